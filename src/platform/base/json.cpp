@@ -1,0 +1,116 @@
+#include <nlohmann/json.hpp>
+
+#include "platform/base/node.h"
+
+namespace varnokast {
+namespace {
+
+using Json = nlohmann::json;
+
+/// Receives the JSON parser's events, whose names are the library's.
+class JsonBuilder {
+ public:
+  Node root;
+
+  bool null() { return Add({}); }
+  bool boolean(bool value) { return Add(Node::Plain(value ? "true" : "false")); }
+  bool number_integer(Json::number_integer_t value) { return Add(Node::Plain(std::to_string(value))); }
+  bool number_unsigned(Json::number_unsigned_t value) { return Add(Node::Plain(std::to_string(value))); }
+  bool number_float(Json::number_float_t, const std::string& text) { return Add(Node::Plain(text)); }
+  bool string(std::string& text) { return Add(Node::Quoted(std::move(text))); }
+  bool binary(Json::binary_t&) { return false; }
+  bool start_object(size_t) { return Open(true); }
+  bool start_array(size_t) { return Open(false); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+
+  bool key(std::string& name) {
+    open.back().entries.push_back({std::move(name)});
+    return true;
+  }
+
+  bool parse_error(size_t position, const std::string&, const Json::exception&) {
+    throw DataError("malformed JSON at byte " + std::to_string(position));
+  }
+
+ private:
+  struct Collection {
+    bool isMap;
+    std::vector<Node> items;
+    std::vector<Node::Entry> entries;
+  };
+
+  bool Open(bool isMap) {
+    constexpr size_t kMaxDepth = 64;
+    if (open.size() == kMaxDepth) throw DataError("JSON nested too deeply");
+    open.push_back({isMap});
+    return true;
+  }
+
+  bool Close() {
+    Collection done = std::move(open.back());
+    open.pop_back();
+    return Add(done.isMap ? Node::Map(std::move(done.entries)) : Node::List(std::move(done.items)));
+  }
+
+  bool Add(Node node) {
+    if (open.empty()) {
+      root = std::move(node);
+    } else if (open.back().isMap) {
+      open.back().entries.back().value = std::move(node);
+    } else {
+      open.back().items.push_back(std::move(node));
+    }
+    return true;
+  }
+
+  std::vector<Collection> open;
+};
+
+std::string JsonString(const std::string& text) {
+  return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool IsJsonLiteral(const std::string& text) {
+  if (text == "true" || text == "false") return true;
+  return !text.empty() && (text[0] == '-' || (text[0] >= '0' && text[0] <= '9')) && Json::accept(text);
+}
+
+void AppendJson(const Node& node, std::string& out) {
+  if (node.IsNull()) {
+    out += "null";
+  } else if (node.IsScalar()) {
+    out += !node.IsQuoted() && IsJsonLiteral(node.Text()) ? node.Text() : JsonString(node.Text());
+  } else if (node.IsList()) {
+    out += '[';
+    for (const Node& item : node.Items()) {
+      if (&item != node.Items().data()) out += ',';
+      AppendJson(item, out);
+    }
+    out += ']';
+  } else {
+    out += '{';
+    for (const Node::Entry& entry : node.Entries()) {
+      if (&entry != node.Entries().data()) out += ',';
+      out += JsonString(entry.key) + ':';
+      AppendJson(entry.value, out);
+    }
+    out += '}';
+  }
+}
+
+}  // namespace
+
+Node ParseJson(std::string_view text) {
+  JsonBuilder builder;
+  Json::sax_parse(text, &builder);
+  return builder.root;
+}
+
+std::string WriteJson(const Node& node) {
+  std::string text;
+  AppendJson(node, text);
+  return text;
+}
+
+}  // namespace varnokast

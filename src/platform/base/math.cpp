@@ -1,0 +1,51 @@
+#include "platform/base/math.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace varnokast {
+
+Quat AngleAxis(float degrees, Vec3 axis) {
+  return IsZero(axis) ? Quat() : glm::angleAxis(Radians(degrees), Normalized(axis));
+}
+
+Quat Euler(Vec3 degrees) {
+  return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
+}
+
+Vec3 EulerAngles(Quat rotation) {
+  const Vec3 right = rotation * kRight;
+  const Vec3 up = rotation * kUp;
+  const Vec3 forward = rotation * kForward;
+  const float pitch = Degrees(std::atan2(-forward.y, Length(XZ(forward))));
+  // Looking straight up or down, heading and roll are one turn: give it all to the heading.
+  if (std::abs(forward.y) > 0.999999f) return {pitch, Degrees(std::atan2(-right.z, right.x)), 0};
+  return {pitch, Degrees(std::atan2(forward.x, forward.z)), Degrees(std::atan2(right.y, up.y))};
+}
+
+Quat LookRotation(Vec3 forward, Vec3 up) {
+  if (IsZero(forward)) return {};
+  forward = Normalized(forward);
+  Vec3 right = Normalized(Cross(up, forward));
+  if (IsZero(right)) right = Normalized(Cross(std::abs(forward.z) < 0.9f ? kForward : kUp, forward));
+  return glm::quat_cast(glm::mat3(right, Cross(forward, right), forward));
+}
+
+Quat Inverse(Quat rotation) { return glm::conjugate(rotation); }
+
+Quat Slerp(Quat from, Quat to, float progress) { return glm::normalize(glm::slerp(from, to, Clamp01(progress))); }
+
+Quat RotateTowards(Quat from, Quat to, float degrees) {
+  const float angle = Angle(from, to);
+  return angle <= degrees ? to : Slerp(from, to, degrees / angle);
+}
+
+float Angle(Quat a, Quat b) { return Degrees(2 * std::acos(std::min(std::abs(glm::dot(a, b)), 1.0f))); }
+
+float Angle(Vec3 a, Vec3 b) { return Degrees(std::atan2(Length(Cross(a, b)), Dot(a, b))); }
+
+Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
+  const glm::mat3 axes = glm::mat3_cast(rotation);
+  return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};
+}
+
+}  // namespace varnokast

@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/curve.h"
+#include "platform/base/geometry.h"
+#include "platform/base/ordered.h"
+#include "platform/base/random.h"
+
+namespace varnokast {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+enum class Trait : uint8_t { None = 0, Swift = 1, Tough = 2 };
+DESCRIBE_FLAGS(Trait, None, Swift, Tough)
+
+struct Recruit {
+  std::string name = "nobody";
+  uint8_t level = 1;
+  Trait traits = Trait::None;
+  std::vector<Vec2> route;
+  OrderedMap<int, float> bonuses;
+  bool operator==(const Recruit&) const = default;
+  RECORD(Recruit, (name, level, traits, route, bonuses))
+};
+
+TEST(Records, GoThroughJsonAndBack) {
+  const Recruit recruit{"12", 200, Trait::Swift | Trait::Tough, {{1, 0.1f}}, {{7, 0.5f}, {3, 2}}};
+  const std::string json = ToJson(recruit);
+  EXPECT_EQ(json, R"({"name":"12","level":200,"traits":3,"route":[[1,0.1]],"bonuses":{"7":0.5,"3":2}})");
+  EXPECT_EQ(FromJson<Recruit>(json), recruit);
+  EXPECT_EQ(FromJson<Recruit>(R"({"fromANewerVersion":1})"), Recruit());
+}
+
+TEST(Records, BadJsonGivesNothing) {
+  for (const std::string& json :
+       std::vector<std::string>{"", "null", "{", "[]", R"({"level":256})", R"({"level":"1"})", R"({"level":1.5})",
+                                R"({"traits":4})", R"({"route":[[1e99,0]]})", std::string(100000, '[')}) {
+    EXPECT_EQ(FromJson<Recruit>(json), std::nullopt) << json.substr(0, 30);
+  }
+}
+
+TEST(Records, YamlErrorsNameFileAndLine) {
+  const std::pair<const char*, const char*> kCases[] = {
+      {"name: a\nlevl: 2", "army.yaml:2: Recruit has no field 'levl'"},
+      {"name: a\n\ntraits: [Swift, Brave]", "army.yaml:3: 'Brave' is none of None, Swift, Tough"},
+      {"level: 1\nlevel: 2", "army.yaml:2: 'level' is written twice"},
+      {"route:\n  - [1, 2, 3]", "army.yaml:2: expected a list of 2 values"},
+      {"name: a\nroute: ]", "army.yaml:2: "},
+  };
+  for (const auto& [yaml, message] : kCases) {
+    EXPECT_THAT([&] { ReadAs<Recruit>(ParseYaml(yaml, "army.yaml")); },
+                testing::ThrowsMessage<DataError>(HasSubstr(message)));
+  }
+}
+
+TEST(OrderedContainers, KeepInsertionOrderThroughRemovals) {
+  OrderedMap<int, char> map{{9, 'a'}, {2, 'b'}, {5, 'c'}};
+  EXPECT_TRUE(map.erase(9));
+  EXPECT_TRUE(map.erase(5));
+  map[9] = 'd';
+  EXPECT_FALSE(map.insert(2, 'x'));
+  EXPECT_THAT(std::vector(map.begin(), map.end()), ElementsAre(std::pair(2, 'b'), std::pair(9, 'd')));
+  EXPECT_EQ(map.at(9), 'd');
+  EXPECT_EQ(map.Find(5), nullptr);
+}
+
+TEST(Numbers, RoundHalfToEvenAndConvertAnyFloat) {
+  EXPECT_THAT((std::array{RoundToInt(0.5f), RoundToInt(1.5f), RoundToInt(2.5f), RoundToInt(-1.5f)}),
+              ElementsAre(0, 2, 2, -2));
+  EXPECT_EQ(FloorToInt(NAN), 0);
+  EXPECT_EQ(FloorToInt(1e20f), INT32_MAX);
+}
+
+TEST(Rotations, AreLeftHandedAndSurviveEulerAngles) {
+  EXPECT_LT(Distance(Euler({0, 90, 0}) * kForward, kRight), 1e-5f);
+  EXPECT_LT(Distance(Euler({90, 0, 0}) * kForward, -kUp), 1e-5f);
+  EXPECT_LT(Distance(EulerAngles(Euler({50, -120, 30})), Vec3(50, -120, 30)), 1e-3f);
+  for (const Vec3 direction : {Vec3(3, 1, -2), kUp, -kForward}) {
+    EXPECT_LT(Distance(LookRotation(direction) * kForward, Normalized(direction)), 1e-5f);
+  }
+}
+
+TEST(Curves, FollowTheirKeysAndShapes) {
+  const auto curve = [](const char* yaml) { return ReadAs<Curve>(ParseYaml(yaml, "")); };
+  EXPECT_FLOAT_EQ(curve("[[1, 10], [3, 20]]").Evaluate(1.5f), 12.5f);
+  EXPECT_FLOAT_EQ(curve("[[1, 10], [3, 20]]").Evaluate(-5), 10);
+  EXPECT_FLOAT_EQ(curve("[[1, 10], [3, 20]]").Evaluate(9), 20);
+  EXPECT_FLOAT_EQ(curve("ease_in").Evaluate(0.5f), 0.25f);
+  EXPECT_GT(curve("overshoot").Evaluate(0.6f), 1.05f);
+}
+
+TEST(RandomNumbers, RepeatFromASeedAndFillTheirRange) {
+  Random first(7), second(7);
+  OrderedSet<int> seen;
+  for (int draw = 0; draw < 200; ++draw) {
+    const int value = first.Range(-2, 2);
+    EXPECT_EQ(value, second.Range(-2, 2));
+    seen.insert(value);
+  }
+  EXPECT_THAT(seen.Values(), testing::UnorderedElementsAre(-2, -1, 0, 1));
+}
+
+}  // namespace
+}  // namespace varnokast
