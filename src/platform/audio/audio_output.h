@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/base/math.h"
 #include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/audio/synth/pcm.h"
+#include "platform/base/math.h"
 
 namespace varnokast {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include "platform/base/math.h"
 
 #include "platform/audio/synth/pcm.h"
+#include "platform/base/math.h"
 
 namespace varnokast::synth {
 

@@ -60,7 +60,8 @@ struct SoundVoice {
 
   SoundRepeat repeat;
 
-  RECORD(SoundVoice, (wave, at, gain, pitch, glide, partials, rolloff, damping, vibrato, roughness, vowels, band, resonance, lowpass, highpass, attack, hold, sustain, decay, tremolo, repeat))
+  RECORD(SoundVoice, (wave, at, gain, pitch, glide, partials, rolloff, damping, vibrato, roughness, vowels, band,
+                      resonance, lowpass, highpass, attack, hold, sustain, decay, tremolo, repeat))
 };
 
 /// An instrument and what it plays.

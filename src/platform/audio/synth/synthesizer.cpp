@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include "platform/base/math.h"
 #include <utility>
 
 #include "platform/audio/decibels.h"
@@ -11,6 +10,7 @@
 #include "platform/audio/synth/reverb.h"
 #include "platform/audio/synth/score.h"
 #include "platform/audio/synth/voice.h"
+#include "platform/base/math.h"
 
 namespace varnokast {
 namespace synth {
@@ -32,7 +32,9 @@ std::vector<float> RenderNote(const std::vector<SoundVoice>& voices, float semit
   for (const SoundVoice& voice : voices) {
     const SoundRepeat& repeat = voice.repeat;
     for (int index = 0; index < repeat.count; ++index) {
-      const float start = voice.at + repeat.over * (index + (index > 0 ? repeat.scatter * random.Range(-1.0f, 1.0f) : 0)) / repeat.count;
+      const float start = voice.at + repeat.over *
+                                         (index + (index > 0 ? repeat.scatter * random.Range(-1.0f, 1.0f) : 0)) /
+                                         repeat.count;
       const float shift = semitones + repeat.detune * random.Range(-1.0f, 1.0f);
       const float progress = static_cast<float>(index) / repeat.count;
       const float gain = voice.gain * (1 - repeat.fade * progress) * (1 - 0.6f * repeat.scatter * random.Value());
@@ -50,7 +52,8 @@ void AddTrack(Pcm& mix, const SoundRecipe& recipe, const SoundTrack& track, Rand
   for (int pass = 0; pass < track.times; ++pass) {
     for (const Note& note : score.notes) {
       std::vector<float>& sound = rendered[{note.semitones, note.length}];
-      if (sound.empty()) sound = RenderNote(track.voices, note.semitones + recipe.transpose, note.length * beat, random);
+      if (sound.empty())
+        sound = RenderNote(track.voices, note.semitones + recipe.transpose, note.length * beat, random);
       const double start = (track.from + pass * score.beats + note.start) * beat + track.looseness * random.Value();
       const float touch = track.looseness > 0 ? 1 - 0.2f * random.Value() : 1;
       MixInto(mix, sound, start, track.gain * note.strength * touch, track.pan);
@@ -62,7 +65,8 @@ void RemoveRumble(Pcm& mix) {
   for (int channel = 0; channel < mix.channels; ++channel) {
     Filter filter;
     filter.Tune(30);
-    for (size_t i = channel; i < mix.samples.size(); i += mix.channels) mix.samples[i] = filter.Step(mix.samples[i]).high;
+    for (size_t i = channel; i < mix.samples.size(); i += mix.channels)
+      mix.samples[i] = filter.Step(mix.samples[i]).high;
   }
 }
 

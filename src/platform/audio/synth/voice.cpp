@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include "platform/base/math.h"
 #include <span>
 #include <utility>
 
 #include "platform/audio/synth/filter.h"
+#include "platform/base/math.h"
 
 namespace varnokast::synth {
 namespace {

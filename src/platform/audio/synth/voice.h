@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/base/random.h"
 #include "platform/audio/synth/recipe.h"
+#include "platform/base/random.h"
 
 namespace varnokast::synth {
 
