@@ -1,0 +1,63 @@
+#pragma once
+
+// The records that the game and the services exchange.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/base/describe.h"
+#include "platform/base/node.h"
+#include "platform/base/ordered.h"
+
+namespace varnokast {
+
+/// The body of every reply that is not a success.
+struct FailureReply {
+  int code = 0;
+  std::string reason;
+  std::string message;
+  RECORD(FailureReply, (code, reason, message))
+};
+
+struct SignInReply {
+  std::string playerId;
+  std::string playerName;  ///< empty until one has been asked for
+  std::string accessToken;
+  std::string renewalToken;
+  RECORD(SignInReply, (playerId, playerName, accessToken, renewalToken))
+};
+
+struct MatchPlayer {
+  std::string id;
+  Node customData;
+  RECORD(MatchPlayer, (id, customData))
+};
+
+struct MatchTicketRequest {
+  std::vector<MatchPlayer> players;
+  std::string queueName;
+  OrderedMap<std::string, Node> attributes;
+  RECORD(MatchTicketRequest, (players, queueName, attributes))
+};
+
+struct MatchTicket {
+  std::string id;
+  RECORD(MatchTicket, (id))
+};
+
+enum class MatchStatus { Timeout = 1, Failed = 2, InProgress = 3, Found = 4 };
+DESCRIBE_ENUM(MatchStatus, Timeout, Failed, InProgress, Found)
+
+struct MatchAssignment {
+  MatchStatus status = MatchStatus::InProgress;
+  std::string address;
+  std::optional<uint16_t> port;
+  RECORD(MatchAssignment, (status, address, port))
+};
+
+/// The matchmaker's code for a ticket that it will not take.
+constexpr int kMatchmakingBadRequest = 21400;
+
+}  // namespace varnokast

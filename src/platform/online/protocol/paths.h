@@ -1,0 +1,32 @@
+#pragma once
+
+// Where the services answer. Reachability is a GET; every other call POSTs a JSON object and gets JSON back.
+
+#include <string>
+#include <string_view>
+
+namespace varnokast::paths {
+
+constexpr char kReachability[] = "/v1/reachability";
+constexpr char kEnvironment[] = "/v1/environment";
+constexpr char kConfiguration[] = "/v1/configuration";
+
+constexpr char kSignInAnonymously[] = "/v1/sign-in/anonymous";
+constexpr char kSignInWithPlatform[] = "/v1/sign-in/platform";
+constexpr char kRenewSignIn[] = "/v1/sign-in/renew";
+constexpr char kPlayerName[] = "/v1/player/name";
+constexpr char kRenamePlayer[] = "/v1/player/rename";
+
+constexpr char kCreateMatchTicket[] = "/v1/matchmaking/create";
+constexpr char kMatchTicketStatus[] = "/v1/matchmaking/status";
+constexpr char kDeleteMatchTicket[] = "/v1/matchmaking/delete";
+constexpr char kBattleTicket[] = "/v1/battle/ticket";
+constexpr char kBattleListening[] = "/v1/battle/listening";
+
+inline std::string CloudModule(std::string_view module, std::string_view function) {
+  return std::string("/v1/cloud/module/").append(module).append("/").append(function);
+}
+
+inline std::string CloudScript(std::string_view name) { return std::string("/v1/cloud/script/").append(name); }
+
+}  // namespace varnokast::paths
