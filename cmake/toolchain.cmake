@@ -17,6 +17,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 # Every peer must compute the same numbers, so multiplications and additions are never fused.
 add_compile_options(-ffp-contract=off -gline-tables-only -Wall -Wextra -Werror
                     -Wno-missing-field-initializers -Wno-missing-designated-field-initializers -Wno-range-loop-construct)
+# The stable sorts of libstdc++ 12 call one of its own deprecated functions.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
 
 if(VARNOKAST_SANITIZE)

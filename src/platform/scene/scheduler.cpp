@@ -1,0 +1,83 @@
+#include "platform/scene/scheduler.h"
+
+namespace varnokast {
+
+void Fiber::Stop() {
+  ended = true;
+  if (running) return;
+  wait = nullptr;
+  sequence = {};
+  if (task) std::exchange(task, nullptr).destroy();
+}
+
+std::shared_ptr<Fiber> Scheduler::AddSequence(Sequence sequence, const Object& owner) {
+  if (!sequence.coroutine) throw std::logic_error("started an empty sequence");
+  Fiber& fiber = *fibers.emplace_back(std::make_shared<Fiber>());
+  sequence.coroutine.promise().fiber = &fiber;
+  fiber.innermost = sequence.coroutine;
+  fiber.sequence = std::move(sequence);
+  fiber.owner = RefBase(&owner);
+  return fibers.back();
+}
+
+Fiber& Scheduler::AddTask(std::coroutine_handle<> task) {
+  Fiber& fiber = *fibers.emplace_back(std::make_shared<Fiber>());
+  fiber.task = task;
+  return fiber;
+}
+
+void Scheduler::ResumeDue(Wait::Point point) {
+  const Clock& clock = Runtime::Current().clock;
+  // Further passes let a chain of tasks that await each other unwind within the frame. A chain that keeps starting new
+  // tasks carries on in the next.
+  constexpr int kMostPasses = 16;
+  taskFinished = true;
+  for (int pass = 0; pass < kMostPasses && std::exchange(taskFinished, false); ++pass) {
+    for (size_t index = 0, count = fibers.size(); index < count; ++index) {
+      Fiber& fiber = *fibers[index];
+      if (!fiber.wait || fiber.wait->point != point || (pass > 0 && !fiber.wait->forTask)) continue;
+      fiber.running = true;
+      const bool due = IsDue(*fiber.wait, clock);
+      fiber.running = false;
+      if (fiber.ended) {
+        fiber.Stop();
+      } else if (due) {
+        Resume(fiber);
+      }
+    }
+  }
+  std::erase_if(fibers, [](const std::shared_ptr<Fiber>& fiber) { return fiber->ended; });
+}
+
+void Scheduler::StopAll() {
+  for (size_t index = 0; index < fibers.size(); ++index) fibers[index]->Stop();
+  fibers.clear();
+}
+
+bool Scheduler::IsDue(Wait& wait, const Clock& clock) {
+  // Frame durations are floats, so their sum can fall just short of a round number.
+  constexpr double kSlack = 1e-5;
+  if (clock.frame < wait.frame || clock.gameTime + kSlack < wait.gameTime || clock.realTime + kSlack < wait.realTime) {
+    return false;
+  }
+  try {
+    return !wait.condition || wait.condition();
+  } catch (const std::exception&) {
+    wait.failure = std::current_exception();
+    return true;
+  }
+}
+
+void Scheduler::Resume(Fiber& fiber) {
+  fiber.wait = nullptr;
+  fiber.running = true;
+  fiber.innermost.resume();
+  fiber.running = false;
+  if (fiber.sequence.coroutine && fiber.sequence.coroutine.done()) {
+    Guarded("a sequence", fiber.owner.Target(), [&] { fiber.sequence.await_resume(); });
+    fiber.ended = true;
+  }
+  if (fiber.ended) fiber.Stop();
+}
+
+}  // namespace varnokast

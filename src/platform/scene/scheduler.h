@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/scene/coroutine.h"
+
+namespace varnokast {
+
+/// One chain of nested coroutines, of which the innermost is the one that waits.
+struct Fiber {
+  Sequence sequence;  ///< the outermost coroutine, when that is a sequence
+  std::coroutine_handle<> task;  ///< or when it is a task, whose frame frees itself at its end
+  RefBase owner;
+  std::coroutine_handle<> innermost;
+  Wait* wait = nullptr;  ///< inside the innermost frame; null while running and after the end
+  bool running = false;
+  bool ended = false;
+
+  /// Never frees a frame that is running: whoever resumed it does that afterwards.
+  void Stop();
+};
+
+/// Resumes a runtime's coroutines, in the order in which they started.
+class Scheduler {
+ public:
+  /// It does not run until its first Resume.
+  std::shared_ptr<Fiber> AddSequence(Sequence sequence, const Object& owner);
+  Fiber& AddTask(std::coroutine_handle<> task);
+  static void Resume(Fiber& fiber);
+  void ResumeDue(Wait::Point point);
+  void StopAll();
+
+  void NoteTaskFinished() { taskFinished = true; }
+
+ private:
+  static bool IsDue(Wait& wait, const Clock& clock);
+
+  std::vector<std::shared_ptr<Fiber>> fibers;
+  bool taskFinished = false;
+};
+
+}  // namespace varnokast

@@ -1,0 +1,282 @@
+#include "platform/scene/world.h"
+
+#include "platform/scene/asset.h"
+#include "platform/scene/scenes.h"
+
+namespace varnokast {
+namespace {
+
+void SortByCreationOrder(std::vector<Component*>& components) {
+  std::ranges::stable_sort(components, {}, [](const Component* component) {
+    return component->Type() ? component->Type()->creationOrder : 0;
+  });
+}
+
+void CopyFields(const Component& source, Component& copy, const CloneMap& clones) {
+  const std::vector<Field> from = source.Type()->FieldsOf(const_cast<Component&>(source));
+  const std::vector<Field> to = source.Type()->FieldsOf(copy);
+  for (size_t index = 0; index < from.size(); ++index)
+    from[index].type->copy(from[index].value, to[index].value, clones);
+}
+
+}  // namespace
+
+Object& KeepForever(std::unique_ptr<Object> object) { return World::Current().Keep(std::move(object)); }
+
+World::World() : templates(&static_cast<SceneObject&>(Keep(std::make_unique<SceneObject>()))) {}
+
+Object& World::Keep(std::unique_ptr<Object> object) {
+  Object& kept = *object;
+  objects.emplace(&kept, std::move(object));
+  return kept;
+}
+
+SceneObject& World::MakeObject(std::string name, SceneObject& parent) {
+  auto& object = static_cast<SceneObject&>(Keep(std::make_unique<SceneObject>()));
+  object.name = std::move(name);
+  object.MoveUnder(&parent);
+  return object;
+}
+
+SceneObject& World::MakeTemplate(std::string name, std::string contentId) {
+  SceneObject& object = MakeObject(std::move(name), *templates);
+  object.templateId = std::move(contentId);
+  return object;
+}
+
+SceneObject& World::MakeSceneRoot(Scene& scene) {
+  auto& root = static_cast<SceneObject&>(Keep(std::make_unique<SceneObject>()));
+  root.scene = &scene;
+  root.activeSelf = false;
+  return root;
+}
+
+Component& World::AddComponent(SceneObject& object, std::unique_ptr<Component> component) {
+  if (object.dying) throw EmptyReference("added a component to a destroyed object");
+  component->attachedTo = &object;
+  object.components.push_back(component.get());
+  return static_cast<Component&>(Keep(std::move(component)));
+}
+
+SceneObject& World::Clone(const SceneObject& source, const Placement& placement, CloneMap& clones) {
+  SceneObject& parent = placement.parent ? *placement.parent : Scenes().Active().Root();
+  // Built aside, since the parent may lie inside the source.
+  SceneObject& copy = CopyShape(source, *templates, clones);
+  source.Visit(Search::WithInactive, [&](const SceneObject& object) {
+    for (const Component* component : object.components) {
+      if (component->Type()) CopyFields(*component, static_cast<Component&>(*clones.at(component)), clones);
+    }
+    return true;
+  });
+  copy.MoveUnder(&parent);
+  if (placement.position) copy.SetPosition(*placement.position);
+  if (placement.rotation) copy.SetRotation(*placement.rotation);
+  copy.activeSelf = placement.active.value_or(copy.activeSelf);
+  RefreshActive(copy);
+  return copy;
+}
+
+SceneObject& World::CopyShape(const SceneObject& source, SceneObject& parent, CloneMap& clones) {
+  SceneObject& copy = MakeObject(source.name, parent);
+  clones[&source] = &copy;
+  copy.tag = source.tag;
+  copy.templateId = source.templateId;
+  copy.layer = source.layer;
+  copy.activeSelf = source.activeSelf;
+  copy.localPosition = source.localPosition;
+  copy.localRotation = source.localRotation;
+  copy.localScale = source.localScale;
+  for (const Component* component : source.components) {
+    if (!component->Type()) continue;
+    Component& twin =
+        AddComponent(copy, std::unique_ptr<Component>(static_cast<Component*>(component->Type()->make())));
+    twin.enabledSelf = component->enabledSelf;
+    clones[component] = &twin;
+  }
+  for (const SceneObject* child : source.children) CopyShape(*child, copy, clones);
+  return copy;
+}
+
+void World::RefreshActive(SceneObject& object) {
+  std::vector<Component*> affected;
+  PropagateActive(object, affected);
+  if (!object.active) {
+    for (Component* component : affected) component->StopAllSequences();
+  }
+  Awaken(std::move(affected));
+}
+
+void World::PropagateActive(SceneObject& object, std::vector<Component*>& affected) {
+  const bool active = object.activeSelf && !object.dying && (object.parent ? object.parent->active : !!object.scene);
+  if (std::exchange(object.active, active) == active) return;
+  affected.insert(affected.end(), object.components.begin(), object.components.end());
+  for (SceneObject* child : object.children) PropagateActive(*child, affected);
+}
+
+void World::Awaken(std::vector<Component*> components) {
+  SortByCreationOrder(components);
+  for (Component* component : components) {
+    if (component->stage.created || component->stage.doomed || !component->GetObject().active) continue;
+    component->stage.created = true;
+    Guarded("OnCreate", component, [&] { component->OnCreate(); });
+  }
+  for (Component* component : components) RefreshLive(*component);
+}
+
+void World::RefreshLive(Component& component) {
+  Component::Stage& stage = component.stage;
+  const bool live = stage.created && !stage.dying && component.enabledSelf && component.GetObject().active;
+  if (live == stage.live || (live && stage.doomed)) return;
+  stage.live = live;
+  if (!live) {
+    Guarded("OnDisable", &component, [&] { component.OnDisable(); });
+    return;
+  }
+  if (stage.started) {
+    ListForUpdates(component);
+  } else {
+    starting.push_back(component);
+  }
+  Guarded("OnEnable", &component, [&] { component.OnEnable(); });
+}
+
+void World::ListForUpdates(Component& component) {
+  Component::Stage& stage = component.stage;
+  if (stage.updates && !std::exchange(stage.listedForUpdate, true)) updating.push_back(component);
+  if (stage.lateUpdates && !std::exchange(stage.listedForLateUpdate, true)) lateUpdating.push_back(component);
+}
+
+void World::RunStartHooks() {
+  for (size_t index = 0; index < starting.size(); ++index) {
+    Component* component = starting[index].Get();
+    if (!component || !component->stage.live || component->stage.doomed || component->stage.started) continue;
+    component->stage.started = true;
+    ListForUpdates(*component);
+    Guarded("OnStart", component, [&] { component->OnStart(); });
+  }
+  starting.clear();
+}
+
+void World::RunUpdateHooks() {
+  RunHooks(updating, "OnUpdate", &Component::OnUpdate, &Component::Stage::updates, &Component::Stage::listedForUpdate);
+}
+
+void World::RunLateUpdateHooks() {
+  RunHooks(lateUpdating, "OnLateUpdate", &Component::OnLateUpdate, &Component::Stage::lateUpdates,
+           &Component::Stage::listedForLateUpdate);
+}
+
+void World::RunHooks(std::vector<Ref<Component>>& list, std::string_view name, void (Component::*hook)(),
+                     bool Component::Stage::* wanted, bool Component::Stage::* listed) {
+  size_t kept = 0;
+  const size_t count = list.size();
+  for (size_t index = 0; index < count; ++index) {
+    Component* component = list[index].Get();
+    if (!component) continue;
+    if (!component->stage.live || !(component->stage.*wanted)) {
+      component->stage.*listed = false;
+      continue;
+    }
+    if (kept != index) list[kept] = std::move(list[index]);
+    ++kept;
+    Guarded(name, component, [&] { (component->*hook)(); });
+  }
+  list.erase(list.begin() + kept, list.begin() + count);
+}
+
+void World::Doom(SceneObject& object) {
+  if (std::exchange(object.doomed, true)) return;
+  doomed.push_back(object);
+  object.Visit(Search::WithInactive, [](const SceneObject& inside) {
+    for (Component* component : inside.components) component->stage.doomed = true;
+    return true;
+  });
+}
+
+void World::Doom(Component& component) {
+  component.stage.doomed = true;
+  doomed.push_back(component);
+}
+
+void World::DestroyDoomed() {
+  for (size_t index = 0; index < doomed.size(); ++index) {
+    if (const Ref<SceneObject> object = doomed[index].As<SceneObject>()) {
+      DestroyNow(*object);
+    } else if (const Ref<Component> component = doomed[index].As<Component>()) {
+      DestroyNow(*component);
+    }
+  }
+  doomed.clear();
+}
+
+void World::DestroyNow(SceneObject& object) {
+  if (object.dying) return;
+  std::vector<SceneObject*> subtree;
+  // A hook may put new objects under a dying one; they go in a further round.
+  for (size_t known = SIZE_MAX; known != subtree.size();) {
+    known = subtree.size();
+    std::vector<Component*> components;
+    object.Visit(Search::WithInactive, [&](SceneObject& inside) {
+      if (std::exchange(inside.dying, true)) return true;
+      inside.active = false;
+      subtree.push_back(&inside);
+      components.insert(components.end(), inside.components.begin(), inside.components.end());
+      return true;
+    });
+    Retire(std::move(components));
+  }
+  object.MoveUnder(nullptr);
+  for (SceneObject* inside : subtree) {
+    for (Component* component : inside->components) Bury(*component);
+    Bury(*inside);
+  }
+}
+
+void World::DestroyNow(Component& component) {
+  if (component.stage.dying) return;
+  Retire({&component});
+  std::erase(component.GetObject().components, &component);
+  Bury(component);
+}
+
+void World::Retire(std::vector<Component*> components) {
+  std::erase_if(components, [](Component* component) { return std::exchange(component->stage.dying, true); });
+  SortByCreationOrder(components);
+  for (Component* component : components) {
+    component->stage.doomed = true;
+    component->StopAllSequences();
+    RefreshLive(*component);
+    if (component->stage.created) Guarded("OnDestroy", component, [&] { component->OnDestroy(); });
+  }
+}
+
+void World::Bury(Object& object) {
+  if (object.IsDestroyed()) return;
+  object.anchor->object = nullptr;
+  destroyed.push_back(std::move(objects.extract(&object).mapped()));
+}
+
+void World::FreeDestroyed() {
+  std::vector<std::unique_ptr<Object>> freed;
+  for (std::unique_ptr<Object>& object : destroyed) {
+    if (object->pins == 0) {
+      freed.push_back(std::move(object));
+    } else if (auto* component = dynamic_cast<Component*>(object.get())) {
+      component->attachedTo = nullptr;
+    } else if (auto* sceneObject = dynamic_cast<SceneObject*>(object.get())) {
+      sceneObject->parent = nullptr;
+      sceneObject->scene = nullptr;
+      sceneObject->children.clear();
+      sceneObject->components.clear();
+    }
+  }
+  std::erase(destroyed, nullptr);
+}
+
+void World::FreeEverything() {
+  for (const auto& [address, object] : objects) object->anchor->object = nullptr;
+  destroyed.clear();
+  objects.clear();
+}
+
+}  // namespace varnokast

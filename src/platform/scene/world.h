@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace varnokast {
+
+/// Owns a runtime's objects and takes them through their lives. Only the scene and content layers use it directly.
+class World {
+ public:
+  World();
+  static World& Current() { return Runtime::Current().Get<World>(); }
+
+  // Building. These run no hooks.
+
+  Object& Keep(std::unique_ptr<Object> object);
+  SceneObject& MakeObject(std::string name, SceneObject& parent);
+  SceneObject& MakeTemplate(std::string name, std::string contentId);
+  /// The hidden object above a scene's top objects, inactive at first.
+  SceneObject& MakeSceneRoot(Scene& scene);
+  Component& AddComponent(SceneObject& object, std::unique_ptr<Component> component);
+
+  // Hooks
+
+  SceneObject& Clone(const SceneObject& source, const Placement& placement, CloneMap& clones);
+  /// Brings a subtree in line with its active flags.
+  void RefreshActive(SceneObject& object);
+  /// Creates, then enables, those that are due.
+  void Awaken(std::vector<Component*> components);
+  void RefreshLive(Component& component);
+
+  void RunStartHooks();
+  void RunUpdateHooks();
+  void RunLateUpdateHooks();
+
+  // Destruction
+
+  void Doom(SceneObject& object);
+  void Doom(Component& component);
+  void DestroyDoomed();
+  void DestroyNow(SceneObject& object);
+  void DestroyNow(Component& component);
+  /// Empties every Ref to it. Its memory goes at the end of the frame, or once nothing pins it.
+  void Bury(Object& object);
+  void FreeDestroyed();
+  void FreeEverything();
+
+ private:
+  SceneObject& CopyShape(const SceneObject& source, SceneObject& parent, CloneMap& clones);
+  void PropagateActive(SceneObject& object, std::vector<Component*>& affected);
+  void Retire(std::vector<Component*> components);
+  void RunHooks(std::vector<Ref<Component>>& list, std::string_view name, void (Component::*hook)(),
+                bool Component::Stage::* wanted, bool Component::Stage::* listed);
+  void ListForUpdates(Component& component);
+
+  std::unordered_map<const Object*, std::unique_ptr<Object>> objects;
+  std::vector<std::unique_ptr<Object>> destroyed;
+  SceneObject* templates;
+  std::vector<Ref<Component>> starting;
+  std::vector<Ref<Component>> updating;
+  std::vector<Ref<Component>> lateUpdating;
+  std::vector<Ref<Object>> doomed;
+};
+
+}  // namespace varnokast

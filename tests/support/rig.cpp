@@ -1,0 +1,83 @@
+#include "support/rig.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/base/files.h"
+
+namespace varnokast {
+
+TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path() / "varnokast-XXXXXX") {
+  if (!mkdtemp(path.data())) throw std::system_error(errno, std::generic_category(), "cannot make " + path);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
+}
+
+std::shared_ptr<ContentLibrary> ShippedContent() {
+  static const auto library = std::make_shared<ContentLibrary>(ProgramFolder() + "/content");
+  return library;
+}
+
+Rig::Rig(const std::map<std::string, std::string>& files) {
+  const std::filesystem::path root = Folder() + "/content";
+  std::filesystem::create_directories(root);
+  for (const auto& [path, text] : files) {
+    std::filesystem::create_directories((root / path).parent_path());
+    std::ofstream(root / path) << text;
+  }
+  library = std::make_shared<ContentLibrary>(root);
+}
+
+Rig::~Rig() {
+  while (!runtimes.empty()) runtimes.pop_back();
+  while (!shared.empty()) shared.pop_back();
+}
+
+Runtime& Rig::Start(const std::string& name, OrderedMap<std::string, std::string> settings) {
+  constexpr double kFirstDay = 1'800'000'000;
+  Runtime& runtime = *runtimes.emplace_back(
+      std::make_unique<Runtime>(Runtime::Options{.name = name,
+                                                 .seed = ++started,
+                                                 .unixTime = kFirstDay + now,
+                                                 .preferencesFile = Folder() + "/" + name + "/preferences.json",
+                                                 .settings = std::move(settings)}));
+  runtime.Install<Content>(library);
+  return runtime;
+}
+
+void Rig::Stop(Runtime& runtime) {
+  // Its place stays, since a frame may be walking the list.
+  std::ranges::find(runtimes, &runtime, &std::unique_ptr<Runtime>::get)->reset();
+}
+
+void Rig::Step(int frames) {
+  for (int frame = 0; frame < frames; ++frame) {
+    now += frameSeconds;
+    onFrame.Raise(frameSeconds);
+    for (size_t index = 0; index < runtimes.size(); ++index) {
+      if (runtimes[index] && !runtimes[index]->ExitCode()) runtimes[index]->Step(frameSeconds);
+    }
+  }
+}
+
+void Rig::Run(float seconds) { Step(RoundToInt(seconds / frameSeconds)); }
+
+void Rig::RunUntil(const std::function<bool()>& condition, float seconds, std::source_location caller) {
+  for (const double deadline = now + seconds; !condition(); Step()) {
+    if (now < deadline) continue;
+    throw std::runtime_error(
+        fmt::format("{}:{}: still not so after {} seconds", caller.file_name(), caller.line(), seconds));
+  }
+}
+
+void* Rig::FindShared(const std::type_info& type) const {
+  for (const auto& [id, value] : shared) {
+    if (*id == type) return value.get();
+  }
+  return nullptr;
+}
+
+}  // namespace varnokast
