@@ -1,1 +1,93 @@
-int main() {}
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "platform/base/files.h"
+#include "platform/content/content.h"
+#include "platform/scene/scenes.h"
+
+namespace varnokast {
+namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+struct Arguments {
+  std::string profile = "default";
+  std::vector<std::string> settings;
+};
+
+void DeclareOptions(CLI::App& app, Arguments& arguments) {
+  const auto isPlainName = [](const std::string& name) -> std::string {
+    const auto plain = [](unsigned char letter) { return std::isalnum(letter) || letter == '-' || letter == '_'; };
+    return !name.empty() && std::ranges::all_of(name, plain) ? "" : "use only letters, digits, - and _";
+  };
+  app.set_version_flag("--version", "Varnokast " VARNOKAST_VERSION);
+  app.failure_message(CLI::FailureMessage::help);
+  app.add_option("--profile", arguments.profile, "Play as another player of this machine")
+      ->type_name("NAME")
+      ->check(isPlainName);
+  app.add_option("--set", arguments.settings, "Override a setting of content/settings.yaml")->type_name("NAME=VALUE");
+}
+
+/// The user's own settings, then those of the command line.
+OrderedMap<std::string, std::string> ReadSettings(const Arguments& arguments, ContentLibrary& library) {
+  const std::string file = UserConfigFolder() + "/settings.yaml";
+  auto settings = ReadAs<OrderedMap<std::string, std::string>>(ParseYaml(ReadFile(file).value_or(""), file));
+  for (const std::string& assignment : arguments.settings) {
+    const size_t equals = assignment.find('=');
+    if (equals == std::string::npos) throw DataError(fmt::format("--set {}: expected NAME=VALUE", assignment));
+    settings[assignment.substr(0, equals)] = assignment.substr(equals + 1);
+  }
+  for (const auto& [name, value] : settings) {
+    if (!library.Document("settings").Has(name)) throw DataError(fmt::format("there is no setting '{}'", name));
+  }
+  return settings;
+}
+
+/// Steps the runtime at its target frame rate until it quits or the process is told to stop.
+int RunFrames(Runtime& runtime) {
+  using SteadyClock = std::chrono::steady_clock;
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int number) { stopSignal = number; });
+
+  SteadyClock::time_point lastFrame = SteadyClock::now();
+  SteadyClock::time_point due = lastFrame;
+  while (!runtime.ExitCode() && !stopSignal) {
+    const SteadyClock::time_point now = SteadyClock::now();
+    runtime.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+    const std::chrono::nanoseconds period(std::nano::den / std::max(runtime.clock.targetFrameRate, 1));
+    due = std::max(due + period, now);
+    std::this_thread::sleep_until(due);
+  }
+  return runtime.ExitCode().value_or(0);
+}
+
+int Play(const Arguments& arguments) {
+  const auto library = std::make_shared<ContentLibrary>(ProgramFolder() + "/content");
+  Runtime runtime({
+      .seed = std::random_device()(),
+      .unixTime = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(),
+      .preferencesFile = fmt::format("{}/profiles/{}/preferences.json", UserDataFolder(), arguments.profile),
+      .settings = ReadSettings(arguments, *library),
+  });
+  runtime.Install<Content>(library);
+  Scenes().LoadNow(Setting("firstScene"));
+  return RunFrames(runtime);
+}
+
+}  // namespace
+}  // namespace varnokast
+
+int main(int count, char** words) {
+  CLI::App app("Varnokast, a real-time strategy game for touch screens", "varnokast");
+  varnokast::Arguments arguments;
+  varnokast::DeclareOptions(app, arguments);
+  CLI11_PARSE(app, count, words);
+  try {
+    return varnokast::Play(arguments);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "varnokast: {}\n", error.what());
+    return 1;
+  }
+}

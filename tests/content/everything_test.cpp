@@ -1,0 +1,33 @@
+#include "support/rig.h"
+
+namespace varnokast {
+namespace {
+
+TEST(ShippedContent, Loads) {
+  Rig rig;
+  rig.Start();
+  for (const std::string& error : Content::Current().CheckEverything()) ADD_FAILURE() << error;
+}
+
+TEST(ShippedContent, WiresEveryComponent) {
+  Rig rig;
+  rig.Start();
+  Content::Current().CheckEverything();
+
+  // Building blocks that are there for designers, whether or not a shipped scene happens to need them.
+  std::set<std::string_view> used = {"PerlinNoise", "RandomPointInBox", "RandomPointInSphere",
+                                     "SpawnerObjectPooleable"};
+  for (const TypeInfo* type : AllTypes()) {
+    if (used.contains(type->name) || Content::Current().TypesMade().contains(type->name) || IsMadeByCode(type->name)) {
+      used.insert(type->lineage.begin(), type->lineage.end());
+    }
+  }
+  std::string unused;
+  for (const TypeInfo* type : AllTypes()) {
+    if (type->Is("Component") && !used.contains(type->name)) unused += fmt::format(" {}", type->name);
+  }
+  EXPECT_TRUE(unused.empty()) << "No scene, template or code creates:" << unused;
+}
+
+}  // namespace
+}  // namespace varnokast
