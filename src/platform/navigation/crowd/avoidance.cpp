@@ -1,0 +1,232 @@
+#include "platform/navigation/crowd/avoidance.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/navigation/crowd/walker.h"
+#include "platform/navigation/graph/grid_graph.h"
+
+namespace varnokast {
+namespace {
+
+constexpr float kLookAhead = 1.0f;     ///< metres between two bodies' edges
+constexpr float kContactRange = 0.3f;  ///< a gap that may close within one step
+constexpr float kTouch = 0.08f;
+constexpr float kRestingOverlap = 0.02f;  ///< tolerated, so that a packed crowd comes to a full stop
+constexpr float kPatience = 0.25f;  ///< seconds of stalling before a walker tries something else
+constexpr int kSeparationPasses = 3;
+
+Vec2 RightOf(Vec2 direction) { return {direction.y, -direction.x}; }
+
+}  // namespace
+
+void Avoidance::Step(std::span<Walker* const> walkers, float seconds) {
+  Gather(walkers);
+  MeetNeighbours();
+  for (Body& body : bodies) {
+    if (body.walking) Advance(body, seconds);
+  }
+  for (int pass = 0; pass < kSeparationPasses; ++pass) {
+    for (const Contact& contact : contacts) Separate(*contact.first, *contact.second, seconds);
+  }
+  for (const Body& body : bodies) Finish(body, seconds);
+}
+
+void Avoidance::Gather(std::span<Walker* const> walkers) {
+  reach = kLookAhead;
+  for (const Walker* walker : walkers) reach = std::max(reach, kLookAhead + 2 * walker->radius);
+
+  bodies.clear();
+  for (Walker* walker : walkers) {
+    Body& body =
+        bodies.emplace_back(Body{walker->position, walker->radius, static_cast<int>(walker->position.y / reach), walker});
+    body.walking = walker->walking && walker->canMove;
+    if (!body.walking) continue;
+    const Vec2 toCorner = walker->NextCorner() - body.position;
+    body.cornerDistance = Length(toCorner);
+    if (body.cornerDistance > 0) body.heading = toCorner / body.cornerDistance;
+  }
+  std::ranges::sort(bodies, [](const Body& first, const Body& second) {
+    return first.row != second.row ? first.row < second.row : first.position.x < second.position.x;
+  });
+}
+
+// Sweeps along each row of bodies and, in step with it, along the next row.
+void Avoidance::MeetNeighbours() {
+  contacts.clear();
+  const auto end = bodies.end();
+  auto nextRow = bodies.begin();
+  for (auto body = bodies.begin(); body != end; ++body) {
+    const float left = body->position.x - reach;
+    const float right = body->position.x + reach;
+    const auto meetAll = [&](auto other, int row) {
+      for (; other != end && other->row == row && other->position.x <= right; ++other) Meet(*body, *other);
+    };
+    while (nextRow != end &&
+           (nextRow->row <= body->row || (nextRow->row == body->row + 1 && nextRow->position.x < left))) {
+      ++nextRow;
+    }
+    meetAll(body + 1, body->row);
+    meetAll(nextRow, body->row + 1);
+  }
+}
+
+void Avoidance::Meet(Body& first, Body& second) {
+  const Vec2 offset = second.position - first.position;
+  const float radii = first.radius + second.radius;
+  const float range = radii + (first.walking || second.walking ? kLookAhead : kContactRange);
+  const float squaredDistance = LengthSquared(offset);
+  if (squaredDistance > range * range) return;
+
+  const float distance = std::sqrt(squaredDistance);
+  if (distance < radii + kContactRange) contacts.push_back({&first, &second});
+  if (first.walking) Anticipate(first, second, distance);
+  if (second.walking) Anticipate(second, first, distance);
+}
+
+void Avoidance::Anticipate(Body& body, const Body& other, float distance) {
+  const Walker& walker = *body.walker;
+  const Vec2 offset = other.position - body.position;
+  const float radii = body.radius + other.radius;
+  const float ahead = Dot(offset, body.heading);
+  if (ahead <= 0) return;
+
+  const bool firm = StandsFirm(other, body);
+  const bool rival = firm && WantsSameSpot(body, other);
+  if (distance < radii + kTouch) {
+    body.touched = true;
+    body.spotTaken |= rival;
+  }
+  if (ahead > body.cornerDistance && walker.IsOnLastLeg()) return;
+
+  const float aside = Dot(offset, RightOf(body.heading));
+  const float clearance = radii + kTouch;
+  if (std::abs(aside) >= clearance) return;
+  body.blocked |= firm && !rival && distance < radii + kContactRange;
+
+  const float closing = other.walking ? 1 - Dot(other.walker->velocity, body.heading) / walker.maxSpeed : 1;
+  if (!(closing > 0)) return;
+  const float nearness = 1 - std::max(distance - radii, 0.0f) / kLookAhead;
+  const float urgency = std::min(closing, 1.5f) * nearness * std::sqrt(1 - std::abs(aside) / clearance);
+  // Dead ahead, everybody keeps right. Two that have stalled face to face may both be steering into the same wall, so
+  // they take "dead ahead" more broadly.
+  const bool standoff = walker.stalledTime > kPatience && Dot(body.heading, other.heading) < 0;
+  body.swerve += (aside > (standoff ? 0.2f : 0.02f) ? -urgency : urgency) * (firm && !rival ? 1.5f : 0.8f);
+}
+
+Vec2 Avoidance::Course(const Body& body, float seconds) {
+  constexpr float kMaxSwerve = 1.5f;
+  constexpr float kDetourSwerve = 6.0f;
+  constexpr float kDeadEndTime = 0.6f;
+  Walker& walker = *body.walker;
+  float swerve = std::clamp(body.swerve, -kMaxSwerve, kMaxSwerve);
+
+  // In a hollow between two bodies their pulls cancel out: pick a side and keep to it until it proves a dead end.
+  if (body.blocked && walker.stalledTime > kPatience) {
+    if (walker.detourSide == 0) walker.detourSide = swerve < 0 ? -1 : 1;
+    const bool stuck = Length(walker.velocity) < 0.2f * walker.maxSpeed;
+    walker.detourStuckTime = stuck ? walker.detourStuckTime + seconds : 0;
+    if (walker.detourStuckTime > kDeadEndTime) {
+      walker.detourSide = -walker.detourSide;
+      walker.detourStuckTime = 0;
+    }
+  }
+  if (body.blocked && walker.detourSide != 0) swerve = walker.detourSide * kDetourSwerve;
+  return (body.heading + RightOf(body.heading) * swerve) / std::sqrt(1 + swerve * swerve);
+}
+
+void Avoidance::Advance(Body& body, float seconds) const {
+  Walker& walker = *body.walker;
+  const Vec2 wanted = Course(body, seconds) * walker.maxSpeed;
+  walker.stride = MoveTowards(walker.stride, wanted, walker.acceleration * seconds);
+
+  Vec2 move = walker.stride * seconds;
+  if (walker.IsOnLastLeg() && body.cornerDistance <= walker.maxSpeed * seconds) move = body.heading * body.cornerDistance;
+  body.position = graph.Slide(body.position, move);
+}
+
+void Avoidance::Separate(Body& first, Body& second, float seconds) const {
+  constexpr float kMaxShoveSpeed = 3.0f;  ///< a pass; bodies created on one spot part without a jump
+  const Vec2 offset = second.position - first.position;
+  const float radii = Spacing(first, second);
+  const float squaredDistance = LengthSquared(offset);
+  const float limit = first.walking || second.walking ? radii : radii - kRestingOverlap;
+  if (squaredDistance >= limit * limit) return;
+
+  const float distance = std::sqrt(squaredDistance);
+  const auto angle = static_cast<float>(&first - bodies.data() + 7 * (&second - bodies.data()));
+  const Vec2 direction = distance > 1e-4f ? offset / distance : Vec2(std::cos(angle), std::sin(angle));
+  const float firstGive = Give(first, second, direction);
+  const float secondGive = Give(second, first, -direction);
+  if (firstGive + secondGive == 0) return;
+
+  const bool walking = first.walking || second.walking;
+  const float depth = walking ? radii - distance : std::min(radii - distance, kMaxShoveSpeed * seconds);
+  const auto shove = [&](Body& body, const Body& other, Vec2 away, float give) {
+    if (give == 0) return;
+    Vec2 move = away * (depth * give / (firstGive + secondGive));
+    // A bystander steps to the side, where it would otherwise be driven along in front.
+    if (!body.walking && other.walking) {
+      const Vec2 right = RightOf(other.heading);
+      move += right * std::copysign(std::max(Dot(move, other.heading), 0.0f), Dot(away, right));
+    }
+    body.position = graph.Slide(body.position, move);
+  };
+  shove(first, second, -direction, firstGive);
+  shove(second, first, direction, secondGive);
+}
+
+void Avoidance::Finish(const Body& body, float seconds) {
+  // The farther from a taken spot, the longer it tries to get round the others: the group ends round, not in a file.
+  constexpr float kSettleTimePerMetre = 0.35f;
+  constexpr float kSqueezeTime = 0.8f;
+  constexpr float kGiveUpTime = 3.0f;
+  constexpr float kGiveUpDistance = 2.0f;
+  Walker& walker = *body.walker;
+  const Vec2 move = body.position - walker.position;
+  walker.position = body.position;
+  walker.velocity = move / seconds;
+  if (!body.walking) return;
+
+  walker.NoteProgress(Dot(move, body.heading), seconds);
+  walker.squeezeTime = walker.stalledTime > kPatience ? kSqueezeTime : walker.squeezeTime - seconds;
+  if (!walker.walking || !body.touched) return;
+  const bool crowdedOut = body.spotTaken && walker.stalledTime > kSettleTimePerMetre * body.cornerDistance;
+  const bool nearEnough =
+      walker.IsOnLastLeg() && body.cornerDistance < kGiveUpDistance && walker.stalledTime > kGiveUpTime;
+  if (walker.arrived || crowdedOut || nearEnough) walker.Arrive();
+}
+
+float Avoidance::Spacing(const Body& first, const Body& second) {
+  constexpr float kNarrowestLane = 1 - 2 * GridGraph::kWallClearance;
+  const bool squeezing = Dot(first.heading, second.heading) < -0.3f &&
+                         std::max(first.walker->squeezeTime, second.walker->squeezeTime) > 0;
+  return std::min(first.radius + second.radius, squeezing ? 0.9f * kNarrowestLane : kInfinity);
+}
+
+bool Avoidance::WantsSameSpot(const Body& body, const Body& other) {
+  const Vec2 spot = body.walker->route.points.back();
+  const float radii = body.radius + other.radius;
+  if (Distance(other.position, spot) < radii) return body.walker->IsOnLastLeg();
+  const std::vector<Vec2>& otherRoute = other.walker->route.points;
+  return other.walker->arrived && !otherRoute.empty() && Distance(otherRoute.back(), spot) < radii &&
+         Distance(other.position, spot) < Distance(body.position, spot);
+}
+
+bool Avoidance::StandsFirm(const Body& body, const Body& against) {
+  if (!body.walker->canMove) return true;
+  if (body.walking || !against.walking) return false;
+  if (body.walker->team != against.walker->team) return true;
+  // A friend that merely happens to stand on the spot makes way.
+  const std::vector<Vec2>& route = body.walker->route.points;
+  return !route.empty() && WantsSameSpot(against, body) &&
+         Distance(route.back(), against.walker->route.points.back()) < body.radius + against.radius;
+}
+
+float Avoidance::Give(const Body& body, const Body& other, Vec2 direction) {
+  if (StandsFirm(body, other)) return 0;
+  if (body.walking) return 0.15f + std::max(Dot(body.heading, direction), 0.0f);
+  return other.walking ? 4.0f : 1.0f;
+}
+
+}  // namespace varnokast

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/base/math.h"
+
+namespace varnokast {
+
+class GridGraph;
+class Walker;
+
+/// Moves walkers past each other, in two passes. Steering looks a little way ahead and bends each walker's course round
+/// whoever it would run into. Separation then pushes apart the bodies that still overlap.
+///
+/// Of two that collide, the one that presses harder gives more ground, so a queue builds up no pressure and cannot wedge
+/// itself in a gap. A standing walker gives way to its own team, but not to an enemy, nor to a friend that wants the same
+/// spot: that one settles next to it.
+class Avoidance {
+ public:
+  explicit Avoidance(const GridGraph& graph) : graph(graph) {}
+
+  /// `seconds` must be short enough that nobody moves much more than its own radius.
+  void Step(std::span<Walker* const> walkers, float seconds);
+
+ private:
+  /// What the passes need of a walker, packed and sorted so that neighbours lie close in memory.
+  struct Body {
+    Vec2 position;
+    float radius;
+    int row;
+    Walker* walker;
+    Vec2 heading{};        ///< towards its next corner; zero while it stands
+    float cornerDistance = 0;
+    float swerve = 0;      ///< to the right of the heading
+    bool walking = false;
+    bool blocked = false;  ///< somebody that will not give way is right ahead
+    bool touched = false;
+    bool spotTaken = false;
+  };
+  struct Contact {
+    Body* first;
+    Body* second;
+  };
+
+  void Gather(std::span<Walker* const> walkers);
+  void MeetNeighbours();
+  void Meet(Body& first, Body& second);
+  static void Anticipate(Body& body, const Body& other, float distance);
+  static Vec2 Course(const Body& body, float seconds);
+  void Advance(Body& body, float seconds) const;
+  void Separate(Body& first, Body& second, float seconds) const;
+  static void Finish(const Body& body, float seconds);
+
+  /// How close two bodies may come. Two that have stalled face to face squeeze past each other.
+  static float Spacing(const Body& first, const Body& second);
+  static bool WantsSameSpot(const Body& body, const Body& other);
+  static bool StandsFirm(const Body& body, const Body& against);
+  /// How readily the body moves when the other, lying in the given direction, overlaps it.
+  static float Give(const Body& body, const Body& other, Vec2 direction);
+
+  const GridGraph& graph;
+  float reach = 0;  ///< metres within which two bodies notice each other
+  std::vector<Body> bodies;
+  std::vector<Contact> contacts;
+};
+
+}  // namespace varnokast
