@@ -73,7 +73,8 @@ void Navigation::Step() {
 void Navigation::ServeRequests() {
   RoutePlanner& planner = ground->planner;
   for (const uint64_t limit = planner.Effort() + kRequestEffort; !requests.empty() && planner.Effort() < limit;) {
-    if (const std::shared_ptr<Path> path = requests.front().lock()) planner.Plan(path->start, path->targets, path->route);
+    if (const std::shared_ptr<Path> path = requests.front().lock())
+      planner.Plan(path->start, path->targets, path->route);
     requests.pop_front();
   }
 }

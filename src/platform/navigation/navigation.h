@@ -10,8 +10,8 @@ namespace varnokast {
 
 class Walker;
 
-/// A scene's path-finding. In each frame's navigation phase it runs the queued work, then the waiting searches, and then
-/// moves the followers.
+/// A scene's path-finding. In each frame's navigation phase it runs the queued work, then the waiting searches, and
+/// then moves the followers.
 class Navigation : public Component {
  public:
   static constexpr int kCreationOrder = -100;

@@ -12,9 +12,9 @@ class Path;
 class PathFollower : public Component {
  public:
   float radius = 0.3f;
-  float maxSpeed = 3.0f;       ///< metres a second
+  float maxSpeed = 3.0f;  ///< metres a second
   float acceleration = 30.0f;  ///< metres a second, each second
-  float stopDistance = 0.5f;   ///< from the end of the path, at which it counts as reached
+  float stopDistance = 0.5f;  ///< from the end of the path, at which it counts as reached
   /// Standing followers make way for their own team only.
   int team = 0;
   /// When false it neither walks nor is pushed.

@@ -177,7 +177,8 @@ const MovementScene kMovementScenes[] = {
     {"FriendsStandingInAGapMakeWay", 7,
      [](Arena& arena) {
        BuildWallWithGap(arena, 2);
-       for (int index = 0; index < 9; ++index) arena.Stand(Vec2(50.4f, 50.4f) + Vec2(index % 3, index / 3) * 0.6f, 0, 2);
+       for (int index = 0; index < 9; ++index)
+         arena.Stand(Vec2(50.4f, 50.4f) + Vec2(index % 3, index / 3) * 0.6f, 0, 2);
        arena.Send({51, 45}, {51, 57}, {51, 57}, 0.1f);
      }},
     {"ALineOfEnemiesIsWalkedRound", 9,

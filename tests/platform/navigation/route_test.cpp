@@ -44,7 +44,8 @@ TEST(Route, AgreesWithAFloodOnRandomGround) {
   Random random(7);
   for (const float blockedShare : {0.05f, 0.2f, 0.33f, 0.42f}) {
     GridGraph graph(131, 70);
-    for (int node = 0; node < 131 * 70; ++node) graph.SetWalkable(node % 131, node / 131, random.Value() > blockedShare);
+    for (int node = 0; node < 131 * 70; ++node)
+      graph.SetWalkable(node % 131, node / 131, random.Value() > blockedShare);
     graph.SetWalkable({60, 30, 66, 36}, true);
     const std::vector<float> costs = FloodCosts(graph, {63, 33});
     RoutePlanner planner(graph);

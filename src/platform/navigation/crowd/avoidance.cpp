@@ -9,7 +9,7 @@
 namespace varnokast {
 namespace {
 
-constexpr float kLookAhead = 1.0f;     ///< metres between two bodies' edges
+constexpr float kLookAhead = 1.0f;  ///< metres between two bodies' edges
 constexpr float kContactRange = 0.3f;  ///< a gap that may close within one step
 constexpr float kTouch = 0.08f;
 constexpr float kRestingOverlap = 0.02f;  ///< tolerated, so that a packed crowd comes to a full stop
@@ -38,8 +38,8 @@ void Avoidance::Gather(std::span<Walker* const> walkers) {
 
   bodies.clear();
   for (Walker* walker : walkers) {
-    Body& body =
-        bodies.emplace_back(Body{walker->position, walker->radius, static_cast<int>(walker->position.y / reach), walker});
+    Body& body = bodies.emplace_back(
+        Body{walker->position, walker->radius, static_cast<int>(walker->position.y / reach), walker});
     body.walking = walker->walking && walker->canMove;
     if (!body.walking) continue;
     const Vec2 toCorner = walker->NextCorner() - body.position;
@@ -141,7 +141,8 @@ void Avoidance::Advance(Body& body, float seconds) const {
   walker.stride = MoveTowards(walker.stride, wanted, walker.acceleration * seconds);
 
   Vec2 move = walker.stride * seconds;
-  if (walker.IsOnLastLeg() && body.cornerDistance <= walker.maxSpeed * seconds) move = body.heading * body.cornerDistance;
+  if (walker.IsOnLastLeg() && body.cornerDistance <= walker.maxSpeed * seconds)
+    move = body.heading * body.cornerDistance;
   body.position = graph.Slide(body.position, move);
 }
 
@@ -199,8 +200,8 @@ void Avoidance::Finish(const Body& body, float seconds) {
 
 float Avoidance::Spacing(const Body& first, const Body& second) {
   constexpr float kNarrowestLane = 1 - 2 * GridGraph::kWallClearance;
-  const bool squeezing = Dot(first.heading, second.heading) < -0.3f &&
-                         std::max(first.walker->squeezeTime, second.walker->squeezeTime) > 0;
+  const bool squeezing =
+      Dot(first.heading, second.heading) < -0.3f && std::max(first.walker->squeezeTime, second.walker->squeezeTime) > 0;
   return std::min(first.radius + second.radius, squeezing ? 0.9f * kNarrowestLane : kInfinity);
 }
 

@@ -13,9 +13,9 @@ class Walker;
 /// Moves walkers past each other, in two passes. Steering looks a little way ahead and bends each walker's course round
 /// whoever it would run into. Separation then pushes apart the bodies that still overlap.
 ///
-/// Of two that collide, the one that presses harder gives more ground, so a queue builds up no pressure and cannot wedge
-/// itself in a gap. A standing walker gives way to its own team, but not to an enemy, nor to a friend that wants the same
-/// spot: that one settles next to it.
+/// Of two that collide, the one that presses harder gives more ground, so a queue builds up no pressure and cannot
+/// wedge itself in a gap. A standing walker gives way to its own team, but not to an enemy, nor to a friend that wants
+/// the same spot: that one settles next to it.
 class Avoidance {
  public:
   explicit Avoidance(const GridGraph& graph) : graph(graph) {}
@@ -30,9 +30,9 @@ class Avoidance {
     float radius;
     int row;
     Walker* walker;
-    Vec2 heading{};        ///< towards its next corner; zero while it stands
+    Vec2 heading{};  ///< towards its next corner; zero while it stands
     float cornerDistance = 0;
-    float swerve = 0;      ///< to the right of the heading
+    float swerve = 0;  ///< to the right of the heading
     bool walking = false;
     bool blocked = false;  ///< somebody that will not give way is right ahead
     bool touched = false;

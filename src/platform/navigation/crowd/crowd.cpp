@@ -34,7 +34,8 @@ void Crowd::Step(std::span<Walker* const> walkers, float seconds, uint64_t effor
 
 void Crowd::FindFooting(Walker& walker) const {
   const bool ordered = walker.walking || walker.planning != Walker::Planning::None;
-  const std::optional<Vec2> foothold = planner.Foothold(walker.position, ordered ? walker.destination : walker.position);
+  const std::optional<Vec2> foothold =
+      planner.Foothold(walker.position, ordered ? walker.destination : walker.position);
   if (!foothold) return;
   if (graph.IsWalkable(walker.position)) {
     walker.position = *foothold;

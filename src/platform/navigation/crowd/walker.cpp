@@ -31,8 +31,7 @@ void Walker::Follow(const Route& planned) {
   }
   // One that has arrived sets off again only if the ground now lets it come clearly closer.
   if (refreshed && arrived &&
-      Distance(planned.points.back(), destination) + stopDistance >
-          Distance(route.points.back(), destination)) {
+      Distance(planned.points.back(), destination) + stopDistance > Distance(route.points.back(), destination)) {
     return;
   }
   route = planned;

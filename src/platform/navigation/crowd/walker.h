@@ -54,12 +54,12 @@ class Walker {
   size_t corner = 0;
   Planning planning = Planning::None;
   uint32_t planningWait = 0;  ///< steps
-  bool walking = false;       ///< outlasts `arrived` while the walker eases onto the exact spot
+  bool walking = false;  ///< outlasts `arrived` while the walker eases onto the exact spot
   bool arrived = false;
   Vec2 arrivedAt{};
-  Vec2 stride{};          ///< the velocity that it is trying for
+  Vec2 stride{};  ///< the velocity that it is trying for
   float stalledTime = 0;  ///< seconds of little progress; drains again while it gets on
-  float detourSide = 0;   ///< 1 or -1 while it works its way round an obstacle
+  float detourSide = 0;  ///< 1 or -1 while it works its way round an obstacle
   float detourStuckTime = 0;
   float squeezeTime = 0;  ///< seconds left in which it slips past those who come the other way
 };

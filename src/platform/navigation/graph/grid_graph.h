@@ -33,7 +33,7 @@ struct GridNode {
 
 /// Which walkable nodes a nearest-node query accepts.
 struct NodeFilter {
-  uint32_t tagMask = ~0u;      ///< bit N admits tag N
+  uint32_t tagMask = ~0u;  ///< bit N admits tag N
   float maxDistance = 100.0f;  ///< metres
 };
 
@@ -84,7 +84,7 @@ class GridGraph {
 
   int width;
   int depth;
-  BitLines rows;     ///< a line for each z
+  BitLines rows;  ///< a line for each z
   BitLines columns;  ///< the same bits, a line for each x
   std::vector<uint8_t> tags;
   uint32_t revision = 1;

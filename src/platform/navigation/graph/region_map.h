@@ -24,7 +24,7 @@ class RegionMap {
   int Root(int run);
 
   int rowLength = 0;
-  std::vector<int> runs;   ///< for each node, the unbroken stretch of its row that it belongs to
+  std::vector<int> runs;  ///< for each node, the unbroken stretch of its row that it belongs to
   std::vector<int> roots;  ///< for each run
   std::vector<int> sizes;  ///< for each root
 };

@@ -9,8 +9,8 @@ namespace varnokast {
 
 class GridGraph;
 
-/// Jump-point search: A* that skips along straight and diagonal lines and queues only the nodes where a path may have to
-/// turn round a corner. Diagonal steps need both side nodes open.
+/// Jump-point search: A* that skips along straight and diagonal lines and queues only the nodes where a path may have
+/// to turn round a corner. Diagonal steps need both side nodes open.
 ///
 /// The estimate is slightly inflated, which spares most of the search on cluttered ground for paths a few percent
 /// longer than the shortest.

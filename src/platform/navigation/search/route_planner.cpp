@@ -64,10 +64,9 @@ std::optional<Vec2> RoutePlanner::Foothold(Vec2 point, Vec2 heading) const {
 
 std::optional<Vec2> RoutePlanner::Approach(Vec2 target, Vec2 start, int region) const {
   constexpr float kEquallyNear = 0.25f;
-  const float depth =
-      graph.IsWalkable(target)
-          ? 0
-          : Distance(target, Nearest(target, target, kInfinity, [](int) { return true; }).value_or(target));
+  const float depth = graph.IsWalkable(target) ? 0 : Distance(target, Nearest(target, target, kInfinity, [](int) {
+                                                                        return true;
+                                                                      }).value_or(target));
   return Nearest(target, start, depth + kEquallyNear, [&](int other) { return other == region; });
 }
 

@@ -38,7 +38,8 @@ class RoutePlanner {
     int target;
   };
 
-  /// The point nearest to `point`, within `reach`, in a region that `accepts` takes. Near ties go to the side of `bias`.
+  /// The point nearest to `point`, within `reach`, in a region that `accepts` takes. Near ties go to the side of
+  /// `bias`.
   template <typename Accepts>
   std::optional<Vec2> Nearest(Vec2 point, Vec2 bias, float reach, Accepts accepts) const;
   /// Where a complete route to the target would end, if the target is not cut off from the start.
