@@ -1,0 +1,18 @@
+#include "game/world/nature/nature_resource_type.h"
+
+#include "platform/scene/runtime.h"
+
+namespace varnokast {
+
+NatureResourceType GetRandomVariationNatureResourceType(NatureResourceType type) {
+  using enum NatureResourceType;
+  constexpr std::pair<NatureResourceType, NatureResourceType> kWoodFamilies[] = {
+      {WoodTaiga1, WoodTaiga6}, {WoodDesert1, WoodDesert5}, {WoodSwamp1, WoodSwamp5}};
+  for (const auto& [first, last] : kWoodFamilies) {
+    if (type < first || type > last) continue;
+    return static_cast<NatureResourceType>(Rng().Range(ToUnderlying(first), ToUnderlying(last) + 1));
+  }
+  return type;
+}
+
+}  // namespace varnokast

@@ -1,0 +1,110 @@
+#include "game/world/map/dictionary_so_nature_map_data.h"
+#include "game/world/nature/dictionary_so_wrapper_nature_resource_type_to_draw.h"
+#include "platform/navigation/graph/grid_graph.h"
+#include "support/rig.h"
+
+namespace varnokast {
+namespace {
+
+/// A map as a player meets it.
+struct MapSurvey {
+  const SONatureMapData& map;
+  GridXZ<NatureResourceType> resources;
+  GridGraph graph{160, 160};
+
+  explicit MapSurvey(const SONatureMapData& map) : map(map) {
+    WriteCells(map.listNatureDataResources, resources);
+    for (const auto* cells : {&map.listNatureDataResources, &map.listNatureDataDecorations}) {
+      for (const auto& [type, index] : *cells) {
+        if (!DictionarySOWrapperNatureResourceTypeToDraw::Instance->Item(type).isObstacle && !IsResource(type))
+          continue;
+        const Vec2i node = resources.GetCellPositionGridFromIndex(index) * 2;
+        graph.SetWalkable({node.x, node.y, node.x + 1, node.y + 1}, false);
+      }
+    }
+  }
+
+  int RegionAt(Vec2 point) const { return graph.Regions().At(FloorToInt(point.x), FloorToInt(point.y)); }
+
+  bool IsOpen(Vec2 center, float from, float to) const {
+    for (int x = FloorToInt(center.x - to); x < CeilToInt(center.x + to); ++x) {
+      for (int z = FloorToInt(center.y - to); z < CeilToInt(center.y + to); ++z) {
+        const float distance = Distance(Vec2(x, z) + 0.5f, center);
+        if (distance >= from && distance <= to && !graph.IsWalkable(x, z)) return false;
+      }
+    }
+    return true;
+  }
+
+  int CountNear(Vec2 seat, NatureResourceType kind) const {
+    int count = 0;
+    resources.ForEachCell([&](int x, int z, NatureResourceType value) {
+      count += CheckIfTwoNatureResourceTypeAreTheSame(kind, value) &&
+               Distance(XZ(resources.ConvertGridPositionToWorldPositionCentered(x, z)), seat) <= 35;
+    });
+    return count;
+  }
+};
+
+class Maps : public testing::Test {
+ protected:
+  Rig rig;
+  Runtime& runtime = rig.Start();
+  SceneObject& catalogues = Instantiate(Content::Current().Load<SceneObject>("world/catalogues"));
+  DictionarySoNatureMapData& registry = *DictionarySoNatureMapData::Instance;
+};
+
+TEST_F(Maps, AreNumberedByPlayersWithTheBattleRoyaleLast) {
+  std::vector<int> players;
+  for (uint16_t id = 0; const Ref<SONatureMapData> map = registry.GetSoNatureMapFromId(id); ++id) {
+    EXPECT_EQ(map->id, id);
+    players.push_back(map->QuantityPlayers());
+  }
+  EXPECT_THAT(players, testing::ElementsAre(2, 2, 3, 4, 4, 4, 4));
+  EXPECT_EQ(registry.GetRandomMapTesting(), 5);
+  EXPECT_EQ(registry.GetRandomMapBattleRoyal(), 6);
+  EXPECT_FALSE(registry.GetSoNatureMapFromId(kNoNatureMapId));
+}
+
+TEST_F(Maps, AreFairToEverySeat) {
+  for (uint16_t id = 0; const Ref<SONatureMapData> map = registry.GetSoNatureMapFromId(id); ++id) {
+    SCOPED_TRACE(map->ContentId());
+    const MapSurvey survey(*map);
+    const std::vector<Vec2>& seats = map->listPositionsTownCenters;
+    for (const Vec2& seat : seats) {
+      EXPECT_EQ(survey.RegionAt(seat), survey.RegionAt(seats.front()));
+      EXPECT_TRUE(survey.IsOpen(seat, 0, 14));
+    }
+    for (const auto kind : {NatureResourceType::WoodTaiga1, NatureResourceType::Gold, NatureResourceType::Food}) {
+      std::vector<int> counts;
+      for (const Vec2& seat : seats) counts.push_back(survey.CountNear(seat, kind));
+      EXPECT_LE(std::ranges::max(counts) * 10, std::ranges::min(counts) * 11) << EnumName(kind);
+    }
+  }
+}
+
+TEST_F(Maps, LeaveRoomForWhatTheModesPutOnThem) {
+  for (const auto* maps : {&registry.arraySoNatureMapFor3Players, &registry.arraySoNatureMapFor4Players}) {
+    for (const Ref<SONatureMapData>& map : *maps) {
+      const MapSurvey survey(*map);
+      for (const Vec2& zone : {Vec2(80, 80), Vec2(50, 80), Vec2(110, 80), Vec2(80, 50), Vec2(80, 110)}) {
+        EXPECT_TRUE(survey.IsOpen(zone, 0, 6)) << map->ContentId() << " at " << zone.x << ", " << zone.y;
+        EXPECT_EQ(survey.RegionAt(zone), survey.RegionAt(map->listPositionsTownCenters.front()));
+      }
+    }
+  }
+  for (const Ref<SONatureMapData>& map : registry.arraySoNatureMapBattleRoyal) {
+    EXPECT_TRUE(MapSurvey(*map).IsOpen({80, 80}, 60, 70));
+  }
+}
+
+TEST_F(Maps, EveryNatureTypeHasProperties) {
+  for (const Enumerator& type : EnumeratorsOf<NatureResourceType>()) {
+    EXPECT_TRUE(
+        DictionarySOWrapperNatureResourceTypeToDraw::Instance->Find(static_cast<NatureResourceType>(type.value)))
+        << type.name;
+  }
+}
+
+}  // namespace
+}  // namespace varnokast
