@@ -37,6 +37,7 @@ Scene& SceneManager::LoadNow(const std::string& name, LoadMode mode) {
   scene.Root().Visit(Search::WithInactive, [&](SceneObject& object) { return object.indexInScene = index++, true; });
 
   if (mode == LoadMode::Replace) {
+    Guarded("the scene-replacing notice", nullptr, [&] { onReplacing.Raise(); });
     while (loaded.size() > 1) Unload(*loaded.back());
     active = scene;
   }

@@ -25,6 +25,8 @@ class SceneManager {
  public:
   /// Puts a scene's objects under its root, or throws a DataError. The content layer provides it.
   std::function<void(const std::string& name, SceneObject& root)> populate;
+  /// Raised before a load replaces the scenes, while they are still whole.
+  Event<> onReplacing;
   /// Raised after the scene's creation and enable hooks and before its start hooks.
   Event<Scene&> onSceneLoaded;
 

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/net/network_behaviour.h"
+#include "platform/net/replication/handler.h"
+#include "platform/net/wire/wire_format.h"
+
+namespace varnokast::net {
+
+struct Message;
+
+/// What the three kinds of remote call share: their place in the behaviour and their way to the wire.
+class Call {
+ public:
+  Call(const Call&) = delete;
+  Call& operator=(const Call&) = delete;
+
+ protected:
+  struct Rules {
+    bool toServer = false;
+    bool ownerOnly = false;
+    bool kept = false;
+    bool runLocally = false;
+  };
+
+  Call(NetworkBehaviour* behaviour, Rules rules);
+  ~Call() = default;
+
+  template <class... Values>
+  static WireWriter Encode(const Values&... values) {
+    WireWriter payload;
+    payload.Write(values...);
+    return payload;
+  }
+
+  /// Reads the whole payload before anything acts on it.
+  template <class... Values>
+  static std::tuple<Values...> Decode(WireReader& payload) {
+    std::tuple<Values...> values{payload.Read<Values>()...};
+    payload.ExpectEnd();
+    return values;
+  }
+
+  static Connection LocalConnection();
+
+  // Each gives whether the handler is to run on this peer now.
+  bool SendToServer(const WireWriter& payload) const;
+  bool SendToObservers(const WireWriter& payload) const;
+
+  void SendToClient(Connection target, const WireWriter& payload) const;
+
+  NetworkBehaviour& behaviour;
+
+ private:
+  friend class varnokast::NetworkObject;
+  friend class Replica;
+  friend class Replicator;
+
+  virtual void Receive(WireReader& payload, Connection caller) const = 0;
+
+  Message ToMessage(const WireWriter& payload) const;
+  bool IsStopping() const;
+  void WarnNotSent(std::string_view reason) const;
+
+  Rules rules;
+  uint32_t slot = 0;  ///< among all the calls of the object
+};
+
+}  // namespace varnokast::net

@@ -1,0 +1,134 @@
+#include "platform/net/replication/value_sender.h"
+
+#include "platform/net/network_object.h"
+#include "platform/net/replication/synced_state.h"
+#include "platform/net/replication/value_batch.h"
+
+namespace varnokast::net {
+namespace {
+
+constexpr double kMinBatchInterval = 1.0 / 30;
+constexpr double kBatchBytesPerSecond = 36 * 1024;
+constexpr double kTimeToRest = 0.25;  ///< seconds without a change
+
+}  // namespace
+
+void ValueSender::Enlist(SyncedState& state) {
+  state.progress.listed = true;
+  List& reliable = state.rules.interval > 0 ? limited : unlimited;
+  (state.rules.channel == Channel::Reliable ? reliable : unreliable).push_back({&state.behaviour, &state});
+}
+
+template <class Finish>
+void ValueSender::Sweep(List& list, Finish finish) {
+  std::erase_if(list, [&](const MemberRef<SyncedState>& entry) {
+    SyncedState* state = entry.Get();
+    if (!state) return true;
+    state->progress.listed = state->progress.announced && !finish(*state);
+    return !state->progress.listed;
+  });
+}
+
+void ValueSender::SendUnlimited() {
+  Sweep(unlimited, [&](SyncedState& state) {
+    SendReliably(state);
+    return true;
+  });
+}
+
+void ValueSender::SendReliableOf(const NetworkObject& object) {
+  SendUnlimited();
+  for (SyncedState* state : object.States()) {
+    if (state->progress.changed && state->rules.channel == Channel::Reliable) SendReliably(*state);
+  }
+}
+
+void ValueSender::SendEverythingOf(const NetworkObject& object) {
+  SendReliableOf(object);
+  for (SyncedState* state : object.States()) {
+    if (state->progress.listed && state->rules.channel == Channel::Unreliable) SendReliably(*state);
+  }
+}
+
+void ValueSender::SendDue(double time) {
+  now = time;
+  SendUnlimited();
+  Sweep(limited, [&](SyncedState& state) {
+    if (state.progress.changed && now - state.progress.sentAt >= state.rules.interval) SendReliably(state);
+    return !state.progress.changed;
+  });
+  if (now >= nextBatchAt) SendBatch();
+}
+
+void ValueSender::WriteStates(WireWriter& writer, const NetworkObject& object, Selection selection) {
+  writer.Write(++stamp);
+  WireWriter value;
+  for (const SyncedState* state : object.States()) {
+    if (!(state->rules.readers == Readers::Owner ? selection.ownerOnly : selection.shared)) continue;
+    value.Clear();
+    state->WriteAll(value);
+    writer.Write(state->slot);
+    writer.WriteBlock(value.View());
+  }
+}
+
+bool ValueSender::IsSentTo(Connection reader, const Audience::Observer& observer, const SyncedState& state) {
+  // A host shares the value itself with its client side, which only needs to hear of a change to fire a handler.
+  if (observer.IsHost() && !state.rules.hasHandler) return false;
+  return state.rules.readers == Readers::Observers || reader == state.behaviour.Owner();
+}
+
+void ValueSender::SendReliably(SyncedState& state) {
+  const Message message = Message::About(state.behaviour.GetNetworkObject().id, MessageKind::Change, state.slot);
+  if (state.rules.channel == Channel::Unreliable) message.body->Write(++stamp);
+  state.WriteChanges(*message.body);
+  state.progress.changed = false;
+  state.progress.sentAt = now;
+  for (const auto& [connection, observer] : audience) {
+    if (IsSentTo(connection, observer, state)) observer.Send(message);
+  }
+}
+
+void ValueSender::SendBatch() {
+  std::vector<SyncedState*> due;
+  Sweep(unreliable, [&](SyncedState& state) {
+    const double waited = now - state.progress.sentAt;
+    if (state.progress.changed && waited >= state.rules.interval) due.push_back(&state);
+    const bool resting = !state.progress.changed && waited >= kTimeToRest;
+    if (resting) SendReliably(state);
+    return resting;
+  });
+  if (due.empty()) return;
+
+  const auto objectOf = [](const SyncedState* state) { return state->behaviour.GetNetworkObject().id; };
+  std::ranges::stable_sort(due, {}, objectOf);
+  std::vector<WireWriter> values(due.size());
+  for (size_t index = 0; index < due.size(); ++index) {
+    due[index]->WriteAll(values[index]);
+    due[index]->progress.changed = false;
+    due[index]->progress.sentAt = now;
+  }
+
+  ++stamp;
+  size_t largest = 0;
+  for (const auto& [connection, observer] : audience) {
+    ValueBatch batch{stamp};
+    for (size_t index = 0; index < due.size(); ++index) {
+      const SyncedState& state = *due[index];
+      if (IsSentTo(connection, observer, state))
+        batch.entries.push_back({objectOf(&state), state.slot, values[index].View()});
+    }
+    size_t size = 0;
+    for (const WireWriter& packet : batch.Pack()) {
+      observer.link->SendUnreliable(packet.View());
+      size += packet.Size();
+    }
+    largest = std::max(largest, size);
+  }
+
+  // Counting from when this batch was due keeps the rate even, whatever the length of a frame.
+  const double pause = std::max(kMinBatchInterval, static_cast<double>(largest) / kBatchBytesPerSecond);
+  nextBatchAt = std::max(nextBatchAt + pause, now + pause / 2);
+}
+
+}  // namespace varnokast::net
