@@ -1,0 +1,17 @@
+flat varying float opacity;
+varying vec3 shade;
+
+#ifdef VERTEX
+layout(location = 8) in vec4 _TeamColor;
+layout(location = 9) in vec4 _Tint;
+
+void main() {
+  vec3 world = WorldPosition();
+  vec3 paint = color.rgb * mix(vec3(1.0), _TeamColor.rgb, color.a) * _Tint.rgb;
+  shade = Finish(paint * mix(Light(WorldNormal()), vec3(1.0), surface.x), world);
+  opacity = _Tint.a;
+  Place(world);
+}
+#else
+void main() { pixel = vec4(shade, 1.0) * opacity; }
+#endif

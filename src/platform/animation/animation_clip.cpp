@@ -1,0 +1,45 @@
+#include "platform/animation/animation_clip.h"
+
+#include <fmt/core.h>
+#include "platform/model/skeleton.h"
+
+namespace varnokast {
+namespace {
+
+Vec3 Sample(const std::vector<Vec4>& keys, float time) {
+  const auto valueOf = [](const Vec4& key) { return Vec3(key.y, key.z, key.w); };
+  if (keys.empty()) return {};
+  const auto next = std::ranges::find_if(keys, [&](const Vec4& key) { return key.x > time; });
+  if (next == keys.begin()) return valueOf(*next);
+  if (next == keys.end()) return valueOf(keys.back());
+  return Lerp(valueOf(next[-1]), valueOf(*next), glm::smoothstep(next[-1].x, next->x, time));
+}
+
+}  // namespace
+
+void AnimationClip::AddPose(const Skeleton& skeleton, float time, float weight, std::span<JointPose> pose) const {
+  std::vector<int>& joints = bindings[&skeleton];
+  if (joints.empty()) {
+    for (const auto& [name, track] : tracks) joints.push_back(skeleton.FindJoint(name).value_or(-1));
+  }
+  time = loops ? Repeat(time, 1) : time;
+  auto joint = joints.begin();
+  for (const auto& [name, track] : tracks) {
+    const int index = *joint++;
+    if (index < 0) continue;
+    pose[index].move += Sample(track.move, time) * (weight * skeleton.scale);
+    pose[index].turn += Sample(track.turn, time) * weight;
+  }
+}
+
+void AnimationClip::OnLoaded() {
+  if (length <= 0) Fail("the length must be above 0");
+  const auto earlier = [](const Vec4& a, const Vec4& b) { return a.x < b.x; };
+  for (const auto& [name, track] : tracks) {
+    if (!std::ranges::is_sorted(track.move, earlier) || !std::ranges::is_sorted(track.turn, earlier)) {
+      Fail(fmt::format("the keys of '{}' are not in order of time", name));
+    }
+  }
+}
+
+}  // namespace varnokast

@@ -1,0 +1,97 @@
+#include "platform/animation/animator.h"
+
+#include "platform/model/model.h"
+#include "platform/model/skeleton.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace varnokast {
+
+void Animator::OnCreate() {
+  current.state = &graph->states.front();
+  for (const Ref<MeshRenderer>& renderer : GetObject().GetComponentsInChildren<MeshRenderer>(Search::WithInactive)) {
+    if (renderer->GetComponentInParent<Animator>() == this) renderer->poseSource = this;
+  }
+  Runtime::Current().On(Phase::Animation, {this, &Animator::Advance});
+}
+
+void Animator::Advance() {
+  if (!IsActiveAndEnabled()) return;
+  const auto transition = std::ranges::find_if(graph->transitions, [&](const auto& each) { return Allows(each); });
+  if (transition != graph->transitions.end()) Take(*transition);
+
+  const float seconds = Time::Delta() * speed;
+  fadeLeft -= seconds;
+  if (fadeLeft > 0) Play(previous, seconds);
+  const float before = current.time;
+  Play(current, seconds);
+  RaiseEvents(before, current.time);
+}
+
+void Animator::Play(Playing& playing, float seconds) const {
+  const AnimationGraph::State& state = playing.state->second;
+  const float length = Lerp(ClipFor(state.clip).length, ClipFor(state.blendClip ? state.blendClip : state.clip).length, BlendOf(state));
+  playing.time += seconds * Parameter(state.speed, 1) / length;
+}
+
+void Animator::RaiseEvents(float from, float to) {
+  const AnimationClip& clip = ClipFor(current.state->second.clip);
+  for (const auto& [name, time] : clip.events) {
+    const float next = clip.loops ? time + std::ceil(from - time) : time;
+    if (from <= next && next < to) onEvent.Raise(name);
+  }
+}
+
+bool Animator::Allows(const AnimationGraph::Transition& transition) const {
+  if (transition.atEnd && current.time < 1) return false;
+  if (Parameter(transition.trigger, transition.trigger.empty()) == 0) return false;
+  if (Parameter(transition.when, transition.when.empty()) == 0 || Parameter(transition.unless) != 0) return false;
+  if (!transition.from.empty()) return std::ranges::count(transition.from, StateName()) > 0;
+  // A state is entered again from itself only on a trigger, or it would start over in every frame.
+  return transition.to != StateName() || !transition.trigger.empty();
+}
+
+void Animator::Take(const AnimationGraph::Transition& transition) {
+  if (!transition.trigger.empty()) ResetTrigger(transition.trigger);
+  const auto& states = graph->states;
+  const auto next = std::ranges::find_if(states, [&](const auto& state) { return state.first == transition.to; });
+  previous = std::exchange(current, {&*next});
+  fadeLength = fadeLeft = transition.fade;
+  onStateExit.Raise(previous.state->first);
+}
+
+std::span<const Mat4> Animator::Pose(const Model& model) {
+  if (!current.state || !model.skeleton) return {};
+  const Skeleton& skeleton = *model.skeleton;
+  jointPoses.assign(skeleton.JointCount(), {});
+  const float fading = InverseLerp(0, fadeLength, fadeLeft);
+  if (fading > 0) AddPose(previous, skeleton, fading);
+  AddPose(current, skeleton, 1 - fading);
+
+  matrices.resize(jointPoses.size());
+  for (int joint = 0; joint < skeleton.JointCount(); ++joint) {
+    const auto& [move, turn] = jointPoses[joint];
+    const Quat rotation = IsZero(turn) ? Quat() : Euler(turn);
+    const Mat4 local = Compose(skeleton.Pivot(joint) + move - rotation * skeleton.Pivot(joint), rotation);
+    matrices[joint] = joint == 0 ? local : matrices[skeleton.ParentOf(joint)] * local;
+  }
+  return matrices;
+}
+
+void Animator::AddPose(const Playing& playing, const Skeleton& skeleton, float weight) {
+  const AnimationGraph::State& state = playing.state->second;
+  const float blend = BlendOf(state);
+  if (blend < 1) ClipFor(state.clip).AddPose(skeleton, playing.time, weight * (1 - blend), jointPoses);
+  if (blend > 0) ClipFor(state.blendClip).AddPose(skeleton, playing.time, weight * blend, jointPoses);
+}
+
+float Animator::Parameter(const std::string& name, float fallback) const {
+  const auto found = name.empty() ? parameters.end() : parameters.find(name);
+  return found == parameters.end() ? fallback : found->second;
+}
+
+const AnimationClip& Animator::ClipFor(const Ref<AnimationClip>& clip) const {
+  const Ref<AnimationClip>* replacement = overrides.empty() ? nullptr : overrides.Find(clip->Name());
+  return replacement ? **replacement : *clip;
+}
+
+}  // namespace varnokast

@@ -1,0 +1,156 @@
+#include "platform/render/gpu/device.h"
+
+#include <GLES3/gl3.h>
+#include "platform/model/model.h"
+#include "platform/render/texture.h"
+
+namespace varnokast::gpu {
+namespace {
+
+/// Describes one attribute of the bound buffer's elements. Bytes are read as fractions.
+template <class Element>
+void Attribute(GLuint location, GLint components, GLenum type, size_t offset, bool perInstance = false) {
+  glEnableVertexAttribArray(location);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes the offset as a pointer.
+  glVertexAttribPointer(location, components, type, GL_TRUE, sizeof(Element), reinterpret_cast<const void*>(offset));
+  glVertexAttribDivisor(location, perInstance);
+}
+
+template <class Element>
+GLuint Fill(GLenum kind, GLuint buffer, std::span<const Element> elements, GLenum usage) {
+  if (buffer == 0) glGenBuffers(1, &buffer);
+  glBindBuffer(kind, buffer);
+  glBufferData(kind, elements.size_bytes(), elements.data(), usage);
+  return buffer;
+}
+
+GLuint MakeUnfilteredTexture() {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  for (const GLenum scaling : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, scaling, GL_NEAREST);
+  return texture;
+}
+
+void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+}  // namespace
+
+Device::Device() {
+  glFrontFace(GL_CW);
+  glDepthFunc(GL_LEQUAL);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+
+  constexpr uint32_t kWhitePixel = 0xFFFFFFFF;
+  jointTexture = MakeUnfilteredTexture();
+  whiteTexture = MakeUnfilteredTexture();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &kWhitePixel);
+
+  glGenBuffers(1, &instanceBuffer);
+  glGenVertexArrays(1, &looseArray);
+  glBindVertexArray(looseArray);
+  looseBuffer = Fill<LooseVertex>(GL_ARRAY_BUFFER, 0, {}, GL_STREAM_DRAW);
+  Attribute<LooseVertex>(0, 3, GL_FLOAT, offsetof(LooseVertex, position));
+  Attribute<LooseVertex>(1, 2, GL_FLOAT, offsetof(LooseVertex, uv));
+  Attribute<LooseVertex>(2, 4, GL_FLOAT, offsetof(LooseVertex, color));
+}
+
+void Device::Clear(std::optional<Color> color) {
+  glDepthMask(GL_TRUE);
+  if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+  glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+const Program& Device::ProgramOf(const Material& material, bool posed) {
+  return programs.try_emplace({material.shader, posed}, material.shader, posed).first->second;
+}
+
+void Device::SetJoints(std::vector<std::array<Vec4, 3>>& joints) {
+  constexpr size_t kJointsPerRow = 256;  // as in common.glsl
+  if (joints.empty()) return;
+  const size_t rows = (joints.size() + kJointsPerRow - 1) / kJointsPerRow;
+  joints.resize(rows * kJointsPerRow);
+  glBindTexture(GL_TEXTURE_2D, jointTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kJointsPerRow * 3, rows, 0, GL_RGBA, GL_FLOAT, joints.data());
+}
+
+void Device::DrawInstances(const Model& model, const Material& material, bool posed, std::span<const InstanceData> instances) {
+  Apply(material, posed, nullptr);
+  glBindVertexArray(VertexArrayOf(model));
+  Fill(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
+  glDrawElementsInstanced(GL_TRIANGLES, model.GetMesh().indices.size(), GL_UNSIGNED_INT, nullptr, instances.size());
+  ++drawCalls;
+}
+
+void Device::DrawLoose(const Material& material, std::span<const LooseVertex> corners, const Texture* source) {
+  Apply(material, false, source);
+  glBindVertexArray(looseArray);
+  Fill(GL_ARRAY_BUFFER, looseBuffer, corners, GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, corners.size());
+  ++drawCalls;
+}
+
+void Device::Cover(const Material& material, const Texture& source) {
+  const LooseVertex corners[] = {{{-0.5f, -0.5f, 0}}, {{-0.5f, 1.5f, 0}}, {{1.5f, -0.5f, 0}}};
+  DrawLoose(material, corners, &source);
+}
+
+void Device::Apply(const Material& material, bool posed, const Texture* source) {
+  const Program& program = ProgramOf(material, posed);
+  program.Use();
+  Switch(GL_BLEND, material.blend == Blend::Translucent);
+  Switch(GL_DEPTH_TEST, material.depthTest);
+  Switch(GL_CULL_FACE, !material.twoSided);
+  glDepthMask(material.blend == Blend::Opaque);
+
+  GLint unit = 0;
+  const PropertyBlock& globals = ShaderGlobals::Current().values;
+  for (const auto& [name, location, type] : program.uniforms) {
+    Vec4 value;
+    if (const auto global = globals.find(name); global != globals.end()) value = global->second;
+    if (const auto own = material.properties.find(name); own != material.properties.end()) value = own->second;
+    if (type == GL_FLOAT) glUniform1fv(location, 1, &value.x);
+    if (type == GL_FLOAT_VEC2) glUniform2fv(location, 1, &value.x);
+    if (type == GL_FLOAT_VEC3) glUniform3fv(location, 1, &value.x);
+    if (type == GL_FLOAT_VEC4) glUniform4fv(location, 1, &value.x);
+    if (type == GL_FLOAT_MAT4) glUniformMatrix4fv(location, 1, GL_FALSE, &viewProjection[0].x);
+    if (type != GL_SAMPLER_2D) continue;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, TextureFor(name, material, source));
+    glUniform1i(location, unit++);
+  }
+}
+
+unsigned Device::TextureFor(const std::string& name, const Material& material, const Texture* source) const {
+  if (name == "joints") return jointTexture;
+  if (name == "_Source" && source) return source->Handle();
+  for (const TextureBlock* block : {&material.textures, &std::as_const(ShaderGlobals::Current().textures)}) {
+    if (const auto found = block->find(name); found != block->end() && found->second) return found->second->Handle();
+  }
+  return whiteTexture;
+}
+
+unsigned Device::VertexArrayOf(const Model& model) {
+  GLuint& array = vertexArrays[&model];
+  if (array != 0) return array;
+  glGenVertexArrays(1, &array);
+  glBindVertexArray(array);
+  Fill<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, 0, model.GetMesh().indices, GL_STATIC_DRAW);
+  Fill<MeshVertex>(GL_ARRAY_BUFFER, 0, model.GetMesh().vertices, GL_STATIC_DRAW);
+  Attribute<MeshVertex>(0, 3, GL_FLOAT, offsetof(MeshVertex, position));
+  Attribute<MeshVertex>(1, 3, GL_FLOAT, offsetof(MeshVertex, normal));
+  Attribute<MeshVertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color));
+  Attribute<MeshVertex>(3, 2, GL_UNSIGNED_BYTE, offsetof(MeshVertex, glow));
+
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  for (int row = 0; row < 3; ++row) Attribute<InstanceData>(4 + row, 4, GL_FLOAT, row * sizeof(Vec4), true);
+  Attribute<InstanceData>(7, 1, GL_FLOAT, offsetof(InstanceData, firstJoint), true);
+  for (int property = 0; property < Program::kPropertyAttributes; ++property) {
+    Attribute<InstanceData>(Program::kFirstPropertyAttribute + property, 4, GL_FLOAT,
+                            offsetof(InstanceData, properties) + property * sizeof(Vec4), true);
+  }
+  return array;
+}
+
+}  // namespace varnokast::gpu

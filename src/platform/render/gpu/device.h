@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/render/draw_queue.h"
+#include "platform/render/gpu/program.h"
+
+namespace varnokast::gpu {
+
+/// One copy of a model, as the shaders receive it.
+struct InstanceData {
+  std::array<Vec4, 3> placement;  ///< the rows of its matrix
+  std::array<Vec4, Program::kPropertyAttributes> properties;
+  float firstJoint = 0;
+};
+
+inline std::array<Vec4, 3> RowsOf(const Mat4& m) {
+  return {Vec4(m[0].x, m[1].x, m[2].x, m[3].x), Vec4(m[0].y, m[1].y, m[2].y, m[3].y), Vec4(m[0].z, m[1].z, m[2].z, m[3].z)};
+}
+
+/// Issues draw calls into whatever target is bound. What it makes on the device lasts as long as the context.
+class Device {
+ public:
+  Mat4 viewProjection;
+  int drawCalls = 0;
+
+  Device();
+
+  /// Always clears the depth.
+  void Clear(std::optional<Color> color);
+  const Program& ProgramOf(const Material& material, bool posed);
+  /// The rows of the matrices that `firstJoint` counts.
+  void SetJoints(std::vector<std::array<Vec4, 3>>& joints);
+
+  void DrawInstances(const Model& model, const Material& material, bool posed, std::span<const InstanceData> instances);
+  /// The shader reads the texture as "_Source".
+  void DrawLoose(const Material& material, std::span<const LooseVertex> corners, const Texture* source = nullptr);
+  void Cover(const Material& material, const Texture& source);
+
+ private:
+  void Apply(const Material& material, bool posed, const Texture* source);
+  unsigned TextureFor(const std::string& name, const Material& material, const Texture* source) const;
+  unsigned VertexArrayOf(const Model& model);
+
+  std::map<std::pair<std::string, bool>, Program> programs;
+  std::unordered_map<const Model*, unsigned> vertexArrays;
+  unsigned instanceBuffer = 0;
+  unsigned looseBuffer = 0;
+  unsigned looseArray = 0;
+  unsigned jointTexture = 0;
+  unsigned whiteTexture = 0;
+};
+
+}  // namespace varnokast::gpu

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace varnokast::gpu {
+
+/// A linked shader, and the inputs that it turned out to have.
+class Program {
+ public:
+  static constexpr int kFirstPropertyAttribute = 8;
+  static constexpr int kPropertyAttributes = 2;
+
+  struct Uniform {
+    std::string name;
+    int location;
+    unsigned type;
+  };
+
+  std::vector<Uniform> uniforms;
+  /// The names of the values that each instance gives it; empty where it has none.
+  std::array<std::string, kPropertyAttributes> instanceProperties;
+
+  /// Builds content/shaders/NAME.glsl. Throws a DataError that names the file. The context frees it.
+  Program(const std::string& name, bool posed);
+  void Use() const;
+
+ private:
+  void FindInputs();
+
+  unsigned handle;
+};
+
+}  // namespace varnokast::gpu

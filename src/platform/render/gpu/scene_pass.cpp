@@ -1,0 +1,140 @@
+#include "platform/render/gpu/scene_pass.h"
+
+#include <glm/matrix.hpp>
+#include "platform/model/model.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/texture.h"
+
+namespace varnokast::gpu {
+namespace {
+
+class Frustum {
+ public:
+  explicit Frustum(const Mat4& viewProjection) {
+    const Mat4 rows = glm::transpose(viewProjection);
+    for (int side = 0; side < 6; ++side) {
+      const Vec4 plane = rows[3] + rows[side / 2] * (side % 2 ? 1.0f : -1.0f);
+      planes[side] = plane / Length(Vec3(plane));
+    }
+  }
+
+  bool Sees(const Model& model, const Mat4& placement) const {
+    // A pose may reach beyond the bounds at rest.
+    const float reach = model.skeleton ? 1.5f : 1;
+    const Bounds& bounds = model.GetMesh().bounds;
+    const float scale = std::max({LengthSquared(Vec3(placement[0])), LengthSquared(Vec3(placement[1])), LengthSquared(Vec3(placement[2]))});
+    const float radius = std::sqrt(scale * LengthSquared(bounds.extents)) * reach;
+    const Vec4 center = placement * Vec4(bounds.center, 1);
+    return std::ranges::all_of(planes, [&](const Vec4& plane) { return glm::dot(plane, center) >= -radius; });
+  }
+
+ private:
+  std::array<Vec4, 6> planes;
+};
+
+}  // namespace
+
+void ScenePass::Draw(Camera& camera, RenderTarget& target) {
+  const auto prepare = [&] {
+    target.Bind();
+    device.viewProjection = camera.ViewProjection();
+    PropertyBlock& globals = ShaderGlobals::Current().values;
+    globals["cameraPosition"] = camera.Position();
+    globals["cameraRight"] = camera.GetObject().Right();
+    globals["cameraUp"] = camera.GetObject().Up();
+    globals["time"] = Time::Now();
+    SetLighting(SceneLighting::Current());
+  };
+  prepare();
+  device.Clear(camera.background);
+  Gather(camera);
+  DrawBatches(Blend::Opaque);
+  camera.onAfterOpaque.Raise(target);
+  // The pass may have drawn elsewhere.
+  prepare();
+  DrawBatches(Blend::Translucent);
+  camera.onAfterTranslucent.Raise(target);
+}
+
+void ScenePass::DrawAlone(const Model& model, Color teamColor, const Mat4& viewProjection) {
+  const ShaderGlobals sceneGlobals = std::exchange(ShaderGlobals::Current(), {});
+  SetLighting({});
+  device.viewProjection = viewProjection;
+  batches.clear();
+  batchIndices.clear();
+  const PropertyBlock properties{{"_TeamColor", teamColor}};
+  Add({.model = &model, .material = &Material::Named("lit"), .properties = &properties}, {});
+  DrawBatches(Blend::Opaque);
+  ShaderGlobals::Current() = sceneGlobals;
+}
+
+void ScenePass::SetLighting(const Lighting& lighting) {
+  PropertyBlock& globals = ShaderGlobals::Current().values;
+  globals["sunDirection"] = Euler(lighting.sunAngles) * -kForward;
+  globals["sunColor"] = lighting.sunColor;
+  globals["skyColor"] = lighting.skyColor;
+  globals["groundColor"] = lighting.groundColor;
+  globals["grading"] = lighting.colorFilter * std::exp2(lighting.exposure);
+  globals["hazeColor"] = lighting.fogColor;
+  globals["hazeRange"] = Vec3(lighting.fogStart, lighting.fogEnd, 0);
+}
+
+void ScenePass::Gather(const Camera& camera) {
+  batches.clear();
+  batchIndices.clear();
+  joints.clear();
+  const Frustum frustum(device.viewProjection);
+  const Material& lit = Material::Named("lit");
+
+  for (MeshRenderer* renderer : MeshRenderer::All()) {
+    const SceneObject& object = renderer->GetObject();
+    const Model* model = renderer->model.Get();
+    if (!model || !camera.layers.Contains(object.GetLayer()) || !frustum.Sees(*model, object.LocalToWorld())) continue;
+    renderer->NoteSeen();
+    PoseSource* source = model->skeleton ? renderer->poseSource.Get() : nullptr;
+    Add({model, renderer->material ? renderer->material.Get() : &lit, object.LocalToWorld(), {}, {}, &renderer->properties},
+        source ? source->Pose(*model) : std::span<const Mat4>());
+  }
+
+  const DrawQueue& queue = *DrawQueue::Find();
+  for (const DrawQueue::Instance& instance : queue.instances) {
+    if (camera.layers.Contains(instance.layer) && frustum.Sees(*instance.model, instance.placement)) Add(instance, {});
+  }
+  for (const auto& [material, layer, corners] : queue.triangles) {
+    if (camera.layers.Contains(layer)) batches.push_back({.material = material, .corners = corners});
+  }
+
+  std::ranges::stable_sort(batches, {}, [](const Batch& batch) { return batch.material->order; });
+  device.SetJoints(joints);
+}
+
+void ScenePass::Add(const DrawQueue::Instance& instance, std::span<const Mat4> pose) {
+  const bool posed = !pose.empty();
+  const auto [entry, isNew] = batchIndices.try_emplace({instance.model, instance.material, posed}, batches.size());
+  if (isNew) batches.push_back({instance.model, instance.material, posed});
+
+  InstanceData data{.placement = RowsOf(instance.placement), .firstJoint = static_cast<float>(joints.size())};
+  for (const Mat4& joint : pose) joints.push_back(RowsOf(joint));
+  const auto& names = device.ProgramOf(*instance.material, posed).instanceProperties;
+  for (size_t index = 0; index < names.size(); ++index) {
+    for (const PropertyBlock* block : {&instance.material->properties, instance.properties}) {
+      if (!block) continue;
+      if (const auto found = block->find(names[index]); found != block->end()) data.properties[index] = found->second;
+    }
+    if (instance.tint && names[index] == "_Tint") data.properties[index] = ShaderValue(*instance.tint);
+  }
+  batches[entry->second].instances.push_back(data);
+}
+
+void ScenePass::DrawBatches(Blend blend) {
+  for (const Batch& batch : batches) {
+    if (batch.material->blend != blend) continue;
+    if (batch.model) {
+      device.DrawInstances(*batch.model, *batch.material, batch.posed, batch.instances);
+    } else {
+      device.DrawLoose(*batch.material, batch.corners);
+    }
+  }
+}
+
+}  // namespace varnokast::gpu

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/render/material.h"
+#include "platform/render/pose_source.h"
+#include "platform/scene/component.h"
+
+namespace varnokast {
+
+/// Draws a model at its object, on its object's layer. All that share a model and a material cost one draw call.
+class MeshRenderer : public Component {
+ public:
+  Ref<Model> model;
+  Ref<Material> material;  ///< empty for the lit one
+  PropertyBlock properties;
+  Ref<PoseSource> poseSource;
+  /// Raised after a frame in which some camera began, or all ceased, to see it.
+  Event<bool> onVisibilityChanged;
+
+  void SetTeamColor(Color color) { properties["_TeamColor"] = color; }
+  bool IsVisible() const { return visible; }
+
+  /// The enabled ones.
+  static const std::vector<MeshRenderer*>& All() { return *enabledRenderers; }
+  void NoteSeen() { seen = true; }
+  /// Ends a frame's noting.
+  static void PublishVisibility();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  static inline PerRuntime<std::vector<MeshRenderer*>> enabledRenderers;
+
+  size_t placeInList = 0;
+  bool seen = false;
+  bool visible = false;
+
+  AUTHORED(MeshRenderer, Component, (model, material, properties, onVisibilityChanged))
+};
+
+}  // namespace varnokast

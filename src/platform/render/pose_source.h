@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+
+#include "platform/base/math.h"
+
+namespace varnokast {
+
+class Model;
+
+/// What moves the joints of a drawn model.
+class PoseSource {
+ public:
+  /// For each joint, the matrix from the model's rest pose to its pose now; empty for the rest pose. Asked only for a
+  /// model that is about to be drawn, and read before the next call.
+  virtual std::span<const Mat4> Pose(const Model& model) = 0;
+
+ protected:
+  ~PoseSource() = default;
+};
+
+}  // namespace varnokast
