@@ -1,6 +1,7 @@
 #include "platform/animation/animation_clip.h"
 
 #include <fmt/core.h>
+
 #include "platform/model/skeleton.h"
 
 namespace varnokast {

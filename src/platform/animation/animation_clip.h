@@ -13,8 +13,8 @@ struct JointPose {
   Vec3 turn;  ///< Euler degrees about its pivot
 };
 
-/// A movement of joints. Times are fractions of its length. It suits every skeleton: the tracks of joints that one lacks
-/// are ignored, and moves grow with its scale.
+/// A movement of joints. Times are fractions of its length. It suits every skeleton: the tracks of joints that one
+/// lacks are ignored, and moves grow with its scale.
 class AnimationClip : public Asset {
  public:
   /// Keys `[time, x, y, z]`, with easing between them.

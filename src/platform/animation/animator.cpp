@@ -29,7 +29,8 @@ void Animator::Advance() {
 
 void Animator::Play(Playing& playing, float seconds) const {
   const AnimationGraph::State& state = playing.state->second;
-  const float length = Lerp(ClipFor(state.clip).length, ClipFor(state.blendClip ? state.blendClip : state.clip).length, BlendOf(state));
+  const float length =
+      Lerp(ClipFor(state.clip).length, ClipFor(state.blendClip ? state.blendClip : state.clip).length, BlendOf(state));
   playing.time += seconds * Parameter(state.speed, 1) / length;
 }
 

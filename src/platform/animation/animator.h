@@ -40,7 +40,9 @@ class Animator : public Component, public PoseSource {
   void Take(const AnimationGraph::Transition& transition);
   void AddPose(const Playing& playing, const Skeleton& skeleton, float weight);
   float Parameter(const std::string& name, float fallback = 0) const;
-  float BlendOf(const AnimationGraph::State& state) const { return state.blendClip ? Clamp01(Parameter(state.blendBy)) : 0; }
+  float BlendOf(const AnimationGraph::State& state) const {
+    return state.blendClip ? Clamp01(Parameter(state.blendBy)) : 0;
+  }
   const AnimationClip& ClipFor(const Ref<AnimationClip>& clip) const;
 
   std::unordered_map<std::string, float> parameters;

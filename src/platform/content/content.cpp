@@ -191,13 +191,8 @@ std::vector<std::string> Content::CheckEverything() {
   std::vector<std::string> ids;
   for (const std::string& file : library->Files()) {
     attempt([&] {
-      const Node& document = library->Document(file);
-      CollectBases(*library, document, bases);
-      if (document.Has("assets")) {
-        for (const Node::Entry& entry : document["assets"].Entries()) ids.push_back(file + "/" + entry.key);
-      } else {
-        ids.push_back(file);
-      }
+      CollectBases(*library, library->Document(file), bases);
+      std::ranges::copy(library->IdsIn(file), std::back_inserter(ids));
     });
   }
 

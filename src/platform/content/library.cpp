@@ -40,6 +40,13 @@ std::vector<std::string> ContentLibrary::Files(std::string_view under) const {
   return ids;
 }
 
+std::vector<std::string> ContentLibrary::IdsIn(const std::string& file) {
+  if (!Document(file).Has("assets")) return {file};
+  std::vector<std::string> ids;
+  for (const Node::Entry& entry : Document(file)["assets"].Entries()) ids.push_back(file + "/" + entry.key);
+  return ids;
+}
+
 const Node& ContentLibrary::Document(const std::string& id) {
   const std::string path = fmt::format("{}{}", id, kYaml);
   const auto found = documents.find(id);

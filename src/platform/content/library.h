@@ -18,6 +18,8 @@ class ContentLibrary {
 
   /// The ids of the YAML files under a folder, at any depth, in order of name.
   std::vector<std::string> Files(std::string_view folder = "") const;
+  /// The ids that a file defines: those of its `assets`, or else its own.
+  std::vector<std::string> IdsIn(const std::string& file);
   /// A YAML file as it is written.
   const Node& Document(const std::string& id);
   /// Any file, by its path under the content folder.

@@ -92,8 +92,8 @@ class Assembler {
     }
     for (int copy = 0; copy < part.repeat; ++copy) {
       const float count = copy;
-      inherited.frame = parent * Compose(part.step * count, Euler(part.spin * count)) *
-                        Compose(part.at, part.turn, part.scale);
+      inherited.frame =
+          parent * Compose(part.step * count, Euler(part.spin * count)) * Compose(part.at, part.turn, part.scale);
       AddShape(part, inherited);
       if (!part.use.empty()) {
         const std::vector<Part>* piece = model.FindPiece(part.use);

@@ -27,7 +27,7 @@ class Model : public Asset {
 
  private:
   template <class T>
-  const T* Find(std::map<std::string, T> Model::*table, const std::string& name) const {
+  const T* Find(std::map<std::string, T> Model::* table, const std::string& name) const {
     if (const auto own = (this->*table).find(name); own != (this->*table).end()) return &own->second;
     for (const Ref<Model>& kit : kits) {
       if (const T* found = kit->Find(table, name)) return found;

@@ -2,6 +2,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/matrix.hpp>
+
 #include "platform/render/graphics.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
@@ -31,8 +32,9 @@ Vec2 Camera::HalfView() const {
 
 Mat4 Camera::ViewProjection() const {
   const Vec2 half = HalfView();
-  const Mat4 projection = orthographicSize ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
-                                           : glm::perspectiveLH_NO(Radians(fieldOfView), half.x / half.y, nearClip, farClip);
+  const Mat4 projection = orthographicSize
+                              ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
+                              : glm::perspectiveLH_NO(Radians(fieldOfView), half.x / half.y, nearClip, farClip);
   return projection * glm::inverse(Compose(Position(), GetObject().Rotation()));
 }
 

@@ -1,6 +1,5 @@
 #include "platform/render/camera_rig.h"
 
-
 namespace varnokast {
 
 void CameraRig::OnLateUpdate() {

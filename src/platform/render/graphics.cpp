@@ -1,7 +1,9 @@
 #include "platform/render/graphics.h"
 
 #include <GLES3/gl3.h>
+
 #include <glm/ext/matrix_clip_space.hpp>
+
 #include "platform/render/camera.h"
 #include "platform/render/gpu/device.h"
 #include "platform/render/gpu/icon_atlas.h"

@@ -1,6 +1,7 @@
 #include "platform/render/image.h"
 
 #include <stb_image_write.h>
+
 #include <stdexcept>
 
 namespace varnokast {
@@ -19,7 +20,8 @@ void Image::SavePng(const std::string& path) const {
       topFirst.insert(topFirst.end(), pixel, pixel + 3);
     }
   }
-  if (!stbi_write_png(path.c_str(), size.x, size.y, 3, topFirst.data(), size.x * 3)) throw std::runtime_error("cannot write " + path);
+  if (!stbi_write_png(path.c_str(), size.x, size.y, 3, topFirst.data(), size.x * 3))
+    throw std::runtime_error("cannot write " + path);
 }
 
 }  // namespace varnokast

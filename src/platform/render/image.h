@@ -2,6 +2,7 @@
 
 #include <string>
 #include <vector>
+
 #include "platform/base/color.h"
 #include "platform/base/math.h"
 

@@ -1,6 +1,5 @@
 #include "platform/render/mesh_renderer.h"
 
-
 namespace varnokast {
 
 void MeshRenderer::OnEnable() {

@@ -11,13 +11,14 @@ void ParticleEmitter::Play() {
 }
 
 void ParticleEmitter::Stop() {
-  for (const Ref<ParticleEmitter>& emitter : GetObject().GetComponentsInChildren<ParticleEmitter>()) emitter->emitting = false;
+  for (const Ref<ParticleEmitter>& emitter : GetObject().GetComponentsInChildren<ParticleEmitter>())
+    emitter->emitting = false;
 }
 
 bool ParticleEmitter::IsAlive() const {
-  return std::ranges::any_of(GetObject().GetComponentsInChildren<ParticleEmitter>(), [](const Ref<ParticleEmitter>& emitter) {
-    return emitter->emitting || !emitter->particles.empty();
-  });
+  return std::ranges::any_of(
+      GetObject().GetComponentsInChildren<ParticleEmitter>(),
+      [](const Ref<ParticleEmitter>& emitter) { return emitter->emitting || !emitter->particles.empty(); });
 }
 
 void ParticleEmitter::OnEnable() {

@@ -61,7 +61,9 @@ class ParticleEmitter : public Component {
   float playedFor = 0;
   float owed = 0;
 
-  AUTHORED(ParticleEmitter, Component, (model, material, playsOnEnable, loops, duration, burst, rate, area, spread, speed, lifetime, size, acceleration, drag, spin, colorOverLife, sizeOverLife, Play, Stop))
+  AUTHORED(ParticleEmitter, Component,
+           (model, material, playsOnEnable, loops, duration, burst, rate, area, spread, speed, lifetime, size,
+            acceleration, drag, spin, colorOverLife, sizeOverLife, Play, Stop))
 };
 
 }  // namespace varnokast

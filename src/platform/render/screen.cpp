@@ -11,7 +11,8 @@ void Screen::Advance() {
   events = std::exchange(posted, {});
   for (const WindowEvent& event : events) {
     using enum WindowEvent::Kind;
-    if (event.kind == FocusGained || event.kind == FocusLost) Runtime::Current().onFocusChanged.Raise(event.kind == FocusGained);
+    if (event.kind == FocusGained || event.kind == FocusLost)
+      Runtime::Current().onFocusChanged.Raise(event.kind == FocusGained);
     if (event.kind == Closed) Runtime::Current().Quit();
   }
 }

@@ -1,6 +1,7 @@
 #include "platform/render/texture.h"
 
 #include <GLES3/gl3.h>
+
 #include "platform/render/graphics.h"
 
 namespace varnokast {
@@ -37,7 +38,8 @@ Texture::Texture(Vec2i wanted, TextureFilter filter) : graphics(Graphics::Find()
   for (const GLenum scaling : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
     glTexParameteri(GL_TEXTURE_2D, scaling, filter == TextureFilter::Smooth ? GL_LINEAR : GL_NEAREST);
   }
-  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+    glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
 }
 
 Texture::~Texture() {

@@ -1,6 +1,7 @@
 #include "platform/render/gpu/device.h"
 
 #include <GLES3/gl3.h>
+
 #include "platform/model/model.h"
 #include "platform/render/texture.h"
 
@@ -28,7 +29,8 @@ GLuint MakeUnfilteredTexture() {
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
-  for (const GLenum scaling : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, scaling, GL_NEAREST);
+  for (const GLenum scaling : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+    glTexParameteri(GL_TEXTURE_2D, scaling, GL_NEAREST);
   return texture;
 }
 
@@ -75,7 +77,8 @@ void Device::SetJoints(std::vector<std::array<Vec4, 3>>& joints) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kJointsPerRow * 3, rows, 0, GL_RGBA, GL_FLOAT, joints.data());
 }
 
-void Device::DrawInstances(const Model& model, const Material& material, bool posed, std::span<const InstanceData> instances) {
+void Device::DrawInstances(const Model& model, const Material& material, bool posed,
+                           std::span<const InstanceData> instances) {
   Apply(material, posed, nullptr);
   glBindVertexArray(VertexArrayOf(model));
   Fill(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);

@@ -1,7 +1,9 @@
 #include "platform/render/gpu/icon_atlas.h"
 
 #include <GLES3/gl3.h>
+
 #include <glm/ext/matrix_clip_space.hpp>
+
 #include "platform/model/model.h"
 
 namespace varnokast::gpu {

@@ -1,6 +1,7 @@
 #include "platform/render/gpu/program.h"
 
 #include <GLES3/gl3.h>
+
 #include "platform/content/content.h"
 
 namespace varnokast::gpu {
@@ -13,8 +14,9 @@ Program::Program(const std::string& name, bool posed) : handle(glCreateProgram()
 
   GLint succeeded = 0;
   for (const auto& [stage, define] : {std::pair(GL_VERTEX_SHADER, "VERTEX"), {GL_FRAGMENT_SHADER, "FRAGMENT"}}) {
-    const std::string source = fmt::format("#version 300 es\n#define {}\n{}precision highp float;\n{}\n#line 1\n{}", define,
-                                           posed ? "#define POSED\n" : "", library.ReadText("shaders/common.glsl"), library.ReadText(path));
+    const std::string source =
+        fmt::format("#version 300 es\n#define {}\n{}precision highp float;\n{}\n#line 1\n{}", define,
+                    posed ? "#define POSED\n" : "", library.ReadText("shaders/common.glsl"), library.ReadText(path));
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);

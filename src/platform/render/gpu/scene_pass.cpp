@@ -1,6 +1,7 @@
 #include "platform/render/gpu/scene_pass.h"
 
 #include <glm/matrix.hpp>
+
 #include "platform/model/model.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
@@ -22,7 +23,8 @@ class Frustum {
     // A pose may reach beyond the bounds at rest.
     const float reach = model.skeleton ? 1.5f : 1;
     const Bounds& bounds = model.GetMesh().bounds;
-    const float scale = std::max({LengthSquared(Vec3(placement[0])), LengthSquared(Vec3(placement[1])), LengthSquared(Vec3(placement[2]))});
+    const float scale = std::max(
+        {LengthSquared(Vec3(placement[0])), LengthSquared(Vec3(placement[1])), LengthSquared(Vec3(placement[2]))});
     const float radius = std::sqrt(scale * LengthSquared(bounds.extents)) * reach;
     const Vec4 center = placement * Vec4(bounds.center, 1);
     return std::ranges::all_of(planes, [&](const Vec4& plane) { return glm::dot(plane, center) >= -radius; });
@@ -92,7 +94,12 @@ void ScenePass::Gather(const Camera& camera) {
     if (!model || !camera.layers.Contains(object.GetLayer()) || !frustum.Sees(*model, object.LocalToWorld())) continue;
     renderer->NoteSeen();
     PoseSource* source = model->skeleton ? renderer->poseSource.Get() : nullptr;
-    Add({model, renderer->material ? renderer->material.Get() : &lit, object.LocalToWorld(), {}, {}, &renderer->properties},
+    Add({model,
+         renderer->material ? renderer->material.Get() : &lit,
+         object.LocalToWorld(),
+         {},
+         {},
+         &renderer->properties},
         source ? source->Pose(*model) : std::span<const Mat4>());
   }
 

@@ -30,9 +30,8 @@ Key KeyOf(SDL_Scancode code) {
 std::optional<WindowEvent> Translate(const SDL_Event& event, Vec2 size, float density) {
   const auto atPoint = [&](int x, int y) { return Vec2(x * density, size.y - y * density); };
   const auto finger = [&](Kind kind) {
-    return WindowEvent{.kind = kind,
-                       .position = Vec2(event.tfinger.x, 1 - event.tfinger.y) * size,
-                       .finger = event.tfinger.fingerId};
+    return WindowEvent{
+        .kind = kind, .position = Vec2(event.tfinger.x, 1 - event.tfinger.y) * size, .finger = event.tfinger.fingerId};
   };
   switch (event.type) {
     case SDL_FINGERDOWN:
@@ -49,8 +48,9 @@ std::optional<WindowEvent> Translate(const SDL_Event& event, Vec2 size, float de
     case SDL_MOUSEMOTION:
       return WindowEvent{.kind = Kind::MouseMove, .position = atPoint(event.motion.x, event.motion.y)};
     case SDL_MOUSEWHEEL:
-      return WindowEvent{
-          .kind = Kind::Wheel, .position = atPoint(event.wheel.mouseX, event.wheel.mouseY), .wheel = event.wheel.preciseY};
+      return WindowEvent{.kind = Kind::Wheel,
+                         .position = atPoint(event.wheel.mouseX, event.wheel.mouseY),
+                         .wheel = event.wheel.preciseY};
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (KeyOf(event.key.keysym.scancode) == Key::None) break;
@@ -88,7 +88,8 @@ Window::Window(const std::string& title, Vec2i size, bool offscreen) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

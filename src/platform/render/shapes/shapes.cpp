@@ -49,7 +49,8 @@ void Pen::Submit(std::span<const Vec2> triangles) const {
   if (!queue) return;
   // Just clear of the ground, with which it would otherwise flicker.
   constexpr float kLift = 0.06f;
-  std::vector<LooseVertex>& corners = queue->CornersFor(Material::Named(throughObstacles ? "shape_on_top" : "shape"), layer);
+  std::vector<LooseVertex>& corners =
+      queue->CornersFor(Material::Named(throughObstacles ? "shape_on_top" : "shape"), layer);
   for (const Vec2 point : triangles) corners.push_back({TransformPoint(placement, FromXZ(point, kLift)), {}, color});
 }
 
