@@ -4,6 +4,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/audio/audio_system.h"
 #include "platform/base/files.h"
 #include "platform/content/content.h"
 #include "platform/scene/scenes.h"
@@ -72,6 +73,7 @@ int Play(const Arguments& arguments) {
       .settings = ReadSettings(arguments, *library),
   });
   runtime.Install<Content>(library);
+  AudioSystem::InstallIfPossible();
   Scenes().LoadNow(Setting("firstScene"));
   return RunFrames(runtime);
 }

@@ -29,7 +29,7 @@ TEST(Score, ReadsNotesChordsAndRestsAndCarriesTheLengthOn) {
 TEST(Synthesizer, PlaysNotesInTuneOnTheBeatAndOnTheirSide) {
   const Pcm sound = Synthesize(RecipeOf(R"(
     {length: 2, tempo: 120, peak: -20, stereo: true, transpose: 12,
-     tracks: [{notes: A3 E4, times: 2, pan: -1, voices: [{attack: 0.02, sustain: true, decay: 0.01}]}]})"));
+     tracks: [{notes: A3 E4, times: 2, pan: -1, instrument: [{attack: 0.02, sustain: true, decay: 0.01}]}]})"));
 
   EXPECT_EQ(sound.Frames(), FramesIn(2));
   EXPECT_NEAR(LevelAt(Excerpt(sound, 1.05f, 1.45f), 440), 0.1f, 0.005f);
@@ -68,7 +68,7 @@ TEST(Synthesizer, RefusesWhatItCannotRender) {
            "{length: 1, voices: [{decay: 0}]}",
            "{length: 1, voices: [{at: -1}]}",
            "{length: 1, voices: [{vowels: y}]}",
-           "{length: 1, tracks: [{notes: x x, voices: [{}]}]}",
+           "{length: 1, tracks: [{notes: x x, instrument: [{}]}]}",
        }) {
     EXPECT_THROW(RecipeOf(yaml), std::invalid_argument) << yaml;
   }

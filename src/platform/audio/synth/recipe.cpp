@@ -34,7 +34,7 @@ void CheckRecipe(const SoundRecipe& recipe) {
   Demand(!recipe.voices.empty() || !recipe.tracks.empty(), "a sound needs voices or tracks");
   std::ranges::for_each(recipe.voices, CheckVoice);
   for (const SoundTrack& track : recipe.tracks) {
-    std::ranges::for_each(track.voices, CheckVoice);
+    std::ranges::for_each(track.instrument.voices, CheckVoice);
     Demand(track.from >= 0 && track.looseness >= 0, "a time cannot be negative");
     Demand(std::abs(track.pan) <= 1, "pan must be from -1 to 1");
     const double beats = track.from + track.times * synth::ParseScore(track.notes).beats;

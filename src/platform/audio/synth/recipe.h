@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/describe.h"
+#include "platform/base/codec.h"
 
 namespace varnokast {
 
@@ -64,9 +64,18 @@ struct SoundVoice {
                       resonance, lowpass, highpass, attack, hold, sustain, decay, tremolo, repeat))
 };
 
-/// An instrument and what it plays.
-struct SoundTrack {
+/// Written in content as a list of voices, or as the id of a SoundInstrument.
+struct TrackInstrument {
   std::vector<SoundVoice> voices;
+};
+
+template <>
+struct Codec<TrackInstrument> {
+  static void Read(const Node& node, TrackInstrument& instrument, const Reading& reading);
+};
+
+struct SoundTrack {
+  TrackInstrument instrument;
   std::string notes;  ///< see `ParseScore`
   float from = 0;  ///< beats
   int times = 1;
@@ -74,7 +83,7 @@ struct SoundTrack {
   float pan = 0;  ///< -1 is left, 1 is right
   float looseness = 0;  ///< seconds by which a note may be late; a loose player's touch varies too
 
-  RECORD(SoundTrack, (voices, notes, from, times, gain, pan, looseness))
+  RECORD(SoundTrack, (instrument, notes, from, times, gain, pan, looseness))
 };
 
 struct SoundRoom {

@@ -53,7 +53,7 @@ void AddTrack(Pcm& mix, const SoundRecipe& recipe, const SoundTrack& track, Rand
     for (const Note& note : score.notes) {
       std::vector<float>& sound = rendered[{note.semitones, note.length}];
       if (sound.empty())
-        sound = RenderNote(track.voices, note.semitones + recipe.transpose, note.length * beat, random);
+        sound = RenderNote(track.instrument.voices, note.semitones + recipe.transpose, note.length * beat, random);
       const double start = (track.from + pass * score.beats + note.start) * beat + track.looseness * random.Value();
       const float touch = track.looseness > 0 ? 1 - 0.2f * random.Value() : 1;
       MixInto(mix, sound, start, track.gain * note.strength * touch, track.pan);
