@@ -34,7 +34,8 @@ class AudioSource : public Component {
 
   double clipEnd = 0;  ///< in real time
 
-  AUTHORED(AudioSource, Component, (clip, playOnEnable, volume, pitch, spatial, fullVolumeDistance, Play, PlayOneShot, Stop))
+  AUTHORED(AudioSource, Component,
+           (clip, playOnEnable, volume, pitch, spatial, fullVolumeDistance, Play, PlayOneShot, Stop))
 };
 
 }  // namespace varnokast

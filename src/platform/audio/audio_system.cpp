@@ -42,7 +42,8 @@ std::shared_ptr<Playback> AudioSystem::Begin(AudioSource& source, AudioClip& cli
   std::shared_ptr<const SoundRecipe>& recipe = recipes[&clip];
   if (!recipe) recipe = std::make_shared<const SoundRecipe>(clip.recipe);
 
-  auto playback = std::make_shared<Playback>(Playback{.recipe = recipe, .loop = recipe->loop && !oneShot, .pitch = source.pitch});
+  auto playback =
+      std::make_shared<Playback>(Playback{.recipe = recipe, .loop = recipe->loop && !oneShot, .pitch = source.pitch});
   if (source.spatial) playback->place = {source.Position(), source.fullVolumeDistance};
   soundings.push_back({source, clip, oneShot, source.volume, playback});
   return playback;
