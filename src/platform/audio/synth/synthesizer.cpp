@@ -17,6 +17,7 @@ namespace synth {
 namespace {
 
 void MixInto(Pcm& mix, const std::vector<float>& sound, double start, float gain, float pan = 0) {
+  if (sound.empty()) return;
   const size_t first = FramesIn(start) * mix.channels;
   mix.samples.resize(std::max(mix.samples.size(), first + sound.size() * mix.channels));
   for (int channel = 0; channel < mix.channels; ++channel) {
