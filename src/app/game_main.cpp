@@ -7,6 +7,10 @@
 #include "platform/audio/audio_system.h"
 #include "platform/base/files.h"
 #include "platform/content/content.h"
+#include "platform/online/client/hosted_services.h"
+#include "platform/online/hosting/local_services.h"
+#include "platform/online/web/curl_transport.h"
+#include "platform/online/web/web.h"
 #include "platform/scene/scenes.h"
 
 namespace varnokast {
@@ -29,7 +33,11 @@ void DeclareOptions(CLI::App& app, Arguments& arguments) {
   app.add_option("--profile", arguments.profile, "Play as another player of this machine")
       ->type_name("NAME")
       ->check(isPlainName);
-  app.add_option("--set", arguments.settings, "Override a setting of content/settings.yaml")->type_name("NAME=VALUE");
+  app.add_option_function<std::string>(
+         "--services", [&](const std::string& url) { arguments.settings.push_back("servicesUrl=" + url); },
+         "Use the hosted services at this address, not those of this machine")
+      ->type_name("URL");
+  app.add_option_function<std::vector<std::string>>("--set", [&](const auto& given) { std::ranges::copy(given, std::back_inserter(arguments.settings)); }, "Override a setting of content/settings.yaml")->type_name("NAME=VALUE");
 }
 
 /// The user's own settings, then those of the command line.
@@ -64,6 +72,16 @@ int RunFrames(Runtime& runtime) {
   return runtime.ExitCode().value_or(0);
 }
 
+/// Without an address the game relies on the services of this machine, and starts them when it first needs them.
+void ConnectToServices() {
+  Web::Current().SetTransport(MakeCurlTransport());
+  if (const std::string url = Setting("servicesUrl"); !url.empty()) {
+    HostedServices::Current().locate = [url] { return url; };
+    return;
+  }
+  HostedServices::Current().locate = [local = std::make_shared<LocalServices>(DefaultServicesFolder())] { return local->Join(); };
+}
+
 int Play(const Arguments& arguments) {
   const auto library = std::make_shared<ContentLibrary>(ProgramFolder() + "/content");
   Runtime runtime({
@@ -74,6 +92,7 @@ int Play(const Arguments& arguments) {
   });
   runtime.Install<Content>(library);
   AudioSystem::InstallIfPossible();
+  ConnectToServices();
   Scenes().LoadNow(Setting("firstScene"));
   return RunFrames(runtime);
 }

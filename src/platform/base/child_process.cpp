@@ -1,0 +1,78 @@
+#include "platform/base/child_process.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <system_error>
+
+namespace varnokast {
+namespace {
+
+std::vector<char*> PointersTo(const std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (const std::string& text : texts) pointers.push_back(const_cast<char*>(text.c_str()));
+  return pointers;
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const std::vector<std::string>& command) : ChildProcess(command, Options{}) {}
+
+ChildProcess::ChildProcess(const std::vector<std::string>& command, const Options& options)
+    : detached(options.detached) {
+  std::vector<char*> words = PointersTo(command);
+  words.push_back(nullptr);
+  // A look-up finds the first entry of a name, so ours go in front.
+  std::vector<char*> environment = PointersTo(options.environment);
+  for (char** entry = environ; *entry; ++entry) environment.push_back(*entry);
+  environment.push_back(nullptr);
+
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (!options.outputFile.empty()) {
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, options.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0600);
+    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+  }
+  posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  if (detached) posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+
+  const int failure = posix_spawnp(&id, command.at(0).c_str(), &files, &attributes, words.data(), environment.data());
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&files);
+  if (failure) throw std::system_error(failure, std::generic_category(), "cannot start " + command[0]);
+}
+
+ChildProcess::~ChildProcess() {
+  if (ExitStatus() || detached) return;
+  Signal(SIGKILL);
+  Wait();
+}
+
+void ChildProcess::Signal(int signal) {
+  if (!exitStatus) kill(id, signal);
+}
+
+std::optional<int> ChildProcess::ExitStatus() {
+  if (!exitStatus) Reap(WNOHANG);
+  return exitStatus;
+}
+
+int ChildProcess::Wait() {
+  while (!exitStatus) Reap(0);
+  return *exitStatus;
+}
+
+void ChildProcess::Reap(int flags) {
+  int status = 0;
+  const pid_t reaped = waitpid(id, &status, flags);
+  if (reaped == id) exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (reaped < 0 && errno != EINTR) exitStatus = -1;
+}
+
+}  // namespace varnokast

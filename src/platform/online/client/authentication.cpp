@@ -1,0 +1,87 @@
+#include "platform/online/client/authentication.h"
+
+#include "platform/online/client/device_secret.h"
+#include "platform/online/protocol/paths.h"
+
+namespace varnokast {
+namespace {
+
+/// Nothing when the services do not accept the proof.
+Task<std::optional<SignInReply>> TrySignIn(std::string path, Node proof) {
+  try {
+    co_return ReadReply<SignInReply>(co_await HostedServices::Current().Call(std::move(path), std::move(proof)));
+  } catch (const ServiceError& error) {
+    if (error.status != ServiceError::kUnauthorized) throw;
+  }
+  co_return std::nullopt;
+}
+
+}  // namespace
+
+Task<> Authentication::SignInAnonymously(bool createAccount) {
+  if (!signingIn || (signingIn->Done() && !IsSignedIn())) {
+    signingIn = SignIn(paths::kSignInAnonymously,
+                       CallArguments({Named("secret", DeviceProof("anonymous")), Named("createAccount", createAccount)}));
+  }
+  return *signingIn;
+}
+
+Task<> Authentication::SignInWithPlatform(std::string accessCode) {
+  if (!signingIn || (signingIn->Done() && !IsSignedIn())) {
+    signingIn = SignIn(paths::kSignInWithPlatform, CallArguments({Named("code", accessCode)}));
+  }
+  return *signingIn;
+}
+
+Task<> Authentication::SignIn(std::string path, Node proof) {
+  try {
+    const auto reply = ReadReply<SignInReply>(co_await HostedServices::Current().Call(path, proof));
+    if (reply.playerId.empty()) FailMalformedReply();
+    session = reply;
+  } catch (const ServiceError& error) {
+    onSignInFailed.Raise(error);
+    throw;
+  }
+  signInPath = std::move(path);
+  signInProof = std::move(proof);
+  Guarded("a sign-in listener", nullptr, [this] { onSignedIn.Raise(); });
+}
+
+Task<> Authentication::Renew() {
+  std::optional<SignInReply> reply =
+      co_await TrySignIn(paths::kRenewSignIn, CallArguments({Named("renewalToken", session.renewalToken)}));
+  if (!reply) reply = co_await TrySignIn(signInPath, signInProof);
+  if (reply && reply->playerId == session.playerId) {
+    session = *reply;
+    co_return;
+  }
+  session = {};
+  onExpired.Raise();
+  onSignedOut.Raise();
+}
+
+Task<Node> Authentication::Call(std::string path, Node arguments) {
+  const std::string token = session.accessToken;
+  try {
+    co_return co_await HostedServices::Current().Call(path, arguments, token);
+  } catch (const ServiceError& error) {
+    if (error.status != ServiceError::kUnauthorized || !IsSignedIn()) throw;
+  }
+  if (session.accessToken == token) {
+    if (!renewing || renewing->Done()) renewing = Renew();
+    co_await *renewing;
+  }
+  co_return co_await HostedServices::Current().Call(path, arguments, session.accessToken);
+}
+
+Task<std::string> Authentication::FetchPlayerName() {
+  const auto name = ReadReply<std::string>(co_await Call(paths::kPlayerName));
+  co_return session.playerName = name;
+}
+
+Task<std::string> Authentication::UpdatePlayerName(std::string name) {
+  const auto numbered = ReadReply<std::string>(co_await Call(paths::kRenamePlayer, CallArguments({Named("name", name)})));
+  co_return session.playerName = numbered;
+}
+
+}  // namespace varnokast

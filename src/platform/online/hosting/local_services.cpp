@@ -1,0 +1,47 @@
+#include "platform/online/hosting/local_services.h"
+
+#include <filesystem>
+#include <thread>
+
+#include "platform/base/files.h"
+
+namespace varnokast {
+
+LocalServices::LocalServices(std::string dataFolder) : folder(std::move(dataFolder)) { folder.playing.TakeShared(); }
+
+std::string LocalServices::Join() {
+  FileLock starting(folder.File("starting.lock"));
+  starting.TakeExclusive();
+  if (!Running()) {
+    // Other games may still hold the last address, so it is the first choice.
+    const std::string lastUrl = ReadFile(folder.UrlFile()).value_or("");
+    const std::string lastPort = lastUrl.substr(lastUrl.rfind(':') + 1);
+    if ((lastPort.empty() || !Start("127.0.0.1:" + lastPort)) && !Start("127.0.0.1:0")) {
+      throw std::runtime_error("the local services did not start: see " + folder.File("services.log"));
+    }
+  }
+  return ReadFile(folder.UrlFile()).value_or("");
+}
+
+bool LocalServices::Running() {
+  if (!folder.serving.TryExclusive()) return true;
+  folder.serving.Release();
+  return false;
+}
+
+bool LocalServices::Start(const std::string& address) {
+  using namespace std::chrono_literals;
+  std::filesystem::remove(folder.UrlFile());
+  started = std::make_unique<ChildProcess>(
+      std::vector<std::string>{ProgramFolder() + "/varnokast-services", "--listen", address, "--data", folder.path,
+                               "--while-played"},
+      ChildProcess::Options{.outputFile = folder.File("services.log"), .detached = true});
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (!std::filesystem::exists(folder.UrlFile())) {
+    if (started->ExitStatus() || std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(2ms);
+  }
+  return true;
+}
+
+}  // namespace varnokast

@@ -1,0 +1,82 @@
+#include "services/accounts/accounts.h"
+
+#include <fmt/core.h>
+
+#include "platform/online/protocol/paths.h"
+#include "services/accounts/player_names.h"
+
+namespace varnokast {
+
+Accounts::Accounts(const ServiceContext& context, std::unique_ptr<IdentityProvider> platform)
+    : context(context), platform(std::move(platform)) {
+  context.database.Migrate("accounts", {R"(
+    CREATE TABLE players (id TEXT PRIMARY KEY, name TEXT UNIQUE);
+    CREATE TABLE identities (
+      provider TEXT, subject TEXT, player_id TEXT NOT NULL REFERENCES players, PRIMARY KEY (provider, subject));
+  )"});
+
+  Router& router = context.router;
+  router.ForAnyone(paths::kSignInAnonymously, [this](const Node& arguments) {
+    const auto secret = Argument<std::string>(arguments, "secret");
+    return ToNode(SignIn(Identify("anonymous", anonymous, secret, Argument<bool>(arguments, "createAccount"))));
+  });
+  router.ForAnyone(paths::kSignInWithPlatform, [this](const Node& arguments) {
+    return ToNode(SignIn(Identify("platform", *this->platform, Argument<std::string>(arguments, "code"), true)));
+  });
+  router.ForAnyone(paths::kRenewSignIn, [this](const Node& arguments) {
+    return ToNode(SignIn(this->context.tokens.PlayerRenewedBy(Argument<std::string>(arguments, "renewalToken"))));
+  });
+  router.ForPlayers(paths::kPlayerName, [this](const std::string& playerId, const Node&) {
+    const std::string name = NameOf(playerId);
+    return ToNode(name.empty() ? Rename(playerId, MakeUpName()) : name);
+  });
+  router.ForPlayers(paths::kRenamePlayer, [this](const std::string& playerId, const Node& arguments) {
+    return ToNode(Rename(playerId, Argument<std::string>(arguments, "name")));
+  });
+}
+
+bool Accounts::Exists(const std::string& playerId) const {
+  return context.database.Integer("SELECT 1 FROM players WHERE id = ?", {playerId}).has_value();
+}
+
+std::string Accounts::NameOf(const std::string& playerId) const {
+  return context.database.Text("SELECT name FROM players WHERE id = ?", {playerId}).value_or("");
+}
+
+std::string Accounts::Identify(const char* providerName, const IdentityProvider& provider, const std::string& proof,
+                               bool createAccount) {
+  const std::optional<std::string> subject = provider.Identify(proof);
+  if (!subject) throw Refusal::Unauthorized("that proves no identity");
+  Database& database = context.database;
+  const std::optional<std::string> known =
+      database.Text("SELECT player_id FROM identities WHERE provider = ? AND subject = ?", {providerName, *subject});
+  if (known) return *known;
+  if (!createAccount) throw Refusal::Unauthorized("there is no such account");
+
+  const std::string playerId = RandomHex(10);
+  database.Transact([&] {
+    database.Execute("INSERT INTO players (id) VALUES (?)", {playerId});
+    database.Execute("INSERT INTO identities VALUES (?, ?, ?)", {providerName, *subject, playerId});
+  });
+  return playerId;
+}
+
+SignInReply Accounts::SignIn(const std::string& playerId) const {
+  const ServicesConfiguration& configuration = context.configuration;
+  return {.playerId = playerId,
+          .playerName = NameOf(playerId),
+          .accessToken = context.tokens.IssueAccess(playerId, configuration.accessTokenSeconds),
+          .renewalToken = context.tokens.IssueRenewal(playerId, configuration.renewalTokenSeconds)};
+}
+
+std::string Accounts::Rename(const std::string& playerId, const std::string& name) {
+  RequireValidName(name);
+  constexpr int kAttempts = 50;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    const std::string numbered = fmt::format("{}#{}", name, 1000 + RandomBelow(9000));
+    if (context.database.Execute("UPDATE OR IGNORE players SET name = ? WHERE id = ?", {numbered, playerId})) return numbered;
+  }
+  throw Refusal(409, "Conflict", "Ese nickname ya lo usan demasiados jugadores");
+}
+
+}  // namespace varnokast

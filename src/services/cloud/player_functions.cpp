@@ -1,0 +1,104 @@
+#include "services/cloud/player_functions.h"
+
+#include "game/account/records/pending_changes.h"
+#include "platform/online/protocol/paths.h"
+#include "services/accounts/player_names.h"
+
+namespace varnokast {
+namespace {
+
+void RequireValid(const WrapperEmpireCosmeticsPendingToSave& change, const EmpireConfiguration& empire) {
+  constexpr size_t kLongestInventoryId = 64;
+  for (const auto& [slot, item] : change.dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId) {
+    if (!empire.defaultCosmetics.contains(slot)) throw Refusal::BadRequest("the empire has no such cosmetic slot");
+    if (item.empty() || item.size() > kLongestInventoryId) throw Refusal::BadRequest("that is no inventory item");
+  }
+}
+
+void RequireValid(const WrapperEmpireCustomColorPendingToSave& change, const EmpireConfiguration&) {
+  const std::string& color = change.colorHexagesimalCode;
+  if (color.size() != 6 || color.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+    throw Refusal::BadRequest("a colour is six hexadecimal digits");
+  }
+}
+
+void RequireValid(const WrapperEmpireUnitCaptainPendingToSave& change, const EmpireConfiguration& empire) {
+  if (change.indexUnitSelectedAsCaptain >= empire.captains || change.unitCaptainLevelIndex >= empire.captainLevels) {
+    throw Refusal::BadRequest("the empire has no such captain");
+  }
+}
+
+}  // namespace
+
+PlayerFunctions::PlayerFunctions(const ServiceContext& context, PlayerRecords& records) : context(context), records(records) {
+  const auto function = [](const char* name) { return paths::CloudModule(kVarnokastBackend, name); };
+  Router& router = context.router;
+  router.ForPlayers(function("GetPlayerCloudData"), [&records](const std::string& playerId, const Node&) { return ToNode(records.Load(playerId)); });
+  router.ForPlayers(function("SavePlayerCloudData"), [this](const std::string& playerId, const Node& arguments) {
+    return ToNode(SavePlayerCloudData(playerId, arguments));
+  });
+  router.ForPlayers(function("SetPlayerNicknameChanged"), [this](const std::string& playerId, const Node& arguments) {
+    return ToNode(SetPlayerNicknameChanged(playerId, Argument<std::string>(arguments, "argPlayerNickname")));
+  });
+  router.ForBattleServers(function("GetWrapperPlayerLoginIdPlayerCloudData"), [this](const BattleCredential& battle, const Node& arguments) {
+    return ToNode(GetWrapperPlayerLoginIdPlayerCloudData(battle, arguments));
+  });
+  router.ForPlayers(paths::CloudScript("GetDataOfPlayerWhenLogin"), [this](const std::string& playerId, const Node&) {
+    return ToNode(GetDataOfPlayerWhenLogin(playerId));
+  });
+  router.ForPlayers(paths::CloudScript("SetPlayerNickNameRegistred"), [this](const std::string& playerId, const Node&) {
+    return ToNode(SetPlayerNickNameRegistred(playerId));
+  });
+}
+
+WrapperGenericResponse PlayerFunctions::SavePlayerCloudData(const std::string& playerId, const Node& arguments) {
+  const std::vector<EmpireConfiguration>& empires = context.configuration.empires;
+  WrapperPlayerCloudData record = records.Load(playerId);
+  ReadAs<PendingChanges>(arguments).ForEach([&](const auto& change) {
+    if (change.empireId >= empires.size()) throw Refusal::BadRequest("there is no such empire");
+    RequireValid(change, empires[change.empireId]);
+    change.ApplyTo(*record.CosmeticsOf(change.empireId));
+  });
+  records.Store(playerId, record);
+  return {.success = true};
+}
+
+WrapperGenericResponse PlayerFunctions::SetPlayerNicknameChanged(const std::string& playerId, const std::string& nickname) {
+  RequireValidName(nickname);
+  WrapperPlayerCloudData record = records.Load(playerId);
+  record.wrapperPlayerProfileConfiguration.playerNickname = nickname;
+  records.Store(playerId, record);
+  return {.success = true};
+}
+
+PlayerDataFromServerResponse PlayerFunctions::GetDataOfPlayerWhenLogin(const std::string& playerId) const {
+  const WrapperPlayerCloudData record = records.Load(playerId);
+  const WrapperPlayerBattleStatistics& statistics = record.wrapperPlayerBattleStatistics;
+  return {.playerNicknameChanged = record.wrapperPlayerProfileConfiguration.playerNickname.has_value(),
+          .gameVersion = ReadAs<int>(context.configuration.remoteConfiguration["ActualGameVersion"]),
+          .playerQuantityBattlesPlayed = statistics.quantityBattlesPlayed,
+          .playerQuantityBattlesLose = statistics.quantityBattlesPlayed - statistics.quantityBattlesWin,
+          .playerPerfilIcon = record.wrapperPlayerProfileConfiguration.playerProfileIconIndex};
+}
+
+PlayerNickNameRegistred PlayerFunctions::SetPlayerNickNameRegistred(const std::string& playerId) const {
+  return {.playerNicknameChanged = !records.Load(playerId).wrapperPlayerProfileConfiguration.playerNickname};
+}
+
+std::vector<WrapperPlayerLoginIdPlayerCloudData> PlayerFunctions::GetWrapperPlayerLoginIdPlayerCloudData(
+    const BattleCredential& battle, const Node& arguments) const {
+  const auto empireIds = Argument<std::vector<uint8_t>>(arguments, "argListEmpiresIdSelected");
+  const auto logins = Argument<std::vector<std::string>>(arguments, "argListPlayerLoginId");
+  if (logins.size() != empireIds.size() || logins.size() > battle.playerIds.size()) {
+    throw Refusal::BadRequest("the lists must hold one entry for each player");
+  }
+  std::vector<WrapperPlayerLoginIdPlayerCloudData> reply;
+  for (size_t index = 0; index < logins.size(); ++index) {
+    if (std::ranges::count(battle.playerIds, logins[index]) == 0) throw Refusal::Forbidden("that player is not in this battle");
+    if (empireIds[index] >= context.configuration.empires.size()) throw Refusal::BadRequest("there is no such empire");
+    reply.push_back({logins[index], empireIds[index], records.Load(logins[index])});
+  }
+  return reply;
+}
+
+}  // namespace varnokast

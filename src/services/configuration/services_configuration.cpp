@@ -1,0 +1,34 @@
+#include "services/configuration/services_configuration.h"
+
+#include "platform/base/codec.h"
+#include "platform/base/files.h"
+
+namespace varnokast {
+namespace {
+
+void ApplyFile(const std::string& path, ServicesConfiguration& configuration) {
+  const std::optional<std::string> text = ReadFile(path);
+  if (!text) throw DataError(path + ": cannot be read");
+  const Node file = ParseYaml(*text, path);
+  Read(file, configuration);
+
+  const MatchmakingConfiguration& matchmaking = configuration.matchmaking;
+  if (matchmaking.command.empty()) file["matchmaking"].Fail("the command is empty");
+  if (matchmaking.firstPort == 0 || matchmaking.firstPort > matchmaking.lastPort) {
+    file["matchmaking"].Fail("the range of ports is empty");
+  }
+  for (const auto& [name, queue] : matchmaking.queues) {
+    if (queue.teamSize < 1 || queue.players < queue.teamSize) file["matchmaking"].Fail(name + " cannot form a team");
+  }
+}
+
+}  // namespace
+
+ServicesConfiguration ServicesConfiguration::Load(const std::string& path) {
+  ServicesConfiguration configuration;
+  ApplyFile(ProgramFolder() + "/content/services.yaml", configuration);
+  if (!path.empty()) ApplyFile(path, configuration);
+  return configuration;
+}
+
+}  // namespace varnokast

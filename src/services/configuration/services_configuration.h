@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/account/records/wrapper_empire_cosmetics.h"
+#include "platform/base/node.h"
+
+namespace varnokast {
+
+struct QueueConfiguration {
+  int players = 2;  ///< of a match; on a custom queue, the most that its one ticket may list
+  int teamSize = 1;
+  bool custom = false;
+  Node battle;  ///< the battle server's start record
+  RECORD(QueueConfiguration, (players, teamSize, custom, battle))
+};
+
+struct MatchmakingConfiguration {
+  std::vector<std::string> command;
+  std::string address;
+  std::string servicesUrl;
+  uint16_t firstPort = 0;
+  uint16_t lastPort = 0;
+  uint16_t maxBattles = 0;
+  double ticketSeconds = 0;
+  double abandonedSeconds = 0;
+  double launchSeconds = 0;
+  double battleSeconds = 0;
+  double admissionSeconds = 0;
+  OrderedMap<std::string, QueueConfiguration> queues;
+  RECORD(MatchmakingConfiguration, (command, address, servicesUrl, firstPort, lastPort, maxBattles, ticketSeconds,
+                                    abandonedSeconds, launchSeconds, battleSeconds, admissionSeconds, queues))
+};
+
+struct EmpireConfiguration {
+  uint8_t captains = 1;
+  uint8_t captainLevels = 1;
+  CosmeticsBySlot defaultCosmetics;
+  RECORD(EmpireConfiguration, (captains, captainLevels, defaultCosmetics))
+};
+
+/// The shipped file, content/services.yaml, explains each entry.
+struct ServicesConfiguration {
+  std::string environment;
+  std::string environmentId;
+  Node remoteConfiguration;
+  double accessTokenSeconds = 0;
+  double renewalTokenSeconds = 0;
+  std::vector<EmpireConfiguration> empires;
+  MatchmakingConfiguration matchmaking;
+
+  /// The shipped values, overridden by those in the file at `path` unless that is empty. Throws a DataError.
+  static ServicesConfiguration Load(const std::string& path = {});
+
+  RECORD(ServicesConfiguration, (environment, environmentId, remoteConfiguration, accessTokenSeconds,
+                                 renewalTokenSeconds, empires, matchmaking))
+};
+
+}  // namespace varnokast

@@ -1,0 +1,192 @@
+#include "services/http/http_server.h"
+
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <boost/asio/awaitable.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
+#include <list>
+
+#include "platform/base/log.h"
+#include "services/http/refusal.h"
+
+namespace varnokast {
+namespace {
+
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using Tcp = asio::ip::tcp;
+using SteadyClock = std::chrono::steady_clock;
+using Parser = http::request_parser<http::string_body>;
+
+constexpr uint32_t kMaxHeaderBytes = 8 << 10;
+constexpr auto kTickInterval = std::chrono::milliseconds(50);
+constexpr rlim_t kSpareDescriptors = 64;
+
+auto Into(boost::system::error_code& error) { return asio::redirect_error(asio::use_awaitable, error); }
+
+/// How many connections the process can hold, once it has asked for all the descriptors it may have.
+size_t ConnectionsAllowedBySystem() {
+  rlimit limit{};
+  getrlimit(RLIMIT_NOFILE, &limit);
+  limit.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &limit);
+  getrlimit(RLIMIT_NOFILE, &limit);
+  return limit.rlim_cur > 2 * kSpareDescriptors ? limit.rlim_cur - kSpareDescriptors : limit.rlim_cur / 2;
+}
+
+Tcp::endpoint Resolve(asio::io_context& context, const std::string& address) {
+  const size_t colon = address.rfind(':');
+  if (colon == std::string::npos) throw std::invalid_argument(fmt::format("\"{}\" is not HOST:PORT", address));
+  std::string host = address.substr(0, colon);
+  std::erase_if(host, [](char letter) { return letter == '[' || letter == ']'; });
+  return *Tcp::resolver(context).resolve(host, address.substr(colon + 1), Tcp::resolver::passive).begin();
+}
+
+/// The answer to a request that could not be read, or nothing when the peer simply left.
+std::optional<HttpResponse> AnswerUnreadable(boost::system::error_code error) {
+  if (error == http::error::body_limit || error == http::error::header_limit) return Refusal::TooLarge().Response();
+  const bool malformed = error.category() == make_error_code(http::error::bad_method).category() &&
+                         error != http::error::end_of_stream && error != http::error::partial_message;
+  if (malformed) return Refusal::BadRequest("the request is not HTTP").Response();
+  return std::nullopt;
+}
+
+}  // namespace
+
+class HttpServer::Listener {
+ public:
+  Listener(const std::string& address, Handler handler, HttpLimits limits)
+      : handler(std::move(handler)), limits(limits), acceptor(context, Resolve(context, address)) {
+    this->limits.connections = std::min(limits.connections, ConnectionsAllowedBySystem());
+    signals.async_wait([this](boost::system::error_code, int) { context.stop(); });
+  }
+
+  std::string Url() const {
+    const Tcp::endpoint local = acceptor.local_endpoint();
+    const asio::ip::address host = local.address().is_unspecified() ? asio::ip::address_v4::loopback() : local.address();
+    return host.is_v6() ? fmt::format("http://[{}]:{}", host.to_string(), local.port())
+                        : fmt::format("http://{}:{}", host.to_string(), local.port());
+  }
+
+  void Run(std::function<bool()> keepGoing) {
+    const auto rethrow = [](const std::exception_ptr& failure) {
+      if (failure) std::rethrow_exception(failure);
+    };
+    asio::co_spawn(context, Accept(), rethrow);
+    asio::co_spawn(context, Tick(std::move(keepGoing)), rethrow);
+    context.run();
+  }
+
+ private:
+  struct Connection {
+    Tcp::socket socket;
+    SteadyClock::time_point quietSince = SteadyClock::now();
+  };
+  using Connections = std::list<Connection>;
+
+  asio::awaitable<void> Tick(std::function<bool()> keepGoing) {
+    asio::steady_timer timer(context);
+    while (keepGoing()) {
+      const auto stale = SteadyClock::now() - limits.requestTime;
+      while (!open.empty() && open.front().quietSince < stale) DropQuietest();
+      timer.expires_after(kTickInterval);
+      co_await timer.async_wait(asio::use_awaitable);
+    }
+    context.stop();
+  }
+
+  asio::awaitable<void> Accept() {
+    asio::steady_timer pause(context);
+    while (true) {
+      boost::system::error_code error;
+      Tcp::socket socket = co_await acceptor.async_accept(Into(error));
+      if (error) {
+        pause.expires_after(kTickInterval);
+        co_await pause.async_wait(asio::use_awaitable);
+        continue;
+      }
+      if (open.size() >= limits.connections) DropQuietest();
+      socket.set_option(Tcp::no_delay(true), error);
+      const auto connection = open.insert(open.end(), {std::move(socket)});
+      asio::co_spawn(context, Serve(connection), [this, connection](const std::exception_ptr& failure) {
+        if (failure) LogError("A connection ended on an internal error");
+        (connection->socket.is_open() ? open : dropped).erase(connection);
+      });
+    }
+  }
+
+  asio::awaitable<void> Serve(Connections::iterator connection) {
+    Tcp::socket& socket = connection->socket;
+    boost::beast::flat_buffer buffer;
+    boost::system::error_code error;
+    for (bool keepAlive = true; keepAlive && !error;) {
+      Parser parser;
+      parser.header_limit(kMaxHeaderBytes);
+      parser.body_limit(kMaxRequestBodyBytes);
+      co_await http::async_read(socket, buffer, parser, Into(error));
+      std::optional<HttpResponse> answer = error ? AnswerUnreadable(error) : Answer(parser.get());
+      if (!answer || !socket.is_open()) co_return;
+      keepAlive = !error && parser.keep_alive();
+      connection->quietSince = SteadyClock::now();
+      open.splice(open.end(), open, connection);
+
+      http::response<http::string_body> response(static_cast<http::status>(answer->status), 11, std::move(answer->body));
+      response.set(http::field::content_type, "application/json");
+      response.keep_alive(keepAlive);
+      response.prepare_payload();
+      co_await http::async_write(socket, response, Into(error));
+    }
+    // Closing with input unread would reset the connection, and the peer could miss the answer.
+    socket.shutdown(Tcp::socket::shutdown_send, error);
+    while (!error) co_await socket.async_read_some(buffer.prepare(kMaxHeaderBytes), Into(error));
+  }
+
+  HttpResponse Answer(const Parser::value_type& request) const {
+    if (request.method() != http::verb::get && request.method() != http::verb::post) {
+      return Refusal::BadRequest("only GET and POST are served").Response();
+    }
+    constexpr std::string_view kScheme = "Bearer ";
+    const std::string_view authorization = request[http::field::authorization];
+    return handler({.method = request.method() == http::verb::get ? HttpMethod::Get : HttpMethod::Post,
+                    .path = request.target(),
+                    .bearer = authorization.starts_with(kScheme) ? authorization.substr(kScheme.size()) : "",
+                    .body = request.body()});
+  }
+
+  void DropQuietest() {
+    boost::system::error_code ignored;
+    open.front().socket.close(ignored);
+    dropped.splice(dropped.end(), open, open.begin());
+  }
+
+  Handler handler;
+  HttpLimits limits;
+  asio::io_context context{1};
+  Tcp::acceptor acceptor;
+  asio::signal_set signals{context, SIGTERM, SIGINT};
+  Connections open;  ///< quietest first
+  Connections dropped;  ///< closed, until their coroutines notice
+};
+
+HttpServer::HttpServer(const std::string& address, Handler handler, HttpLimits limits)
+    : listener(std::make_unique<Listener>(address, std::move(handler), limits)) {}
+
+HttpServer::~HttpServer() = default;
+
+std::string HttpServer::Url() const { return listener->Url(); }
+
+void HttpServer::Run(std::function<bool()> keepGoing) { listener->Run(std::move(keepGoing)); }
+
+}  // namespace varnokast

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "services/http/exchange.h"
+
+namespace varnokast {
+
+struct HttpLimits {
+  std::chrono::milliseconds requestTime = std::chrono::seconds(30);  ///< to send a whole request, or take a reply
+  size_t connections = 10000;  ///< beyond it, a newcomer displaces the connection that has been quiet longest
+};
+
+/// Serves HTTP/1.1 on the calling thread. No connection is ever waited for, so slow ones delay nobody.
+class HttpServer {
+ public:
+  using Handler = std::function<HttpResponse(const ServiceRequest&)>;
+
+  /// Listens at once on `address`, "HOST:PORT"; port 0 takes a free one. Throws if it cannot.
+  HttpServer(const std::string& address, Handler handler, HttpLimits limits = {});
+  ~HttpServer();
+
+  /// Where a client on this machine reaches it.
+  std::string Url() const;
+
+  /// Serves until SIGTERM or SIGINT, or until `keepGoing`, which is asked twenty times a second, says no.
+  void Run(std::function<bool()> keepGoing);
+
+ private:
+  class Listener;
+  std::unique_ptr<Listener> listener;
+};
+
+}  // namespace varnokast

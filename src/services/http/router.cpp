@@ -1,0 +1,57 @@
+#include "services/http/router.h"
+
+#include "platform/base/log.h"
+
+namespace varnokast {
+namespace {
+
+Node ArgumentsOf(const ServiceRequest& request) {
+  if (request.body.empty()) return {};
+  Node arguments = ParseJson(request.body);
+  if (!arguments.IsMap()) throw Refusal::BadRequest("the arguments must be a JSON object");
+  return arguments;
+}
+
+void RequirePost(const ServiceRequest& request) {
+  if (request.method != HttpMethod::Post) throw Refusal(405, "MethodNotAllowed", "this call takes a POST");
+}
+
+}  // namespace
+
+void Router::ForAnyone(const std::string& path, std::function<Node(const Node&)> handler) {
+  routes[path] = [handler](const ServiceRequest& request) { return handler(ArgumentsOf(request)); };
+}
+
+void Router::ForPlayers(const std::string& path, std::function<Node(const std::string&, const Node&)> handler) {
+  routes[path] = [this, handler](const ServiceRequest& request) {
+    const std::string playerId = tokens.PlayerOf(request.bearer);
+    RequirePost(request);
+    return handler(playerId, ArgumentsOf(request));
+  };
+}
+
+void Router::ForBattleServers(const std::string& path, std::function<Node(const BattleCredential&, const Node&)> handler) {
+  routes[path] = [this, handler](const ServiceRequest& request) {
+    const BattleCredential battle = tokens.BattleOf(request.bearer);
+    RequirePost(request);
+    return handler(battle, ArgumentsOf(request));
+  };
+}
+
+HttpResponse Router::Handle(const ServiceRequest& request) const {
+  if (request.body.size() > kMaxRequestBodyBytes) return Refusal::TooLarge().Response();
+  const auto route = routes.find(std::string(request.path));
+  if (route == routes.end()) return Refusal::NotFound("there is no such call").Response();
+  try {
+    return {200, WriteJson(route->second(request))};
+  } catch (const Refusal& refusal) {
+    return refusal.Response();
+  } catch (const DataError& error) {
+    return Refusal::BadRequest(error.what()).Response();
+  } catch (const std::exception& error) {
+    LogError("{} failed: {}", route->first, error.what());
+    return Refusal(500, "ServiceFailure", "the services could not do that").Response();
+  }
+}
+
+}  // namespace varnokast

@@ -1,0 +1,106 @@
+#include "services/matchmaking/battle_servers.h"
+
+#include "platform/base/log.h"
+#include "platform/online/protocol/paths.h"
+#include "platform/online/trust/battle_ticket.h"
+
+namespace varnokast {
+
+BattleServers::BattleServers(const ServiceContext& context, const Accounts& accounts, BattleLauncher& launcher)
+    : context(context), configuration(context.configuration.matchmaking), accounts(accounts), launcher(launcher) {
+  context.router.ForBattleServers(paths::kBattleListening, [this](const BattleCredential& battle, const Node& arguments) {
+    MarkListening(battle.battleId, Argument<std::string>(arguments, "address"));
+    return ToNode(true);
+  });
+  context.router.ForPlayers(paths::kBattleTicket, [this](const std::string& playerId, const Node& arguments) {
+    return ToNode(IssueTicket(playerId, Argument<std::string>(arguments, "address"), Argument<uint16_t>(arguments, "port")));
+  });
+}
+
+bool BattleServers::HasRoom() const {
+  const size_t ports = configuration.lastPort - configuration.firstPort + 1;
+  return battles.size() < std::min<size_t>(configuration.maxBattles, ports);
+}
+
+std::string BattleServers::Launch(const std::string& queueName, std::vector<RosterEntry> roster, std::string hostPlayerId) {
+  BattleCredential credential{.battleId = RandomHex(8), .queueName = queueName};
+  for (const RosterEntry& entry : roster) credential.playerIds.push_back(entry.playerId);
+  try {
+    const BattleLaunch launch{.configuration = configuration.queues.at(queueName).battle,
+                              .battleId = credential.battleId,
+                              .port = TakeFreePort(),
+                              .roster = std::move(roster),
+                              .hostPlayerId = std::move(hostPlayerId),
+                              .servicesUrl = configuration.servicesUrl,
+                              .credential = context.tokens.IssueCredential(credential, configuration.battleSeconds),
+                              .ticketKey = context.tokens.TicketKey().PublicKey()};
+    battles.push_back({.launch = launch, .launchedAt = context.now(), .process = launcher.Launch(launch)});
+    Log("Battle {} of {} launched on port {}", launch.battleId, queueName, launch.port);
+  } catch (const std::exception& error) {
+    LogError("Battle {} could not be launched: {}", credential.battleId, error.what());
+  }
+  return credential.battleId;
+}
+
+void BattleServers::CallOff(const std::string& battleId) {
+  battles.remove_if([&](const Battle& battle) { return battle.launch.battleId == battleId; });
+}
+
+const Battle* BattleServers::Find(const std::string& battleId) const {
+  const auto found = std::ranges::find_if(battles, [&](const Battle& battle) { return battle.launch.battleId == battleId; });
+  return found == battles.end() ? nullptr : &*found;
+}
+
+void BattleServers::Tick() {
+  battles.remove_if([this](const Battle& battle) {
+    const double allowed = battle.listening ? configuration.battleSeconds : configuration.launchSeconds;
+    if (!battle.process->HasEnded() && context.now() < battle.launchedAt + allowed) return false;
+    if (battle.listening) {
+      Log("Battle {} is over", battle.launch.battleId);
+    } else {
+      LogError("Battle {} failed: its server never listened", battle.launch.battleId);
+    }
+    return true;
+  });
+}
+
+/// Goes round the range, so that a late packet for one battle is unlikely to meet the next.
+uint16_t BattleServers::TakeFreePort() {
+  const uint32_t ports = configuration.lastPort - configuration.firstPort + 1;
+  for (uint32_t attempt = 0; attempt < ports; ++attempt) {
+    const auto port = static_cast<uint16_t>(configuration.firstPort + portsTried++ % ports);
+    const bool ours = std::ranges::any_of(battles, [&](const Battle& battle) { return battle.launch.port == port; });
+    if (!ours && launcher.PortIsFree(port)) return port;
+  }
+  throw std::runtime_error("no port of the range is free");
+}
+
+void BattleServers::MarkListening(const std::string& battleId, const std::string& address) {
+  constexpr size_t kLongestHostName = 253;
+  if (address.size() > kLongestHostName) throw Refusal::BadRequest("that is no address");
+  for (Battle& battle : battles) {
+    if (battle.launch.battleId != battleId) continue;
+    battle.address = address.empty() ? configuration.address : address;
+    battle.listening = true;
+    return;
+  }
+  throw Refusal::NotFound("that battle was called off");
+}
+
+std::string BattleServers::IssueTicket(const std::string& playerId, const std::string& address, uint16_t port) const {
+  const auto battle = std::ranges::find_if(battles, [&](const Battle& running) {
+    return running.listening && running.address == address && running.launch.port == port;
+  });
+  if (battle == battles.end()) throw Refusal::NotFound("no battle is running there");
+  const bool spectator = !battle->launch.Find(playerId);
+  if (spectator && battle->launch.hostPlayerId.empty()) throw Refusal::Forbidden("only custom battles can be watched");
+  const BattleTicket ticket{.battleId = battle->launch.battleId,
+                            .playerId = playerId,
+                            .playerName = accounts.NameOf(playerId),
+                            .spectator = spectator,
+                            .expiresAt = context.now() + configuration.admissionSeconds,
+                            .serial = RandomHex(8)};
+  return ticket.SignedBy(context.tokens.TicketKey());
+}
+
+}  // namespace varnokast

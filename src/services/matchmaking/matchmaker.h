@@ -1,0 +1,48 @@
+#pragma once
+
+#include <list>
+
+#include "services/matchmaking/battle_servers.h"
+
+namespace varnokast {
+
+/// Keeps the players' tickets and makes matches of them, first come first served. Tickets live in memory: a search
+/// lasts a minute, and one that a restart loses is simply begun again.
+class Matchmaker {
+ public:
+  Matchmaker(const ServiceContext& context, const Accounts& accounts, BattleServers& servers);
+
+  void Tick();
+
+ private:
+  struct Ticket {
+    std::string id;
+    std::string holderId;
+    std::string queueName;
+    std::vector<RosterEntry> players;
+    double createdAt = 0;
+    double polledAt = 0;
+    std::string battleId;  ///< empty until it is matched
+    MatchAssignment assignment;
+
+    bool InProgress() const { return assignment.status == MatchStatus::InProgress; }
+    bool Waiting() const { return InProgress() && battleId.empty(); }
+  };
+
+  MatchTicket Create(const std::string& playerId, const MatchTicketRequest& request);
+  std::vector<RosterEntry> CheckedPlayers(const std::string& playerId, const MatchTicketRequest& request) const;
+  /// Null when there is no such ticket. Throws a Refusal for another player's.
+  Ticket* FindHeld(const std::string& playerId, const Node& arguments);
+  void WithdrawTicketOf(const std::string& playerId);
+  void Follow(Ticket& ticket) const;
+  void MakeMatches(const std::string& queueName, const QueueConfiguration& queue);
+  void Launch(const std::vector<Ticket*>& match, const QueueConfiguration& queue);
+
+  ServiceContext context;
+  const MatchmakingConfiguration& configuration;
+  const Accounts& accounts;
+  BattleServers& servers;
+  std::list<Ticket> tickets;  ///< oldest first, at most one for each holder
+};
+
+}  // namespace varnokast

@@ -1,0 +1,21 @@
+#include "services/services.h"
+
+#include "services/configuration/environment.h"
+
+namespace varnokast {
+
+Services::Services(ServicesConfiguration configuration, const std::string& databasePath, WallClock now, BattleLauncher& launcher)
+    : configuration(std::move(configuration)),
+      database(databasePath),
+      tokens(database, now),
+      context{this->configuration, database, tokens, router, now},
+      battleServers(context, accounts, launcher) {
+  ServeEnvironment(context);
+}
+
+void Services::Tick() {
+  battleServers.Tick();
+  matchmaker.Tick();
+}
+
+}  // namespace varnokast

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "services/accounts/accounts.h"
+#include "services/cloud/player_functions.h"
+#include "services/matchmaking/matchmaker.h"
+
+namespace varnokast {
+
+/// All the hosted services. It knows no socket and no real clock, so tests run it in their own process.
+class Services {
+ public:
+  Services(ServicesConfiguration configuration, const std::string& databasePath, WallClock now, BattleLauncher& launcher);
+
+  HttpResponse Handle(const ServiceRequest& request) { return router.Handle(request); }
+  /// Does what time alone brings about. Call it several times a second.
+  void Tick();
+
+  ServicesConfiguration configuration;
+  Database database;
+  Tokens tokens;
+  Router router{tokens};
+  ServiceContext context;
+
+  Accounts accounts{context, std::make_unique<DeviceSecretProvider>()};
+  PlayerRecords records{context};
+  PlayerFunctions playerFunctions{context, records};
+  BattleServers battleServers;
+  Matchmaker matchmaker{context, accounts, battleServers};
+};
+
+}  // namespace varnokast
