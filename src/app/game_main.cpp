@@ -37,7 +37,10 @@ void DeclareOptions(CLI::App& app, Arguments& arguments) {
          "--services", [&](const std::string& url) { arguments.settings.push_back("servicesUrl=" + url); },
          "Use the hosted services at this address, not those of this machine")
       ->type_name("URL");
-  app.add_option_function<std::vector<std::string>>("--set", [&](const auto& given) { std::ranges::copy(given, std::back_inserter(arguments.settings)); }, "Override a setting of content/settings.yaml")->type_name("NAME=VALUE");
+  app.add_option_function<std::vector<std::string>>(
+         "--set", [&](const auto& given) { std::ranges::copy(given, std::back_inserter(arguments.settings)); },
+         "Override a setting of content/settings.yaml")
+      ->type_name("NAME=VALUE");
 }
 
 /// The user's own settings, then those of the command line.
@@ -79,7 +82,9 @@ void ConnectToServices() {
     HostedServices::Current().locate = [url] { return url; };
     return;
   }
-  HostedServices::Current().locate = [local = std::make_shared<LocalServices>(DefaultServicesFolder())] { return local->Join(); };
+  HostedServices::Current().locate = [local = std::make_shared<LocalServices>(DefaultServicesFolder())] {
+    return local->Join();
+  };
 }
 
 int Play(const Arguments& arguments) {

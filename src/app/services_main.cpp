@@ -65,9 +65,14 @@ int main(int count, char** arguments) {
   CLI::App app("Varnokast's hosted services: accounts, remote configuration, player records and matchmaking.");
   app.set_version_flag("--version", VARNOKAST_VERSION);
   app.failure_message(CLI::FailureMessage::help);
-  app.add_option("--listen", options.listen, "Where to listen; port 0 takes a free one")->type_name("HOST:PORT")->capture_default_str();
-  app.add_option("--data", options.dataFolder, "Where the accounts and keys are kept")->type_name("FOLDER")->capture_default_str();
-  app.add_option("--config", options.configurationFile, "Overrides entries of content/services.yaml")->type_name("FILE");
+  app.add_option("--listen", options.listen, "Where to listen; port 0 takes a free one")
+      ->type_name("HOST:PORT")
+      ->capture_default_str();
+  app.add_option("--data", options.dataFolder, "Where the accounts and keys are kept")
+      ->type_name("FOLDER")
+      ->capture_default_str();
+  app.add_option("--config", options.configurationFile, "Overrides entries of content/services.yaml")
+      ->type_name("FILE");
   app.add_flag("--while-played", options.whilePlayed, "Stop once no game on this machine uses these services");
   CLI11_PARSE(app, count, arguments);
   return varnokast::Run(options);

@@ -4,7 +4,8 @@
 
 namespace varnokast {
 
-Services::Services(ServicesConfiguration configuration, const std::string& databasePath, WallClock now, BattleLauncher& launcher)
+Services::Services(ServicesConfiguration configuration, const std::string& databasePath, WallClock now,
+                   BattleLauncher& launcher)
     : configuration(std::move(configuration)),
       database(databasePath),
       tokens(database, now),

@@ -9,7 +9,8 @@ namespace varnokast {
 /// All the hosted services. It knows no socket and no real clock, so tests run it in their own process.
 class Services {
  public:
-  Services(ServicesConfiguration configuration, const std::string& databasePath, WallClock now, BattleLauncher& launcher);
+  Services(ServicesConfiguration configuration, const std::string& databasePath, WallClock now,
+           BattleLauncher& launcher);
 
   HttpResponse Handle(const ServiceRequest& request) { return router.Handle(request); }
   /// Does what time alone brings about. Call it several times a second.

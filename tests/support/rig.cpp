@@ -37,11 +37,10 @@ Rig::~Rig() {
 }
 
 Runtime& Rig::Start(const std::string& name, OrderedMap<std::string, std::string> settings) {
-  constexpr double kFirstDay = 1'800'000'000;
   Runtime& runtime = *runtimes.emplace_back(
       std::make_unique<Runtime>(Runtime::Options{.name = name,
                                                  .seed = ++started,
-                                                 .unixTime = kFirstDay + now,
+                                                 .unixTime = UnixTime(),
                                                  .preferencesFile = Folder() + "/" + name + "/preferences.json",
                                                  .settings = std::move(settings)}));
   runtime.Install<Content>(library);

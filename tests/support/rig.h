@@ -68,9 +68,13 @@ class Rig {
 
   /// Seconds since the rig was made.
   double Now() const { return now; }
+  /// What the runtimes' wall clocks read.
+  double UnixTime() const { return kFirstDay + now; }
   const std::string& Folder() const { return folder.Path(); }
 
  private:
+  static constexpr double kFirstDay = 1'800'000'000;
+
   void* FindShared(const std::type_info& type) const;
 
   TemporaryFolder folder;

@@ -34,7 +34,8 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const Option
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   if (!options.outputFile.empty()) {
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, options.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0600);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, options.outputFile.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0600);
     posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
   }
   posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);

@@ -74,7 +74,8 @@ std::string Accounts::Rename(const std::string& playerId, const std::string& nam
   constexpr int kAttempts = 50;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     const std::string numbered = fmt::format("{}#{}", name, 1000 + RandomBelow(9000));
-    if (context.database.Execute("UPDATE OR IGNORE players SET name = ? WHERE id = ?", {numbered, playerId})) return numbered;
+    if (context.database.Execute("UPDATE OR IGNORE players SET name = ? WHERE id = ?", {numbered, playerId}))
+      return numbered;
   }
   throw Refusal(409, "Conflict", "Ese nickname ya lo usan demasiados jugadores");
 }

@@ -19,7 +19,8 @@ class Accounts {
   std::string NameOf(const std::string& playerId) const;
 
  private:
-  std::string Identify(const char* providerName, const IdentityProvider& provider, const std::string& proof, bool createAccount);
+  std::string Identify(const char* providerName, const IdentityProvider& provider, const std::string& proof,
+                       bool createAccount);
   SignInReply SignIn(const std::string& playerId) const;
   std::string Rename(const std::string& playerId, const std::string& name);
 

@@ -27,11 +27,17 @@ Tokens::Tokens(Database& database, WallClock now) : Tokens(SeedIn(database), std
 Tokens::Tokens(const std::string& seed, WallClock now)
     : now(std::move(now)), tokenKey(seed, "tokens"), ticketKey(seed, "battle tickets") {}
 
-std::string Tokens::IssueAccess(const std::string& playerId, double seconds) const { return Issue("access", playerId, seconds); }
+std::string Tokens::IssueAccess(const std::string& playerId, double seconds) const {
+  return Issue("access", playerId, seconds);
+}
 
-std::string Tokens::IssueRenewal(const std::string& playerId, double seconds) const { return Issue("renewal", playerId, seconds); }
+std::string Tokens::IssueRenewal(const std::string& playerId, double seconds) const {
+  return Issue("renewal", playerId, seconds);
+}
 
-std::string Tokens::IssueCredential(const BattleCredential& battle, double seconds) const { return Issue("battle", ToJson(battle), seconds); }
+std::string Tokens::IssueCredential(const BattleCredential& battle, double seconds) const {
+  return Issue("battle", ToJson(battle), seconds);
+}
 
 std::string Tokens::PlayerOf(std::string_view accessToken) const { return SubjectOf("access", accessToken); }
 

@@ -30,19 +30,22 @@ void RequireValid(const WrapperEmpireUnitCaptainPendingToSave& change, const Emp
 
 }  // namespace
 
-PlayerFunctions::PlayerFunctions(const ServiceContext& context, PlayerRecords& records) : context(context), records(records) {
+PlayerFunctions::PlayerFunctions(const ServiceContext& context, PlayerRecords& records)
+    : context(context), records(records) {
   const auto function = [](const char* name) { return paths::CloudModule(kVarnokastBackend, name); };
   Router& router = context.router;
-  router.ForPlayers(function("GetPlayerCloudData"), [&records](const std::string& playerId, const Node&) { return ToNode(records.Load(playerId)); });
+  router.ForPlayers(function("GetPlayerCloudData"),
+                    [&records](const std::string& playerId, const Node&) { return ToNode(records.Load(playerId)); });
   router.ForPlayers(function("SavePlayerCloudData"), [this](const std::string& playerId, const Node& arguments) {
     return ToNode(SavePlayerCloudData(playerId, arguments));
   });
   router.ForPlayers(function("SetPlayerNicknameChanged"), [this](const std::string& playerId, const Node& arguments) {
     return ToNode(SetPlayerNicknameChanged(playerId, Argument<std::string>(arguments, "argPlayerNickname")));
   });
-  router.ForBattleServers(function("GetWrapperPlayerLoginIdPlayerCloudData"), [this](const BattleCredential& battle, const Node& arguments) {
-    return ToNode(GetWrapperPlayerLoginIdPlayerCloudData(battle, arguments));
-  });
+  router.ForBattleServers(function("GetWrapperPlayerLoginIdPlayerCloudData"),
+                          [this](const BattleCredential& battle, const Node& arguments) {
+                            return ToNode(GetWrapperPlayerLoginIdPlayerCloudData(battle, arguments));
+                          });
   router.ForPlayers(paths::CloudScript("GetDataOfPlayerWhenLogin"), [this](const std::string& playerId, const Node&) {
     return ToNode(GetDataOfPlayerWhenLogin(playerId));
   });
@@ -63,7 +66,8 @@ WrapperGenericResponse PlayerFunctions::SavePlayerCloudData(const std::string& p
   return {.success = true};
 }
 
-WrapperGenericResponse PlayerFunctions::SetPlayerNicknameChanged(const std::string& playerId, const std::string& nickname) {
+WrapperGenericResponse PlayerFunctions::SetPlayerNicknameChanged(const std::string& playerId,
+                                                                 const std::string& nickname) {
   RequireValidName(nickname);
   WrapperPlayerCloudData record = records.Load(playerId);
   record.wrapperPlayerProfileConfiguration.playerNickname = nickname;
@@ -94,7 +98,8 @@ std::vector<WrapperPlayerLoginIdPlayerCloudData> PlayerFunctions::GetWrapperPlay
   }
   std::vector<WrapperPlayerLoginIdPlayerCloudData> reply;
   for (size_t index = 0; index < logins.size(); ++index) {
-    if (std::ranges::count(battle.playerIds, logins[index]) == 0) throw Refusal::Forbidden("that player is not in this battle");
+    if (std::ranges::count(battle.playerIds, logins[index]) == 0)
+      throw Refusal::Forbidden("that player is not in this battle");
     if (empireIds[index] >= context.configuration.empires.size()) throw Refusal::BadRequest("there is no such empire");
     reply.push_back({logins[index], empireIds[index], records.Load(logins[index])});
   }

@@ -15,7 +15,8 @@ class PlayerFunctions {
   WrapperGenericResponse SetPlayerNicknameChanged(const std::string& playerId, const std::string& nickname);
   PlayerDataFromServerResponse GetDataOfPlayerWhenLogin(const std::string& playerId) const;
   PlayerNickNameRegistred SetPlayerNickNameRegistred(const std::string& playerId) const;
-  std::vector<WrapperPlayerLoginIdPlayerCloudData> GetWrapperPlayerLoginIdPlayerCloudData(const BattleCredential& battle, const Node& arguments) const;
+  std::vector<WrapperPlayerLoginIdPlayerCloudData> GetWrapperPlayerLoginIdPlayerCloudData(
+      const BattleCredential& battle, const Node& arguments) const;
 
   ServiceContext context;
   PlayerRecords& records;

@@ -3,11 +3,14 @@
 namespace varnokast {
 
 PlayerRecords::PlayerRecords(const ServiceContext& context) : context(context) {
-  context.database.Migrate("player records", {"CREATE TABLE player_records (player_id TEXT PRIMARY KEY REFERENCES players, record TEXT NOT NULL)"});
+  context.database.Migrate(
+      "player records",
+      {"CREATE TABLE player_records (player_id TEXT PRIMARY KEY REFERENCES players, record TEXT NOT NULL)"});
 }
 
 WrapperPlayerCloudData PlayerRecords::Load(const std::string& playerId) const {
-  const std::optional<std::string> json = context.database.Text("SELECT record FROM player_records WHERE player_id = ?", {playerId});
+  const std::optional<std::string> json =
+      context.database.Text("SELECT record FROM player_records WHERE player_id = ?", {playerId});
   WrapperPlayerCloudData record = json ? FromJson<WrapperPlayerCloudData>(*json).value() : WrapperPlayerCloudData{};
 
   // Empires and slots that were added since the record was stored appear in it too.

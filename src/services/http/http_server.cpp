@@ -75,7 +75,8 @@ class HttpServer::Listener {
 
   std::string Url() const {
     const Tcp::endpoint local = acceptor.local_endpoint();
-    const asio::ip::address host = local.address().is_unspecified() ? asio::ip::address_v4::loopback() : local.address();
+    const asio::ip::address host =
+        local.address().is_unspecified() ? asio::ip::address_v4::loopback() : local.address();
     return host.is_v6() ? fmt::format("http://[{}]:{}", host.to_string(), local.port())
                         : fmt::format("http://{}:{}", host.to_string(), local.port());
   }
@@ -142,7 +143,8 @@ class HttpServer::Listener {
       connection->quietSince = SteadyClock::now();
       open.splice(open.end(), open, connection);
 
-      http::response<http::string_body> response(static_cast<http::status>(answer->status), 11, std::move(answer->body));
+      http::response<http::string_body> response(static_cast<http::status>(answer->status), 11,
+                                                 std::move(answer->body));
       response.set(http::field::content_type, "application/json");
       response.keep_alive(keepAlive);
       response.prepare_payload();

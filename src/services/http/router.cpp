@@ -30,7 +30,8 @@ void Router::ForPlayers(const std::string& path, std::function<Node(const std::s
   };
 }
 
-void Router::ForBattleServers(const std::string& path, std::function<Node(const BattleCredential&, const Node&)> handler) {
+void Router::ForBattleServers(const std::string& path,
+                              std::function<Node(const BattleCredential&, const Node&)> handler) {
   routes[path] = [this, handler](const ServiceRequest& request) {
     const BattleCredential battle = tokens.BattleOf(request.bearer);
     RequirePost(request);

@@ -28,8 +28,10 @@ class Router {
   explicit Router(const Tokens& tokens) : tokens(tokens) {}
 
   void ForAnyone(const std::string& path, std::function<Node(const Node& arguments)> handler);
-  void ForPlayers(const std::string& path, std::function<Node(const std::string& playerId, const Node& arguments)> handler);
-  void ForBattleServers(const std::string& path, std::function<Node(const BattleCredential& battle, const Node& arguments)> handler);
+  void ForPlayers(const std::string& path,
+                  std::function<Node(const std::string& playerId, const Node& arguments)> handler);
+  void ForBattleServers(const std::string& path,
+                        std::function<Node(const BattleCredential& battle, const Node& arguments)> handler);
 
   /// Never throws.
   HttpResponse Handle(const ServiceRequest& request) const;

@@ -8,12 +8,14 @@ namespace varnokast {
 
 BattleServers::BattleServers(const ServiceContext& context, const Accounts& accounts, BattleLauncher& launcher)
     : context(context), configuration(context.configuration.matchmaking), accounts(accounts), launcher(launcher) {
-  context.router.ForBattleServers(paths::kBattleListening, [this](const BattleCredential& battle, const Node& arguments) {
-    MarkListening(battle.battleId, Argument<std::string>(arguments, "address"));
-    return ToNode(true);
-  });
+  context.router.ForBattleServers(paths::kBattleListening,
+                                  [this](const BattleCredential& battle, const Node& arguments) {
+                                    MarkListening(battle.battleId, Argument<std::string>(arguments, "address"));
+                                    return ToNode(true);
+                                  });
   context.router.ForPlayers(paths::kBattleTicket, [this](const std::string& playerId, const Node& arguments) {
-    return ToNode(IssueTicket(playerId, Argument<std::string>(arguments, "address"), Argument<uint16_t>(arguments, "port")));
+    return ToNode(
+        IssueTicket(playerId, Argument<std::string>(arguments, "address"), Argument<uint16_t>(arguments, "port")));
   });
 }
 
@@ -22,7 +24,8 @@ bool BattleServers::HasRoom() const {
   return battles.size() < std::min<size_t>(configuration.maxBattles, ports);
 }
 
-std::string BattleServers::Launch(const std::string& queueName, std::vector<RosterEntry> roster, std::string hostPlayerId) {
+std::string BattleServers::Launch(const std::string& queueName, std::vector<RosterEntry> roster,
+                                  std::string hostPlayerId) {
   BattleCredential credential{.battleId = RandomHex(8), .queueName = queueName};
   for (const RosterEntry& entry : roster) credential.playerIds.push_back(entry.playerId);
   try {
@@ -47,7 +50,8 @@ void BattleServers::CallOff(const std::string& battleId) {
 }
 
 const Battle* BattleServers::Find(const std::string& battleId) const {
-  const auto found = std::ranges::find_if(battles, [&](const Battle& battle) { return battle.launch.battleId == battleId; });
+  const auto found =
+      std::ranges::find_if(battles, [&](const Battle& battle) { return battle.launch.battleId == battleId; });
   return found == battles.end() ? nullptr : &*found;
 }
 

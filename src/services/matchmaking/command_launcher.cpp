@@ -17,14 +17,17 @@ namespace {
 struct StartFile {
   std::string path;
 
-  StartFile(std::string path, const BattleLaunch& launch) : path(std::move(path)) { WriteFileAtomically(this->path, ToJson(launch)); }
+  StartFile(std::string path, const BattleLaunch& launch) : path(std::move(path)) {
+    WriteFileAtomically(this->path, ToJson(launch));
+  }
   StartFile(const StartFile&) = delete;
   ~StartFile() { unlink(path.c_str()); }
 };
 
 std::vector<std::string> FillIn(std::vector<std::string> command, const std::string& startFile, uint16_t port) {
   for (std::string& word : command) {
-    word = fmt::format(fmt::runtime(word), fmt::arg("programs", ProgramFolder()), fmt::arg("config", startFile), fmt::arg("port", port));
+    word = fmt::format(fmt::runtime(word), fmt::arg("programs", ProgramFolder()), fmt::arg("config", startFile),
+                       fmt::arg("port", port));
   }
   return command;
 }

@@ -48,7 +48,8 @@ MatchTicket Matchmaker::Create(const std::string& playerId, const MatchTicketReq
   return {tickets.back().id};
 }
 
-std::vector<RosterEntry> Matchmaker::CheckedPlayers(const std::string& playerId, const MatchTicketRequest& request) const {
+std::vector<RosterEntry> Matchmaker::CheckedPlayers(const std::string& playerId,
+                                                    const MatchTicketRequest& request) const {
   const QueueConfiguration* queue = configuration.queues.Find(request.queueName);
   if (!queue) throw BadTicket("there is no such queue");
   if (request.players.empty() || std::ssize(request.players) > (queue->custom ? queue->players : 1)) {
@@ -62,7 +63,8 @@ std::vector<RosterEntry> Matchmaker::CheckedPlayers(const std::string& playerId,
     if (std::ranges::count(players, player.id, &RosterEntry::playerId)) throw BadTicket("a player is listed twice");
     players.push_back({player.id, empireId});
   }
-  if (std::ranges::count(players, playerId, &RosterEntry::playerId) == 0) throw Refusal::Forbidden("a ticket must list its creator");
+  if (std::ranges::count(players, playerId, &RosterEntry::playerId) == 0)
+    throw Refusal::Forbidden("a ticket must list its creator");
   return players;
 }
 
@@ -90,7 +92,8 @@ void Matchmaker::WithdrawTicketOf(const std::string& playerId) {
 
 void Matchmaker::Follow(Ticket& ticket) const {
   if (ticket.Waiting()) {
-    const double deadline = std::min(ticket.createdAt + configuration.ticketSeconds, ticket.polledAt + configuration.abandonedSeconds);
+    const double deadline =
+        std::min(ticket.createdAt + configuration.ticketSeconds, ticket.polledAt + configuration.abandonedSeconds);
     if (context.now() > deadline) ticket.assignment.status = MatchStatus::Timeout;
   } else if (!ticket.battleId.empty()) {
     const Battle* battle = servers.Find(ticket.battleId);

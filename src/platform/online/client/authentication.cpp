@@ -20,8 +20,9 @@ Task<std::optional<SignInReply>> TrySignIn(std::string path, Node proof) {
 
 Task<> Authentication::SignInAnonymously(bool createAccount) {
   if (!signingIn || (signingIn->Done() && !IsSignedIn())) {
-    signingIn = SignIn(paths::kSignInAnonymously,
-                       CallArguments({Named("secret", DeviceProof("anonymous")), Named("createAccount", createAccount)}));
+    signingIn =
+        SignIn(paths::kSignInAnonymously,
+               CallArguments({Named("secret", DeviceProof("anonymous")), Named("createAccount", createAccount)}));
   }
   return *signingIn;
 }
@@ -80,7 +81,8 @@ Task<std::string> Authentication::FetchPlayerName() {
 }
 
 Task<std::string> Authentication::UpdatePlayerName(std::string name) {
-  const auto numbered = ReadReply<std::string>(co_await Call(paths::kRenamePlayer, CallArguments({Named("name", name)})));
+  const auto numbered =
+      ReadReply<std::string>(co_await Call(paths::kRenamePlayer, CallArguments({Named("name", name)})));
   co_return session.playerName = numbered;
 }
 

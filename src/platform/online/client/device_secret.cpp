@@ -28,7 +28,8 @@ struct DeviceSecret {
 }  // namespace
 
 std::string DeviceProof(std::string_view purpose) {
-  return DigestOfSecret(fmt::format("{} {} {}", Runtime::Current().Get<DeviceSecret>().value, purpose, Setting("servicesUrl")));
+  return DigestOfSecret(
+      fmt::format("{} {} {}", Runtime::Current().Get<DeviceSecret>().value, purpose, Setting("servicesUrl")));
 }
 
 }  // namespace varnokast

@@ -46,8 +46,9 @@ Task<Node> HostedServices::Call(std::string path, Node arguments, std::string be
   }
   if (!response.Succeeded()) {
     // A proxy's error page is no record of ours.
-    const FailureReply failure = FromJson<FailureReply>(response.body).value_or(
-        FailureReply{response.status, "ServiceUnavailable", fmt::format("the services answer {}", response.status)});
+    const FailureReply failure = FromJson<FailureReply>(response.body)
+                                     .value_or(FailureReply{response.status, "ServiceUnavailable",
+                                                            fmt::format("the services answer {}", response.status)});
     throw ServiceError(response.status, failure.code, failure.reason, failure.message);
   }
   try {

@@ -10,7 +10,8 @@ Task<MatchTicket> CreateMatchTicket(MatchTicketRequest request) {
 }
 
 Task<std::optional<MatchAssignment>> PollMatchTicket(std::string id) {
-  const Node reply = co_await Authentication::Current().Call(paths::kMatchTicketStatus, CallArguments({Named("id", id)}));
+  const Node reply =
+      co_await Authentication::Current().Call(paths::kMatchTicketStatus, CallArguments({Named("id", id)}));
   if (reply.IsNull()) co_return std::nullopt;
   co_return ReadReply<MatchAssignment>(reply);
 }

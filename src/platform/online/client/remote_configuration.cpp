@@ -5,8 +5,8 @@
 namespace varnokast {
 
 Task<> RemoteConfiguration::Fetch(std::string environmentId) {
-  const Node reply =
-      co_await HostedServices::Current().Call(paths::kConfiguration, CallArguments({Named("environmentId", environmentId)}));
+  const Node reply = co_await HostedServices::Current().Call(paths::kConfiguration,
+                                                             CallArguments({Named("environmentId", environmentId)}));
   if (!reply.IsMap()) FailMalformedReply();
   values = reply;
 }

@@ -11,8 +11,8 @@ class ServiceError : public std::runtime_error {
   static constexpr int kNoAnswer = 0;
   static constexpr int kUnauthorized = 401;
 
-  int status;          ///< of HTTP
-  int code;            ///< the status, unless the service has a finer one
+  int status;  ///< of HTTP
+  int code;  ///< the status, unless the service has a finer one
   std::string reason;  ///< one word, such as "NoInternetConnection" or "BadRequest"
 
   ServiceError(int status, int code, std::string reason, const std::string& message)

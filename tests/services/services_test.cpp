@@ -1,0 +1,236 @@
+#include "game/account/records/pending_changes.h"
+#include "platform/online/client/cloud.h"
+#include "platform/online/client/matchmaking.h"
+#include "platform/online/client/platform_sign_in.h"
+#include "platform/online/client/remote_configuration.h"
+#include "platform/online/trust/battle_ticket.h"
+#include "platform/scene/preferences.h"
+#include "support/rig.h"
+#include "support/test_services.h"
+
+namespace varnokast {
+namespace {
+
+/// Games that talk to the services through the real client.
+class Online : public testing::Test {
+ protected:
+  template <class T>
+  T Await(Task<T> task) {
+    rig.RunUntil([&] { return task.Done(); });
+    return task.Result();
+  }
+
+  /// The HTTP status with which the call fails.
+  template <class T>
+  int Refused(Task<T> task) {
+    try {
+      Await(task);
+    } catch (const ServiceError& error) {
+      return error.status;
+    }
+    return 200;
+  }
+
+  Runtime& Open(const std::string& name) {
+    Runtime& game = rig.Start(name);
+    services.Attach(game);
+    return game;
+  }
+
+  Runtime& SignIn(const std::string& name) {
+    Runtime& game = Open(name);
+    Await(Me().SignInAnonymously(true));
+    return game;
+  }
+
+  static Authentication& Me() { return Authentication::Current(); }
+  WrapperPlayerCloudData Record() {
+    return Await(CallCloudModule<WrapperPlayerCloudData>(kVarnokastBackend, "GetPlayerCloudData"));
+  }
+  static Task<Node> Module(const std::string& function, const std::string& json) {
+    return Me().Call(paths::CloudModule(kVarnokastBackend, function), ParseJson(json));
+  }
+
+  Rig rig;
+  TestServices& services = rig.Shared<TestServices>();
+};
+
+TEST_F(Online, AnAccountAndItsNameLastAcrossRunsAndAWipeOfThePreferences) {
+  Runtime& first = SignIn("ana");
+  const std::string id = Me().PlayerId();
+  EXPECT_THAT(Await(Me().FetchPlayerName()), testing::MatchesRegex("[A-Za-z]+#[0-9]{4}"));
+  const std::string name = Await(Me().UpdatePlayerName("Doña_Ana"));
+  EXPECT_THAT(name, testing::StartsWith("Doña_Ana#"));
+  EXPECT_EQ(Record().wrapperPlayerCosmetics.listWrapperEmpireCosmetics.size(), 2u);
+  Prefs().DeleteAll();
+  rig.Stop(first);
+
+  SignIn("ana");
+  EXPECT_EQ(Me().PlayerId(), id);
+  EXPECT_EQ(Me().PlayerName(), name);
+
+  Open("ben");
+  EXPECT_EQ(Refused(Me().SignInAnonymously(false)), 401);
+  Await(Me().SignInWithPlatform(Await(PlatformSignIn::Current().RequestServerSideAccess())));
+  EXPECT_NE(Me().PlayerId(), id);
+}
+
+TEST_F(Online, TokensRenewUnseenAndOnceForCallsThatFailTogether) {
+  SignIn("ana");
+  int notices = 0;
+  Me().onSignedIn.Add([&] { ++notices; });
+  services.SkipAhead(2 * 3600);
+  const Task<std::string> other = Me().FetchPlayerName();
+  Record();
+  Await(other);
+  EXPECT_EQ(services.CallsTo("/renew"), 1);
+
+  services.SkipAhead(365 * 24 * 3600);
+  Record();
+  EXPECT_EQ(notices, 0);
+}
+
+TEST_F(Online, FailuresAndBadRepliesBecomeErrorsInALaterFrame) {
+  Open("ana");
+  HostedServices& hosted = HostedServices::Current();
+  EXPECT_EQ(Refused(hosted.Initialize("staging")), 404);
+  services.reachable = false;
+  const Task<> attempt = hosted.Initialize("production");
+  EXPECT_FALSE(attempt.Done());
+  EXPECT_EQ(Refused(attempt), ServiceError::kNoAnswer);
+  EXPECT_EQ(hosted.GetState(), HostedServices::State::Uninitialized);
+  EXPECT_FALSE(Await(hosted.AreReachable()));
+
+  services.reachable = true;
+  Await(hosted.Initialize(Setting("servicesEnvironment")));
+  Await(RemoteConfiguration::Current().Fetch(Setting("servicesEnvironmentId")));
+  EXPECT_EQ(RemoteConfiguration::Current().Get("ActualGameVersion", -1), 1);
+  EXPECT_EQ(RemoteConfiguration::Current().Get<std::vector<int>>("ActualGameVersion", {7}), std::vector{7});
+
+  for (const HttpResponse& reply : {HttpResponse{200, "<html>"}, {200, "[]"}, {200, "{}"}, {502, "Bad gateway"}}) {
+    services.intercept = [&](const ServiceRequest&) { return reply; };
+    EXPECT_THROW(Await(Me().SignInAnonymously(true)), ServiceError) << reply.body;
+    EXPECT_FALSE(Me().IsSignedIn());
+  }
+}
+
+TEST_F(Online, OnlyAGenuineCurrentTokenOfTheRightKindGetsIn) {
+  SignIn("ana");
+  const Tokens& tokens = services->tokens;
+  const std::string id = Me().PlayerId();
+  Database elsewhere(":memory:");
+  const std::pair<std::string, int> cases[] = {
+      {"", 401},
+      {"nonsense", 401},
+      {"A" + tokens.IssueAccess(id, 60), 401},
+      {tokens.IssueAccess(id, -1), 401},
+      {Tokens(elsewhere, [] { return 4e9; }).IssueAccess(id, 60), 401},
+      {tokens.IssueRenewal(id, 60), 403},
+      {tokens.IssueCredential({"battle", "queue", {id}}, 60), 403},
+      {tokens.IssueAccess(id, 60), 200},
+  };
+  const std::string path = paths::CloudModule(kVarnokastBackend, "GetPlayerCloudData");
+  for (size_t index = 0; const auto& [token, status] : cases) {
+    EXPECT_EQ(services->Handle({HttpMethod::Post, path, token}).status, status) << index++;
+  }
+}
+
+TEST_F(Online, BadArgumentsAreRefusedAndChangeNothing) {
+  SignIn("ana");
+  const std::string before = ToJson(Record());
+  const std::string goodColor =
+      R"("argWrapperEmpireCustomColorPendingToSave": {"empireId": 0, "colorHexagesimalCode": "12AB34"})";
+  const std::pair<std::string, std::string> cases[] = {
+      {"SavePlayerCloudData",
+       R"({"argWrapperEmpireCustomColorPendingToSave": {"empireId": 2, "colorHexagesimalCode": "12AB34"}})"},
+      {"SavePlayerCloudData", R"({"argWrapperEmpireCustomColorPendingToSave": {"empireId": 256}})"},
+      {"SavePlayerCloudData", R"({"argWrapperEmpireCustomColorPendingToSave": {"colorHexagesimalCode": "red"}})"},
+      {"SavePlayerCloudData",
+       "{" + goodColor + R"(, "argWrapperEmpireUnitCaptainPendingToSave": {"indexUnitSelectedAsCaptain": 99}})"},
+      {"SavePlayerCloudData", R"({"playerId": "somebody else"})"},
+      {"SavePlayerCloudData", "[1]"},
+      {"SetPlayerNicknameChanged", "{}"},
+      {"SetPlayerNicknameChanged", R"({"argPlayerNickname": "<b>bold</b>"})"},
+      {"SetPlayerNicknameChanged", R"({"argPlayerNickname": "Four"})"},
+      {"SetPlayerNicknameChanged", R"({"argPlayerNickname": "TwentyOneCharactersXX"})"},
+  };
+  for (const auto& [function, json] : cases) EXPECT_EQ(Refused(Module(function, json)), 400) << json;
+  EXPECT_EQ(Refused(Me().UpdatePlayerName(std::string(100'000, 'x'))), 413);
+  EXPECT_EQ(ToJson(Record()), before);
+
+  Await(Module("SavePlayerCloudData", "{" + goodColor + "}"));
+  EXPECT_EQ(Record().CosmeticsOf(0)->empireCustomColor, "12AB34");
+}
+
+class Matches : public Online {
+ protected:
+  std::string Search(const std::string& name, const std::string& queue = "QueueBattle1vs1") {
+    games.push_back(&SignIn(name));
+    return Await(
+               CreateMatchTicket({.players = {{Me().PlayerId(), ToNode(WrapperPlayerInQueue{1})}}, .queueName = queue}))
+        .id;
+  }
+
+  MatchStatus StatusOf(size_t game, const std::string& ticket) {
+    On(*games[game]);
+    return Await(PollMatchTicket(ticket)).value().status;
+  }
+
+  std::vector<Runtime*> games;
+};
+
+TEST_F(Matches, TwoPlayersGetOneServerAndTicketsThatOnlyTheyCanUseOnce) {
+  const std::string ticket = Search("ana");
+  const std::string ana = Me().PlayerId();
+  Search("stranger", "QueueBattle2vs2");
+  const std::string stranger = Me().PlayerId();
+  EXPECT_EQ(Refused(PollMatchTicket(ticket)), 403);
+  EXPECT_THAT(services.launches, testing::IsEmpty());
+  Search("ben");
+  EXPECT_EQ(StatusOf(0, ticket), MatchStatus::InProgress);
+
+  const BattleLaunch launch = services.launches.at(0);
+  Open("server");
+  Me().UseBattleCredential(launch.credential);
+  Await(ReportBattleListening());
+  const auto recordOf = [](const std::string& id) {
+    return Module("GetWrapperPlayerLoginIdPlayerCloudData",
+                  fmt::format(R"({{"argListEmpiresIdSelected": [1], "argListPlayerLoginId": ["{}"]}})", id));
+  };
+  EXPECT_EQ(Refused(recordOf(ana)), 200);
+  EXPECT_EQ(Refused(recordOf(stranger)), 403);
+
+  On(*games[0]);
+  const MatchAssignment found = Await(PollMatchTicket(ticket)).value();
+  ASSERT_EQ(found.port, launch.port);
+  const std::string pass = Await(RequestBattleTicket(found.address, launch.port));
+  BattleTicketChecker doorman(launch);
+  EXPECT_FALSE(doorman.Admit(pass, stranger, Time::Unix()));
+  EXPECT_FALSE(doorman.Admit(pass, ana, Time::Unix() + 120));
+  EXPECT_TRUE(doorman.Admit(pass, ana, Time::Unix()));
+  EXPECT_FALSE(doorman.Admit(pass, ana, Time::Unix()));
+  On(*games[1]);
+  EXPECT_EQ(Refused(RequestBattleTicket(found.address, launch.port)), 403);
+}
+
+TEST_F(Matches, ASearchEndsWhenItIsAbandonedWithdrawnOrItsServerNeverListens) {
+  const std::string abandoned = Search("gone");
+  rig.Run(9);
+  EXPECT_EQ(StatusOf(0, abandoned), MatchStatus::Timeout);
+
+  const std::string patient = Search("ana");
+  const std::string withdrawn = Search("ben");
+  rig.Step();
+  Await(DeleteMatchTicket(withdrawn));
+  EXPECT_FALSE(Await(PollMatchTicket(withdrawn)));
+  EXPECT_EQ(services->battleServers.Count(), 0u);
+  EXPECT_EQ(StatusOf(1, patient), MatchStatus::InProgress);
+
+  const ExpectLog failure("never listened");
+  Search("eva");
+  rig.Run(16);
+  EXPECT_EQ(StatusOf(1, patient), MatchStatus::Failed);
+}
+
+}  // namespace
+}  // namespace varnokast

@@ -1,0 +1,55 @@
+#include "support/services_process.h"
+
+#include <fmt/core.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "platform/base/codec.h"
+#include "platform/base/files.h"
+#include "platform/online/hosting/services_folder.h"
+#include "platform/online/protocol/messages.h"
+#include "platform/online/protocol/paths.h"
+
+namespace varnokast {
+
+ServicesProcess::ServicesProcess(const std::string& dataFolder) {
+  const ServicesFolder folder(dataFolder);
+  std::filesystem::remove(folder.UrlFile());
+  process = std::make_unique<ChildProcess>(std::vector<std::string>{ProgramFolder() + "/varnokast-services", "--listen",
+                                                                    "127.0.0.1:0", "--data", dataFolder},
+                                           ChildProcess::Options{.outputFile = folder.File("services.log")});
+  while ((url = ReadFile(folder.UrlFile()).value_or("")).empty()) {
+    if (process->ExitStatus()) throw std::runtime_error(ReadFile(folder.File("services.log")).value_or("no services"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+HttpResponse ServicesProcess::Post(const std::string& path, std::string body, std::string bearer) {
+  std::optional<HttpResponse> answer;
+  transport->Send({HttpMethod::Post, url + path, std::move(bearer), "application/json", std::move(body)},
+                  [&](HttpResponse response) { answer = std::move(response); });
+  for (transport->Poll(); !answer; transport->Poll()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+  return *answer;
+}
+
+std::string ServicesProcess::SignIn(int account) {
+  const HttpResponse answer =
+      Post(paths::kSignInAnonymously, fmt::format(R"({{"secret": "{:040}", "createAccount": true}})", account));
+  return FromJson<SignInReply>(answer.body).value().accessToken;
+}
+
+int ConnectToLoopback(const std::string& url) {
+  const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1))),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    throw std::system_error(errno, std::generic_category(), "cannot connect to " + url);
+  }
+  return descriptor;
+}
+
+}  // namespace varnokast

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/base/child_process.h"
+#include "platform/online/web/curl_transport.h"
+
+namespace varnokast {
+
+/// The real `varnokast-services` on a free loopback port, killed with this object.
+class ServicesProcess {
+ public:
+  /// Returns once they listen.
+  explicit ServicesProcess(const std::string& dataFolder);
+
+  ChildProcess& Process() { return *process; }
+  const std::string& Url() const { return url; }
+  /// Waits for the answer.
+  HttpResponse Post(const std::string& path, std::string body = "{}", std::string bearer = {});
+  /// The access token of the anonymous account with that number.
+  std::string SignIn(int account = 0);
+
+ private:
+  std::unique_ptr<ChildProcess> process;
+  std::string url;
+  std::unique_ptr<HttpTransport> transport = MakeCurlTransport();
+};
+
+/// A blocking TCP connection to a loopback URL's port. The caller closes it.
+int ConnectToLoopback(const std::string& url);
+
+}  // namespace varnokast
