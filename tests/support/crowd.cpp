@@ -26,7 +26,9 @@ void StageCrowd() {
   eye.SetPosition({0, 52, -44});
   eye.LookAt({0, 0, -2});
   Instantiate(Content::Current().Load<SceneObject>("drawing/blob_shadows"));
-  PlaceInCrowd("nature/scenery/meadow", {}, 0).SetLocalScale({9, 1, 9});
+  SceneObject& ground = PlaceInCrowd("nature/scenery/meadow", {}, 0);
+  ground.SetLocalScale({9, 1, 9});
+  Destroy(ground.GetComponent<DrawBlobShadow>());
 
   const char* const kKinds[] = {"swordsman", "spearman", "archer", "skirmisher"};
   for (int index = 0; index < 400; ++index) {

@@ -60,6 +60,8 @@ std::string ContentLibrary::ReadText(const std::string& path) const {
   throw DataError(fmt::format("{}{} cannot be read", kShownFolder, path));
 }
 
+bool ContentLibrary::HasFile(const std::string& path) const { return std::filesystem::exists(folder + "/" + path); }
+
 std::optional<Node> ContentLibrary::FindWritten(const std::string& id) {
   if (documents.contains(id)) return Document(id).Has("assets") ? std::nullopt : std::optional(Document(id));
   const size_t slash = id.rfind('/');

@@ -24,6 +24,7 @@ class ContentLibrary {
   const Node& Document(const std::string& id);
   /// Any file, by its path under the content folder.
   std::string ReadText(const std::string& path) const;
+  bool HasFile(const std::string& path) const;
 
   bool Has(const std::string& id);
   /// What an id defines, with `extends` and parameters worked out.

@@ -60,6 +60,7 @@ void Graphics::DrawFrame() {
     Claim();
     const Vec2i size = Screen::Current().size;
     // The overlay may render icons, so it is gathered before the screen is the target.
+    const auto& overlay = Screen::Current().overlay;
     const std::vector<OverlayBatch> batches = overlay ? overlay() : std::vector<OverlayBatch>();
     DrawCameras(size);
     DrawOverlay(batches, size);

@@ -36,8 +36,6 @@ class Graphics : public Object {
   float renderScale = 1;
   /// When false, frames are drawn only for a screenshot: for tests that mostly wait.
   bool drawsEveryFrame = true;
-  /// Gives what is drawn over the cameras' picture.
-  std::function<std::vector<OverlayBatch>()> overlay;
 
   /// Throws a std::runtime_error that tells a player what is missing.
   explicit Graphics(const Options& options);

@@ -19,11 +19,7 @@ void Codec<ShaderValue>::Read(const Node& node, ShaderValue& value, const Readin
 Material& Material::Named(const std::string& name) { return Content::Current().Load<Material>("materials/" + name); }
 
 void Material::OnLoaded() {
-  try {
-    Content::Current().Library().ReadText("shaders/" + shader + ".glsl");
-  } catch (const DataError& error) {
-    Fail(error.what());
-  }
+  if (!Content::Current().Library().HasFile("shaders/" + shader + ".glsl")) Fail("there is no shader '" + shader + "'");
 }
 
 ShaderGlobals& ShaderGlobals::Current() { return Runtime::Current().Get<ShaderGlobals>(); }

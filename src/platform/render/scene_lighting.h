@@ -5,7 +5,7 @@
 namespace varnokast {
 
 struct Lighting {
-  Vec3 sunAngles{50, 140, 0};  ///< the way the sunlight falls
+  Vec3 sunAngles{48, 40, 0};  ///< the way the sunlight falls
   Color sunColor{0.62f, 0.56f, 0.44f};
   Color skyColor{0.58f, 0.62f, 0.70f};  ///< the ambient light from above
   Color groundColor{0.40f, 0.36f, 0.34f};  ///< and from below

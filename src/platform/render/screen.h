@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/overlay.h"
 #include "platform/render/window_event.h"
 #include "platform/scene/runtime.h"
 
@@ -13,6 +14,8 @@ class Screen : public Object {
   /// Asks for the on-screen keyboard and for typed text.
   bool wantsText = false;
   bool staysAwake = false;
+  /// Gives what is drawn over the cameras' picture.
+  std::function<std::vector<OverlayBatch>()> overlay;
 
   Screen();
   static Screen& Current() { return Runtime::Current().Get<Screen>(); }

@@ -60,7 +60,7 @@ void ScenePass::Draw(Camera& camera, RenderTarget& target) {
 
 void ScenePass::DrawAlone(const Model& model, Color teamColor, const Mat4& viewProjection) {
   const ShaderGlobals sceneGlobals = std::exchange(ShaderGlobals::Current(), {});
-  SetLighting({});
+  SetLighting({.sunAngles = {35, 185, 0}});
   device.viewProjection = viewProjection;
   batches.clear();
   batchIndices.clear();

@@ -1,0 +1,9 @@
+#include "platform/input/finger.h"
+
+#include "platform/render/camera.h"
+
+namespace varnokast {
+
+Ray Finger::GetRay() const { return Camera::Main()->RayThrough(position); }
+
+}  // namespace varnokast

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/overlay.h"
+#include "platform/ui/draw/atlas.h"
+#include "platform/ui/screen_mapping.h"
+
+namespace varnokast {
+
+/// Where and how one element is drawn.
+struct Brush {
+  ScreenMapping mapping;
+  float pixelsPerPoint = 1;  ///< what is rasterised for it, whatever its passing scale
+  Rect clip;  ///< screen pixels
+  Color tint;
+};
+
+/// Keeps the points for which `Dot(Vec3(point, 1), cut)` is not negative.
+using Cut = Vec3;
+
+/// Turns elements into clipped triangles. Elements that share a texture share a draw call unless something of another
+/// texture lies between them and overlaps, so a screen takes a few calls however many elements it has.
+class Painter {
+ public:
+  explicit Painter(Atlas& atlas) : atlas(atlas) {}
+
+  void Begin(const Brush& next);
+  /// Only what every cut keeps is drawn, until the next `Begin`.
+  void SetCuts(std::vector<Cut> next) { cuts = std::move(next); }
+
+  void DrawSurface(const Surface& surface, const Rect& rect);
+  void DrawGlyph(const Glyph& glyph, float size, Vec2 pen, Color color);
+  void DrawBar(const Rect& rect, Color color);
+  void DrawPicture(const std::string& name, const Rect& rect, bool keepShape);
+  void DrawTexture(const Texture& source, const Rect& uv, const Rect& rect);
+
+  std::vector<OverlayBatch> Finish();
+
+ private:
+  void DrawLayer(const SurfaceLayer& layer, const Rect& rect, float radius);
+  void AddQuad(const Rect& rect, const Rect& uv, Color bottom, Color top);
+  Vec2 Snap(Vec2 point) const;
+  void Commit();
+
+  Atlas& atlas;
+  Brush brush;
+  bool snaps = false;
+  std::vector<Cut> cuts;
+
+  OverlayBatch element;
+  Rect elementBox;
+  std::vector<OverlayBatch> batches;
+  std::vector<std::vector<Rect>> covered;  ///< by batch
+};
+
+/// The largest rectangle of those proportions that is centred in `rect`.
+Rect FitInside(const Rect& rect, Vec2 proportions);
+
+}  // namespace varnokast

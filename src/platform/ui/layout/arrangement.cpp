@@ -1,0 +1,214 @@
+#include "platform/ui/layout/arrangement.h"
+
+#include "platform/ui/ui_canvas.h"
+#include "platform/ui/ui_graphic.h"
+#include "platform/ui/ui_layout.h"
+
+namespace varnokast {
+namespace {
+
+constexpr int kX = 0;
+constexpr int kY = 1;
+
+using Elements = std::vector<UiRect*>;
+
+struct AnchorRule {
+  Vec2 point;
+  glm::bvec2 stretches;
+};
+
+AnchorRule RuleOf(const UiRect& element) {
+  constexpr AnchorRule kRules[] = {
+      {{0.5f, 0.5f}, {}},           {{0.5f, 1}, {}},           {{0.5f, 0}, {}},
+      {{0, 0.5f}, {}},              {{1, 0.5f}, {}},           {{0, 1}, {}},
+      {{1, 1}, {}},                 {{0, 0}, {}},              {{1, 0}, {}},
+      {{0.5f, 0.5f}, {true, true}}, {{0.5f, 1}, {true, false}}, {{0.5f, 0}, {true, false}},
+      {{0, 0.5f}, {false, true}},   {{1, 0.5f}, {false, true}}, {{0.5f, 0.5f}, {true, false}},
+      {{0.5f, 0.5f}, {false, true}}};
+  return kRules[ToUnderlying(element.anchor)];
+}
+
+Elements ChildrenOf(const UiRect& parent, const UiRect* also = nullptr) {
+  Elements children;
+  for (const SceneObject* object : parent.GetObject().Children()) {
+    UiRect* child = object->GetComponent<UiRect>().Get();
+    if (child && (object->IsActiveSelf() || child == also) && !dynamic_cast<UiCanvas*>(child)) children.push_back(child);
+  }
+  return children;
+}
+
+Elements Flowing(Elements children) {
+  std::erase_if(children, [](const UiRect* child) { return child->floating; });
+  return children;
+}
+
+Rect Inset(const Rect& rect, const UiSides& sides) { return {rect.min + sides.low, rect.max - sides.high}; }
+
+float Limited(const UiRect& element, int axis, float length) {
+  return std::max(std::min(length, element.maxSize[axis]), element.minSize[axis]);
+}
+
+/// From 0 at the left or bottom to 1 at the right or top.
+float FractionOf(UiAlign align, int axis) {
+  if (align == UiAlign::Start || align == UiAlign::End) return (align == UiAlign::End) == (axis == kX);
+  return 0.5f;
+}
+
+float Gaps(size_t count, float spacing) { return count > 1 ? (count - 1) * spacing : 0; }
+
+float WidthOf(const UiRect& element);
+float HeightOf(const UiRect& element, float width);
+
+/// In a space of that width, its margins included. Only what fits its content gives way to a narrow one.
+float WidthWithin(const UiRect& element, float space, bool stretched = false) {
+  const float room = space - element.margin.Sum().x;
+  if (stretched || RuleOf(element).stretches.x) return Limited(element, kX, room);
+  return element.width ? WidthOf(element) : Limited(element, kX, std::min(WidthOf(element), room));
+}
+
+/// Hands the room that is left over, or lacking, to those that grow.
+void ShareOut(const Elements& children, std::vector<float>& lengths, int axis, float space) {
+  float shares = 0;
+  for (size_t index = 0; index < children.size(); ++index) {
+    shares += children[index]->grow;
+    space -= lengths[index] + children[index]->margin.Sum()[axis];
+  }
+  for (size_t index = 0; index < children.size() && shares > 0; ++index) {
+    lengths[index] = Limited(*children[index], axis, lengths[index] + space * children[index]->grow / shares);
+  }
+}
+
+std::vector<float> WidthsIn(const UiLayout& layout, const Elements& children, float space) {
+  std::vector<float> widths;
+  for (const UiRect* child : children) {
+    widths.push_back(layout.flow == UiFlow::Row ? WidthOf(*child) : WidthWithin(*child, space, layout.across == UiAlign::Stretch));
+  }
+  if (layout.flow == UiFlow::Row) ShareOut(children, widths, kX, space - Gaps(children.size(), layout.spacing.x));
+  return widths;
+}
+
+struct Grid {
+  Vec2 cell;
+  size_t columns = 1;
+  Vec2 size;
+
+  Grid(const UiLayout& layout, const Elements& children, float space) {
+    for (const UiRect* child : children) cell = glm::max(cell, PreferredSize(*child) + child->margin.Sum());
+    const int fitting = FloorToInt((space + layout.spacing.x + 0.01f) / (cell.x + layout.spacing.x));
+    columns = std::clamp<int>(layout.columns > 0 ? layout.columns : fitting, 1, std::max<int>(children.size(), 1));
+    const size_t rows = (children.size() + columns - 1) / columns;
+    size = cell * Vec2(columns, rows) + Vec2(Gaps(columns, layout.spacing.x), Gaps(rows, layout.spacing.y));
+  }
+};
+
+float WidthOf(const UiRect& element) {
+  if (element.width) return Limited(element, kX, *element.width);
+  const Ref<UiLayout> layout = element.GetComponent<UiLayout>();
+  const Elements children = Flowing(ChildrenOf(element));
+  const bool isRow = layout && layout->flow == UiFlow::Row;
+  float width = isRow ? Gaps(children.size(), layout->spacing.x) : 0;
+  for (const UiRect* child : children) {
+    const float own = WidthOf(*child) + child->margin.Sum().x;
+    width = isRow ? width + own : std::max(width, own);
+  }
+  if (layout && layout->flow == UiFlow::Grid) width = Grid(*layout, children, kInfinity).size.x;
+  if (layout) width += layout->padding.Sum().x;
+  for (const Ref<UiGraphic>& graphic : element.GetObject().GetComponents<UiGraphic>()) width = std::max(width, graphic->NaturalWidth());
+  return Limited(element, kX, width);
+}
+
+float HeightInLayout(const UiLayout& layout, const Elements& children, float space) {
+  if (layout.flow == UiFlow::Grid) return Grid(layout, children, space).size.y;
+  const std::vector<float> widths = WidthsIn(layout, children, space);
+  const bool isColumn = layout.flow == UiFlow::Column;
+  float height = isColumn ? Gaps(children.size(), layout.spacing.y) : 0;
+  for (size_t index = 0; index < children.size(); ++index) {
+    const float own = HeightOf(*children[index], widths[index]) + children[index]->margin.Sum().y;
+    height = isColumn ? height + own : std::max(height, own);
+  }
+  return height;
+}
+
+float HeightOf(const UiRect& element, float width) {
+  if (element.height) return Limited(element, kY, *element.height);
+  const Elements children = Flowing(ChildrenOf(element));
+  float height = 0;
+  if (const Ref<UiLayout> layout = element.GetComponent<UiLayout>()) {
+    height = HeightInLayout(*layout, children, width - layout->padding.Sum().x) + layout->padding.Sum().y;
+  } else {
+    for (const UiRect* child : children) height = std::max(height, HeightOf(*child, WidthWithin(*child, width)) + child->margin.Sum().y);
+  }
+  for (const Ref<UiGraphic>& graphic : element.GetObject().GetComponents<UiGraphic>()) height = std::max(height, graphic->NaturalHeight(width));
+  return Limited(element, kY, height);
+}
+
+Rect ByAnchor(const UiRect& element, const Rect& area) {
+  const AnchorRule rule = RuleOf(element);
+  const Rect room = Inset(area, element.margin);
+  Vec2 size(WidthWithin(element, area.Size().x), 0);
+  size.y = rule.stretches.y ? Limited(element, kY, room.Size().y) : HeightOf(element, size.x);
+  const Vec2 corner = room.min + room.Size() * element.spot.value_or(rule.point) - size * element.pivot.value_or(rule.point) + element.at;
+  return {corner, corner + size};
+}
+
+std::vector<Rect> InGrid(const UiLayout& layout, const Elements& children, const Rect& area) {
+  const Grid grid(layout, children, area.Size().x);
+  const Vec2 topLeft(area.min.x + (area.Size().x - grid.size.x) * FractionOf(layout.along, kX), area.max.y);
+  std::vector<Rect> boxes;
+  for (size_t index = 0; index < children.size(); ++index) {
+    const size_t row = index / grid.columns;
+    const Vec2 corner = topLeft + (grid.cell + layout.spacing) * Vec2(index % grid.columns, -1.0f * row);
+    boxes.push_back(ByAnchor(*children[index], {corner - Vec2(0, grid.cell.y), corner + Vec2(grid.cell.x, 0)}));
+  }
+  return boxes;
+}
+
+std::vector<Rect> InLine(const UiLayout& layout, const Elements& children, const Rect& area) {
+  const int along = layout.flow == UiFlow::Row ? kX : kY;
+  const int across = 1 - along;
+  std::array<std::vector<float>, 2> lengths{WidthsIn(layout, children, area.Size().x)};
+  for (size_t index = 0; index < children.size(); ++index) {
+    const UiRect& child = *children[index];
+    const bool stretches = along == kX && (layout.across == UiAlign::Stretch || RuleOf(child).stretches.y);
+    lengths[kY].push_back(stretches ? Limited(child, kY, area.Size().y - child.margin.Sum().y) : HeightOf(child, lengths[kX][index]));
+  }
+  float spare = area.Size()[along] - Gaps(children.size(), layout.spacing[along]);
+  if (along == kY) ShareOut(children, lengths[kY], kY, spare);
+  for (size_t index = 0; index < children.size(); ++index) spare -= lengths[along][index] + children[index]->margin.Sum()[along];
+
+  const bool spreads = layout.along == UiAlign::Stretch && children.size() > 1;
+  const float gap = layout.spacing[along] + (spreads ? spare / (children.size() - 1) : 0);
+  float used = spreads ? 0 : spare * FractionOf(layout.along, kX);
+  std::vector<Rect> boxes;
+  for (size_t index = 0; index < children.size(); ++index) {
+    const UiRect& child = *children[index];
+    const Vec2 size(lengths[kX][index], lengths[kY][index]);
+    const Rect room = Inset(area, child.margin);
+    Vec2 corner = along == kX ? Vec2(room.min.x + used, 0) : Vec2(0, room.max.y - used - size.y);
+    corner[across] = room.min[across] + (room.Size()[across] - size[across]) * FractionOf(layout.across, across);
+    boxes.push_back({corner + child.at, corner + child.at + size});
+    used += size[along] + child.margin.Sum()[along] + gap;
+  }
+  return boxes;
+}
+
+}  // namespace
+
+Vec2 PreferredSize(const UiRect& element) {
+  const float width = WidthOf(element);
+  return {width, HeightOf(element, width)};
+}
+
+std::vector<PlacedElement> ArrangeChildren(const UiRect& parent, const Rect& area, const UiRect* also) {
+  const Elements children = ChildrenOf(parent, also);
+  const Ref<UiLayout> layout = children.empty() ? nullptr : parent.GetComponent<UiLayout>();
+  std::vector<Rect> flowed;
+  if (layout) flowed = (layout->flow == UiFlow::Grid ? InGrid : InLine)(*layout, Flowing(children), Inset(area, layout->padding));
+
+  std::vector<PlacedElement> placed;
+  auto next = flowed.begin();
+  for (UiRect* child : children) placed.push_back({child, layout && !child->floating ? *next++ : ByAnchor(*child, area)});
+  return placed;
+}
+
+}  // namespace varnokast
