@@ -12,6 +12,7 @@ class ScriptableEventEmpty : public Asset {
  public:
   void Subscribe(Listener<> listener) { actionEvent.Add(std::move(listener)); }
   void Unsubscribe(const Listener<>& listener) { actionEvent.Remove(listener); }
+  void UnsubscribeAllOf(const Object* owner) { actionEvent.RemoveAllOf(owner); }
   void RemoveAllListerners() { actionEvent.Clear(); }
   void ExecuteEvent() { actionEvent.Raise(); }
 
