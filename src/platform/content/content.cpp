@@ -83,10 +83,22 @@ Ref<SceneObject> Content::FindTemplate(const std::string& id) {
 Object& Content::Make(const std::string& id) {
   const Node definition = library->Definition(id);
   if (definition.Has("asset")) return MakeAssetFrom(definition, id);
+  return MakeTemplateFrom(definition, id);
+}
 
+SceneObject& Content::MakeTemplate(const Node& definition) {
+  Loading loading(*this);
+  SceneObject& root = MakeTemplateFrom(library->Expand(definition), "");
+  loading.Complete();
+  return root;
+}
+
+SceneObject& Content::MakeTemplateFrom(const Node& definition, const std::string& id) {
   SceneObject& root = World::Current().MakeTemplate(LastWordOf(id), id);
-  made[id] = root;
-  newIds.push_back(id);
+  if (!id.empty()) {
+    made[id] = root;
+    newIds.push_back(id);
+  }
   Pending pending;
   Shape(root, definition, pending);
   ReadComponents(pending);

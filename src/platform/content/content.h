@@ -24,6 +24,9 @@ class Content {
     return static_cast<T&>(Load(Node::Plain(id), id, TypeName<T>()));
   }
 
+  /// A template from a definition that no file holds.
+  SceneObject& MakeTemplate(const Node& definition);
+
   /// Empty, with no error, when the id names no template: for ids that come from outside.
   Ref<SceneObject> FindTemplate(const std::string& id);
 
@@ -39,6 +42,7 @@ class Content {
 
   Object& Load(const Node& reference, const std::string& id, std::string_view typeName);
   Object& Make(const std::string& id);
+  SceneObject& MakeTemplateFrom(const Node& definition, const std::string& id);
   Asset& MakeAssetFrom(const Node& definition, const std::string& id);
   void Populate(const std::string& fileId, SceneObject& root);
   void Shape(SceneObject& object, const Node& definition, Pending& pending);

@@ -1,0 +1,303 @@
+#include "platform/input/keyboard.h"
+#include "platform/input/touches.h"
+#include "platform/localization/localization.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/ui/controls/ui_button.h"
+#include "platform/ui/controls/ui_scroll.h"
+#include "platform/ui/controls/ui_slider.h"
+#include "platform/ui/controls/ui_text_field.h"
+#include "platform/ui/controls/ui_toggle.h"
+#include "platform/ui/text/utf8.h"
+#include "platform/ui/ui_group.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
+#include "support/hand.h"
+#include "support/pictures.h"
+
+namespace varnokast {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PressWatcher : public Component, public PointerHandler {
+ public:
+  std::vector<std::string>* notes = nullptr;
+
+  void OnPointerDown(const Pointer&) override { notes->push_back("press down"); }
+  void OnPointerExit(const Pointer&) override { notes->push_back("press exit"); }
+  void OnPointerEnter(const Pointer&) override { notes->push_back("press enter"); }
+  void OnPointerUp(const Pointer& pointer) override { notes->push_back(pointer.cancelled ? "press cancelled" : "press up"); }
+  void OnPointerClick(const Pointer&) override { notes->push_back("press click"); }
+};
+
+class Screens : public testing::Test {
+ protected:
+  Rig rig;
+  Runtime& runtime = rig.Start();
+  Hand hand{rig};
+  std::vector<std::string> notes;
+
+  /// Shows elements, written as a YAML list, on a canvas.
+  static void Show(const std::string& children) {
+    Instantiate(Content::Current().MakeTemplate(ParseYaml("extends: widgets/canvas\nchildren:\n" + children, "test")));
+  }
+
+  template <class T = UiRect>
+  static T& Named(std::string_view name) {
+    return *FindByName(name)->GetComponent<T>();
+  }
+
+  void Watch(std::string_view name) { FindByName(name)->AddComponent<PressWatcher>().notes = &notes; }
+
+  void WatchFingers() {
+    Touches& touches = Touches::Current();
+    for (const auto& [event, name] : {std::pair(&touches.onTap, "tap"), {&touches.onDown, "down"}, {&touches.onUpdate, "update"}, {&touches.onUp, "up"}}) {
+      event->Add([this, name](const Finger&) { notes.push_back(name); });
+    }
+  }
+
+  std::vector<std::string> Notes() { return std::exchange(notes, {}); }
+};
+
+TEST_F(Screens, ElementsKeepToTheirAnchorsAndLayoutsOnAnyScreen) {
+  Show(R"(
+- {name: Corner, extends: widgets/image, rect: {anchor: TopRight, margin: 8, width: 100, height: 50}}
+- name: Row
+  extends: widgets/row
+  spacing: 10
+  padding: 5
+  rect: {anchor: FillBottom}
+  children:
+    - {name: Fixed, extends: widgets/image, rect: {width: 200, height: 40}}
+    - {name: Hidden, extends: widgets/image, active: false}
+    - {name: Growing, extends: widgets/image, rect: {grow: 1, height: 20}}
+- name: Grid
+  extends: widgets/row
+  flow: Grid
+  spacing: 4
+  rect: {anchor: TopLeft, width: 70}
+  children: [{extends: widgets/image}, {extends: widgets/image}, {name: Third, extends: widgets/image}]
+)");
+  EXPECT_EQ(Named("Corner").ScreenRect(), (Rect{{1172, 662}, {1272, 712}}));
+  EXPECT_EQ(Named("Row").ScreenRect(), (Rect{{0, 0}, {1280, 50}}));
+  EXPECT_EQ(Named("Growing").ScreenRect(), (Rect{{215, 15}, {1275, 35}}));
+  EXPECT_EQ(Named("Third").ScreenRect(), (Rect{{1, 652}, {33, 684}}));
+
+  Screen::Current().size = {3360, 1440};
+  EXPECT_EQ(Named("Corner").ScreenRect(), (Rect{{3144, 1324}, {3344, 1424}}));
+  Screen::Current().size = {640, 480};
+  EXPECT_EQ(Named("Corner").ScreenRect(), (Rect{{586, 451}, {636, 476}}));
+}
+
+TEST_F(Screens, AFingerRaisesItsEventsInOrderAndBeforeTheInterface) {
+  Show("- {name: Button, extends: widgets/button}");
+  Watch("Button");
+  WatchFingers();
+  hand.Down({640, 360});
+  EXPECT_TRUE(Touches::Current().Fingers()[0].startedOverInterface);
+  rig.Step();
+  hand.Up({641, 360});
+  EXPECT_THAT(Notes(), ElementsAre("down", "update", "press down", "update", "tap", "update", "up", "press up", "press click"));
+
+  // A click that is over within one frame still takes two.
+  Screen::Current().Post({.kind = WindowEvent::Kind::MouseDown, .position = {10, 10}});
+  Screen::Current().Post({.kind = WindowEvent::Kind::MouseUp, .position = {10, 10}});
+  rig.Step(3);
+  EXPECT_THAT(Notes(), ElementsAre("down", "update", "tap", "update", "up"));
+
+  hand.Down({10, 10});
+  rig.Run(0.3f);
+  EXPECT_TRUE(Touches::Current().Fingers()[0].IsHeld());
+  hand.Up({10, 10});
+  hand.Drag({10, 10}, {90, 10}, 2);
+  EXPECT_THAT(Notes(), testing::Not(testing::Contains("tap")));
+}
+
+TEST_F(Screens, TwoFingersAndTheWheelBothPinchAndNeverTap) {
+  WatchFingers();
+  hand.Down({100, 100});
+  hand.Down({200, 100}, 1);
+  hand.Move({300, 100}, 1);
+  EXPECT_FLOAT_EQ(Touches::Current().PinchRatio(), 0.5f);
+  hand.Up({100, 100});
+  hand.Up({300, 100}, 1);
+
+  float ratio = 1;
+  Screen::Current().Post({.kind = WindowEvent::Kind::Wheel, .position = {400, 300}, .wheel = 2});
+  for (int frame = 0; frame < 6; ++frame) {
+    rig.Step();
+    ratio *= Touches::Current().PinchRatio();
+  }
+  EXPECT_NEAR(ratio, 0.8f, 0.01f);
+  EXPECT_THAT(Touches::Current().Fingers(), IsEmpty());
+  EXPECT_THAT(Notes(), testing::Not(testing::Contains("tap")));
+}
+
+TEST_F(Screens, APressStaysWithItsControl) {
+  Show("- {name: Button, extends: widgets/button, components: {UiGroup: }}");
+  Watch("Button");
+  int clicks = 0;
+  Named<UiButton>("Button").onClick.Add([&] { ++clicks; });
+  hand.Down({640, 360});
+  for (const float x : {900, 640, 900}) hand.Move({x, 360});
+  hand.Up({900, 360});
+  EXPECT_THAT(Notes(), ElementsAre("press down", "press exit", "press enter", "press exit", "press up"));
+
+  Named<UiGroup>("Button").interactable = false;
+  hand.Press("Button");
+  EXPECT_THAT(Notes(), ElementsAre("press down", "press up", "press click"));
+  EXPECT_EQ(clicks, 0);
+  Named<UiGroup>("Button").interactable = true;
+  hand.Press("Button");
+  EXPECT_EQ(clicks, 1);
+  Named<UiGroup>("Button").takesTouches = false;
+  EXPECT_FALSE(hand.CanReach("Button"));
+}
+
+TEST_F(Screens, TogglesSlidersAndFieldsTakeInput) {
+  Show(R"(
+- extends: widgets/column
+  rect: {width: 428}
+  components: {UiToggleGroup: }
+  children:
+    - {name: First, extends: widgets/switch, components: {UiToggle: {group: nearest, isOn: true}}}
+    - {name: Second, extends: widgets/switch, components: {UiToggle: {group: nearest}}}
+    - {name: Slider, extends: widgets/slider, max: 10, rect: {anchor: FillWidth}}
+    - {name: Field, extends: widgets/text_field, maxLength: 6}
+)");
+  for (const char* name : {"First", "Second"}) {
+    Named<UiToggle>(name).onChanged.Add([this, name](bool on) { notes.push_back(fmt::format("{} {}", name, on)); });
+  }
+  hand.Press("Second");
+  hand.Press("Second");
+  Named<UiToggle>("First").SetOnWithoutNotice(true);
+  EXPECT_THAT(Notes(), ElementsAre("First false", "Second true"));
+  EXPECT_FALSE(Named<UiToggle>("Second").IsOn());
+
+  hand.Press("Slider");
+  EXPECT_FLOAT_EQ(Named<UiSlider>("Slider").Value(), 5);
+  hand.Drag(hand.PixelOf("Slider"), {1200, 0});
+  EXPECT_EQ(Named<UiSlider>("Slider").Value(), 10);
+
+  Named<UiTextField>("Field").onSubmitted.Add([&](std::string text) { notes.push_back(text); });
+  hand.Press("Field");
+  hand.Type("<b>ñ\n\xFFxyz");
+  hand.PressKey(Key::Backspace);
+  Screen::Current().Post({.kind = WindowEvent::Kind::KeyDown, .key = Key::W});
+  hand.PressKey(Key::Return);
+  EXPECT_THAT(Notes(), ElementsAre("<b>ñ\uFFFD"));
+  EXPECT_FALSE(Keyboard::Current().IsHeld(Key::W));
+  const float typedWidth = Named<UiText>("Typed").NaturalWidth();
+  Named<UiText>("Typed").SetText("<b>ñ\uFFFD");
+  EXPECT_GT(typedWidth, Named<UiText>("Typed").NaturalWidth() + 10) << "what was typed is never markup";
+}
+
+TEST_F(Screens, AListClipsTakesOverADragAndGlidesOn) {
+  AddGraphics();
+  std::string entries;
+  for (int index = 0; index < 20; ++index) {
+    entries += fmt::format("{{name: Entry{}, extends: widgets/button, surface: surface:solid, components: {{UiImage: {{color: '#FF0000'}}}}}}, ", index);
+  }
+  Show("- {name: List, extends: widgets/list, rect: {width: 300, height: 200}, children: [{name: Window, children: [{name: Entries, children: [" + entries + "]}]}]}");
+  const Image image = Screenshot(rig);
+  EXPECT_GT(ShareOf(image, IsReddish, Named("List").ScreenRect()), 0.8f);
+  EXPECT_EQ(ShareOf(image, IsReddish, Rect{{0, 0}, {1280, 259}}), 0);
+  EXPECT_FALSE(hand.CanReach("Entry3"));
+
+  Watch("Entry1");
+  hand.Drag({640, 360}, {640, 460}, 4);
+  EXPECT_THAT(Notes(), ElementsAre("press down", "press cancelled"));
+  const float released = Named("Entries").at.y;
+  EXPECT_GE(released, 100);
+  rig.Run(3);
+  EXPECT_GT(Named("Entries").at.y, released + 50);
+  Named<UiScroll>("List").SetFraction({0, 0});
+  EXPECT_TRUE(hand.CanReach("Entry19"));
+}
+
+TEST_F(Screens, TextTakesMarkupWrapsAndFollowsTheLanguage) {
+  AddGraphics();
+  Show(R"(
+- {name: Story, extends: widgets/text, wraps: true, align: Start, rect: {width: 200}}
+- {name: Cancel, extends: widgets/text, text: common.cancel, rect: {anchor: Top}}
+)");
+  UiText& story = Named<UiText>("Story");
+  story.SetText("<link=here>One</link> line <color=#FF0000><size=150%>and then enough for more");
+  EXPECT_GT(Named("Story").Size().y, 60);
+  const Rect box = Named("Story").ScreenRect();
+  EXPECT_EQ(story.LinkAt({box.min.x + 10, box.max.y - 20}), "here");
+  EXPECT_EQ(story.LinkAt({box.min.x + 60, box.max.y - 20}), std::nullopt);
+  EXPECT_GT(ShareOf(Screenshot(rig), IsReddish, box), 0.05f);
+  story.visibleCharacters = 8;
+  EXPECT_EQ(ShareOf(Screenshot(rig), IsReddish, box), 0);
+
+  story.visibleCharacters = UiText::kAllCharacters;
+  for (const char* unshowable : {"\xC3", "\U0001F9A9"}) {
+    story.SetText(std::string("<color=#FF0000>") + unshowable);
+    EXPECT_GT(ShareOf(Screenshot(rig), IsReddish, box), 0.001f) << "a replacement mark";
+  }
+
+  EXPECT_EQ(hand.TextOf("Cancel"), "Cancelar");
+  Localization::Current().SetLocale(1);
+  EXPECT_EQ(hand.TextOf("Cancel"), "Cancel");
+}
+
+TEST_F(Screens, ImagesFillAndPortraitsComeFromModels) {
+  const Graphics& graphics = AddGraphics();
+  Show(R"(
+- {name: Clock, extends: widgets/image, sprite: surface:solid, color: '#00FF00', rect: {anchor: Left, width: 200, height: 200},
+   components: {UiImage: {fill: Radial, fillAmount: 0.625}}}
+- {name: Portrait, extends: widgets/image, sprite: model:models/revazaroriv/units/swordsman, rect: {width: 128, height: 128},
+   components: {UiImage: {teamColor: '#FF0000'}}}
+)");
+  const Image image = Screenshot(rig);
+  EXPECT_NEAR(ShareOf(image, IsGreenish, Named("Clock").ScreenRect()), 0.625f, 0.01f);
+  EXPECT_FALSE(IsGreenish(image.At({50, 410})));
+  EXPECT_GT(ShareOf(image, IsReddish, Named("Portrait").ScreenRect()), 0.08f);
+  Screenshot(rig);
+  EXPECT_EQ(graphics.DrawCalls(), 2);
+}
+
+TEST_F(Screens, ACanvasInTheWorldIsTouchedWhereItIsSeen) {
+  Add<Camera>().isMain = true;
+  Show("- {name: Sign, position: [3, 1, 10], components: {UiCanvas: {inWorld: true}}, children: [{name: Button, extends: widgets/button}]}");
+  Watch("Button");
+  hand.TapWorld({3.8f, 1.2f, 10});
+  hand.TapWorld({4, 1, 10});
+  EXPECT_THAT(Notes(), ElementsAre("press down", "press up", "press click"));
+}
+
+TEST(Tweens, EndWhereTheyShouldAndCanBeKilledOrAwaited) {
+  Rig rig;
+  rig.Start();
+  SceneObject& object = SceneObject::Create("Object");
+  const Task<> waiting = [](Tween tween) -> Task<> { co_await tween; }(ScaleTo(object, Vec3(2), 0.5f));
+  rig.Run(0.3f);
+  EXPECT_FALSE(waiting.Done());
+  rig.Run(0.3f);
+  EXPECT_TRUE(waiting.Done());
+
+  for (int repeat = 0; repeat < 3; ++repeat) {
+    PunchScale(object, 0.5f, 0.4f, 6);
+    const Tween shake = ShakePosition(object, 1, 1, 20);
+    rig.Step(2);
+    EXPECT_NE(object.LocalScale(), Vec3(2));
+    EXPECT_NE(object.Position(), Vec3());
+    if (repeat == 2) shake.Kill();
+  }
+  EXPECT_EQ(object.Position(), Vec3());
+  rig.Run(0.5f);
+  EXPECT_EQ(object.LocalScale(), Vec3(2));
+}
+
+TEST(Translations, AMissingOneNamesItsLine) {
+  Rig rig({{"texts/home.yaml", "play: {es: Jugar, en: Play}\nquit: {es: Salir}"}});
+  rig.Start();
+  EXPECT_THAT([] { Localization::Current().Find("home.play"); },
+              testing::ThrowsMessage<DataError>(testing::StartsWith("content/texts/home.yaml:2: 'quit' has no 'en'")));
+}
+
+}  // namespace
+}  // namespace varnokast

@@ -1,0 +1,89 @@
+#include "support/hand.h"
+
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/ui/controls/ui_control.h"
+#include "platform/ui/controls/ui_scroll.h"
+#include "platform/ui/interface.h"
+#include "platform/ui/ui_text.h"
+
+namespace varnokast {
+
+void Hand::Press(std::string_view control, std::source_location caller) {
+  rig.RunUntil([&] { return CanReach(control); }, 30, caller);
+  Tap(PixelOf(control));
+}
+
+void Hand::Tap(Vec2 pixel) {
+  Down(pixel);
+  Up(pixel);
+}
+
+void Hand::Drag(Vec2 from, Vec2 to, int frames) {
+  Down(from);
+  for (int frame = 1; frame <= frames; ++frame) Move(Lerp(from, to, static_cast<float>(frame) / frames));
+  Up(to);
+}
+
+void Hand::Type(const std::string& text) { Send({.kind = WindowEvent::Kind::Text, .text = text}); }
+
+void Hand::PressKey(Key key) {
+  Send({.kind = WindowEvent::Kind::KeyDown, .key = key});
+  Send({.kind = WindowEvent::Kind::KeyUp, .key = key});
+}
+
+Vec2 Hand::PixelOf(Vec3 point) const {
+  const Runtime::Scope scope(phone);
+  return Vec2(Camera::Main()->ToScreen(point));
+}
+
+Vec2 Hand::PixelOf(std::string_view control) const {
+  const Runtime::Scope scope(phone);
+  return Find(control)->ScreenRect().Center();
+}
+
+bool Hand::CanReach(std::string_view control) const {
+  const Runtime::Scope scope(phone);
+  const Ref<UiRect> element = Find(control);
+  const Ref<UiRect> front = element ? Interface::Current().ElementAt(PixelOf(control)) : nullptr;
+  return front && front->GetObject().IsInside(element->GetObject());
+}
+
+std::string Hand::TextOf(std::string_view control) const {
+  const Runtime::Scope scope(phone);
+  return Find(control)->GetComponentInChildren<UiText>()->Text();
+}
+
+Ref<UiRect> Hand::Find(std::string_view control) const {
+  const size_t slash = control.rfind('/');
+  const std::string_view name = control.substr(slash + 1);
+  const std::string above = slash == std::string_view::npos ? "" : fmt::format("{}/", control.substr(0, slash));
+  for (const Ref<UiRect>& element : FindAllByType<UiRect>()) {
+    const SceneObject& object = element->GetObject();
+    if (object.IsActive() && object.name == name && object.Path().find(above) != std::string::npos) return element;
+  }
+  return {};
+}
+
+void Hand::Send(WindowEvent event) {
+  phone.Get<Screen>().Post(std::move(event));
+  rig.Step();
+}
+
+std::vector<std::string> LayoutFaults() {
+  constexpr float kSmallestTarget = 48;
+  const Rect screen{Vec2(-1), Vec2(Screen::Current().size + 1)};
+  std::vector<std::string> faults;
+  Interface::Current().Walk([&](const UiFrame& frame) {
+    const Ref<UiText> text = frame.element->GetComponent<UiText>();
+    const Ref<UiControl> control = frame.element->GetComponent<UiControl>();
+    const Vec2 size = frame.rect.Size();
+    const Rect seen = frame.mapping.ToScreen(frame.rect);
+    const bool leaves = seen.Intersection(screen) != seen && !frame.element->GetComponentInParent<UiScroll>();
+    const bool tooSmall = control && control->interactable && std::min(size.x, size.y) < kSmallestTarget - 0.1f;
+    if (tooSmall || (text && !text->Fits(size)) || ((text || control) && leaves)) faults.push_back(frame.element->GetObject().Path());
+  });
+  return faults;
+}
+
+}  // namespace varnokast
