@@ -7,10 +7,12 @@
 #include "platform/audio/audio_system.h"
 #include "platform/base/files.h"
 #include "platform/content/content.h"
+#include "platform/localization/localization.h"
 #include "platform/online/client/hosted_services.h"
 #include "platform/online/hosting/local_services.h"
 #include "platform/online/web/curl_transport.h"
 #include "platform/online/web/web.h"
+#include "platform/render/graphics.h"
 #include "platform/scene/scenes.h"
 
 namespace varnokast {
@@ -96,7 +98,9 @@ int Play(const Arguments& arguments) {
       .settings = ReadSettings(arguments, *library),
   });
   runtime.Install<Content>(library);
+  runtime.Install<Graphics>(Graphics::Options{.title = "Varnokast"});
   AudioSystem::InstallIfPossible();
+  if (const char* language = std::getenv("LANG")) Localization::Current().SetLocaleOfSystem(language);
   ConnectToServices();
   Scenes().LoadNow(Setting("firstScene"));
   return RunFrames(runtime);

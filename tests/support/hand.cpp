@@ -81,7 +81,8 @@ std::vector<std::string> LayoutFaults() {
     const Rect seen = frame.mapping.ToScreen(frame.rect);
     const bool leaves = seen.Intersection(screen) != seen && !frame.element->GetComponentInParent<UiScroll>();
     const bool tooSmall = control && control->interactable && std::min(size.x, size.y) < kSmallestTarget - 0.1f;
-    if (tooSmall || (text && !text->Fits(size)) || ((text || control) && leaves)) faults.push_back(frame.element->GetObject().Path());
+    if (tooSmall || (text && !text->Fits(size)) || ((text || control) && leaves))
+      faults.push_back(frame.element->GetObject().Path());
   });
   return faults;
 }

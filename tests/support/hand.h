@@ -36,7 +36,9 @@ class Hand {
 
  private:
   Ref<UiRect> Find(std::string_view control) const;
-  void Touch(WindowEvent::Kind kind, Vec2 pixel, int finger) { Send({.kind = kind, .position = pixel, .finger = finger}); }
+  void Touch(WindowEvent::Kind kind, Vec2 pixel, int finger) {
+    Send({.kind = kind, .position = pixel, .finger = finger});
+  }
   void Send(WindowEvent event);
 
   Rig& rig;

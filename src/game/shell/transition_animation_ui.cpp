@@ -44,7 +44,8 @@ Sequence TransitionAnimationUI::CouFadeTo(float time, Color color) {
     actualTimeAnimationFade = std::abs(time - actualTimeAnimationFade) <= Time::Delta()
                                   ? time
                                   : MoveTowards(actualTimeAnimationFade, time, Time::Delta());
-    imageTransicionScene->color = color.WithAlpha(acFade.Evaluate(InverseLerp(0, timeAnimation, actualTimeAnimationFade)));
+    imageTransicionScene->color =
+        color.WithAlpha(acFade.Evaluate(InverseLerp(0, timeAnimation, actualTimeAnimationFade)));
     if (arrived) co_return;
     co_await NextFrame();
   }

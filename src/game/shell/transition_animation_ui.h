@@ -34,7 +34,8 @@ class TransitionAnimationUI : public Persistent<TransitionAnimationUI> {
   float delayFadeOut = 0;
   Listener<> executeWhenTransition;
 
-  AUTHORED(TransitionAnimationUI, Persistent, (imageTransicionScene, colorFadeIn, colorFadeOut, timeAnimation, acFade, playFadeInInAwake, FadeIn))
+  AUTHORED(TransitionAnimationUI, Persistent,
+           (imageTransicionScene, colorFadeIn, colorFadeOut, timeAnimation, acFade, playFadeInInAwake, FadeIn))
 };
 
 }  // namespace varnokast

@@ -92,7 +92,8 @@ void Touches::PlayWheel() {
       return;
     }
     const Vec2 half(20 * ScreenUnit(), 0);
-    contacts = {{Kind::FingerDown, kFirstWheelFinger, wheelPosition - half}, {Kind::FingerDown, kSecondWheelFinger, wheelPosition + half}};
+    contacts = {{Kind::FingerDown, kFirstWheelFinger, wheelPosition - half},
+                {Kind::FingerDown, kSecondWheelFinger, wheelPosition + half}};
     return;
   }
 
@@ -129,7 +130,9 @@ void Touches::Measure(Finger& finger) {
 }
 
 void Touches::Announce(const Finger& finger) {
-  const auto raise = [&](const Event<const Finger&>& event) { Guarded("a touch listener", nullptr, [&] { event.Raise(finger); }); };
+  const auto raise = [&](const Event<const Finger&>& event) {
+    Guarded("a touch listener", nullptr, [&] { event.Raise(finger); });
+  };
   if (finger.wentUp && !finger.cancelled && !finger.IsHeld() && !finger.hasMoved && finger.alone) raise(onTap);
   if (finger.wentDown) raise(onDown);
   raise(onUpdate);

@@ -27,7 +27,9 @@ class Tweener : public Object {
   Tweener() { Runtime::Current().On(Phase::Animation, {this, &Tweener::Advance}); }
   static Tweener& Current() { return Runtime::Current().Get<Tweener>(); }
 
-  Tween Start(Tween::State state) { return Tween(tweens.emplace_back(std::make_shared<Tween::State>(std::move(state)))); }
+  Tween Start(Tween::State state) {
+    return Tween(tweens.emplace_back(std::make_shared<Tween::State>(std::move(state))));
+  }
 
   void Kill(const SceneObject& object, std::optional<TweenedProperty> property) {
     for (const auto& tween : std::vector(tweens)) {

@@ -21,7 +21,8 @@ Interface::~Interface() = default;
 
 void Interface::Walk(const std::function<void(UiFrame&)>& visit) const {
   std::vector<Ref<UiCanvas>> ordered = canvases.Values();
-  std::ranges::stable_sort(ordered, {}, [](const Ref<UiCanvas>& canvas) { return std::pair(!canvas->inWorld, canvas->order); });
+  std::ranges::stable_sort(ordered, {},
+                           [](const Ref<UiCanvas>& canvas) { return std::pair(!canvas->inWorld, canvas->order); });
   for (const Ref<UiCanvas>& canvas : ordered) UiFrame::OfCanvas(*canvas).Walk(visit);
 }
 
@@ -30,7 +31,8 @@ Ref<UiRect> Interface::ElementAt(Vec2 pixel) const {
   Walk([&](const UiFrame& frame) {
     const UiRect& element = *frame.element;
     if (!frame.takesTouches || !frame.Contains(pixel)) return;
-    if (element.blocksTouch || Press::IsHandler(element) || element.GetComponent<UiScroll>()) front = element.GetComponent<UiRect>();
+    if (element.blocksTouch || Press::IsHandler(element) || element.GetComponent<UiScroll>())
+      front = element.GetComponent<UiRect>();
   });
   return front;
 }
@@ -61,7 +63,8 @@ std::vector<OverlayBatch> Interface::Paint() {
     // A control only looks pressed: where it is touched stays the same.
     if (const Ref<UiControl> control = frame.element->GetComponent<UiControl>()) {
       frame.tint = frame.tint * control->LookTint();
-      frame.mapping = frame.mapping.Nested(frame.rect.Center() * (1 - control->LookScale()), 0, Vec2(control->LookScale()));
+      frame.mapping =
+          frame.mapping.Nested(frame.rect.Center() * (1 - control->LookScale()), 0, Vec2(control->LookScale()));
     }
     for (const Ref<UiGraphic>& graphic : frame.element->GetObject().GetComponents<UiGraphic>()) {
       const Color tint = frame.tint * graphic->color;

@@ -6,7 +6,8 @@ namespace varnokast {
 
 ScreenMapping ScreenMapping::Nested(Vec2 origin, float degrees, Vec2 scale) const {
   const Vec2 axis = degrees == 0 ? Vec2(1, 0) : Vec2(std::cos(Radians(degrees)), std::sin(Radians(degrees)));
-  return ScreenMapping(toScreen * glm::mat3(Vec3(axis * scale.x, 0), Vec3(Vec2(-axis.y, axis.x) * scale.y, 0), Vec3(origin, 1)));
+  return ScreenMapping(toScreen *
+                       glm::mat3(Vec3(axis * scale.x, 0), Vec3(Vec2(-axis.y, axis.x) * scale.y, 0), Vec3(origin, 1)));
 }
 
 Vec2 ScreenMapping::ToScreen(Vec2 point) const {

@@ -17,10 +17,12 @@ void Codec<Sprite>::Read(const Node& node, Sprite& sprite, const Reading& readin
     if (!Theme::Current().surfaces.contains(name)) node.Fail(fmt::format("the theme has no surface '{}'", name));
     sprite = Sprite::OfSurface(name);
   } else if (kind == "icon") {
-    if (Runtime::Current().Get<FontLibrary>().FindIcon(name).index == 0) node.Fail(fmt::format("there is no icon '{}'", name));
+    if (Runtime::Current().Get<FontLibrary>().FindIcon(name).index == 0)
+      node.Fail(fmt::format("there is no icon '{}'", name));
     sprite = {Sprite::Kind::Icon, name};
   } else if (kind == "picture") {
-    if (!Content::Current().Library().HasFile("pictures/" + name + ".svg")) node.Fail(fmt::format("there is no picture '{}'", name));
+    if (!Content::Current().Library().HasFile("pictures/" + name + ".svg"))
+      node.Fail(fmt::format("there is no picture '{}'", name));
     sprite = {Sprite::Kind::Picture, name};
   } else if (kind == "model") {
     sprite = Sprite::OfModel(ReadAs<Ref<Model>>(Node::Plain(name, node.Where()), reading));

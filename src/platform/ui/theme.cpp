@@ -12,7 +12,8 @@ Theme::Theme() {
 }
 
 void Codec<TextStyleName>::Read(const Node& node, TextStyleName& style, const Reading&) {
-  if (!Theme::Current().texts.contains(node.Text())) node.Fail(fmt::format("the theme has no text style '{}'", node.Text()));
+  if (!Theme::Current().texts.contains(node.Text()))
+    node.Fail(fmt::format("the theme has no text style '{}'", node.Text()));
   style.name = node.Text();
 }
 

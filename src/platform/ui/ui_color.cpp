@@ -13,7 +13,8 @@ void Codec<UiColor>::Read(const Node& node, UiColor& color, const Reading&) {
   const Node& named = Content::Current().Library().Document("theme")["colors"][node.Text().substr(0, slash)];
   if (named.IsNull()) node.Fail(fmt::format("the theme has no colour '{}'", node.Text()));
   color = ReadAs<Color>(named);
-  if (slash != std::string::npos) color.a = Node::Plain(node.Text().substr(slash + 1), node.Where()).Integer(0, 100) / 100.0f;
+  if (slash != std::string::npos)
+    color.a = Node::Plain(node.Text().substr(slash + 1), node.Where()).Integer(0, 100) / 100.0f;
 }
 
 }  // namespace varnokast

@@ -37,13 +37,15 @@ void UiImage::PaintSprite(Painter& painter, const Rect& rect) const {
       constexpr float kDescent = 0.125f;
       const Rect square = FitInside(rect, Vec2(1));
       const float side = square.Size().x;
-      return painter.DrawGlyph(Runtime::Current().Get<FontLibrary>().FindIcon(sprite.name), side, square.min + Vec2(0, side * kDescent), kWhite);
+      return painter.DrawGlyph(Runtime::Current().Get<FontLibrary>().FindIcon(sprite.name), side,
+                               square.min + Vec2(0, side * kDescent), kWhite);
     }
     case Sprite::Kind::Picture:
       return painter.DrawPicture(sprite.name, rect, !stretches);
     case Sprite::Kind::Model: {
       const Vec4 usual = Material::Named("lit").properties.at("_TeamColor");
-      const Graphics::Icon icon = Graphics::Find()->IconOf(*sprite.model, teamColor.value_or(Color{usual.r, usual.g, usual.b}));
+      const Graphics::Icon icon =
+          Graphics::Find()->IconOf(*sprite.model, teamColor.value_or(Color{usual.r, usual.g, usual.b}));
       return painter.DrawTexture(*icon.texture, icon.uv, FitInside(rect, Vec2(1)));
     }
     case Sprite::Kind::Texture:

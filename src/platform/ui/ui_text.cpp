@@ -8,7 +8,9 @@ namespace {
 
 constexpr float kSlack = 0.5f;  ///< points by which a text may overrun its room
 
-bool FitsIn(const TextLayout& layout, Vec2 room) { return layout.size.x <= room.x + kSlack && layout.size.y <= room.y + kSlack; }
+bool FitsIn(const TextLayout& layout, Vec2 room) {
+  return layout.size.x <= room.x + kSlack && layout.size.y <= room.y + kSlack;
+}
 
 float ShareBefore(UiAlign align) { return align == UiAlign::Start ? 0 : align == UiAlign::End ? 1 : 0.5f; }
 
@@ -45,7 +47,8 @@ UiText::Shape& UiText::Shaped() const {
 float UiText::NaturalHeight(float width) const {
   Shape& shaped = Shaped();
   if (!wraps || shaped.natural.size.x <= width + kSlack) return shaped.natural.size.y;
-  if (shaped.wrapped.x != width) shaped.wrapped = {width, LayOutText(Fonts(), shaped.styled, shaped.font, shaped.size, width + kSlack).size.y};
+  if (shaped.wrapped.x != width)
+    shaped.wrapped = {width, LayOutText(Fonts(), shaped.styled, shaped.font, shaped.size, width + kSlack).size.y};
   return shaped.wrapped.y;
 }
 
@@ -59,7 +62,8 @@ const TextLayout& UiText::FittedTo(Vec2 room) const {
   };
 
   float points = shaped.size;
-  while (!(shaped.fits = layOut(shaped.styled, points)) && points > kSmallestSize) points = std::max(points - 1, kSmallestSize);
+  while (!(shaped.fits = layOut(shaped.styled, points)) && points > kSmallestSize)
+    points = std::max(points - 1, kSmallestSize);
   if (wraps) return shaped.fitted;
   for (StyledText cut = shaped.styled; shaped.fitted.size.x > room.x + kSlack && cut.characters.size() > 1;) {
     cut.characters.pop_back();
@@ -104,8 +108,9 @@ void UiText::Paint(Painter& painter, const Rect& rect) const {
   for (const PlacedGlyph& placed : layout.glyphs) {
     if (placed.character < *caret) x = placed.x + placed.glyph.advance * placed.size;
   }
-  const Vec2 pen = layout.lines.empty() ? Vec2(Lerp(rect.min.x, rect.max.x, ShareBefore(align)), rect.Center().y - shape.size * 0.35f)
-                                        : PenOf(layout, 0, x, rect);
+  const Vec2 pen = layout.lines.empty()
+                       ? Vec2(Lerp(rect.min.x, rect.max.x, ShareBefore(align)), rect.Center().y - shape.size * 0.35f)
+                       : PenOf(layout, 0, x, rect);
   painter.DrawBar({pen - Vec2(0, shape.size * 0.2f), pen + Vec2(2, shape.size * 0.9f)}, style.Get().color);
 }
 
@@ -117,7 +122,8 @@ void UiText::PaintGlyphs(Painter& painter, const Rect& rect, std::optional<Color
     const Color ink = shadow.value_or(character.color.value_or(style.Get().color));
     const Vec2 pen = PenOf(layout, placed.line, placed.x, rect) - Vec2(0, shadow ? placed.size * 0.07f : 0);
     painter.DrawGlyph(placed.glyph, placed.size, pen, ink);
-    if (character.underline) painter.DrawBar({pen - Vec2(0, placed.size * 0.17f), pen + Vec2(placed.glyph.advance, -0.1f) * placed.size}, ink);
+    if (character.underline)
+      painter.DrawBar({pen - Vec2(0, placed.size * 0.17f), pen + Vec2(placed.glyph.advance, -0.1f) * placed.size}, ink);
   }
 }
 

@@ -28,7 +28,9 @@ class PressWatcher : public Component, public PointerHandler {
   void OnPointerDown(const Pointer&) override { notes->push_back("press down"); }
   void OnPointerExit(const Pointer&) override { notes->push_back("press exit"); }
   void OnPointerEnter(const Pointer&) override { notes->push_back("press enter"); }
-  void OnPointerUp(const Pointer& pointer) override { notes->push_back(pointer.cancelled ? "press cancelled" : "press up"); }
+  void OnPointerUp(const Pointer& pointer) override {
+    notes->push_back(pointer.cancelled ? "press cancelled" : "press up");
+  }
   void OnPointerClick(const Pointer&) override { notes->push_back("press click"); }
 };
 
@@ -53,7 +55,10 @@ class Screens : public testing::Test {
 
   void WatchFingers() {
     Touches& touches = Touches::Current();
-    for (const auto& [event, name] : {std::pair(&touches.onTap, "tap"), {&touches.onDown, "down"}, {&touches.onUpdate, "update"}, {&touches.onUp, "up"}}) {
+    for (const auto& [event, name] : {std::pair(&touches.onTap, "tap"),
+                                      {&touches.onDown, "down"},
+                                      {&touches.onUpdate, "update"},
+                                      {&touches.onUp, "up"}}) {
       event->Add([this, name](const Finger&) { notes.push_back(name); });
     }
   }
@@ -99,7 +104,8 @@ TEST_F(Screens, AFingerRaisesItsEventsInOrderAndBeforeTheInterface) {
   EXPECT_TRUE(Touches::Current().Fingers()[0].startedOverInterface);
   rig.Step();
   hand.Up({641, 360});
-  EXPECT_THAT(Notes(), ElementsAre("down", "update", "press down", "update", "tap", "update", "up", "press up", "press click"));
+  EXPECT_THAT(Notes(),
+              ElementsAre("down", "update", "press down", "update", "tap", "update", "up", "press up", "press click"));
 
   // A click that is over within one frame still takes two.
   Screen::Current().Post({.kind = WindowEvent::Kind::MouseDown, .position = {10, 10}});
@@ -198,9 +204,15 @@ TEST_F(Screens, AListClipsTakesOverADragAndGlidesOn) {
   AddGraphics();
   std::string entries;
   for (int index = 0; index < 20; ++index) {
-    entries += fmt::format("{{name: Entry{}, extends: widgets/button, surface: surface:solid, components: {{UiImage: {{color: '#FF0000'}}}}}}, ", index);
+    entries += fmt::format(
+        "{{name: Entry{}, extends: widgets/button, surface: surface:solid, components: {{UiImage: {{color: "
+        "'#FF0000'}}}}}}, ",
+        index);
   }
-  Show("- {name: List, extends: widgets/list, rect: {width: 300, height: 200}, children: [{name: Window, children: [{name: Entries, children: [" + entries + "]}]}]}");
+  Show(
+      "- {name: List, extends: widgets/list, rect: {width: 300, height: 200}, children: [{name: Window, children: "
+      "[{name: Entries, children: [" +
+      entries + "]}]}]}");
   const Image image = Screenshot(rig);
   EXPECT_GT(ShareOf(image, IsReddish, Named("List").ScreenRect()), 0.8f);
   EXPECT_EQ(ShareOf(image, IsReddish, Rect{{0, 0}, {1280, 259}}), 0);
@@ -262,7 +274,9 @@ TEST_F(Screens, ImagesFillAndPortraitsComeFromModels) {
 
 TEST_F(Screens, ACanvasInTheWorldIsTouchedWhereItIsSeen) {
   Add<Camera>().isMain = true;
-  Show("- {name: Sign, position: [3, 1, 10], components: {UiCanvas: {inWorld: true}}, children: [{name: Button, extends: widgets/button}]}");
+  Show(
+      "- {name: Sign, position: [3, 1, 10], components: {UiCanvas: {inWorld: true}}, children: [{name: Button, "
+      "extends: widgets/button}]}");
   Watch("Button");
   hand.TapWorld({3.8f, 1.2f, 10});
   hand.TapWorld({4, 1, 10});

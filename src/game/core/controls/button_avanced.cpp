@@ -1,6 +1,5 @@
 #include "game/core/controls/button_avanced.h"
 
-
 namespace varnokast {
 
 void ButtonAvanced::OnPointerDown(const Pointer& pointer) {

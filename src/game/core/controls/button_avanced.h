@@ -24,7 +24,8 @@ class ButtonAvanced : public UiControl {
   float actualTimeTresholdTab = 0;
   bool buttonIsPressed = false;
 
-  AUTHORED(ButtonAvanced, UiControl, (tabThreshold, OnButtonDown, OnButtonTab, OnButtonStayPressedWithTime, OnButtonUpWithTimePressed))
+  AUTHORED(ButtonAvanced, UiControl,
+           (tabThreshold, OnButtonDown, OnButtonTab, OnButtonStayPressedWithTime, OnButtonUpWithTimePressed))
 };
 
 }  // namespace varnokast

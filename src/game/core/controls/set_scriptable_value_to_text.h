@@ -26,7 +26,8 @@ class SetScriptableValueToText : public Component {
     textQuantity->SetText(setTextBeforeQuantity ? number + textComplementary : textComplementary + number);
   }
 
-  AUTHORED(SetScriptableValueToText, Component, (quantityScriptableValue, textQuantity, textComplementary, setTextBeforeQuantity))
+  AUTHORED(SetScriptableValueToText, Component,
+           (quantityScriptableValue, textQuantity, textComplementary, setTextBeforeQuantity))
 };
 
 }  // namespace varnokast

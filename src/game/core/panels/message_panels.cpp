@@ -24,7 +24,8 @@ bool CloseForAnswer(Panel& panel) {
 
 void PanelInformation::ShowInformation(std::string message, std::string acceptLabel, Listener<> onAccept) {
   textMessageInfo->SetText(std::move(message));
-  SetUpAnswer(*textButtonAccept, std::move(acceptLabel), localizedStringButtonAcceptDefault, OnButtonAccept, std::move(onAccept));
+  SetUpAnswer(*textButtonAccept, std::move(acceptLabel), localizedStringButtonAcceptDefault, OnButtonAccept,
+              std::move(onAccept));
   OpenPanel();
 }
 
@@ -32,7 +33,8 @@ void PanelInformation::ButtonAccept() {
   if (CloseForAnswer(*this)) OnButtonAccept.Raise();
 }
 
-void PanelInformationDecision::ShowInformation(std::string message, std::string acceptLabel, std::string cancelLabel, Listener<> onAccept, Listener<> onCancel) {
+void PanelInformationDecision::ShowInformation(std::string message, std::string acceptLabel, std::string cancelLabel,
+                                               Listener<> onAccept, Listener<> onCancel) {
   textMessageInfo->SetText(std::move(message));
   SetUpAnswer(*textButtonAccept, std::move(acceptLabel), localizedTextAccept, OnButtonAccept, std::move(onAccept));
   SetUpAnswer(*textButtonCancel, std::move(cancelLabel), localizedTextCancel, OnButtonCancel, std::move(onCancel));

@@ -20,7 +20,8 @@ class PanelInformation : public PanelUI<PanelInformation> {
   void ShowInformation(std::string message, std::string acceptLabel = "", Listener<> onAccept = {});
   void ButtonAccept();
 
-  AUTHORED(PanelInformation, PanelUI, (textMessageInfo, textButtonAccept, localizedStringButtonAcceptDefault, OnButtonAccept, ButtonAccept))
+  AUTHORED(PanelInformation, PanelUI,
+           (textMessageInfo, textButtonAccept, localizedStringButtonAcceptDefault, OnButtonAccept, ButtonAccept))
 };
 
 class PanelInformationDecision : public PanelUI<PanelInformationDecision> {
@@ -33,11 +34,14 @@ class PanelInformationDecision : public PanelUI<PanelInformationDecision> {
   Event<> OnButtonAccept;
   Event<> OnButtonCancel;
 
-  void ShowInformation(std::string message, std::string acceptLabel, std::string cancelLabel, Listener<> onAccept, Listener<> onCancel = {});
+  void ShowInformation(std::string message, std::string acceptLabel, std::string cancelLabel, Listener<> onAccept,
+                       Listener<> onCancel = {});
   void ButtonAccept();
   void ButtonCancel();
 
-  AUTHORED(PanelInformationDecision, PanelUI, (textMessageInfo, textButtonAccept, textButtonCancel, localizedTextAccept, localizedTextCancel, OnButtonAccept, OnButtonCancel, ButtonAccept, ButtonCancel))
+  AUTHORED(PanelInformationDecision, PanelUI,
+           (textMessageInfo, textButtonAccept, textButtonCancel, localizedTextAccept, localizedTextCancel,
+            OnButtonAccept, OnButtonCancel, ButtonAccept, ButtonCancel))
 };
 
 class PanelConfirmation : public PanelUI<PanelConfirmation> {

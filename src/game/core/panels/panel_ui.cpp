@@ -26,9 +26,11 @@ Sequence Panel::CouShowPanel() {
   const SOAnimationsCurvePanelUI& curves = *soAnimationsCurvePanelUI;
   const auto lookAt = [&](float factor) {
     factorTimeAnimation = factor;
-    Look(curves.animationCurveEscalaAparecer.Evaluate(factor), curves.animationCurveTransparenciaAparecer.Evaluate(factor));
+    Look(curves.animationCurveEscalaAparecer.Evaluate(factor),
+         curves.animationCurveTransparenciaAparecer.Evaluate(factor));
   };
-  for (float time = factorTimeAnimation * curves.tiempoAparicion; time <= curves.tiempoAparicion; co_await NextFrame()) {
+  for (float time = factorTimeAnimation * curves.tiempoAparicion; time <= curves.tiempoAparicion;
+       co_await NextFrame()) {
     lookAt(InverseLerp(0, curves.tiempoAparicion, time));
     time += Time::Delta();
   }
@@ -40,10 +42,12 @@ Sequence Panel::CouShowPanel() {
 
 Sequence Panel::CouHidePanel(bool destroyObject) {
   const SOAnimationsCurvePanelUI& curves = *soAnimationsCurvePanelUI;
-  for (float time = (factorTimeAnimation == 0 ? 1 : factorTimeAnimation) * curves.tiempoOcultacion; time >= 0; co_await NextFrame()) {
+  for (float time = (factorTimeAnimation == 0 ? 1 : factorTimeAnimation) * curves.tiempoOcultacion; time >= 0;
+       co_await NextFrame()) {
     factorTimeAnimation = InverseLerp(0, curves.tiempoOcultacion, time);
     const float progress = 1 - factorTimeAnimation;
-    Look(curves.animationCurveEscalaOcultar.Evaluate(progress), curves.animationCurveTransparenciaOcultar.Evaluate(progress));
+    Look(curves.animationCurveEscalaOcultar.Evaluate(progress),
+         curves.animationCurveTransparenciaOcultar.Evaluate(progress));
     time -= Time::Delta();
   }
   if (seOnPanelHide) seOnPanelHide->ExecuteEvent();
@@ -65,7 +69,8 @@ void Panel::Look(float scale, float alpha) {
 }
 
 void Panel::AddImageBackground() {
-  if (imageBackground || !soPanelBackgroundConfiguration || !soPanelBackgroundConfiguration->showBackgroundImage) return;
+  if (imageBackground || !soPanelBackgroundConfiguration || !soPanelBackgroundConfiguration->showBackgroundImage)
+    return;
   SceneObject& veil = SceneObject::Create("BackgroundPanel", GetObject().Parent());
   veil.SetSiblingIndex(GetObject().SiblingIndex());
   veil.SetLayer(Layer::Named("UI"));

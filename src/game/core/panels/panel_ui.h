@@ -21,7 +21,9 @@ class SOAnimationsCurvePanelUI : public Asset {
   Curve animationCurveTransparenciaOcultar;
   float tiempoOcultacion = 0.5f;
 
-  AUTHORED(SOAnimationsCurvePanelUI, Asset, (animationCurveEscalaAparecer, animationCurveTransparenciaAparecer, tiempoAparicion, animationCurveEscalaOcultar, animationCurveTransparenciaOcultar, tiempoOcultacion))
+  AUTHORED(SOAnimationsCurvePanelUI, Asset,
+           (animationCurveEscalaAparecer, animationCurveTransparenciaAparecer, tiempoAparicion,
+            animationCurveEscalaOcultar, animationCurveTransparenciaOcultar, tiempoOcultacion))
 };
 
 /// The veil behind a panel, which keeps touches from what it covers.
@@ -31,7 +33,8 @@ class SOPanelBackgroundConfiguration : public Asset {
   UiColor colorBackgroundImage;
   bool clickOverBackgroundImageClosePanel = false;
 
-  AUTHORED(SOPanelBackgroundConfiguration, Asset, (showBackgroundImage, colorBackgroundImage, clickOverBackgroundImageClosePanel))
+  AUTHORED(SOPanelBackgroundConfiguration, Asset,
+           (showBackgroundImage, colorBackgroundImage, clickOverBackgroundImageClosePanel))
 };
 
 /// A screen or panel that opens and closes with an animation. A new call goes on from wherever the last had got to.
@@ -70,7 +73,9 @@ class Panel : public Component {
   bool opening = false;
   bool closing = false;
 
-  AUTHORED(Panel, Component, (soAnimationsCurvePanelUI, soPanelBackgroundConfiguration, canvasGroupAlpha, seOnPanelShow, seOnPanelHide, OpenPanel, ClosePanel, ClosePanelAndDestroyIt))
+  AUTHORED(Panel, Component,
+           (soAnimationsCurvePanelUI, soPanelBackgroundConfiguration, canvasGroupAlpha, seOnPanelShow, seOnPanelHide,
+            OpenPanel, ClosePanel, ClosePanelAndDestroyIt))
 };
 
 /// The one panel of its class in the loaded scenes.

@@ -32,7 +32,9 @@ class CompleteProgressScriptableEvent : public Component {
   size_t actualProgressComplete = 0;
   float actualIntervalTimeToExecuteOnComplete = 0;
 
-  AUTHORED(CompleteProgressScriptableEvent, Component, (arraySeAddProgressComplete, executeOnCompleteOnceOnly, intervalTimeToExecuteOnComplete, testMode, OnProgress, OnComplete))
+  AUTHORED(CompleteProgressScriptableEvent, Component,
+           (arraySeAddProgressComplete, executeOnCompleteOnceOnly, intervalTimeToExecuteOnComplete, testMode,
+            OnProgress, OnComplete))
 };
 
 }  // namespace varnokast

@@ -25,7 +25,9 @@ class MoveObjectAlongSplineCurve : public Component {
 
   float splineLength = 0;
 
-  AUTHORED(MoveObjectAlongSplineCurve, Component, (refSplineContainer, indexSpline, transformTargetObjectToMove, offsetPosition, speedMovement, actualPosition, startMovementAtOnEnable, OnObjectReachEndOfSplineCurve, StartToExecuteMovement))
+  AUTHORED(MoveObjectAlongSplineCurve, Component,
+           (refSplineContainer, indexSpline, transformTargetObjectToMove, offsetPosition, speedMovement, actualPosition,
+            startMovementAtOnEnable, OnObjectReachEndOfSplineCurve, StartToExecuteMovement))
 };
 
 }  // namespace varnokast

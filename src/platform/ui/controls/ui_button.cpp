@@ -1,6 +1,5 @@
 #include "platform/ui/controls/ui_button.h"
 
-
 namespace varnokast {
 
 void UiButton::OnPointerClick(const Pointer&) {

@@ -8,7 +8,8 @@ namespace varnokast {
 
 bool UiControl::IsInteractable() const {
   for (Ref<SceneObject> object = GetObject(); object; object = object->Parent()) {
-    if (const Ref<UiGroup> group = object->GetComponent<UiGroup>(); group && group->IsEnabled() && !group->interactable) return false;
+    if (const Ref<UiGroup> group = object->GetComponent<UiGroup>(); group && group->IsEnabled() && !group->interactable)
+      return false;
   }
   return interactable;
 }

@@ -47,7 +47,8 @@ void UiScroll::OnLateUpdate() {
 }
 
 Vec2 UiScroll::Reach() const {
-  return glm::max(content->Size() + content->margin.Sum() - GetComponent<UiRect>()->Size(), 0.0f) * Vec2(horizontal, vertical);
+  return glm::max(content->Size() + content->margin.Sum() - GetComponent<UiRect>()->Size(), 0.0f) *
+         Vec2(horizontal, vertical);
 }
 
 Vec2 UiScroll::Offset() const { return {-content->at.x, content->at.y}; }

@@ -1,6 +1,5 @@
 #include "platform/ui/controls/ui_toggle.h"
 
-
 namespace varnokast {
 
 void UiToggle::SetGroup(Ref<UiToggleGroup> next) {

@@ -56,8 +56,8 @@ void Atlas::BeginFrame() {
 
 const AtlasRegion& Atlas::GlyphRegion(const Glyph& glyph, float pixelSize, int shift) {
   const uint64_t steps = std::max(1, RoundToInt(pixelSize * kSizeSteps));
-  const auto [entry, isNew] = glyphs.try_emplace(steps << 40 | uint64_t{glyph.index} << 8 |
-                                                 ToUnderlying(glyph.font) << 4 | shift);
+  const auto [entry, isNew] =
+      glyphs.try_emplace(steps << 40 | uint64_t{glyph.index} << 8 | ToUnderlying(glyph.font) << 4 | shift);
   if (isNew) {
     const float size = std::min(steps / kSizeSteps, kLargestGlyph);
     const float magnification = steps / kSizeSteps / size;

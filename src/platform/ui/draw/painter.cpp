@@ -113,7 +113,9 @@ void Painter::DrawGlyph(const Glyph& glyph, float size, Vec2 pen, Color color) {
   AddQuad({corner, corner + region.size / scale}, region.uv, color, color);
 }
 
-void Painter::DrawBar(const Rect& rect, Color color) { DrawLayer({.color = color}, {Snap(rect.min), Snap(rect.max)}, 0); }
+void Painter::DrawBar(const Rect& rect, Color color) {
+  DrawLayer({.color = color}, {Snap(rect.min), Snap(rect.max)}, 0);
+}
 
 void Painter::DrawPicture(const std::string& name, const Rect& rect, bool keepShape) {
   const AtlasRegion& region = atlas.PictureRegion(name, std::max(rect.Size().x, rect.Size().y) * brush.pixelsPerPoint);
@@ -142,7 +144,8 @@ void Painter::AddQuad(const Rect& rect, const Rect& uv, Color bottom, Color top)
   for (const Cut& cut : cuts) outline.Keep(cut);
   for (Corner& corner : outline.Corners()) corner.position = brush.mapping.ToScreen(corner.position);
   const Rect& clip = brush.clip;
-  for (const Cut& side : {Cut(1, 0, -clip.min.x), Cut(-1, 0, clip.max.x), Cut(0, 1, -clip.min.y), Cut(0, -1, clip.max.y)}) {
+  for (const Cut& side :
+       {Cut(1, 0, -clip.min.x), Cut(-1, 0, clip.max.x), Cut(0, 1, -clip.min.y), Cut(0, -1, clip.max.y)}) {
     outline.Keep(side);
   }
 

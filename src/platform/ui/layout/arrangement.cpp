@@ -18,13 +18,22 @@ struct AnchorRule {
 };
 
 AnchorRule RuleOf(const UiRect& element) {
-  constexpr AnchorRule kRules[] = {
-      {{0.5f, 0.5f}, {}},           {{0.5f, 1}, {}},           {{0.5f, 0}, {}},
-      {{0, 0.5f}, {}},              {{1, 0.5f}, {}},           {{0, 1}, {}},
-      {{1, 1}, {}},                 {{0, 0}, {}},              {{1, 0}, {}},
-      {{0.5f, 0.5f}, {true, true}}, {{0.5f, 1}, {true, false}}, {{0.5f, 0}, {true, false}},
-      {{0, 0.5f}, {false, true}},   {{1, 0.5f}, {false, true}}, {{0.5f, 0.5f}, {true, false}},
-      {{0.5f, 0.5f}, {false, true}}};
+  constexpr AnchorRule kRules[] = {{{0.5f, 0.5f}, {}},
+                                   {{0.5f, 1}, {}},
+                                   {{0.5f, 0}, {}},
+                                   {{0, 0.5f}, {}},
+                                   {{1, 0.5f}, {}},
+                                   {{0, 1}, {}},
+                                   {{1, 1}, {}},
+                                   {{0, 0}, {}},
+                                   {{1, 0}, {}},
+                                   {{0.5f, 0.5f}, {true, true}},
+                                   {{0.5f, 1}, {true, false}},
+                                   {{0.5f, 0}, {true, false}},
+                                   {{0, 0.5f}, {false, true}},
+                                   {{1, 0.5f}, {false, true}},
+                                   {{0.5f, 0.5f}, {true, false}},
+                                   {{0.5f, 0.5f}, {false, true}}};
   return kRules[ToUnderlying(element.anchor)];
 }
 
@@ -32,7 +41,8 @@ Elements ChildrenOf(const UiRect& parent, const UiRect* also = nullptr) {
   Elements children;
   for (const SceneObject* object : parent.GetObject().Children()) {
     UiRect* child = object->GetComponent<UiRect>().Get();
-    if (child && (object->IsActiveSelf() || child == also) && !dynamic_cast<UiCanvas*>(child)) children.push_back(child);
+    if (child && (object->IsActiveSelf() || child == also) && !dynamic_cast<UiCanvas*>(child))
+      children.push_back(child);
   }
   return children;
 }
@@ -81,7 +91,8 @@ void ShareOut(const Elements& children, std::vector<float>& lengths, int axis, f
 std::vector<float> WidthsIn(const UiLayout& layout, const Elements& children, float space) {
   std::vector<float> widths;
   for (const UiRect* child : children) {
-    widths.push_back(layout.flow == UiFlow::Row ? WidthOf(*child) : WidthWithin(*child, space, layout.across == UiAlign::Stretch));
+    widths.push_back(layout.flow == UiFlow::Row ? WidthOf(*child)
+                                                : WidthWithin(*child, space, layout.across == UiAlign::Stretch));
   }
   if (layout.flow == UiFlow::Row) ShareOut(children, widths, kX, space - Gaps(children.size(), layout.spacing.x));
   return widths;
@@ -113,7 +124,8 @@ float WidthOf(const UiRect& element) {
   }
   if (layout && layout->flow == UiFlow::Grid) width = Grid(*layout, children, kInfinity).size.x;
   if (layout) width += layout->padding.Sum().x;
-  for (const Ref<UiGraphic>& graphic : element.GetObject().GetComponents<UiGraphic>()) width = std::max(width, graphic->NaturalWidth());
+  for (const Ref<UiGraphic>& graphic : element.GetObject().GetComponents<UiGraphic>())
+    width = std::max(width, graphic->NaturalWidth());
   return Limited(element, kX, width);
 }
 
@@ -136,9 +148,11 @@ float HeightOf(const UiRect& element, float width) {
   if (const Ref<UiLayout> layout = element.GetComponent<UiLayout>()) {
     height = HeightInLayout(*layout, children, width - layout->padding.Sum().x) + layout->padding.Sum().y;
   } else {
-    for (const UiRect* child : children) height = std::max(height, HeightOf(*child, WidthWithin(*child, width)) + child->margin.Sum().y);
+    for (const UiRect* child : children)
+      height = std::max(height, HeightOf(*child, WidthWithin(*child, width)) + child->margin.Sum().y);
   }
-  for (const Ref<UiGraphic>& graphic : element.GetObject().GetComponents<UiGraphic>()) height = std::max(height, graphic->NaturalHeight(width));
+  for (const Ref<UiGraphic>& graphic : element.GetObject().GetComponents<UiGraphic>())
+    height = std::max(height, graphic->NaturalHeight(width));
   return Limited(element, kY, height);
 }
 
@@ -147,7 +161,8 @@ Rect ByAnchor(const UiRect& element, const Rect& area) {
   const Rect room = Inset(area, element.margin);
   Vec2 size(WidthWithin(element, area.Size().x), 0);
   size.y = rule.stretches.y ? Limited(element, kY, room.Size().y) : HeightOf(element, size.x);
-  const Vec2 corner = room.min + room.Size() * element.spot.value_or(rule.point) - size * element.pivot.value_or(rule.point) + element.at;
+  const Vec2 corner = room.min + room.Size() * element.spot.value_or(rule.point) -
+                      size * element.pivot.value_or(rule.point) + element.at;
   return {corner, corner + size};
 }
 
@@ -170,11 +185,13 @@ std::vector<Rect> InLine(const UiLayout& layout, const Elements& children, const
   for (size_t index = 0; index < children.size(); ++index) {
     const UiRect& child = *children[index];
     const bool stretches = along == kX && (layout.across == UiAlign::Stretch || RuleOf(child).stretches.y);
-    lengths[kY].push_back(stretches ? Limited(child, kY, area.Size().y - child.margin.Sum().y) : HeightOf(child, lengths[kX][index]));
+    lengths[kY].push_back(stretches ? Limited(child, kY, area.Size().y - child.margin.Sum().y)
+                                    : HeightOf(child, lengths[kX][index]));
   }
   float spare = area.Size()[along] - Gaps(children.size(), layout.spacing[along]);
   if (along == kY) ShareOut(children, lengths[kY], kY, spare);
-  for (size_t index = 0; index < children.size(); ++index) spare -= lengths[along][index] + children[index]->margin.Sum()[along];
+  for (size_t index = 0; index < children.size(); ++index)
+    spare -= lengths[along][index] + children[index]->margin.Sum()[along];
 
   const bool spreads = layout.along == UiAlign::Stretch && children.size() > 1;
   const float gap = layout.spacing[along] + (spreads ? spare / (children.size() - 1) : 0);
@@ -203,11 +220,13 @@ std::vector<PlacedElement> ArrangeChildren(const UiRect& parent, const Rect& are
   const Elements children = ChildrenOf(parent, also);
   const Ref<UiLayout> layout = children.empty() ? nullptr : parent.GetComponent<UiLayout>();
   std::vector<Rect> flowed;
-  if (layout) flowed = (layout->flow == UiFlow::Grid ? InGrid : InLine)(*layout, Flowing(children), Inset(area, layout->padding));
+  if (layout)
+    flowed = (layout->flow == UiFlow::Grid ? InGrid : InLine)(*layout, Flowing(children), Inset(area, layout->padding));
 
   std::vector<PlacedElement> placed;
   auto next = flowed.begin();
-  for (UiRect* child : children) placed.push_back({child, layout && !child->floating ? *next++ : ByAnchor(*child, area)});
+  for (UiRect* child : children)
+    placed.push_back({child, layout && !child->floating ? *next++ : ByAnchor(*child, area)});
   return placed;
 }
 

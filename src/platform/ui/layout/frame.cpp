@@ -18,7 +18,8 @@ ScreenMapping MappingInWorld(const UiCanvas& canvas) {
   if (!camera) return ScreenMapping(glm::mat3(0));
   const SceneObject& object = canvas.GetObject();
   const Quat rotation = (canvas.facesCamera ? camera->GetObject() : object).Rotation();
-  const Mat4 toClip = camera->ViewProjection() * Compose(object.Position(), rotation, object.WorldScale() * canvas.metresPerPoint);
+  const Mat4 toClip =
+      camera->ViewProjection() * Compose(object.Position(), rotation, object.WorldScale() * canvas.metresPerPoint);
   const auto toPixels = [&](Vec4 clip) { return Vec3((Vec2(clip) + clip.w) / 2.0f * camera->PixelSize(), clip.w); };
   return ScreenMapping(glm::mat3(toPixels(toClip[0]), toPixels(toClip[1]), toPixels(toClip[3])));
 }
@@ -60,7 +61,8 @@ UiFrame UiFrame::OfChild(const PlacedElement& child) const {
   frame.element = child.element;
   frame.rect = AroundPivot(*child.element, child.box.Size());
   const float turn = object.LocalRotation() == Quat() ? 0 : EulerAngles(object.LocalRotation()).z;
-  frame.mapping = mapping.Nested(child.box.min - frame.rect.min + Vec2(object.LocalPosition()), turn, Vec2(object.LocalScale()));
+  frame.mapping =
+      mapping.Nested(child.box.min - frame.rect.min + Vec2(object.LocalPosition()), turn, Vec2(object.LocalScale()));
   if (element->clips) frame.clip = clip.Intersection(mapping.ToScreen(rect));
   frame.TakeLook();
   return frame;

@@ -1,6 +1,5 @@
 #include "platform/ui/layout/measures.h"
 
-
 namespace varnokast {
 
 void Codec<UiLength>::Read(const Node& node, UiLength& length, const Reading&) {

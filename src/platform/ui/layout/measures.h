@@ -6,8 +6,22 @@ namespace varnokast {
 
 /// The place in its parent that an element keeps to. The `Fill` ones stretch along the sides that they touch.
 enum class UiAnchor {
-  Center, Top, Bottom, Left, Right, TopLeft, TopRight, BottomLeft, BottomRight,
-  Fill, FillTop, FillBottom, FillLeft, FillRight, FillWidth, FillHeight
+  Center,
+  Top,
+  Bottom,
+  Left,
+  Right,
+  TopLeft,
+  TopRight,
+  BottomLeft,
+  BottomRight,
+  Fill,
+  FillTop,
+  FillBottom,
+  FillLeft,
+  FillRight,
+  FillWidth,
+  FillHeight
 };
 DESCRIBE_ENUM(UiAnchor, Center, Top, Bottom, Left, Right, TopLeft, TopRight, BottomLeft, BottomRight, Fill, FillTop,
               FillBottom, FillLeft, FillRight, FillWidth, FillHeight)

@@ -9,7 +9,8 @@ namespace {
 
 std::vector<Ref<PointerHandler>> HandlersOf(const UiRect& element) {
   std::vector<Ref<PointerHandler>> handlers = element.GetObject().GetComponents<PointerHandler>();
-  std::erase_if(handlers, [](const Ref<PointerHandler>& handler) { return !handler.As<Component>()->IsActiveAndEnabled(); });
+  std::erase_if(handlers,
+                [](const Ref<PointerHandler>& handler) { return !handler.As<Component>()->IsActiveAndEnabled(); });
   return handlers;
 }
 
@@ -19,7 +20,8 @@ Press::Press(const UiRect& touched) {
   for (Ref<SceneObject> object = touched.GetObject(); object; object = object->Parent()) {
     const Ref<UiRect> element = object->GetComponent<UiRect>();
     if (!control && element && IsHandler(*element)) control = element;
-    if (const Ref<UiScroll> list = object->GetComponent<UiScroll>(); list && list->IsActiveAndEnabled()) lists.push_back(list);
+    if (const Ref<UiScroll> list = object->GetComponent<UiScroll>(); list && list->IsActiveAndEnabled())
+      lists.push_back(list);
   }
 }
 
@@ -47,7 +49,8 @@ void Press::Follow(const Finger& finger) {
 
 void Press::BeginScrollingIfMeant(const Finger& finger) {
   if (!finger.hasMoved) return;
-  if (control && std::ranges::any_of(HandlersOf(*control), [](const auto& handler) { return handler->KeepsDrag(); })) return;
+  if (control && std::ranges::any_of(HandlersOf(*control), [](const auto& handler) { return handler->KeepsDrag(); }))
+    return;
   // The first clear movement decides, so a drag that began across a list never turns into scrolling it.
   for (const Ref<UiScroll>& list : std::exchange(lists, {})) {
     if (!list || !list->Wants(finger.position - finger.startPosition)) continue;

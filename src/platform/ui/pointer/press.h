@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/pointer/pointer_handler.h"
 #include "platform/scene/object.h"
+#include "platform/ui/pointer/pointer_handler.h"
 
 namespace varnokast {
 

@@ -52,7 +52,8 @@ class LineBreaker {
                        .character = static_cast<int>(index),
                        .line = static_cast<int>(layout.lines.size())};
     if (previous) {
-      placed.x = previous->x + (previous->glyph.advance + fonts.Kerning(previous->glyph, placed.glyph)) * previous->size;
+      placed.x =
+          previous->x + (previous->glyph.advance + fonts.Kerning(previous->glyph, placed.glyph)) * previous->size;
     }
     return placed;
   }
