@@ -235,6 +235,7 @@ void NetworkServer::Drop(Client& client) {
   client.link.Close();
   clients.erase(connection);
   replicator->RemoveObserver(connection);
+  if (client.IsLocal()) network.replica.HostInbox().clear();
   if (stage == ClientStage::Connected) return;
 
   Guarded("a connection listener", nullptr, [&] { onPreDestroyClientObjects.Raise(connection); });

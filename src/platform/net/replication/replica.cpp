@@ -62,6 +62,8 @@ void Replica::Stop() {
 }
 
 void Replica::DeliverHostInbox() {
+  // The welcome comes by the transport, and so can be a frame behind.
+  if (!network.client.IsStarted()) return;
   // What these messages cause waits for the next frame.
   for (size_t left = hostInbox.size(); left > 0 && !hostInbox.empty(); --left) {
     const Message message = std::move(hostInbox.front());
@@ -179,7 +181,8 @@ void Replica::ReadStates(NetworkObject& object, WireReader& reader) {
   while (!reader.AtEnd()) {
     SyncedState* state = object.states[reader.ReadIndex(object.states.size())].Get();
     WireReader value(reader.ReadBlock());
-    if (!state) continue;
+    // An unreliable change may have overtaken this message.
+    if (!state || stamp < state->progress.stamp) continue;
     state->progress.stamp = stamp;
     state->ReadAll(value);
   }

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <map>
 
+#include "platform/base/log.h"
+
 namespace varnokast {
 namespace {
 
@@ -50,7 +52,9 @@ class UdpEndpoint final : public Endpoint {
     backlog += bytes.size();
     packet->userData = &backlog;
     packet->freeCallback = OnPacketFreed;
-    if (enet_peer_send(peer, static_cast<uint8_t>(channel), packet) < 0) enet_packet_destroy(packet);
+    if (enet_peer_send(peer, static_cast<uint8_t>(channel), packet) == 0) return;
+    enet_packet_destroy(packet);
+    if (bytes.size() > host->maximumPacketSize) LogError("A packet of {} bytes is too large to send", bytes.size());
   }
 
   void Flush() override {
