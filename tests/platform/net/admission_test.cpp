@@ -47,24 +47,26 @@ class Intruder {
   std::unique_ptr<Endpoint> endpoint;
 };
 
+// The ids of the first probe spawned, and of its calls.
+constexpr uint32_t kProbe = 1, kAsk = 0, kOrder = 1, kSay = 2;
+
 using BadInput = Peers;
 
 TEST_F(BadInput, CostsItsSenderTheConnectionAndNobodyElseAnything) {
-  constexpr uint32_t kProbe = 1, kAsk = 0, kOrder = 1, kSay = 2;
   static const auto call = [](auto... fields) { return Message::Of(MessageKind::Call, fields...); };
   const std::vector<std::pair<std::string, std::function<void(Intruder&)>>> attacks = {
       {"protocol versions", [](Intruder& client) { client.Greet(99); }},
       {"content versions", [](Intruder& client) { client.Greet(net::kProtocolVersion, 99); }},
-      {"out of place", [=](Intruder& client) { client.Send(call(kProbe, kAsk, std::string("early"))); }},
+      {"out of place", [](Intruder& client) { client.Send(call(kProbe, kAsk, std::string("early"))); }},
       {"out of place", [](Intruder& client) { client.Greet(), client.Send(Message::Of(MessageKind::Despawn, 1u)); }},
       {"", [](Intruder& client) { client.SendRaw({0xFF, 0xFF, 0xFF, 0xFF, 0x0F}); }},
-      {"never was", [=](Intruder& client) { client.Greet(), client.Send(call(77u, kAsk)); }},
-      {"", [=](Intruder& client) { client.Greet(), client.Send(call(kProbe, 200u)); }},
+      {"never was", [](Intruder& client) { client.Greet(), client.Send(call(77u, kAsk)); }},
+      {"", [](Intruder& client) { client.Greet(), client.Send(call(kProbe, 200u)); }},
       {"not one to the server",
-       [=](Intruder& client) { client.Greet(), client.Send(call(kProbe, kSay, std::string())); }},
-      {"", [=](Intruder& client) { client.Greet(), client.Send(call(kProbe, kAsk, 2'000'000'000)); }},
+       [](Intruder& client) { client.Greet(), client.Send(call(kProbe, kSay, std::string())); }},
+      {"", [](Intruder& client) { client.Greet(), client.Send(call(kProbe, kAsk, 2'000'000'000)); }},
       {"too much",
-       [=](Intruder& client) {
+       [](Intruder& client) {
          client.Greet();
          for (int count = 0; count < 30; ++count) client.Send(call(kProbe, kOrder, std::vector<Vec2>(20'000)));
        }},
@@ -82,6 +84,17 @@ TEST_F(BadInput, CostsItsSenderTheConnectionAndNobodyElseAnything) {
     EXPECT_EQ(Take(server), Diary{});
     EXPECT_EQ(Take(ana), Diary{"probe said calm at 0"});
   }
+}
+
+TEST_F(BadInput, TheServerTakesAnOwnersCallFromNobodyElse) {
+  Runtime& ana = Join("ana");
+  SpawnQuietly({&ana}, ConnectionOf(ana));
+  Intruder intruder(wire, kPort);
+  intruder.Greet();
+  intruder.Send(Message::Of(MessageKind::Call, kProbe, kOrder, std::vector<Vec2>(1)));
+  intruder.Send(Message::Of(MessageKind::Call, kProbe, kAsk, std::string("why")));
+  Settle();
+  EXPECT_EQ(Take(server), Diary{"probe asked why by 1"});
 }
 
 TEST_F(BadInput, AClientThatStopsReadingIsDroppedWithoutHoldingUpTheOthers) {

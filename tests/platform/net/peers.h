@@ -17,9 +17,16 @@ class Peers : public testing::Test {
  protected:
   static constexpr uint16_t kPort = 7770;
 
-  Rig rig{Probe::Files()};
+  Rig rig;
   SimulatedNetwork& wire = rig.Shared<SimulatedNetwork>();
   Runtime& server = StartServer();
+
+  explicit Peers(std::map<std::string, std::string> moreFiles = {}) : rig(WithProbeFiles(std::move(moreFiles))) {}
+
+  static std::map<std::string, std::string> WithProbeFiles(std::map<std::string, std::string> files) {
+    files.merge(Probe::Files());
+    return files;
+  }
 
   Runtime& StartPeer(const std::string& name) {
     Runtime& peer = rig.Start(name);
