@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/core/scriptable_value.h"
+#include "platform/base/geometry.h"
+#include "platform/scene/component.h"
+
+namespace varnokast {
+
+class BuildingTemplateBounds;
+class SOBuildingCreateCost;
+struct Finger;
+
+/// Lets the player choose a building's place with a ghost, which keeps its spot on the screen while the view pans and
+/// can be dragged or sent somewhere with a tap. A derived class says what confirming does.
+class BuildingPlacement : public Component {
+ public:
+  /// The scene's one placement, whichever kind it is.
+  static inline Published<BuildingPlacement> Current;
+
+  /// A finger is dragging the ghost, so the view must not pan.
+  bool IsBuilding() const { return isMovingBuildingTemplate; }
+  bool HasTemplate() const { return static_cast<bool>(refActualBuildingTemplateBounds); }
+
+  void CreateBuildingTemplateInScreenCenter(const SOBuildingCreateCost& cost);
+  /// The ghost follows the first finger, and asks for confirmation when that lifts. Does nothing without a finger.
+  void CreateBuildingTemplateWithFreeMovement(const SOBuildingCreateCost& cost);
+  /// Destroys the ghost, if there is one, and closes the confirm panel.
+  void CleanActualBuildingTemplate();
+  /// Also happens when a building is selected.
+  virtual void CancelBuild() { CleanActualBuildingTemplate(); }
+
+ protected:
+  void OnCreate() override;
+  virtual void OnPlacementBegun() {}
+  virtual void Confirm() = 0;
+
+  const SOBuildingCreateCost& Cost() const { return *actualSOBuildingCreateCostToBuild; }
+  /// Where the ghost is gliding to, in whole metres.
+  Vec3 Target() const;
+  bool CanBuildIn(const Bounds& footprint) const;
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnFingerDown(const Finger& finger);
+  void OnFingerUpdate(const Finger& finger);
+  void OnFingerTap(const Finger& finger);
+  void OnFingerUp();
+
+  void CreateTemplate(const SOBuildingCreateCost& cost);
+  void AimAt(const Finger& finger);
+  void AskForConfirmation();
+  void CheckIfCanBuildTemplate();
+
+  Ref<BuildingTemplateBounds> prefabBuildingTemplateBounds;
+  LayerMask layerMaskBuildingTemplate;
+  LayerMask layerMaskBuildObstacles;
+  float snapSpeed = 10;  ///< share of the remaining distance a second
+  Ref<ScriptableValueBool> svCanSelectWithFingerHold;
+
+  Ref<BuildingTemplateBounds> refActualBuildingTemplateBounds;
+  Ref<const SOBuildingCreateCost> actualSOBuildingCreateCostToBuild;
+  Vec3 buildingTemplatePositionOnGround;  ///< under the screen's centre
+  Vec3 buildingTemplatePositionOffsetFromScreenCenter;
+  Vec3 buildingTouchOffsetPosition;  ///< from the point by which the ghost is held
+  bool isMovingBuildingTemplate = false;
+  float timeRestrictionToMoveTemplate = 0;
+
+  AUTHORED(BuildingPlacement, Component,
+           (prefabBuildingTemplateBounds, layerMaskBuildingTemplate, layerMaskBuildObstacles, snapSpeed,
+            svCanSelectWithFingerHold, CleanActualBuildingTemplate, CancelBuild))
+};
+
+}  // namespace varnokast
