@@ -14,6 +14,13 @@ void Animator::OnCreate() {
   Runtime::Current().On(Phase::Animation, {this, &Animator::Advance});
 }
 
+void Animator::JumpTo(const std::string& state) {
+  const auto found = std::ranges::find_if(graph->states, [&](const auto& each) { return each.first == state; });
+  if (found == graph->states.end()) throw std::invalid_argument("there is no animation state " + state);
+  current = {&*found};
+  fadeLeft = 0;
+}
+
 void Animator::Advance() {
   if (!IsActiveAndEnabled()) return;
   const auto transition = std::ranges::find_if(graph->transitions, [&](const auto& each) { return Allows(each); });

@@ -22,6 +22,8 @@ class Animator : public Component, public PoseSource {
   void ResetTrigger(const std::string& name) { SetFloat(name, 0); }
   void SetBool(const std::string& name, bool value) { SetFloat(name, value); }
   void SetFloat(const std::string& name, float value) { parameters[name] = value; }
+  /// Starts that state from its beginning, with no fade and no notice of an exit.
+  void JumpTo(const std::string& state);
   const std::string& StateName() const { return current.state->first; }
 
   std::span<const Mat4> Pose(const Model& model) override;

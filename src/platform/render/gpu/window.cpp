@@ -13,7 +13,7 @@ using Kind = WindowEvent::Kind;
 
 Key KeyOf(SDL_Scancode code) {
   static constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
-      {SDL_SCANCODE_A, Key::A},           {SDL_SCANCODE_D, Key::D},
+      {SDL_SCANCODE_A, Key::A},           {SDL_SCANCODE_C, Key::C}, {SDL_SCANCODE_D, Key::D},
       {SDL_SCANCODE_E, Key::E},           {SDL_SCANCODE_Q, Key::Q},
       {SDL_SCANCODE_S, Key::S},           {SDL_SCANCODE_W, Key::W},
       {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape},

@@ -1,0 +1,168 @@
+#include "game/battle_ui/hints/animate_rect_transform_y.h"
+#include "game/battle_ui/hints/hand_indication_controller.h"
+#include "game/battle_ui/hints/hand_indication_controller_in_canvas.h"
+#include "game/battle_ui/hud/feed_back_recive_attack_from_enemy.h"
+#include "game/battle_ui/hud/panel_text_message_to_player.h"
+#include "game/battle_ui/hud/resources_ui.h"
+#include "platform/animation/animator.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/ui/interface.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "support/hand.h"
+#include "support/pictures.h"
+
+namespace varnokast {
+namespace {
+
+class HudTest : public testing::Test {
+ protected:
+  HudTest() {
+    Instantiate(Content::Current().Load<SceneObject>("battle_ui/interface"));
+    Camera& camera = Add<Camera>();
+    camera.isMain = true;
+    camera.GetObject().SetPosition({80, 14, 70});
+    camera.GetObject().LookAt({80, 0, 80});
+    rig.Step();
+  }
+
+  template <class Channel = ScriptableEventEmpty>
+  static Channel& HudChannel(const std::string& name) {
+    return Content::Current().Load<Channel>("battle_ui/channels/" + name);
+  }
+
+  template <class T>
+  static T& Named(std::string_view path) {
+    return *FindByName(path)->GetComponent<T>();
+  }
+
+  Rig rig;
+  Runtime& phone = rig.Start();
+  Hand hand{rig};
+};
+
+TEST_F(HudTest, ALaterMessageReplacesTheFirstWithoutKeepingThePanelOpenLonger) {
+  PanelTextMessageToPlayer& panel = *PanelTextMessageToPlayer::Instance;
+  panel.SetMessageToPlayer("first");
+  rig.Run(0.5f);
+  panel.SetMessageToPlayer("second");
+  EXPECT_EQ(hand.TextOf("PanelTextMessageToPlayer"), "second");
+  rig.Run(0.9f);
+  EXPECT_FALSE(panel.IsClosing());
+  rig.Run(0.4f);
+  EXPECT_FALSE(panel.GetObject().IsActive());
+}
+
+TEST_F(HudTest, RemindsOfHousesOnlyWhileTheyWouldHelp) {
+  const std::tuple<int16_t, int16_t, bool> cases[] = {{0, 0, false}, {19, 20, false}, {100, 100, false}, {20, 20, true}};
+  for (const auto& [population, cap, reminds] : cases) {
+    ResourcesUI::Instance->UpdateCurrentPopulationOnUI(population);
+    ResourcesUI::Instance->UpdateMaxPopulationOnUI(cap);
+    EXPECT_EQ(hand.TextOf("ContainerResources/Population"), fmt::format("{}/{}", population, cap));
+    rig.Run(0.5f);
+    bool reminded = false;
+    bool flashed = false;
+    for (int frame = 0; frame < 330; ++frame, rig.Step()) {
+      reminded |= PanelTextMessageToPlayer::Instance->IsOpen();
+      flashed |= Named<UiText>("Population/Quantity").color.g < 0.1f;
+    }
+    EXPECT_EQ(reminded, reminds) << population;
+    EXPECT_EQ(flashed, population >= cap) << population;
+  }
+}
+
+TEST_F(HudTest, ALackingCounterShakesAndComesBackToRestHoweverOftenItIsAsked) {
+  const UiText& wood = Named<UiText>("Wood/Quantity");
+  for (int order = 0; order < 3; ++order, rig.Step()) ResourcesUI::Instance->FeedbackNoHaveQuantityResourceWood();
+  EXPECT_FALSE(IsZero(wood.GetObject().LocalPosition()));
+  EXPECT_LT(wood.color.g, 0.5f);
+  EXPECT_EQ(Named<UiText>("Gold/Quantity").color, kWhite);
+  rig.Run(0.4f);
+  EXPECT_TRUE(IsZero(wood.GetObject().LocalPosition()));
+  EXPECT_EQ(wood.color, kWhite);
+}
+
+TEST_F(HudTest, AHeavyFlashTakesOverFromALightOneAndLightOnesGoOnWorking) {
+  const UiImage& border = Named<UiImage>("DamageBorder");
+  FeedBackReciveAttackFromEnemy& alerts = *FeedBackReciveAttackFromEnemy::Instance;
+  alerts.ExecuteAnimationDamageLow();
+  rig.Step(3);
+  alerts.ExecuteAnimationDamageHigh();
+  rig.Run(0.23f);
+  EXPECT_GT(border.color.a, 0.8f);
+  rig.Run(0.3f);
+  EXPECT_EQ(border.color.a, 0);
+  alerts.ExecuteAnimationDamageLow();
+  rig.Run(0.23f);
+  EXPECT_NEAR(border.color.a, 0.43f, 0.03f);
+}
+
+TEST_F(HudTest, ChannelsAndTheKeySwitchItOffAndOn) {
+  const Vec2 bar = hand.PixelOf("ContainerResources");
+  const std::pair<const char*, bool> steps[] = {{"seDisableContainerResources", false},
+                                                {"seDisableContainerResources", false},
+                                                {"seEnableContainerResources", true},
+                                                {"seDisableCanvas", false},
+                                                {"seEnableContainerResources", false},
+                                                {"seEnableCanvas", true}};
+  for (const auto& [channel, takesTouches] : steps) {
+    HudChannel(channel).ExecuteEvent();
+    EXPECT_EQ(Interface::Current().Covers(bar), takesTouches) << channel;
+  }
+  hand.PressKey(Key::C);
+  EXPECT_FALSE(Interface::Current().Covers(bar));
+}
+
+TEST_F(HudTest, TheHandFadesInOnceAndThenShowsEachGestureAtOnce) {
+  AddGraphics();
+  const Animator& animator = Named<Animator>("HandIndication");
+  const auto shareOfGlove = [&](const std::string& name) {
+    return ShareOf(Screenshot(rig, name), [](Color color) { return color.b > 0.6f; }, Rect{{440, 160}, {840, 560}});
+  };
+  EXPECT_EQ(shareOfGlove(""), 0);
+
+  HudChannel<ScriptableEventInt>("seHandIndicationPlayIndicationClickHold").ExecuteEvent(0);
+  rig.Step(2);
+  EXPECT_EQ(animator.StateName(), "Idle");
+  rig.Run(1);
+  EXPECT_EQ(animator.StateName(), "ClickHold");
+  EXPECT_GT(shareOfGlove("hand_in_world"), 0.02f);
+
+  HudChannel<ScriptableEventInt>("seHandIndicationDraw").ExecuteEvent(1);
+  rig.Step();
+  EXPECT_EQ(animator.StateName(), "Draw");
+
+  HandIndicationController::Instance->ChangeHandIndicationToCanvas(9);
+  HandIndicationController::Instance->PlayIndicationClickHold();
+  HandIndicationControllerInCanvas::Instance->ActivateHandIndicationInCanvas(true, {}, 135);
+  EXPECT_GT(shareOfGlove("hand_in_interface"), 0.01f);
+  HudChannel("seHandIndicationStop").ExecuteEvent();
+  rig.Run(0.6f);
+  EXPECT_EQ(shareOfGlove(""), 0);
+
+  HandIndicationController::Instance->ChangeHandIndicationToWorld();
+  EXPECT_EQ(Camera::All().size(), 1);
+}
+
+TEST(SlideTest, AReversedSlideGoesOnFromWhereItStands) {
+  Rig rig({{"panel.yaml", R"(
+components:
+  UiRect: {at: [7, -200]}
+  AnimateRectTransformY: {rectTransform: ., timeAnimation: 1, acEaseIn: linear, maxPositionY: 100}
+)"}});
+  rig.Start();
+  SceneObject& panel = Instantiate(Content::Current().Load<SceneObject>("panel"));
+  const Vec2& at = panel.GetComponent<UiRect>()->at;
+  rig.Step();
+  panel.GetComponent<AnimateRectTransformY>()->AnimateIn();
+  rig.Step(14);
+  EXPECT_NEAR(at.y, -50, 0.1f);
+  panel.GetComponent<AnimateRectTransformY>()->AnimateOut();
+  EXPECT_NEAR(at.y, -60, 0.1f);
+  rig.Run(1);
+  EXPECT_EQ(at, Vec2(7, -200));
+}
+
+}  // namespace
+}  // namespace varnokast
