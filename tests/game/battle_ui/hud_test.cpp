@@ -55,7 +55,8 @@ TEST_F(HudTest, ALaterMessageReplacesTheFirstWithoutKeepingThePanelOpenLonger) {
 }
 
 TEST_F(HudTest, RemindsOfHousesOnlyWhileTheyWouldHelp) {
-  const std::tuple<int16_t, int16_t, bool> cases[] = {{0, 0, false}, {19, 20, false}, {100, 100, false}, {20, 20, true}};
+  const std::tuple<int16_t, int16_t, bool> cases[] = {
+      {0, 0, false}, {19, 20, false}, {100, 100, false}, {20, 20, true}};
   for (const auto& [population, cap, reminds] : cases) {
     ResourcesUI::Instance->UpdateCurrentPopulationOnUI(population);
     ResourcesUI::Instance->UpdateMaxPopulationOnUI(cap);
@@ -100,12 +101,10 @@ TEST_F(HudTest, AHeavyFlashTakesOverFromALightOneAndLightOnesGoOnWorking) {
 
 TEST_F(HudTest, ChannelsAndTheKeySwitchItOffAndOn) {
   const Vec2 bar = hand.PixelOf("ContainerResources");
-  const std::pair<const char*, bool> steps[] = {{"seDisableContainerResources", false},
-                                                {"seDisableContainerResources", false},
-                                                {"seEnableContainerResources", true},
-                                                {"seDisableCanvas", false},
-                                                {"seEnableContainerResources", false},
-                                                {"seEnableCanvas", true}};
+  const std::pair<const char*, bool> steps[] = {
+      {"seDisableContainerResources", false}, {"seDisableContainerResources", false},
+      {"seEnableContainerResources", true},   {"seDisableCanvas", false},
+      {"seEnableContainerResources", false},  {"seEnableCanvas", true}};
   for (const auto& [channel, takesTouches] : steps) {
     HudChannel(channel).ExecuteEvent();
     EXPECT_EQ(Interface::Current().Covers(bar), takesTouches) << channel;

@@ -31,8 +31,8 @@ class AnimateRectTransformY : public Component {
   float actualTimeAnimation = 0;
 
   AUTHORED(AnimateRectTransformY, Component,
-           (rectTransform, minPositionY, maxPositionY, timeAnimation, acEaseIn, OnAnimationIn, OnAnimationOut, AnimateIn,
-            AnimateOut))
+           (rectTransform, minPositionY, maxPositionY, timeAnimation, acEaseIn, OnAnimationIn, OnAnimationOut,
+            AnimateIn, AnimateOut))
 };
 
 }  // namespace varnokast

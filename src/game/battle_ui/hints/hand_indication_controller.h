@@ -74,7 +74,8 @@ class HandIndicationController : public Component {
            (animator, acHandAlphaToShow, refRenderer, seHandIndicationPlayIndicationDoubleTap,
             seHandIndicationPlayIndicationDoubleClick, seHandIndicationPlayIndicationClickHold,
             seHandIndicationPlayIndicationClickSimple, seHandIndicationPresentation, seHandIndicationDraw,
-            seHandIndicationStop, timeToShow, arrayWrapperHandIndicationPosition, EnableCameraOrientation, StopIndication))
+            seHandIndicationStop, timeToShow, arrayWrapperHandIndicationPosition, EnableCameraOrientation,
+            StopIndication))
 };
 
 }  // namespace varnokast

@@ -16,7 +16,8 @@ void HandIndicationControllerInCanvas::ActivateHandIndicationInCanvas(bool activ
   rectTransform->at = position;
   rectTransform->GetObject().SetLocalRotation(Euler({0, 0, rotationZ}));
   rawImageHandIndicationInCanvas->sprite =
-      activate ? Sprite::OfTexture(HandIndicationController::Instance->RenderTextureHandIndicationOnCanvas()) : Sprite();
+      activate ? Sprite::OfTexture(HandIndicationController::Instance->RenderTextureHandIndicationOnCanvas())
+               : Sprite();
   rawImageHandIndicationInCanvas->GetObject().SetActive(activate);
 }
 

@@ -43,7 +43,8 @@ void UIIndicatorAnimationTutorialPressButton::OnDisable() {
 
 void UIIndicatorAnimationTutorialPressButton::OnActivateTutorial(int named) {
   Log("OnActivateTutorial");
-  const bool isMeant = checkIfSlibingIndex ? std::cmp_equal(named, GetObject().SiblingIndex()) : !checkIfIndex || named == index;
+  const bool isMeant =
+      checkIfSlibingIndex ? std::cmp_equal(named, GetObject().SiblingIndex()) : !checkIfIndex || named == index;
   if (isMeant) refUIIndicatorAnimation->StartAnimationIndication();
 }
 

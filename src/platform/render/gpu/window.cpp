@@ -12,15 +12,23 @@ namespace {
 using Kind = WindowEvent::Kind;
 
 Key KeyOf(SDL_Scancode code) {
-  static constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
-      {SDL_SCANCODE_A, Key::A},           {SDL_SCANCODE_C, Key::C}, {SDL_SCANCODE_D, Key::D},
-      {SDL_SCANCODE_E, Key::E},           {SDL_SCANCODE_Q, Key::Q},
-      {SDL_SCANCODE_S, Key::S},           {SDL_SCANCODE_W, Key::W},
-      {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape},
-      {SDL_SCANCODE_RETURN, Key::Return}, {SDL_SCANCODE_KP_ENTER, Key::Return},
-      {SDL_SCANCODE_DELETE, Key::Delete}, {SDL_SCANCODE_BACKSPACE, Key::Backspace},
-      {SDL_SCANCODE_LEFT, Key::Left},     {SDL_SCANCODE_RIGHT, Key::Right},
-      {SDL_SCANCODE_HOME, Key::Home},     {SDL_SCANCODE_END, Key::End}};
+  static constexpr std::pair<SDL_Scancode, Key> kKeys[] = {{SDL_SCANCODE_A, Key::A},
+                                                           {SDL_SCANCODE_C, Key::C},
+                                                           {SDL_SCANCODE_D, Key::D},
+                                                           {SDL_SCANCODE_E, Key::E},
+                                                           {SDL_SCANCODE_Q, Key::Q},
+                                                           {SDL_SCANCODE_S, Key::S},
+                                                           {SDL_SCANCODE_W, Key::W},
+                                                           {SDL_SCANCODE_ESCAPE, Key::Escape},
+                                                           {SDL_SCANCODE_AC_BACK, Key::Escape},
+                                                           {SDL_SCANCODE_RETURN, Key::Return},
+                                                           {SDL_SCANCODE_KP_ENTER, Key::Return},
+                                                           {SDL_SCANCODE_DELETE, Key::Delete},
+                                                           {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+                                                           {SDL_SCANCODE_LEFT, Key::Left},
+                                                           {SDL_SCANCODE_RIGHT, Key::Right},
+                                                           {SDL_SCANCODE_HOME, Key::Home},
+                                                           {SDL_SCANCODE_END, Key::End}};
   for (const auto& [scancode, key] : kKeys) {
     if (scancode == code) return key;
   }

@@ -1,0 +1,37 @@
+#pragma once
+
+// The battle as the local player's controls see it.
+
+#include "game/core/scriptable_event.h"
+
+namespace varnokast {
+
+class Building;
+class Unit;
+enum class UnitBehaviourType : uint8_t;
+
+// Empty for an id that is not registered.
+Ref<Unit> FindUnit(uint16_t battleId);
+Ref<Building> FindBuilding(uint16_t battleId);
+
+UnitBehaviourType KindOf(const Unit& unit);
+
+/// Hears one of the registries' channels: the client's in an online battle, the server's when this phone hosts it.
+class RegistryWatch {
+ public:
+  enum class Change { UnitAdded, UnitRemoved, BuildingRemoved };
+
+  void Start(Change change, Listener<uint16_t> next);
+  void Stop();
+
+ private:
+  Ref<ScriptableEventUshort> channel;
+  Listener<uint16_t> listener;
+};
+
+/// The click with which the HUD confirms what it has done.
+void PlayClick();
+/// Shows a short message.
+void TellPlayer(std::string message);
+
+}  // namespace varnokast
