@@ -59,6 +59,8 @@ std::vector<Field> TypeInfo::FieldsOf(Object& object) const {
 }
 
 bool RegisterType(const std::type_info& id, TypeInfo type) {
+  // A class whose bodies were not linked has no type information.
+  if (const std::type_info* volatile linked = &id; !linked) return false;
   const std::string_view name = type.name;
   const auto [entry, isNew] = Types().byName.emplace(name, std::move(type));
   if (!isNew) throw std::logic_error(fmt::format("two authored classes are named {}", name));
