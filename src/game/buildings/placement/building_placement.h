@@ -34,7 +34,7 @@ class BuildingPlacement : public Component {
   virtual void OnPlacementBegun() {}
   virtual void Confirm() = 0;
 
-  const SOBuildingCreateCost& Cost() const { return *actualSOBuildingCreateCostToBuild; }
+  const SOBuildingCreateCost& Cost() const;
   /// Where the ghost is gliding to, in whole metres.
   Vec3 Target() const;
   bool CanBuildIn(const Bounds& footprint) const;
