@@ -6,6 +6,7 @@
 
 #include "platform/audio/audio_system.h"
 #include "platform/base/files.h"
+#include "platform/base/version.h"
 #include "platform/content/content.h"
 #include "platform/localization/localization.h"
 #include "platform/online/client/hosted_services.h"
@@ -30,7 +31,7 @@ void DeclareOptions(CLI::App& app, Arguments& arguments) {
     const auto plain = [](unsigned char letter) { return std::isalnum(letter) || letter == '-' || letter == '_'; };
     return !name.empty() && std::ranges::all_of(name, plain) ? "" : "use only letters, digits, - and _";
   };
-  app.set_version_flag("--version", "Varnokast " VARNOKAST_VERSION);
+  app.set_version_flag("--version", fmt::format("Varnokast {}", ProgramVersion()));
   app.failure_message(CLI::FailureMessage::help);
   app.add_option("--profile", arguments.profile, "Play as another player of this machine")
       ->type_name("NAME")

@@ -5,6 +5,7 @@
 
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "platform/base/version.h"
 #include "platform/online/hosting/services_folder.h"
 #include "services/http/http_server.h"
 #include "services/matchmaking/command_launcher.h"
@@ -63,7 +64,7 @@ int Run(const Options& options) {
 int main(int count, char** arguments) {
   varnokast::Options options;
   CLI::App app("Varnokast's hosted services: accounts, remote configuration, player records and matchmaking.");
-  app.set_version_flag("--version", VARNOKAST_VERSION);
+  app.set_version_flag("--version", std::string(varnokast::ProgramVersion()));
   app.failure_message(CLI::FailureMessage::help);
   app.add_option("--listen", options.listen, "Where to listen; port 0 takes a free one")
       ->type_name("HOST:PORT")

@@ -4,18 +4,15 @@
 
 namespace varnokast {
 
-/// Tells that something is not offered yet, and goes away by itself.
+/// A notice that closes by itself.
 class PanelNotImplementedYet : public PanelUI<PanelNotImplementedYet> {
- public:
-  float waitTimeToClosePanel = 3;  ///< seconds
-
- private:
-  void OnEnable() override { StartSequence(CouClosePanel()); }
-
-  Sequence CouClosePanel() {
+  void OnEnable() override { StartSequence(CouClose()); }
+  Sequence CouClose() {
     co_await Seconds(waitTimeToClosePanel);
     ClosePanel();
   }
+
+  float waitTimeToClosePanel = 3;
 
   AUTHORED(PanelNotImplementedYet, PanelUI, (waitTimeToClosePanel))
 };

@@ -1,0 +1,89 @@
+#include "game/account/cloud/save_cloud_data_manager.h"
+
+#include "game/account/cloud/panel_load_data_from_server.h"
+#include "game/account/cloud/player_cloud_data_manager.h"
+#include "game/account/records/cloud_replies.h"
+#include "game/account/start_up/login_player.h"
+#include "platform/online/client/cloud.h"
+#include "platform/scene/preferences.h"
+
+namespace varnokast {
+namespace {
+
+constexpr char kPendingKey[] = "CachedDictionaryDataPendingToSave";
+
+constexpr auto kApplyToRecord = [](const auto& change) {
+  if (WrapperEmpireCosmetics* empire = PlayerCloudDataManager::Instance->CosmeticsOf(change.empireId))
+    change.ApplyTo(*empire);
+};
+
+}  // namespace
+
+void SaveCloudDataManager::SaveEmpireCosmetics(uint8_t empireId, CosmeticsBySlot choices) {
+  dictionaryDataPendingToSave.argWrapperEmpireCosmetics = {empireId, std::move(choices)};
+  kApplyToRecord(*dictionaryDataPendingToSave.argWrapperEmpireCosmetics);
+}
+
+void SaveCloudDataManager::SaveEmpireCustomColor(uint8_t empireId, std::string colorHexagesimalCode) {
+  dictionaryDataPendingToSave.argWrapperEmpireCustomColorPendingToSave = {empireId, std::move(colorHexagesimalCode)};
+  kApplyToRecord(*dictionaryDataPendingToSave.argWrapperEmpireCustomColorPendingToSave);
+}
+
+void SaveCloudDataManager::SaveEmpireUnitCaptain(uint8_t empireId, uint8_t indexUnitSelectedAsCaptain,
+                                                 uint8_t unitCaptainLevelIndex) {
+  dictionaryDataPendingToSave.argWrapperEmpireUnitCaptainPendingToSave = {empireId, indexUnitSelectedAsCaptain,
+                                                                          unitCaptainLevelIndex};
+  kApplyToRecord(*dictionaryDataPendingToSave.argWrapperEmpireUnitCaptainPendingToSave);
+}
+
+void SaveCloudDataManager::OnPlayerLoginSuccess() {
+  if (LoginPlayer::Instance->IsNewPlayer()) return Prefs().SetString(kPendingKey, "");
+  if (const auto kept = FromJson<PendingChanges>(Prefs().GetString(kPendingKey))) {
+    dictionaryDataPendingToSave = *kept;
+    SavePlayerCloudDataInCloudCode();
+  }
+}
+
+void SaveCloudDataManager::SavePlayerCloudDataInCloudCode(Listener<> onSaveSuccess, int attempt) {
+  if (dictionaryDataPendingToSave.Empty()) return onSaveSuccess();
+  StartSequence(CouSend(std::move(onSaveSuccess), attempt));
+}
+
+Sequence SaveCloudDataManager::CouSend(Listener<> onSaveSuccess, int attempt) {
+  PanelLoadDataFromServer::Open();
+  bool accepted = false;
+  for (;; co_await Milliseconds(++attempt * 1000)) {
+    const PendingChanges sent = dictionaryDataPendingToSave;
+    CacheDictionaryDataInPlayerPrefs();
+    try {
+      accepted =
+          (co_await CallCloudModule<WrapperGenericResponse>(kVarnokastBackend, "SavePlayerCloudData", ToNode(sent)))
+              .success;
+      Log("SendToCloudDictionaryEmpireCosmeticsDataPendingToSave Success {}", accepted ? "True" : "False");
+      if (accepted) OnAccepted(sent);
+      break;
+    } catch (const ServiceError& error) {
+      LogError("SendToCloudDictionaryEmpireCosmeticsDataPendingToSave Error {}", error.what());
+      if (error.IsFinal()) break;
+    }
+  }
+  PanelLoadDataFromServer::Close();
+  if (accepted) onSaveSuccess();
+}
+
+void SaveCloudDataManager::OnAccepted(const PendingChanges& sent) {
+  ForEachMember<PendingChanges>([&](std::string_view, auto kind) {
+    if (dictionaryDataPendingToSave.*kind == sent.*kind) (dictionaryDataPendingToSave.*kind).reset();
+  });
+  CacheDictionaryDataInPlayerPrefs();
+  // Changes from before a restart are not in the record yet; those queued since go on top of them again.
+  sent.ForEach(kApplyToRecord);
+  dictionaryDataPendingToSave.ForEach(kApplyToRecord);
+  PlayerCloudDataManager::Instance->CachePlayerCloudDataInPlayerPrefs();
+}
+
+void SaveCloudDataManager::CacheDictionaryDataInPlayerPrefs() const {
+  Prefs().SetString(kPendingKey, dictionaryDataPendingToSave.Empty() ? "" : ToJson(dictionaryDataPendingToSave));
+}
+
+}  // namespace varnokast

@@ -1,0 +1,23 @@
+#include "game/account/profile/panel_player_nickname_change.h"
+
+#include "game/account/cloud/player_cloud_data_manager.h"
+#include "platform/ui/controls/ui_text_field.h"
+#include "platform/ui/text/utf8.h"
+#include "platform/ui/ui_text.h"
+
+namespace varnokast {
+
+void PanelPlayerNicknameChange::ButtonRegisterNickName() {
+  constexpr size_t kShortest = 5;
+  const std::string nickname = refPlayerNickNameInputField->Text();
+  if (nickname.find(' ') != std::string::npos) {
+    textErrorNickName->SetPlainText("El nickname no puede tener espacios en blanco");
+  } else if (DecodeUtf8(nickname).size() < kShortest) {
+    textErrorNickName->SetPlainText("El nickname es demaciado corto");
+  } else {
+    textErrorNickName->SetPlainText("");
+    PlayerCloudDataManager::Instance->ChangePlayerNickName(nickname);
+  }
+}
+
+}  // namespace varnokast

@@ -1,0 +1,25 @@
+#include "game/account/start_up/login_player_anonymous.h"
+
+#include "game/core/panels/message_panels.h"
+#include "platform/online/client/authentication.h"
+
+namespace varnokast {
+
+Sequence LoginPlayerAnonymous::CouSignIn() {
+  Log("SignInAnonymouslyAsync");
+  if (Authentication::Current().IsSignedIn()) {
+    Log("SignInAnonymouslyAsync AlreadyLogin Success");
+    sePlayerAlreadyLogin->ExecuteEvent();
+    co_return;
+  }
+  try {
+    co_await Authentication::Current().SignInAnonymously(true);
+    Log("SignInAnonymouslyAsync Success");
+  } catch (const ServiceError& error) {
+    const std::string message = fmt::format("AuthenticationException {}", error.what());
+    LogError("{}", message);
+    PanelInformation::Instance->ShowInformation(message);
+  }
+}
+
+}  // namespace varnokast

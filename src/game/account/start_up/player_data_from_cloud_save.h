@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/account/records/cloud_replies.h"
+#include "game/core/persistent.h"
+#include "game/core/scriptable_event.h"
+
+namespace varnokast {
+
+/// The summary that the services give once a run, after the sign-in. Everything reads as zero until it is there.
+class PlayerDataFromCloudSave : public Persistent<PlayerDataFromCloudSave> {
+ public:
+  int playerTotalGames = 0;
+  int playerTotalGamesWon = 0;
+
+  bool PlayerNicknameChanged() const {
+    return refPlayerDataFromServer && refPlayerDataFromServer->playerNicknameChanged;
+  }
+  int GameVersion() const { return refPlayerDataFromServer ? refPlayerDataFromServer->gameVersion : 0; }
+
+ private:
+  void OnKept() override;
+  void OnPlayerAnonymouslyLoginFinish() { StartSequence(CloudCodeGetPlayerDataFromServer()); }
+  Sequence CloudCodeGetPlayerDataFromServer();
+
+  Ref<ScriptableEventEmpty> sePlayerAnonymouslyLoginFinish;
+  Ref<ScriptableEventEmpty> sePlayerDataFromServerLoaded;
+  std::optional<PlayerDataFromServerResponse> refPlayerDataFromServer;
+
+  AUTHORED(PlayerDataFromCloudSave, Persistent, (sePlayerAnonymouslyLoginFinish, sePlayerDataFromServerLoaded))
+};
+
+}  // namespace varnokast

@@ -1,0 +1,21 @@
+#include "game/shell/loading/button_repair_game.h"
+
+#include "game/core/panels/message_panels.h"
+#include "game/shell/scenes_loader.h"
+#include "platform/scene/preferences.h"
+
+namespace varnokast {
+
+void ButtonRepairGame::OnButtonPressed() {
+  PanelInformationDecision::Instance->ShowInformation("(t) Borrar datos y reiniciar el juego?", "(t) Borrar",
+                                                      "(t) Cancelar", [] { OnDeleteDataAndRestartGame(); });
+}
+
+Task<> ButtonRepairGame::OnDeleteDataAndRestartGame() {
+  Prefs().DeleteAll();
+  co_await NextFrame();
+  co_await NextFrame();
+  ScenesLoader::Instance->LoadSceneLobby();
+}
+
+}  // namespace varnokast

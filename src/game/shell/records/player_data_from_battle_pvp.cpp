@@ -1,0 +1,24 @@
+#include "game/shell/records/player_data_from_battle_pvp.h"
+
+#include "game/account/cloud/player_cloud_data_manager.h"
+#include "game/shell/records/player_data_from_lobby.h"
+
+namespace varnokast {
+
+void PlayerDataFromBattlePvp::OnKept() { Scenes().onSceneLoaded.Add({this, &PlayerDataFromBattlePvp::OnSceneLoaded}); }
+
+void PlayerDataFromBattlePvp::OnSceneLoaded(Scene& scene) {
+  if (!std::exchange(comeFromPvpBattle, false)) return;
+  const BattleRewards gained = std::exchange(rewards, {});
+  const std::vector<uint16_t> progress = std::exchange(arrayPlayerMissionProgress, {});
+  if (scene.Name() != "LobbyScene") return;
+
+  BattleMode& mode = PlayerDataFromLobby::Instance->battleModeSelected;
+  if (mode != BattleMode::BattleCustom) onReturnWithRewards.Raise(mode, gained);
+  mode = BattleMode::None;
+  for (size_t index = 0; index + 1 < progress.size(); index += 2) {
+    PlayerCloudDataManager::Instance->AddQuestProgress(progress[index], progress[index + 1]);
+  }
+}
+
+}  // namespace varnokast

@@ -1,0 +1,103 @@
+#include "game/shell/game_settings.h"
+#include "game/shell/home/camera_movement_main_screen.h"
+#include "platform/localization/localization.h"
+#include "platform/scene/preferences.h"
+#include "support/hand.h"
+#include "support/home_screen.h"
+#include "support/pictures.h"
+
+namespace varnokast {
+namespace {
+
+using testing::IsEmpty;
+using testing::StartsWith;
+
+TEST(Home, WhatAPlayerChoosesSurvivesARestart) {
+  Rig rig;
+  Runtime& firstRun = LaunchGame(rig);
+  WaitForHome(rig);
+  Hand hand(rig);
+  hand.Press("OpenSettings");
+  hand.Press("DeselectArmyWhenSendToAnyAction");
+  hand.Tap(hand.PixelOf("Music/Slider") + Vec2(150, 0));
+  FindByName("Flags")->Child(1).name = "English";
+  hand.Press("English");
+  hand.Press("CloseSettings");
+
+  hand.Press("PanelMiniPlayerPerfil");
+  hand.Press("EditNickname");
+  const auto submit = [&](const std::string& more) {
+    hand.Press("NicknameField");
+    hand.Type(more);
+    hand.Press("RegisterNickname");
+  };
+  submit("Doña");
+  EXPECT_EQ(hand.TextOf("NicknameError"), "El nickname es demaciado corto");
+  submit("Ana");
+  rig.Run(1);
+  EXPECT_THAT(hand.TextOf("PanelPlayerPerfil/Nickname"), StartsWith("DoñaAna#"));
+  EXPECT_FALSE(FindByName("EditNickname")->IsActive());
+  rig.Stop(firstRun);
+
+  LaunchGame(rig);
+  WaitForHome(rig);
+  EXPECT_THAT(Hand(rig).TextOf("PlayerName"), StartsWith("DoñaAna#"));
+  EXPECT_EQ(Localization::Current().Locale(), 1);
+  EXPECT_GT(GameSettings::Instance->MusicMasterVolume(), 0.8f);
+  EXPECT_TRUE(GameSettings::Instance->DeselectArmyWhenSendToAnyAction());
+}
+
+TEST(Home, ARefusedNicknameIsExplainedAndCanBeCorrected) {
+  Rig rig;
+  LaunchGame(rig);
+  WaitForHome(rig);
+  Hand hand(rig);
+  for (const char* control : {"PanelMiniPlayerPerfil", "EditNickname", "NicknameField"}) hand.Press(control);
+  hand.Type("<b>bold");
+  hand.Press("RegisterNickname");
+  rig.Run(1);
+  EXPECT_THAT(hand.TextOf("PanelInformation/Message"), testing::HasSubstr("solo puede tener letras"));
+  hand.Press("PanelInformation/Accept");
+  hand.Press("NicknameField");
+}
+
+TEST(Home, ADragPansTheSceneryWithinBoundsUnlessItStartsOnAButton) {
+  Rig rig;
+  LaunchGame(rig);
+  WaitForHome(rig);
+  Hand hand(rig);
+  hand.Drag(hand.PixelOf("OpenSettings"), {600, 400});
+  EXPECT_EQ(CameraMovementMainScreen::Instance->Position(), Vec3());
+  for (int swipe = 0; swipe < 4; ++swipe) hand.Drag({300, 400}, {1000, 400});
+  rig.Run(2);
+  EXPECT_NEAR(CameraMovementMainScreen::Instance->Position().x, -2.5f, 0.01f);
+}
+
+TEST(Home, EveryScreenFitsInBothLanguagesAndOnNarrowAndWideScreens) {
+  for (const auto& [locale, size] : {std::pair(0, Vec2i(1280, 720)), {1, Vec2i(1024, 768)}, {0, Vec2i(1680, 720)}}) {
+    Rig rig;
+    LaunchGame(rig);
+    AddGraphics(size);
+    Localization::Current().SetLocale(locale);
+    Hand hand(rig);
+    const auto inspect = [&](const std::string& screen) {
+      Screenshot(rig, fmt::format("{}-{}", screen, size.x));
+      EXPECT_THAT(LayoutFaults(), IsEmpty()) << screen << " at " << size.x;
+    };
+    const auto open = [&](const std::string& control) {
+      hand.Press(control);
+      rig.Run(0.4f);
+      inspect(control);
+    };
+    inspect("loading");
+    WaitForHome(rig);
+    inspect("home");
+    open("OpenSettings");
+    hand.Press("CloseSettings");
+    open("PanelMiniPlayerPerfil");
+    open("EditNickname");
+  }
+}
+
+}  // namespace
+}  // namespace varnokast
