@@ -14,8 +14,8 @@ uniform vec3 grading;  // colour filter times exposure
 uniform vec4 hazeColor;  // alpha is 0 while the scene's fog is off
 uniform vec2 hazeRange;
 
-uniform sampler2D _FogOfWar;  // red: how much light gets through. White outside a battle.
-uniform float _FogOfWarScale;  // one over the world's size
+uniform sampler2D _FogOfWar;  // alpha: how much it hides
+uniform float _FogOfWarScale;  // one over the world's size; 0 where there is no fog of war
 
 vec3 Light(vec3 normal) {
   return mix(groundColor, skyColor, normal.y * 0.5 + 0.5) + sunColor * max(dot(normal, sunDirection), 0.0);
@@ -26,7 +26,7 @@ vec3 Haze(vec3 color, vec3 world) {
   return mix(color, hazeColor.rgb, amount * hazeColor.a);
 }
 
-float Sight(vec3 world) { return textureLod(_FogOfWar, world.xz * _FogOfWarScale, 0.0).r; }
+float Sight(vec3 world) { return 1.0 - textureLod(_FogOfWar, world.xz * _FogOfWarScale, 0.0).a * sign(_FogOfWarScale); }
 
 vec3 Veil(vec3 color, float sight) { return mix(vec3(0.035, 0.045, 0.07), color, sight); }
 

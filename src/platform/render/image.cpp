@@ -6,6 +6,18 @@
 
 namespace varnokast {
 
+Image Image::Filled(Vec2i size, Color color) {
+  Image image{size, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
+  for (int index = 0; index < size.x * size.y; ++index) image.Set({index % size.x, index / size.x}, color);
+  return image;
+}
+
+void Image::Set(Vec2i pixel, Color color) {
+  if (pixel != glm::clamp(pixel, Vec2i(0), size - 1)) return;
+  uint8_t* bytes = &rgba[(static_cast<size_t>(pixel.y) * size.x + pixel.x) * 4];
+  for (const float channel : {color.r, color.g, color.b, color.a}) *bytes++ = RoundToInt(Clamp01(channel) * 255);
+}
+
 Color Image::At(Vec2i pixel) const {
   if (pixel != glm::clamp(pixel, Vec2i(0), size - 1)) throw std::out_of_range("the pixel lies outside the image");
   const uint8_t* bytes = &rgba[(static_cast<size_t>(pixel.y) * size.x + pixel.x) * 4];

@@ -13,6 +13,10 @@ struct Image {
   Vec2i size;
   std::vector<uint8_t> rgba;
 
+  static Image Filled(Vec2i size, Color color);
+
+  /// Does nothing outside the image.
+  void Set(Vec2i pixel, Color color);
   /// Throws outside the image.
   Color At(Vec2i pixel) const;
   void SavePng(const std::string& path) const;
