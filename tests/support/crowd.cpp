@@ -38,7 +38,7 @@ void StageCrowd() {
         Vec3((index / 20 % 10 + 0.7f) * (west ? -1.3f : 1.3f), 0, (index % 20 - 10) * 1.3f), west ? 90 : -90);
     soldier.GetComponent<MeshRenderer>()->SetTeamColor(Color::Rgb(west ? 0x3F7FE0 : 0xD0392F));
     Animator& animator = soldier.AddComponent<Animator>(
-        [](Animator& made) { made.graph = Content::Current().Load<AnimationGraph>("animations/soldier/graph"); });
+        [](Animator& made) { made.graph = Content::Current().Load<AnimationGraph>("animations/graphs/swordsman"); });
     animator.SetFloat("WalkSpeed", 1);
     animator.speed = Rng().Range(0.8f, 1.2f);
   }
