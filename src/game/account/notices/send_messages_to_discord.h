@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace varnokast {
+
+/// Posts short public notices to the chat channel's webhook, and never learns whether they arrived. The webhook's
+/// address is a setting that holds a secret: never log or show it.
+class SendMessagesToDiscord : public Component {
+ public:
+  static inline Published<SendMessagesToDiscord> Instance;
+
+  void SendMessageToDiscordSomeOneSearchBattle1vs1() { AnnounceSearch("1 vs 1"); }
+  void SendMessageToDiscordSomeOneSearchBattle2vs2() { AnnounceSearch("2 vs 2"); }
+  void SendMessageToDiscordSomeOneSearchBattle4vsAll() { AnnounceSearch("4 vs all"); }
+  void SendMessageToDiscordSomeOneSearchBattleRoyal() { AnnounceSearch("royal"); }
+  void SendMessageToDiscordBattle1vs1Result(const std::string& winner, const std::string& loser);
+
+ private:
+  void OnCreate() override { Instance = this; }
+  void AnnounceSearch(std::string_view mode);
+
+  AUTHORED(SendMessagesToDiscord, Component, ())
+};
+
+}  // namespace varnokast

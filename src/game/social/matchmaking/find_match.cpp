@@ -1,0 +1,199 @@
+#include "game/social/matchmaking/find_match.h"
+
+#include "game/account/cloud/panel_load_data_from_server.h"
+#include "game/account/records/cloud_replies.h"
+#include "game/battle_setup/connection/game_is_online.h"
+#include "game/core/panels/message_panels.h"
+#include "game/shell/records/player_data_from_lobby.h"
+#include "game/shell/scenes_loader.h"
+#include "game/social/lobbies/lobbies_manager.h"
+#include "game/social/matchmaking/panel_search_match.h"
+#include "game/social/party/friends_party.h"
+#include "platform/online/client/authentication.h"
+#include "platform/online/client/matchmaking.h"
+#include "platform/ui/ui_text.h"
+
+namespace varnokast {
+namespace {
+
+void OpenSearchPanel() {
+  PanelSearchMatch::Instance->OpenPanel();
+  PanelSearchMatch::Instance->ShowButtonSearchMatch(true);
+}
+
+}  // namespace
+
+Task<bool> FindMatch::StartQueueBattle1vs1() {
+  return StartSearch(BattleMode::Battle1vs1, queueNameBattle1vs1, FriendsParty::Instance->ThisPlayerIsInParty());
+}
+
+Task<bool> FindMatch::StartQueueBattle2vs2() { return StartSearch(BattleMode::Battle2vs2, queueNameBattle2vs2, false); }
+
+Task<bool> FindMatch::StartQueueBattlePvpAll() {
+  return StartSearch(BattleMode::BattlePvpAll, queueNameBattlePvpAll, FriendsParty::Instance->PartyOf2PlayerIsReady());
+}
+
+Task<bool> FindMatch::StartQueueBattleRoyal() {
+  return StartSearch(BattleMode::BattleRoyal, queueNameBattleRoyal, FriendsParty::Instance->PartyOf2PlayerIsReady());
+}
+
+Task<> FindMatch::StartQueueBattleCustom(std::vector<PlayerInQueue> players) {
+  if (!co_await StartQueue(queueNameBattleCustom, std::move(players))) co_return;
+  PlayerDataFromLobby::Instance->battleModeSelected = BattleMode::BattleCustom;
+  StopAllSequences();
+  StartSequence(CouWaitForMatchFind(refCreateTicketResponse->id));
+  Log("StartQueueBattleCustom");
+}
+
+void FindMatch::JoinSearchMatchBattle2vs2() {
+  PlayerDataFromLobby::Instance->battleModeSelected = BattleMode::Battle2vs2;
+  GameIsOnline::Instance->SetOnlineMode();
+  StopAllSequences();
+  StartSequence(CouCountTimeSearchMatch());
+  OpenSearchPanel();
+}
+
+void FindMatch::ThisPlayerStopSearchMatch() {
+  if (matchServerFounded) return;
+  if (refCreateTicketResponse) stopSearchMatch = true;
+  FriendsParty::Instance->SendToTeamMates({MessageType::StopSearchMatchInParty});
+  PanelSearchMatch::Instance->ThisPlayerStopSearchMatch();
+  Log("PartyOwnerStopSearchMatch");
+}
+
+void FindMatch::FriendPlayerInPartyStopSearchMatch() {
+  if (matchServerFounded) return;
+  stopSearchMatch = true;
+  PanelSearchMatch::Instance->FriendPlayerInPartyStopSearchMatch();
+  Log("PartyOwnerStopSearchMatch");
+}
+
+void FindMatch::MatchFound(const std::string& address, uint16_t port) {
+  if (std::exchange(matchServerFounded, true)) return;
+  StopAllSequences();
+  const BattleMode mode = PlayerDataFromLobby::Instance->battleModeSelected;
+  if (mode == BattleMode::Battle2vs2 && FriendsParty::Instance->partyOwner) {
+    FriendsParty::Instance->SendToTeamMates({MessageType::BattleForPartyFound, address, port});
+  }
+  if (mode == BattleMode::BattleCustom) LobbiesManager::Instance->onServerAllocated.Raise(address, port);
+  JoinToServer(address, port);
+}
+
+void FindMatch::JoinToServer(const std::string& address, uint16_t port) {
+  PanelLoadDataFromServer::Open();
+  LobbiesManager::Instance->SetForceLocalPlayerNotReadyStatus();
+  PlayerDataFromLobby& player = *PlayerDataFromLobby::Instance;
+  player.ipToConnectClient = address;
+  player.port = port;
+  if (player.battleModeSelected == BattleMode::BattleCustom) {
+    GameIsOnline::Instance->SetOnlineMode();
+    player.CleanAllPlayerIdLoginInTeam();
+    player.AddPlayerIdLoginToTeam(LobbiesManager::Instance->BuildTeamPlayerId(player.PlayerIdLogin()));
+  }
+  ScenesLoader::Instance->LoadSceneBattlePreparationLoad();
+}
+
+Task<bool> FindMatch::StartSearch(BattleMode mode, std::string queueName, bool refusedToParty) {
+  if (refusedToParty) {
+    PanelInformation::Instance->ShowInformation(localizedStringThisPlayerIsInPartyAndCantPlayThisMode.Get());
+    co_return false;
+  }
+  const PlayerInQueue self{Authentication::Current().PlayerId(), PlayerDataFromLobby::SoEmpireIdSelectedToBattle()};
+  if (!co_await StartQueue(std::move(queueName), {self})) co_return false;
+
+  OpenSearchPanel();
+  PlayerDataFromLobby::Instance->battleModeSelected = mode;
+  GameIsOnline::Instance->SetOnlineMode();
+  if (mode == BattleMode::Battle2vs2) FriendsParty::Instance->SendToTeamMates({MessageType::StartSearchMatch2vs2});
+  StopAllSequences();
+  StartSequence(CouWaitForMatchFind(refCreateTicketResponse->id));
+  StartSequence(CouCountTimeSearchMatch());
+  co_return true;
+}
+
+Task<bool> FindMatch::StartQueue(std::string queueName, std::vector<PlayerInQueue> players) {
+  PanelLoadDataFromServer::Open();
+  MatchTicketRequest request{.queueName = std::move(queueName)};
+  for (const auto& [login, empireId] : players) request.players.push_back({login, ToNode(WrapperPlayerInQueue{empireId})});
+  request.attributes["PlayerEmpireSelected"] = ToNode(PlayerDataFromLobby::SoEmpireIdSelectedToBattle());
+
+  std::optional<MatchTicket> ticket;
+  bool queueUnavailable = false;
+  try {
+    ticket = co_await CreateMatchTicket(std::move(request));
+  } catch (const ServiceError& error) {
+    LogError("StartQueue MatchmakerServiceException Exception {}", error.reason);
+    queueUnavailable = error.code == kMatchmakingBadRequest;
+  }
+  if (IsDestroyed()) co_return false;
+  if (queueUnavailable) PanelInformation::Instance->ShowInformation(localizedStringQueueNoAvailable.Get());
+  PanelLoadDataFromServer::Close();
+  if (!ticket) co_return false;
+  refCreateTicketResponse = ticket;
+  stopSearchMatch = false;
+  co_return true;
+}
+
+Sequence FindMatch::CouWaitForMatchFind(std::string ticketId) {
+  while (true) {
+    PoolMatchmakerTicket(ticketId);
+    co_await Seconds(intervalTimeToSearchMatch);
+  }
+}
+
+/// Polls may overlap, so each acts only if its ticket is still the one that is held when its answer comes.
+Task<> FindMatch::PoolMatchmakerTicket(std::string ticketId) {
+  std::optional<MatchAssignment> assignment;
+  try {
+    assignment = co_await PollMatchTicket(ticketId);
+    if (!assignment) LogWarning("Ticket not found");
+  } catch (const ServiceError& error) {
+    LogWarning("PoolMatchmakerTicket {}", error.reason);
+  }
+  if (!Holds(ticketId)) co_return;
+
+  // Without an answer the search goes on, but a player who wants to stop it is never kept waiting for one.
+  const MatchStatus status = assignment ? assignment->status : MatchStatus::InProgress;
+  if (status == MatchStatus::InProgress) {
+    if (stopSearchMatch) co_await EndSearch(ticketId, "Cancelled", true);
+  } else if (status == MatchStatus::Timeout) {
+    co_await EndSearch(ticketId, "Timeout", false);
+  } else if (status == MatchStatus::Failed || !assignment->port) {
+    co_await EndSearch(ticketId, "Failed", true);
+  } else {
+    Log("PoolMatchmakerTicket Found");
+    PanelSearchMatch::Instance->ShowButtonSearchMatch(false);
+    refCreateTicketResponse.reset();
+    MatchFound(assignment->address, *assignment->port);
+  }
+}
+
+Task<> FindMatch::EndSearch(std::string ticketId, std::string_view outcome, bool tellParty) {
+  Log("PoolMatchmakerTicket {}", outcome);
+  stopSearchMatch = false;
+  refCreateTicketResponse.reset();
+  StopAllSequences();
+  if (tellParty) FriendsParty::Instance->SendToTeamMates({MessageType::StopSearchMatchInPartyConfirmed});
+  try {
+    co_await DeleteMatchTicket(std::move(ticketId));
+  } catch (const ServiceError& error) {
+    // The matchmaker drops a ticket that nobody polls.
+    LogWarning("The ticket was not deleted: {}", error.reason);
+  }
+  if (!IsDestroyed() && PanelSearchMatch::Instance->GetObject().IsActive()) PanelSearchMatch::Instance->ClosePanel();
+}
+
+Sequence FindMatch::CouCountTimeSearchMatch() {
+  for (float timeSearchMatch = Rng().Range(55.0f, 60.0f); timeSearchMatch > 0;) {
+    timeSearchMatch = std::max(timeSearchMatch - Time::Delta(), 0.0f);
+    textTimeSearchMatch->SetText(MinutesAndSeconds(timeSearchMatch));
+    co_await NextFrame();
+  }
+  ThisPlayerStopSearchMatch();
+}
+
+bool FindMatch::Holds(const std::string& ticketId) const {
+  return !IsDestroyed() && refCreateTicketResponse && refCreateTicketResponse->id == ticketId;
+}
+
+}  // namespace varnokast

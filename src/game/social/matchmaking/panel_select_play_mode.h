@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/core/panels/panel_ui.h"
+
+namespace varnokast {
+
+class FindMatch;
+class SendMessagesToDiscord;
+class UiScroll;
+
+/// Lists the ways to play.
+class PanelSelectPlayMode : public PanelUI<PanelSelectPlayMode> {
+ public:
+  bool playMode1vs1Avaible = true;
+  bool playMode2vs2Avaible = true;
+  bool playModeAllvsAllAvaible = true;
+  bool playModeBattleRoyal = true;
+  Ref<UiScroll> scrollRectPlayMode;
+  /// They only inform: the rule is matchmaking's.
+  std::vector<Ref<SceneObject>> arrayImageBlockPlayWithoutParty;
+
+  void ButtonPlayModeBattle1vs1();
+  void ButtonPlayModeBattle2vs2();
+  void ButtonPlayModeBattlePvpAll();
+  void ButtonPlayModeBattleRoyal();
+  void ButtonPlayTraining();
+  void ButtonPlayWeekChallenge();
+  void ButtonBack();
+
+ private:
+  void OnEnable() override;
+  void OnUpdate() override;
+  Task<> StartSearchMatch(bool offered, Task<bool> (FindMatch::*startQueue)(), void (SendMessagesToDiscord::*announce)());
+
+  AUTHORED(PanelSelectPlayMode, PanelUI,
+           (playMode1vs1Avaible, playMode2vs2Avaible, playModeAllvsAllAvaible, playModeBattleRoyal, scrollRectPlayMode,
+            arrayImageBlockPlayWithoutParty, ButtonPlayModeBattle1vs1, ButtonPlayModeBattle2vs2,
+            ButtonPlayModeBattlePvpAll, ButtonPlayModeBattleRoyal, ButtonPlayTraining, ButtonPlayWeekChallenge, ButtonBack))
+};
+
+}  // namespace varnokast
