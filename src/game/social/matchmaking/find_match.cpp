@@ -155,11 +155,14 @@ Task<> FindMatch::PoolMatchmakerTicket(std::string ticketId) {
   // Without an answer the search goes on, but a player who wants to stop it is never kept waiting for one.
   const MatchStatus status = assignment ? assignment->status : MatchStatus::InProgress;
   if (status == MatchStatus::InProgress) {
-    if (stopSearchMatch) co_await EndSearch(ticketId, "Cancelled", true);
+    Log("PoolMatchmakerTicket {}", stopSearchMatch ? "Cancelled" : "InProgress");
+    if (stopSearchMatch) co_await EndSearch(ticketId, true);
   } else if (status == MatchStatus::Timeout) {
-    co_await EndSearch(ticketId, "Timeout", false);
+    LogError("PoolMatchmakerTicket Timeout");
+    co_await EndSearch(ticketId, false);
   } else if (status == MatchStatus::Failed || !assignment->port) {
-    co_await EndSearch(ticketId, "Failed", true);
+    LogError("PoolMatchmakerTicket Failed");
+    co_await EndSearch(ticketId, true);
   } else {
     Log("PoolMatchmakerTicket Found");
     PanelSearchMatch::Instance->ShowButtonSearchMatch(false);
@@ -168,8 +171,7 @@ Task<> FindMatch::PoolMatchmakerTicket(std::string ticketId) {
   }
 }
 
-Task<> FindMatch::EndSearch(std::string ticketId, std::string_view outcome, bool tellParty) {
-  Log("PoolMatchmakerTicket {}", outcome);
+Task<> FindMatch::EndSearch(std::string ticketId, bool tellParty) {
   stopSearchMatch = false;
   refCreateTicketResponse.reset();
   StopAllSequences();

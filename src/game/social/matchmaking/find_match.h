@@ -53,7 +53,7 @@ class FindMatch : public Component {
   Task<bool> StartQueue(std::string queueName, std::vector<PlayerInQueue> players);
   Sequence CouWaitForMatchFind(std::string ticketId);
   Task<> PoolMatchmakerTicket(std::string ticketId);
-  Task<> EndSearch(std::string ticketId, std::string_view outcome, bool tellParty);
+  Task<> EndSearch(std::string ticketId, bool tellParty);
   Sequence CouCountTimeSearchMatch();
   bool Holds(const std::string& ticketId) const;
 
