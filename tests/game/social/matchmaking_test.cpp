@@ -3,6 +3,7 @@
 #include "game/core/panels/message_panels.h"
 #include "game/shell/home/panel_not_implemented_yet.h"
 #include "game/shell/records/player_data_from_lobby.h"
+#include "game/shell/transition_animation_ui.h"
 #include "game/social/lobbies/lobbies_manager.h"
 #include "game/social/matchmaking/find_match.h"
 #include "game/social/matchmaking/panel_search_match.h"
@@ -14,8 +15,8 @@
 #include "platform/render/particle_emitter.h"
 #include "support/expect_log.h"
 #include "support/hand.h"
+#include "support/home_screen.h"
 #include "support/pictures.h"
-#include "support/rig.h"
 #include "support/test_services.h"
 
 namespace varnokast {
@@ -27,11 +28,9 @@ using testing::MatchesRegex;
 
 class Matchmaking : public testing::Test {
  protected:
-  Runtime& AtHome(const std::string& name = "phone", OrderedMap<std::string, std::string> settings = {}) {
-    Runtime& phone = rig.Start(name, std::move(settings));
-    services.Attach(phone);
-    Scenes().LoadNow("LobbyScene");
-    rig.RunUntil([&] { return Hand(rig).CanReach("Play"); });
+  Runtime& AtHome(const std::string& name = "phone") {
+    Runtime& phone = LaunchGame(rig, name);
+    WaitForHome(rig);
     return phone;
   }
 
@@ -46,11 +45,14 @@ class Matchmaking : public testing::Test {
   }
 
   void Answer(std::string_view path, HttpResponse answer) {
-    services.intercept = [=](const ServiceRequest& request) { return request.path == path ? std::optional(answer) : std::nullopt; };
+    services.intercept = [=](const ServiceRequest& request) {
+      return request.path == path ? std::optional(answer) : std::nullopt;
+    };
   }
 
   void ServerListens() {
-    (*services).Handle({HttpMethod::Post, paths::kBattleListening, services.launches.back().credential, R"({"address": "far.test"})"});
+    (*services).Handle(
+        {HttpMethod::Post, paths::kBattleListening, services.launches.back().credential, R"({"address": "far.test"})"});
   }
 
   Rig rig;
@@ -72,11 +74,15 @@ TEST_F(Matchmaking, TwoPlayersWhoSearchAreSentToOneServerOnceItListens) {
   ServerListens();
   for (Runtime* phone : {&ana, &bruno}) {
     On(*phone);
+    // No server is really there, so neither phone gets further than the fade.
+    TransitionAnimationUI::Instance->timeAnimation = 60;
+  }
+  for (Runtime* phone : {&ana, &bruno}) {
+    On(*phone);
     rig.RunUntil([] { return PlayerDataFromLobby::Instance->port != 0; }, 3);
     EXPECT_EQ(PlayerDataFromLobby::Instance->port, launch.port);
     EXPECT_EQ(PlayerDataFromLobby::Instance->ipToConnectClient, "far.test");
     EXPECT_EQ(PlayerDataFromLobby::Instance->battleModeSelected, BattleMode::Battle1vs1);
-    rig.Stop(*phone);
   }
 }
 
@@ -175,7 +181,8 @@ TEST_F(Matchmaking, APartyPlaysOnlyTwoAgainstTwoAndOnlyItsOwnerSearches) {
   hand.Press("Battle2vs2");
   hand.Press("StopSearch");
   WaitForSearchToEnd(3);
-  EXPECT_THAT(sent, ElementsAre(MessageType::StartSearchMatch2vs2, MessageType::StopSearchMatchInParty, MessageType::StopSearchMatchInPartyConfirmed));
+  EXPECT_THAT(sent, ElementsAre(MessageType::StartSearchMatch2vs2, MessageType::StopSearchMatchInParty,
+                                MessageType::StopSearchMatchInPartyConfirmed));
 }
 
 TEST_F(Matchmaking, ACustomTicketMatchesAloneAndItsHostBringsHisTeamMates) {
@@ -207,11 +214,9 @@ TEST_F(Matchmaking, TenQuickTapsOnTheSentrySetOffTheStars) {
 
 TEST_F(Matchmaking, ItsScreensFitInBothLanguages) {
   for (const int locale : {0, 1}) {
-    rig.Start(fmt::format("phone{}", locale));
+    AtHome(fmt::format("phone{}", locale));
     AddGraphics();
-    services.Attach(Runtime::Current());
     Localization::Current().SetLocale(locale);
-    Scenes().LoadNow("LobbyScene");
     Hand hand(rig);
     hand.Press("Play");
     rig.Run(1);

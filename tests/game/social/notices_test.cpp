@@ -63,10 +63,13 @@ TEST(Notices, ArePostedAsOneFormFieldWithNamesThatCannotMentionLinkOrFormat) {
   const std::string search = webhook.Receive(rig);
   EXPECT_THAT(search, testing::StartsWith("POST /hook "));
   EXPECT_THAT(search, testing::HasSubstr("application/x-www-form-urlencoded"));
-  EXPECT_THAT(search, testing::EndsWith("\r\ncontent=%2A%2AI%C3%B1aki%2A%2A%20esta%20buscando%20batalla%204%20vs%20all%2E"));
+  EXPECT_THAT(search,
+              testing::EndsWith("\r\ncontent=%2A%2AI%C3%B1aki%2A%2A%20esta%20buscando%20batalla%204%20vs%20all%2E"));
 
   notifier.SendMessageToDiscordBattle1vs1Result("@everyone**#12#3", "http://a.b&_x");
-  EXPECT_THAT(webhook.Receive(rig), testing::EndsWith("\r\ncontent=%2A%2Aeveryone%2A%2A%20destruyo%20el%20imperio%20de%20httpa%5C%2Eb%5C%5Fx%2E"));
+  EXPECT_THAT(
+      webhook.Receive(rig),
+      testing::EndsWith("\r\ncontent=%2A%2Aeveryone%2A%2A%20destruyo%20el%20imperio%20de%20httpa%5C%2Eb%5C%5Fx%2E"));
 }
 
 }  // namespace

@@ -29,7 +29,10 @@ void PostNotice(std::string_view text) {
   for (const unsigned char byte : text) {
     form += IsLetterOrDigit(byte) ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
   }
-  Web::Current().Send({.method = HttpMethod::Post, .url = webhook, .contentType = "application/x-www-form-urlencoded", .body = std::move(form)});
+  Web::Current().Send({.method = HttpMethod::Post,
+                       .url = webhook,
+                       .contentType = "application/x-www-form-urlencoded",
+                       .body = std::move(form)});
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ void ButtonStartSearchMatch::OnButtonStartSearchMatch() {
   PanelHome::Instance->ClosePanel();
 }
 
-void ButtonStartSearchMatch::OnUpdate() { imageIconButton->sprite = ButtonIsLocked() ? spriteIconLock : spriteIconPlay; }
+void ButtonStartSearchMatch::OnUpdate() {
+  imageIconButton->sprite = ButtonIsLocked() ? spriteIconLock : spriteIconPlay;
+}
 
 bool ButtonStartSearchMatch::ButtonIsLocked() {
   return FriendsParty::Instance->ThisPlayerIsInParty() && !FriendsParty::Instance->partyOwner;

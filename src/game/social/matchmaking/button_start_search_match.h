@@ -23,7 +23,8 @@ class ButtonStartSearchMatch : public Component {
   static bool ButtonIsLocked();
 
   AUTHORED(ButtonStartSearchMatch, Component,
-           (spriteIconPlay, spriteIconLock, imageIconButton, localizedStringCantPlayBecauseNotOwnerOfParty, OnButtonStartSearchMatch))
+           (spriteIconPlay, spriteIconLock, imageIconButton, localizedStringCantPlayBecauseNotOwnerOfParty,
+            OnButtonStartSearchMatch))
 };
 
 }  // namespace varnokast

@@ -114,7 +114,8 @@ Task<bool> FindMatch::StartSearch(BattleMode mode, std::string queueName, bool r
 Task<bool> FindMatch::StartQueue(std::string queueName, std::vector<PlayerInQueue> players) {
   PanelLoadDataFromServer::Open();
   MatchTicketRequest request{.queueName = std::move(queueName)};
-  for (const auto& [login, empireId] : players) request.players.push_back({login, ToNode(WrapperPlayerInQueue{empireId})});
+  for (const auto& [login, empireId] : players)
+    request.players.push_back({login, ToNode(WrapperPlayerInQueue{empireId})});
   request.attributes["PlayerEmpireSelected"] = ToNode(PlayerDataFromLobby::SoEmpireIdSelectedToBattle());
 
   std::optional<MatchTicket> ticket;

@@ -14,7 +14,8 @@ struct PlayerInQueue {
   uint8_t empireId = 0;
 };
 
-/// Takes the player from the home screen to a battle server: puts a ticket on a queue, polls it, and joins what it finds.
+/// Takes the player from the home screen to a battle server: puts a ticket on a queue, polls it, and joins what it
+/// finds.
 class FindMatch : public Component {
  public:
   static inline Published<FindMatch> Instance;
@@ -62,8 +63,8 @@ class FindMatch : public Component {
   bool stopSearchMatch = false;
 
   AUTHORED(FindMatch, Component,
-           (queueNameBattle1vs1, queueNameBattle2vs2, queueNameBattlePvpAll, queueNameBattleRoyal, queueNameBattleCustom,
-            intervalTimeToSearchMatch, textTimeSearchMatch, localizedStringQueueNoAvailable,
+           (queueNameBattle1vs1, queueNameBattle2vs2, queueNameBattlePvpAll, queueNameBattleRoyal,
+            queueNameBattleCustom, intervalTimeToSearchMatch, textTimeSearchMatch, localizedStringQueueNoAvailable,
             localizedStringThisPlayerIsInPartyAndCantPlayThisMode))
 };
 

@@ -17,7 +17,8 @@ void PanelSearchMatch::ButtonInteractWithCharacter() {
   constexpr uint32_t kTouchesForStars = 10;
   refAnimatorCharacter->SetTrigger("Interact");
   timeToResetTouchsCharacters = kLongestPauseInBurst;
-  if (++quantityTouchsCharacter >= kTouchesForStars && !refParticleSystemStarts->IsAlive()) refParticleSystemStarts->Play();
+  if (++quantityTouchsCharacter >= kTouchesForStars && !refParticleSystemStarts->IsAlive())
+    refParticleSystemStarts->Play();
 }
 
 void PanelSearchMatch::OnButtonBack() {
@@ -25,7 +26,9 @@ void PanelSearchMatch::OnButtonBack() {
   ShowButtonSearchMatch(false);
 }
 
-void PanelSearchMatch::ThisPlayerStopSearchMatch() { textLookingForOpponent->SetText(localizedStringCancelMatchMaking); }
+void PanelSearchMatch::ThisPlayerStopSearchMatch() {
+  textLookingForOpponent->SetText(localizedStringCancelMatchMaking);
+}
 
 void PanelSearchMatch::FriendPlayerInPartyStopSearchMatch() {
   textLookingForOpponent->SetText(localizedStringFriendPlayerInPartyCancelMatchMaking);

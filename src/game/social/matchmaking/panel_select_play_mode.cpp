@@ -10,19 +10,23 @@
 namespace varnokast {
 
 void PanelSelectPlayMode::ButtonPlayModeBattle1vs1() {
-  StartSearchMatch(playMode1vs1Avaible, &FindMatch::StartQueueBattle1vs1, &SendMessagesToDiscord::SendMessageToDiscordSomeOneSearchBattle1vs1);
+  StartSearchMatch(playMode1vs1Avaible, &FindMatch::StartQueueBattle1vs1,
+                   &SendMessagesToDiscord::SendMessageToDiscordSomeOneSearchBattle1vs1);
 }
 
 void PanelSelectPlayMode::ButtonPlayModeBattle2vs2() {
-  StartSearchMatch(playMode2vs2Avaible, &FindMatch::StartQueueBattle2vs2, &SendMessagesToDiscord::SendMessageToDiscordSomeOneSearchBattle2vs2);
+  StartSearchMatch(playMode2vs2Avaible, &FindMatch::StartQueueBattle2vs2,
+                   &SendMessagesToDiscord::SendMessageToDiscordSomeOneSearchBattle2vs2);
 }
 
 void PanelSelectPlayMode::ButtonPlayModeBattlePvpAll() {
-  StartSearchMatch(playModeAllvsAllAvaible, &FindMatch::StartQueueBattlePvpAll, &SendMessagesToDiscord::SendMessageToDiscordSomeOneSearchBattle4vsAll);
+  StartSearchMatch(playModeAllvsAllAvaible, &FindMatch::StartQueueBattlePvpAll,
+                   &SendMessagesToDiscord::SendMessageToDiscordSomeOneSearchBattle4vsAll);
 }
 
 void PanelSelectPlayMode::ButtonPlayModeBattleRoyal() {
-  StartSearchMatch(playModeBattleRoyal, &FindMatch::StartQueueBattleRoyal, &SendMessagesToDiscord::SendMessageToDiscordSomeOneSearchBattleRoyal);
+  StartSearchMatch(playModeBattleRoyal, &FindMatch::StartQueueBattleRoyal,
+                   &SendMessagesToDiscord::SendMessageToDiscordSomeOneSearchBattleRoyal);
 }
 
 void PanelSelectPlayMode::ButtonPlayTraining() { PanelNotImplementedYet::Instance->OpenPanel(); }
@@ -42,7 +46,8 @@ void PanelSelectPlayMode::OnUpdate() {
   for (const Ref<SceneObject>& blocker : arrayImageBlockPlayWithoutParty) blocker->SetActive(blocked);
 }
 
-Task<> PanelSelectPlayMode::StartSearchMatch(bool offered, Task<bool> (FindMatch::*startQueue)(), void (SendMessagesToDiscord::*announce)()) {
+Task<> PanelSelectPlayMode::StartSearchMatch(bool offered, Task<bool> (FindMatch::*startQueue)(),
+                                             void (SendMessagesToDiscord::*announce)()) {
   if (!offered) {
     PanelNotImplementedYet::Instance->OpenPanel();
   } else if (co_await std::invoke(startQueue, *FindMatch::Instance)) {

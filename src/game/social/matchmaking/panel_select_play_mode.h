@@ -30,12 +30,14 @@ class PanelSelectPlayMode : public PanelUI<PanelSelectPlayMode> {
  private:
   void OnEnable() override;
   void OnUpdate() override;
-  Task<> StartSearchMatch(bool offered, Task<bool> (FindMatch::*startQueue)(), void (SendMessagesToDiscord::*announce)());
+  Task<> StartSearchMatch(bool offered, Task<bool> (FindMatch::*startQueue)(),
+                          void (SendMessagesToDiscord::*announce)());
 
   AUTHORED(PanelSelectPlayMode, PanelUI,
            (playMode1vs1Avaible, playMode2vs2Avaible, playModeAllvsAllAvaible, playModeBattleRoyal, scrollRectPlayMode,
             arrayImageBlockPlayWithoutParty, ButtonPlayModeBattle1vs1, ButtonPlayModeBattle2vs2,
-            ButtonPlayModeBattlePvpAll, ButtonPlayModeBattleRoyal, ButtonPlayTraining, ButtonPlayWeekChallenge, ButtonBack))
+            ButtonPlayModeBattlePvpAll, ButtonPlayModeBattleRoyal, ButtonPlayTraining, ButtonPlayWeekChallenge,
+            ButtonBack))
 };
 
 }  // namespace varnokast
