@@ -44,7 +44,7 @@ void StageCrowd() {
   }
   for (int index = 0; index < 600; ++index) {
     const Vec3 place{Rng().Range(17.0f, 33.0f) * (index % 2 ? 1 : -1), 0, Rng().Range(-14.0f, 28.0f)};
-    PlaceInCrowd("nature/scenery/fir", place, Rng().Range(0.0f, 360.0f));
+    PlaceInCrowd("nature/trees/fir", place, Rng().Range(0.0f, 360.0f));
   }
 }
 
