@@ -13,7 +13,7 @@ SceneManager::SceneManager() {
 Scene& SceneManager::MakeScene(std::string name) {
   auto& scene = static_cast<Scene&>(World::Current().Keep(std::make_unique<Scene>()));
   scene.name = std::move(name);
-  scene.root = &World::Current().MakeSceneRoot(scene);
+  World::Current().MakeSceneRoot(scene);
   return scene;
 }
 

@@ -13,6 +13,7 @@ class Scene : public Object {
 
  private:
   friend class SceneManager;
+  friend class World;
 
   std::string name;
   SceneObject* root = nullptr;

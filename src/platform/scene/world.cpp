@@ -47,6 +47,7 @@ SceneObject& World::MakeTemplate(std::string name, std::string contentId) {
 SceneObject& World::MakeSceneRoot(Scene& scene) {
   auto& root = static_cast<SceneObject&>(Keep(std::make_unique<SceneObject>()));
   root.scene = &scene;
+  scene.root = &root;
   root.activeSelf = false;
   return root;
 }
