@@ -54,7 +54,7 @@ void ParticleEmitter::OnLateUpdate() {
     particle.age += delta;
   }
   std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
-  if (!particles.empty() && DrawQueue::Find()) Draw();
+  if (visible && !particles.empty() && DrawQueue::Find()) Draw();
 }
 
 void ParticleEmitter::Emit(int count) {

@@ -14,6 +14,7 @@ class ParticleEmitter : public Component {
  public:
   Ref<Model> model;  ///< empty for soft discs
   Ref<Material> material;  ///< empty for the one that suits the model
+  bool visible = true;  ///< a hidden emitter runs on unseen
   bool playsOnEnable = true;
   bool loops = false;
   float duration = 1;  ///< seconds of emitting
