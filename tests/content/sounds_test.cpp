@@ -15,7 +15,8 @@ TEST(ShippedSounds, EveryEffectIsHeardAndLeavesHeadroom) {
       const auto& clip = Content::Current().Load<AudioClip>(file + "/" + entry.key);
       EXPECT_TRUE(clip.mixer) << clip.ContentId();
       const Pcm sound = Synthesize(clip.recipe);
-      EXPECT_THAT(GainToDecibels(PeakOf(sound)), testing::AllOf(testing::Gt(-30), testing::Lt(-0.5f))) << clip.ContentId();
+      EXPECT_THAT(GainToDecibels(PeakOf(sound)), testing::AllOf(testing::Gt(-30), testing::Lt(-0.5f)))
+          << clip.ContentId();
       if (clip.recipe.loop) continue;
       EXPECT_LT(std::abs(sound.samples.front()), 0.001f) << clip.ContentId() << " starts with a click";
       EXPECT_LT(PeakOf(Excerpt(sound, 0.9f * clip.Length(), clip.Length())), 0.1f * PeakOf(sound))

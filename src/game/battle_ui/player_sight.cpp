@@ -7,7 +7,8 @@ namespace varnokast {
 
 VisibilityStateInFogWar PlayerSight::Of(Vec3 position) const {
   const CameraRenderBoundsXZ* view = CameraRenderBoundsXZ::Instance.Get();
-  if (view && !view->GetIfWorldPositionCanBeRendered({position.x, 0, position.z})) return VisibilityStateInFogWar::HideInFogWar;
+  if (view && !view->GetIfWorldPositionCanBeRendered({position.x, 0, position.z}))
+    return VisibilityStateInFogWar::HideInFogWar;
   const FogWarSetup* fog = FogWarSetup::Instance.Get();
   return fog ? fog->GetWorldPositionVisibilityState(position) : VisibilityStateInFogWar::FullVisible;
 }

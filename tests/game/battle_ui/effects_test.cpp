@@ -48,11 +48,11 @@ class BattleEffects : public testing::Test {
     return admitted;
   }
 
-  static int Showing() { return std::ranges::count_if(Pooled(), [](const auto& each) { return !each->Destroyed(); }); }
-
-  static std::vector<Ref<ParticlePooleable>> Pooled() {
-    return Scenes().Loaded().front()->Root().GetComponentsInChildren<ParticlePooleable>(Search::WithInactive);
+  static int Showing() {
+    return std::ranges::count_if(Pooled(), [](const auto& each) { return !each->Destroyed(); });
   }
+
+  static std::vector<Ref<ParticlePooleable>> Pooled() { return FindAllByType<ParticlePooleable>(); }
 
   Rig rig;
   Ref<SOSoundContainer> kind;
@@ -99,7 +99,7 @@ TEST_F(BattleEffects, ASeriesOfClipsEndsWhenItsLongestCouldHave) {
 }
 
 TEST_F(BattleEffects, ParticlesKeepToTheirBudgetUnlessForcedAndNeverShowInTheDark) {
-  const Ref<ParticleEmitter> sparks = Content::Current().Load<ParticleEmitter>("effects/sparks");
+  const Ref<ParticleEmitter> sparks = Content::Current().Load<ParticleEmitter>("effects/pooled/hit");
   ParticlesHandler& handler = *ParticlesHandler::Instance;
   handler.maxParticles = 3;
   const size_t prepared = Pooled().size();
@@ -110,7 +110,7 @@ TEST_F(BattleEffects, ParticlesKeepToTheirBudgetUnlessForcedAndNeverShowInTheDar
   EXPECT_EQ(Showing(), 0);
 
   for (int attempt = 0; attempt < 5; ++attempt) handler.CreateParticle(sparks, 1, kExplored, Vec3(2));
-  EXPECT_EQ(Showing(), 3);
+  ASSERT_EQ(Showing(), 3);
   EXPECT_EQ(Pooled()[0]->Position(), kExplored);
   EXPECT_EQ(Pooled()[0]->GetObject().LocalScale(), Vec3(2));
   handler.ForceToCreateParticle(sparks, kInSight, Vec3(1));

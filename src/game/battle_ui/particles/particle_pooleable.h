@@ -25,7 +25,8 @@ class ParticlePooleable : public Component, public IObjectPooleable {
 
   bool destroyed = true;
 
-  AUTHORED(ParticlePooleable, Component, (refParticleSystem, OnParticleInstantiated, DestroyPooleableObject, StopParticleAndThenDestroy))
+  AUTHORED(ParticlePooleable, Component,
+           (refParticleSystem, OnParticleInstantiated, DestroyPooleableObject, StopParticleAndThenDestroy))
 };
 
 }  // namespace varnokast

@@ -8,7 +8,8 @@ namespace varnokast {
 
 void ParticlesHandler::CreateParticle(Ref<ParticleEmitter> effect, float probability, Vec3 position,
                                       std::optional<Vec3> scale) {
-  if (CanCreateParticle(probability, position)) Create(*effect, position, scale.value_or(effect->GetObject().LocalScale()));
+  if (CanCreateParticle(probability, position))
+    Create(*effect, position, scale.value_or(effect->GetObject().LocalScale()));
 }
 
 void ParticlesHandler::ForceToCreateParticle(Ref<ParticleEmitter> effect, Vec3 position, Vec3 scale) {

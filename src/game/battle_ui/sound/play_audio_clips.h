@@ -26,7 +26,8 @@ class PlayAudioClips : public Component {
  private:
   Sequence CouPlayAllAudioClips();
 
-  AUTHORED(PlayAudioClips, Component, (arrayWrapperAudioClips, refAudioSource, OnAllAudioClipsPlayed, PlayAllAudioClips))
+  AUTHORED(PlayAudioClips, Component,
+           (arrayWrapperAudioClips, refAudioSource, OnAllAudioClipsPlayed, PlayAllAudioClips))
 };
 
 }  // namespace varnokast
