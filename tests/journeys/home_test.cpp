@@ -24,6 +24,11 @@ TEST(Home, WhatAPlayerChoosesSurvivesARestart) {
   hand.Press("English");
   hand.Press("CloseSettings");
 
+  hand.Press("OpenEmpires");
+  FindByName("Cards")->Child(1).name = "Second";
+  hand.Press("Second/ChooseEmpire");
+  rig.RunUntil([] { return FindByName("Sceneries")->Child(2).IsActive(); });
+
   hand.Press("PanelMiniPlayerPerfil");
   hand.Press("EditNickname");
   const auto submit = [&](const std::string& more) {
@@ -42,6 +47,8 @@ TEST(Home, WhatAPlayerChoosesSurvivesARestart) {
   LaunchGame(rig);
   WaitForHome(rig);
   EXPECT_THAT(Hand(rig).TextOf("PlayerName"), StartsWith("DoñaAna#"));
+  EXPECT_TRUE(FindByName("Sceneries")->Child(2).IsActive());
+  EXPECT_FALSE(FindByName("Sceneries")->Child(1).IsActive());
   EXPECT_EQ(Localization::Current().Locale(), 1);
   EXPECT_GT(GameSettings::Instance->MusicMasterVolume(), 0.8f);
   EXPECT_TRUE(GameSettings::Instance->DeselectArmyWhenSendToAnyAction());
@@ -59,6 +66,23 @@ TEST(Home, ARefusedNicknameIsExplainedAndCanBeCorrected) {
   EXPECT_THAT(hand.TextOf("PanelInformation/Message"), testing::HasSubstr("solo puede tener letras"));
   hand.Press("PanelInformation/Accept");
   hand.Press("NicknameField");
+}
+
+TEST(Home, AStoredEmpireThatDoesNotExistGivesWayToTheFirstAndRepairForgetsIt) {
+  Rig rig;
+  Runtime& phone = LaunchGame(rig);
+  Prefs().SetInt("SoEmpireIdSelectedToBattle", 9);
+  Prefs().SetInt("IconImageSelected", 99);
+  rig.Stop(phone);
+  LaunchGame(rig);
+  EXPECT_TRUE(FindByName("Sceneries")->Child(1).IsActive());
+
+  Hand hand(rig);
+  hand.Press("Repair");
+  hand.Press("PanelInformationDecision/Accept");
+  EXPECT_FALSE(Prefs().Has("IconImageSelected"));
+  rig.Run(1);
+  WaitForHome(rig);
 }
 
 TEST(Home, ADragPansTheSceneryWithinBoundsUnlessItStartsOnAButton) {
@@ -92,6 +116,8 @@ TEST(Home, EveryScreenFitsInBothLanguagesAndOnNarrowAndWideScreens) {
     inspect("loading");
     WaitForHome(rig);
     inspect("home");
+    open("OpenEmpires");
+    hand.Press("LeaveEmpires");
     open("OpenSettings");
     hand.Press("CloseSettings");
     open("PanelMiniPlayerPerfil");

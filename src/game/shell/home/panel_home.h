@@ -5,7 +5,10 @@
 namespace varnokast {
 
 class PanelHome : public PanelUI<PanelHome> {
-  AUTHORED(PanelHome, PanelUI, ())
+ public:
+  void ButtonEmpires();
+
+  AUTHORED(PanelHome, PanelUI, (ButtonEmpires))
 };
 
 }  // namespace varnokast

@@ -1,0 +1,53 @@
+#include "game/shell/home/panel_empire_selection.h"
+
+#include "game/battle_setup/empires/so_empire.h"
+#include "game/battle_ui/sound/canvas_sound_manager.h"
+#include "game/core/panels/message_panels.h"
+#include "game/shell/home/activate_main_screen_empire_selected.h"
+#include "game/shell/home/panel_list_empires.h"
+#include "game/shell/records/player_data_from_lobby.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+
+namespace varnokast {
+
+void PanelEmpireSelection::Setup(const SOEmpire& empire) {
+  soEmpire = empire;
+  textEmpireName->SetPlainText(empire.empireName);
+  textEmpireDescription->SetText(empire.localizedStringEmpireDescription);
+  for (SceneObject* picture : picturesByEmpire->Children()) picture->SetActive(picture->SiblingIndex() == empire.empireId);
+  SetSelectedStatus();
+}
+
+bool PanelEmpireSelection::IsShownAsSelected() const {
+  return soEmpire->empireId == PlayerDataFromLobby::SoEmpireIdSelectedToBattle() &&
+         !PanelListEmpires::Instance->showEmpiresOnlyToSelect;
+}
+
+void PanelEmpireSelection::SetSelectedStatus() {
+  const bool selected = IsShownAsSelected();
+  imageButtonSelectEmpire->sprite = selected ? spriteButtonEmpireSelected : spriteButtonEmpireNormal;
+  textButtonSelectEmpireToBattle->SetText(selected ? localizedStringEmpireSelected : localizedStringSelectEmpire);
+}
+
+void PanelEmpireSelection::ButtonSelectEmpire() {
+  if (!soEmpire->empireCanBeSelected) {
+    CanvasSoundManager::Instance->PlaySoundWrong();
+    PanelInformation::Instance->ShowInformation(localizedStringEmpireNoAvaible.Get());
+    return;
+  }
+  CanvasSoundManager::Instance->PlaySoundClick();
+  if (IsShownAsSelected()) return;
+  PlayerDataFromLobby::SetSoEmpireIdSelectedToBattle(soEmpire->empireId);
+  PanelListEmpires::Instance->RefreshSelection();
+  ActivateMainScreenEmpireSelected::Instance->ChangeSelectedEmpireInMainScreen();
+  StartSequence(CouGoBack());
+}
+
+Sequence PanelEmpireSelection::CouGoBack() {
+  constexpr float kTimeToSeeTheChoice = 0.075f;
+  co_await Seconds(kTimeToSeeTheChoice);
+  PanelListEmpires::Instance->ButtonBack();
+}
+
+}  // namespace varnokast
