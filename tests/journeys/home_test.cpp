@@ -102,6 +102,7 @@ TEST(Home, EveryScreenFitsInBothLanguagesAndOnNarrowAndWideScreens) {
     Rig rig;
     LaunchGame(rig);
     AddGraphics(size);
+    Scenes().LoadNow("LobbyScene");
     Localization::Current().SetLocale(locale);
     Hand hand(rig);
     const auto inspect = [&](const std::string& screen) {

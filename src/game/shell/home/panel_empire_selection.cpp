@@ -15,7 +15,8 @@ void PanelEmpireSelection::Setup(const SOEmpire& empire) {
   soEmpire = empire;
   textEmpireName->SetPlainText(empire.empireName);
   textEmpireDescription->SetText(empire.localizedStringEmpireDescription);
-  for (SceneObject* picture : picturesByEmpire->Children()) picture->SetActive(picture->SiblingIndex() == empire.empireId);
+  for (SceneObject* picture : picturesByEmpire->Children())
+    picture->SetActive(picture->SiblingIndex() == empire.empireId);
   SetSelectedStatus();
 }
 

@@ -37,9 +37,10 @@ class PanelEmpireSelection : public Component {
   Ref<const SOEmpire> soEmpire;
 
   AUTHORED(PanelEmpireSelection, Component,
-           (textEmpireName, textEmpireDescription, picturesByEmpire, goButtonSelectEmpire, textButtonSelectEmpireToBattle,
-            imageButtonSelectEmpire, spriteButtonEmpireSelected, spriteButtonEmpireNormal, localizedStringEmpireSelected,
-            localizedStringSelectEmpire, localizedStringEmpireNoAvaible, ButtonSelectEmpire))
+           (textEmpireName, textEmpireDescription, picturesByEmpire, goButtonSelectEmpire,
+            textButtonSelectEmpireToBattle, imageButtonSelectEmpire, spriteButtonEmpireSelected,
+            spriteButtonEmpireNormal, localizedStringEmpireSelected, localizedStringSelectEmpire,
+            localizedStringEmpireNoAvaible, ButtonSelectEmpire))
 };
 
 }  // namespace varnokast

@@ -8,6 +8,9 @@ class PanelHome : public PanelUI<PanelHome> {
  public:
   void ButtonEmpires();
 
+ private:
+  void OnStart() override { Log("The home screen is ready"); }
+
   AUTHORED(PanelHome, PanelUI, (ButtonEmpires))
 };
 

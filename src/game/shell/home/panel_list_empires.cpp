@@ -16,7 +16,8 @@ void PanelListEmpires::Open(bool canSelect) {
     }
     scrollRectEmpiresList->SetFraction({0, 0});
   }
-  for (const Ref<PanelEmpireSelection>& card : listPanelEmpireSelectionsCreated) card->EnableButtonToSelectEmpire(canSelect);
+  for (const Ref<PanelEmpireSelection>& card : listPanelEmpireSelectionsCreated)
+    card->EnableButtonToSelectEmpire(canSelect);
   RefreshSelection();
 }
 

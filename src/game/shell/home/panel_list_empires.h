@@ -33,7 +33,8 @@ class PanelListEmpires : public PanelUI<PanelListEmpires> {
   Ref<Panel> openThisFrom;
   std::vector<Ref<PanelEmpireSelection>> listPanelEmpireSelectionsCreated;
 
-  AUTHORED(PanelListEmpires, PanelUI, (prefabPanelEmpireSelection, transformContainer, goButtonBack, scrollRectEmpiresList, ButtonBack))
+  AUTHORED(PanelListEmpires, PanelUI,
+           (prefabPanelEmpireSelection, transformContainer, goButtonBack, scrollRectEmpiresList, ButtonBack))
 };
 
 }  // namespace varnokast

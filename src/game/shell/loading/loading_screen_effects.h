@@ -13,7 +13,7 @@ class LoadingScreenEffects : public Component {
   }
 
   Ref<UiImage> imageFireEffect;
-  Curve animationCurveFireEffect;      ///< alpha over one cycle
+  Curve animationCurveFireEffect;  ///< alpha over one cycle
   float speedAnimationFireEffect = 1;  ///< cycles a second
   float animationTimeFireEffect = 0;
 
