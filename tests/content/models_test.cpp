@@ -1,3 +1,5 @@
+#include "platform/animation/animator.h"
+#include "platform/model/assembler.h"
 #include "platform/model/model.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -46,6 +48,45 @@ TEST(ShippedModels, EveryUnitShowsItsTeamColour) {
     EXPECT_GT(ShareOf(sheet, IsReddish, Rect{feet - Vec2(50, 20), feet + Vec2(50, 120)}), 0.02f)
         << unit->GetObject().name;
   }
+}
+
+TEST(ShippedModels, BuildingsRiseStageByStageOnTheirOwnGround) {
+  Rig rig;
+  rig.Start();
+  for (const char* folder : {"models/revazaroriv/buildings", "models/zovezivuzir/buildings"}) {
+    for (const std::string& id : Content::Current().Library().Files(folder)) {
+      Model& building = Content::Current().Load<Model>(id);
+      building.level = 0;
+      const Bounds site = Assemble(building).bounds;
+      float height = 0;
+      for (building.level = 1; building.level <= 3; ++building.level) {
+        const Mesh stage = Assemble(building);
+        EXPECT_GT(stage.bounds.Max().y, std::exchange(height, stage.bounds.Max().y)) << id << building.level;
+        EXPECT_LE(stage.bounds.extents.x, site.extents.x + 0.1f) << id << building.level;
+        EXPECT_LE(stage.TriangleCount(), 1500u) << id << building.level;
+      }
+    }
+  }
+}
+
+TEST(ShippedAnimations, AVillagerWorksWhicheverNoticeComesFirstAndStaysDead) {
+  Rig rig;
+  rig.Start();
+  Animator& villager = SceneObject::Create("Villager").AddComponent<Animator>([](Animator& made) {
+    made.graph = Content::Current().Load<AnimationGraph>("animations/graphs/villager");
+  });
+  const auto after = [&](const char* parameter, bool value) {
+    villager.SetBool(parameter, value);
+    rig.Step(3);
+    return villager.StateName();
+  };
+  EXPECT_EQ(after("TakeGold", true), "Move");
+  EXPECT_EQ(after("GrabbingResource", true), "Gold");
+  EXPECT_EQ(after("GrabbingResource", false), "Move");
+  EXPECT_EQ(after("GrabbingResource", true), "Build");
+  EXPECT_EQ(after("TakeWood", true), "Wood");
+  EXPECT_EQ(after("Death", true), "Death");
+  EXPECT_EQ(after("TakeFood", true), "Death");
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ class Assembler {
     const float grain = 1 + swatch.grain * Scatter(normal + owner.bounds.center, face.band);
     const uint32_t first = mesh.vertices.size();
     for (const Vec3 corner : face.corners) {
-      const Color color = swatch.color * (grain * Lerp(ShadeAt(corner, owner), 1.0f, swatch.glow));
+      const Color color = swatch.color * (grain * face.brightness * Lerp(ShadeAt(corner, owner), 1.0f, swatch.glow));
       mesh.vertices.push_back({.position = corner,
                                .normal = normal,
                                .color = {ToByte(color.r), ToByte(color.g), ToByte(color.b)},

@@ -192,6 +192,20 @@ void Roughen(Solid& solid, float amount, uint32_t seed) {
   }
 }
 
+std::optional<Solid::Face> RoomWithin(const Solid::Face& lid) {
+  constexpr float kWall = 0.3f;  ///< metres
+  Bounds outline{lid.corners.front()};
+  for (const Vec3 corner : lid.corners) outline.Enclose(corner);
+  if (std::min(outline.extents.x, outline.extents.z) < 2 * kWall) return std::nullopt;
+
+  const Vec3 shrink{1 - kWall / outline.extents.x, 0, 1 - kWall / outline.extents.z};
+  Solid::Face room{.brightness = 0.5f};
+  for (const Vec3 corner : lid.corners) {
+    room.corners.push_back(outline.center + (corner - outline.center) * shrink + kUp * 0.006f);
+  }
+  return room;
+}
+
 Solid MakeSmoothSolid(const Shape& shape) {
   const auto sidesOr = [&](int usual) { return shape.sides > 0 ? shape.sides : usual; };
   if (shape.box) return MakeBox(shape);
@@ -222,13 +236,17 @@ void Solid::Transform(const Mat4& matrix) {
 
 void Solid::CutAbove(float height) {
   bool anyBelow = false;
+  std::vector<Face> rooms;
   for (Face& face : std::exchange(faces, {})) {
-    for (Vec3& corner : face.corners) {
-      anyBelow |= corner.y < height;
-      corner.y = std::min(corner.y, height);
-    }
-    AddFace(*this, std::move(face.corners), face.band, face.side);
+    const bool pressedFlat = std::ranges::all_of(face.corners, [&](Vec3 corner) { return corner.y >= height; });
+    const bool wasLid = pressedFlat && face.Normal().y > 0.99f;
+    anyBelow |= !pressedFlat;
+    for (Vec3& corner : face.corners) corner.y = std::min(corner.y, height);
+    if (std::optional<Face> room = wasLid ? RoomWithin(face) : std::nullopt) rooms.push_back(std::move(*room));
+    // Flattened faces overlap, so they share one colour.
+    AddFace(*this, std::move(face.corners), pressedFlat ? 0 : face.band, pressedFlat ? 0 : face.side);
   }
+  faces.insert(faces.end(), rooms.begin(), rooms.end());
   if (!anyBelow) faces.clear();
 }
 

@@ -14,6 +14,7 @@ struct Solid {
     std::vector<Vec3> corners;  ///< convex, and wound as a mesh's triangles are
     int band = 0;  ///< counts along the shape
     int side = 0;  ///< counts around it
+    float brightness = 1;
 
     Vec3 Normal() const;
   };
@@ -22,7 +23,8 @@ struct Solid {
 
   /// Keeps the faces looking outwards, also under a matrix that mirrors.
   void Transform(const Mat4& matrix);
-  /// Presses everything above the height flat, and empties a solid that lies wholly above it.
+  /// Presses everything above the height flat, and empties a solid that lies wholly above it. A wide cut gets a dark
+  /// middle, so that it reads as walls around a room.
   void CutAbove(float height);
 };
 
