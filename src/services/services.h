@@ -3,6 +3,7 @@
 #include "services/accounts/accounts.h"
 #include "services/cloud/player_functions.h"
 #include "services/matchmaking/matchmaker.h"
+#include "services/results/battle_results.h"
 
 namespace varnokast {
 
@@ -25,6 +26,8 @@ class Services {
   Accounts accounts{context, std::make_unique<DeviceSecretProvider>()};
   PlayerRecords records{context};
   PlayerFunctions playerFunctions{context, records};
+  Balances balances{context};
+  BattleResults results{context, records, balances};
   BattleServers battleServers;
   Matchmaker matchmaker{context, accounts, battleServers};
 };

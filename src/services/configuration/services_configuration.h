@@ -12,8 +12,9 @@ struct QueueConfiguration {
   int players = 2;  ///< of a match; on a custom queue, the most that its one ticket may list
   int teamSize = 1;
   bool custom = false;
+  std::string leaderboard;  ///< empty for battles that pay no rewards
   Node battle;  ///< the battle server's start record
-  RECORD(QueueConfiguration, (players, teamSize, custom, battle))
+  RECORD(QueueConfiguration, (players, teamSize, custom, leaderboard, battle))
 };
 
 struct MatchmakingConfiguration {
@@ -33,6 +34,20 @@ struct MatchmakingConfiguration {
                                     abandonedSeconds, launchSeconds, battleSeconds, admissionSeconds, queues))
 };
 
+struct Reward {
+  uint16_t experience = 0;
+  uint16_t softCurrency = 0;
+  RECORD(Reward, (experience, softCurrency))
+};
+
+struct RewardsConfiguration {
+  Reward win;
+  Reward loss;
+  Reward perMinute;
+  uint8_t paidMinutes = 0;
+  RECORD(RewardsConfiguration, (win, loss, perMinute, paidMinutes))
+};
+
 struct EmpireConfiguration {
   uint8_t captains = 1;
   uint8_t captainLevels = 1;
@@ -48,13 +63,14 @@ struct ServicesConfiguration {
   double accessTokenSeconds = 0;
   double renewalTokenSeconds = 0;
   std::vector<EmpireConfiguration> empires;
+  RewardsConfiguration rewards;
   MatchmakingConfiguration matchmaking;
 
   /// The shipped values, overridden by those in the file at `path` unless that is empty. Throws a DataError.
   static ServicesConfiguration Load(const std::string& path = {});
 
   RECORD(ServicesConfiguration, (environment, environmentId, remoteConfiguration, accessTokenSeconds,
-                                 renewalTokenSeconds, empires, matchmaking))
+                                 renewalTokenSeconds, empires, rewards, matchmaking))
 };
 
 }  // namespace varnokast

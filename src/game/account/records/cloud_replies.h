@@ -10,6 +10,9 @@ namespace varnokast {
 /// The cloud module that holds the game's server-side rules.
 constexpr char kVarnokastBackend[] = "VarnokastBackend";
 
+constexpr char kSoftCurrencyId[] = "COINSOFT";
+constexpr char kHardCurrencyId[] = "COINHARD";
+
 /// The reply of an operation that returns no data.
 struct WrapperGenericResponse {
   bool success = false;

@@ -17,6 +17,8 @@ constexpr char kRenewSignIn[] = "/v1/sign-in/renew";
 constexpr char kPlayerName[] = "/v1/player/name";
 constexpr char kRenamePlayer[] = "/v1/player/rename";
 
+constexpr char kBalances[] = "/v1/economy/balances";
+
 constexpr char kCreateMatchTicket[] = "/v1/matchmaking/create";
 constexpr char kMatchTicketStatus[] = "/v1/matchmaking/status";
 constexpr char kDeleteMatchTicket[] = "/v1/matchmaking/delete";
