@@ -26,7 +26,7 @@ void StageCrowd() {
   eye.SetPosition({0, 52, -44});
   eye.LookAt({0, 0, -2});
   Instantiate(Content::Current().Load<SceneObject>("drawing/blob_shadows"));
-  SceneObject& ground = PlaceInCrowd("nature/scenery/meadow", {}, 0);
+  SceneObject& ground = PlaceInCrowd("nature/meadow", {}, 0);
   ground.SetLocalScale({9, 1, 9});
   Destroy(ground.GetComponent<DrawBlobShadow>());
 
