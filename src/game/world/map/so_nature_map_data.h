@@ -4,6 +4,7 @@
 #include "game/world/nature/nature_resource_type.h"
 #include "platform/base/ordered.h"
 #include "platform/scene/asset.h"
+#include "platform/ui/sprite.h"
 
 namespace varnokast {
 
@@ -38,6 +39,7 @@ struct WrapperDataCellBrushToPaintTerrainLayer {
 class SONatureMapData : public Asset {
  public:
   std::string mapName;
+  Sprite mapIcon;
   NatureBiomeType natureBiomeType = NatureBiomeType::Taiga;
   Color colorMinimap;
   std::vector<WrapperNatureMapDataCell> listNatureDataDecorations;
@@ -63,7 +65,8 @@ class SONatureMapData : public Asset {
   OrderedMap<std::string, std::vector<NatureResourceType>> legend;
   std::string cells;
 
-  AUTHORED(SONatureMapData, Asset, (mapName, natureBiomeType, colorMinimap, listPositionsTownCenters, legend, cells))
+  AUTHORED(SONatureMapData, Asset,
+           (mapName, mapIcon, natureBiomeType, colorMinimap, listPositionsTownCenters, legend, cells))
 };
 
 }  // namespace varnokast
