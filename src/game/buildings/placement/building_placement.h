@@ -18,7 +18,7 @@ class BuildingPlacement : public Component {
   static inline Published<BuildingPlacement> Current;
 
   /// A finger is dragging the ghost, so the view must not pan.
-  bool IsBuilding() const { return isMovingBuildingTemplate; }
+  bool IsBuilding() const { return svMovingBuildingTemplate->Value(); }
   bool HasTemplate() const { return static_cast<bool>(refActualBuildingTemplateBounds); }
 
   void CreateBuildingTemplateInScreenCenter(const SOBuildingCreateCost& cost);
@@ -41,6 +41,7 @@ class BuildingPlacement : public Component {
 
  private:
   void OnStart() override;
+  void OnDestroy() override { SetMoving(false); }
   void OnUpdate() override;
   void OnFingerDown(const Finger& finger);
   void OnFingerUpdate(const Finger& finger);
@@ -48,6 +49,7 @@ class BuildingPlacement : public Component {
   void OnFingerUp();
 
   void CreateTemplate(const SOBuildingCreateCost& cost);
+  void SetMoving(bool moving) { svMovingBuildingTemplate->SetValue(moving); }
   void AimAt(const Finger& finger);
   void AskForConfirmation();
   void CheckIfCanBuildTemplate();
@@ -57,18 +59,18 @@ class BuildingPlacement : public Component {
   LayerMask layerMaskBuildObstacles;
   float snapSpeed = 10;  ///< share of the remaining distance a second
   Ref<ScriptableValueBool> svCanSelectWithFingerHold;
+  Ref<ScriptableValueBool> svMovingBuildingTemplate;  ///< shared with the camera
 
   Ref<BuildingTemplateBounds> refActualBuildingTemplateBounds;
   Ref<const SOBuildingCreateCost> actualSOBuildingCreateCostToBuild;
   Vec3 buildingTemplatePositionOnGround;  ///< under the screen's centre
   Vec3 buildingTemplatePositionOffsetFromScreenCenter;
   Vec3 buildingTouchOffsetPosition;  ///< from the point by which the ghost is held
-  bool isMovingBuildingTemplate = false;
   float timeRestrictionToMoveTemplate = 0;
 
   AUTHORED(BuildingPlacement, Component,
            (prefabBuildingTemplateBounds, layerMaskBuildingTemplate, layerMaskBuildObstacles, snapSpeed,
-            svCanSelectWithFingerHold, CleanActualBuildingTemplate, CancelBuild))
+            svCanSelectWithFingerHold, svMovingBuildingTemplate, CleanActualBuildingTemplate, CancelBuild))
 };
 
 }  // namespace varnokast

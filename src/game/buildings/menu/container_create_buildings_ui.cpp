@@ -1,0 +1,23 @@
+#include "game/buildings/menu/container_create_buildings_ui.h"
+
+#include "game/battle_setup/empires/dictionary_so_empires_battle.h"
+#include "game/battle_ui/selection/units_selection.h"
+#include "game/buildings/catalogue/so_building_create_cost.h"
+#include "game/buildings/menu/button_create_building_ui.h"
+#include "game/buildings/selection/buildings_selection.h"
+
+namespace varnokast {
+
+void ContainerCreateBuildingsUI::CreateAllButtonsToBuild() {
+  BuildingsSelection::Instance->DeselectAllBuildings();
+  UnitsSelection::Instance->DeselectAllUnitsToBuild();
+  if (!transformContainerCreateBuildings->Children().empty()) return;
+
+  for (const Ref<SOBuildingCreateCost>& cost :
+       DictionarySOEmpiresBattle::Instance->GetArraySOBuildingCreateCostOfLocalPlayer()) {
+    if (!cost->playerCanBuildThis) continue;
+    Instantiate(prefabButtonCreateBuildingUI, {.parent = transformContainerCreateBuildings}).SetupButton(*cost);
+  }
+}
+
+}  // namespace varnokast

@@ -1,0 +1,83 @@
+#include "game/buildings/menu/panel_building_creation_cost_description.h"
+
+#include "game/buildings/catalogue/so_building.h"
+#include "game/buildings/catalogue/so_building_create_cost.h"
+#include "game/buildings/catalogue/so_technology.h"
+#include "game/buildings/entity/building.h"
+#include "game/buildings/ordering/local_player.h"
+#include "game/buildings/technologies/dictionary_technologies_player.h"
+#include "game/units/catalogue/so_unit_battle.h"
+#include "game/units/catalogue/so_unit_create_cost.h"
+#include "game/units/entity/unit.h"
+#include "platform/ui/ui_text.h"
+
+namespace varnokast {
+namespace {
+
+/// A fraction is shown as a percentage.
+void ShowStat(UiText& text, float value, std::span<const Ref<SOTechnology>> improvements, bool isFraction = false) {
+  const float scale = isFraction ? 100 : 1;
+  const float bonus = GetTechnologyValueImprovedStat(improvements);
+  std::string markup = fmt::format("{:g}", value * scale);
+  if (bonus > 0) markup += fmt::format(" <color=green>+{}", Wrap<int16_t>(TruncateToInt(bonus * scale)));
+  text.SetText(isFraction ? markup + "%" : markup);
+  text.GetObject().Parent()->SetActive(value > 0);
+}
+
+std::string ListHeading(std::string_view color, const LocalizedText& label) {
+  return fmt::format("<color={}>{} : </color>", color, label.Get());
+}
+
+}  // namespace
+
+void PanelBuildingCreationCostDescription::SetupValues(const SOBuildingCreateCost& cost) {
+  const SOBuilding& kind = *cost.prefabBuilding->soBuilding;
+  textBuildingName->SetText(kind.localizedBuildName);
+  textBuildingDescription->SetText(Describe(cost));
+  ShowStat(*textHealthPoints, kind.healthPoints, kind.arraySoTechnologiesToImproveHealthPoints);
+
+  const Ref<SOUnitBattle>& stats = kind.soUnitBattleInsideBuilding;
+  if (!stats) {
+    for (const Ref<UiText>& text : {textAttack, textArmor, textVisionRange, textAttackRange, textDamageRadius,
+                                    textAttackReloadTime, textAccuracy}) {
+      ShowStat(*text, 0, {});
+    }
+    return;
+  }
+  ShowStat(*textAttack, stats->damage, stats->arraySoTechnologiesToImproveDamage);
+  ShowStat(*textArmor, stats->armor, stats->arraySoTechnologiesToImproveArmor);
+  ShowStat(*textVisionRange, stats->visionRange, stats->arraySoTechnologiesToImproveVisionRange);
+  ShowStat(*textAttackRange, stats->attackRange, stats->arraySoTechnologiesToImproveAttackRange);
+  ShowStat(*textDamageRadius, stats->damagerMakerRadius, stats->arraySoTechnologiesToImproveDamagerMakerRadius);
+  ShowStat(*textAttackReloadTime, stats->attackReloadTime, stats->arraySoTechnologiesToImproveAttackReloadTime);
+  ShowStat(*textAccuracy, stats->accuracy, stats->arraySoTechnologiesToImproveAccuracy, true);
+}
+
+std::string PanelBuildingCreationCostDescription::Describe(const SOBuildingCreateCost& cost) const {
+  const SOBuilding& kind = *cost.prefabBuilding->soBuilding;
+  std::string text;
+  if (!cost.arraySoTechnologiesRequerimentToBuild.empty()) {
+    text += ListHeading("red", localizedStringBuildingRequeriment);
+    for (const Ref<SOTechnology>& technology : cost.arraySoTechnologiesRequerimentToBuild) {
+      if (!LocalTechnologies().GetIfTechnologyIsResearched(technology->Id)) text += technology->TechnologyName() + ", ";
+    }
+    text += '\n';
+  }
+  if (!kind.arraySoUnitCreateCostThatCanCreate.empty()) {
+    text += ListHeading("green", localizedStringUnitsCanRecruit);
+    for (const Ref<SOUnitCreateCost>& unit : kind.arraySoUnitCreateCostThatCanCreate) {
+      text += unit->prefabUnit->SoUnitBattle().UnitName() + ", ";
+    }
+    text += '\n';
+  }
+  if (!kind.arraySoTechnologiesThatCanResearch.empty()) {
+    text += ListHeading("green", localizedStringTechnologiesCanResearch);
+    for (const Ref<SOTechnology>& technology : kind.arraySoTechnologiesThatCanResearch) {
+      text += technology->TechnologyName() + ", ";
+    }
+    text += '\n';
+  }
+  return text + kind.BuildingDescription();
+}
+
+}  // namespace varnokast

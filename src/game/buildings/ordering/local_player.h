@@ -1,0 +1,33 @@
+#pragma once
+
+// What the buildings' controls need of the player at this phone. These throw for a spectator, who has no controls.
+
+#include "game/buildings/economy/resource_amounts.h"
+#include "platform/scene/object.h"
+
+namespace varnokast {
+
+class BuildingCreation;
+class DictionaryTechnologiesPlayer;
+class LocalizedText;
+class PlayerPopulation;
+class PlayerResources;
+class PlayerUnitCreationQuantity;
+class SOTechnology;
+
+PlayerResources& LocalResources();
+PlayerPopulation& LocalPopulation();
+DictionaryTechnologiesPlayer& LocalTechnologies();
+BuildingCreation& LocalBuildingCreation();
+PlayerUnitCreationQuantity& LocalUnitQuantities();
+
+/// What those of the technologies that he has researched add up to.
+float GetTechnologyValueImprovedStat(std::span<const Ref<SOTechnology>> technologies);
+
+/// Tells him why an order is not sent, with the error sound.
+void RefuseOrder(const LocalizedText& reason);
+
+/// For an order that is about to be sent: takes its price from his own copy of his stocks, or refuses it.
+bool PayForOrder(ResourceAmounts price, const LocalizedText& insufficientResources);
+
+}  // namespace varnokast
