@@ -46,10 +46,12 @@ void ButtonCreateBuildingUI::FollowResearch() {
 bool ButtonCreateBuildingUI::CanCreateNewBuilding() const {
   const SOBuildingCreateCost& cost = *soBuildingCreateCost;
   const bool affordable = LocalResources().HaveThisQuantityOfEachResource(PriceOf(cost));
-  if (affordable && LocalTechnologies().CheckIfAllTechnologiesAreResearched(cost.arraySoTechnologiesRequerimentToBuild)) {
+  if (affordable &&
+      LocalTechnologies().CheckIfAllTechnologiesAreResearched(cost.arraySoTechnologiesRequerimentToBuild)) {
     return true;
   }
-  const LocalizedText& reason = affordable ? localizedStringNeedBuildMoreBuildings : localizedStringInsufficientResources;
+  const LocalizedText& reason =
+      affordable ? localizedStringNeedBuildMoreBuildings : localizedStringInsufficientResources;
   PanelTextMessageToPlayer::Instance->SetMessageToPlayer(reason.Get());
   return false;
 }

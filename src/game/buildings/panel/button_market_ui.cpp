@@ -26,7 +26,8 @@ void ButtonMarketUI::OnUpdate() {
   const ResourceAmounts price = prices.PriceOfTrade(tradeType);
   const ResourceAmounts stocks = LocalResources().Stocks();
   textTradeCost->SetNumber(prices.GetTradeCost(tradeType));
-  textTradeCost->color = PriceColor(stocks.wood >= price.wood && stocks.gold >= price.gold && stocks.food >= price.food);
+  textTradeCost->color =
+      PriceColor(stocks.wood >= price.wood && stocks.gold >= price.gold && stocks.food >= price.food);
   textTradeReward->SetNumber(prices.GetTradeReward(tradeType));
 }
 

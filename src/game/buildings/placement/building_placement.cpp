@@ -12,9 +12,7 @@
 namespace varnokast {
 namespace {
 
-Vec3 GetPositionOnGroundFromRay(const Ray& ray) {
-  return FromXZ(glm::floor(XZ(ray.At(Plane().DistanceAlong(ray)))));
-}
+Vec3 GetPositionOnGroundFromRay(const Ray& ray) { return FromXZ(glm::floor(XZ(ray.At(Plane().DistanceAlong(ray))))); }
 
 Vec3 GetPositionOnGroundAtScreenCenter() {
   return GetPositionOnGroundFromRay(Camera::Main()->RayThrough(Camera::Main()->PixelSize() * 0.5f));
@@ -116,7 +114,8 @@ void BuildingPlacement::OnFingerDown(const Finger& finger) {
   constexpr float kReach = 100.0f;
   if (!HasTemplate() || finger.overInterface || !CastRay(finger.GetRay(), kReach, layerMaskBuildingTemplate)) return;
   SetMoving(true);
-  buildingTouchOffsetPosition = refActualBuildingTemplateBounds->Position() - GetPositionOnGroundFromRay(finger.GetRay());
+  buildingTouchOffsetPosition =
+      refActualBuildingTemplateBounds->Position() - GetPositionOnGroundFromRay(finger.GetRay());
 }
 
 void BuildingPlacement::OnFingerUpdate(const Finger& finger) {

@@ -7,7 +7,8 @@ namespace varnokast {
 
 class SOBuildingCreateCost;
 
-/// The ghost of a building that is being placed: its finished model and a dashed footprint, coloured by whether it fits.
+/// The ghost of a building that is being placed: its finished model and a dashed footprint, coloured by whether it
+/// fits.
 class BuildingTemplateBounds : public Component {
  public:
   void SetupTemplate(const SOBuildingCreateCost& cost);

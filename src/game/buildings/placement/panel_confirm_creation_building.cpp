@@ -9,8 +9,12 @@ void PanelConfirmCreationBuilding::OnCreate() {
   buttonCancelCreation->onClick.Add({this, &PanelConfirmCreationBuilding::Cancel});
 }
 
-void PanelConfirmCreationBuilding::OnEnable() { seBuildPlaceCancel->Subscribe({this, &PanelConfirmCreationBuilding::Cancel}); }
-void PanelConfirmCreationBuilding::OnDisable() { seBuildPlaceCancel->Unsubscribe({this, &PanelConfirmCreationBuilding::Cancel}); }
+void PanelConfirmCreationBuilding::OnEnable() {
+  seBuildPlaceCancel->Subscribe({this, &PanelConfirmCreationBuilding::Cancel});
+}
+void PanelConfirmCreationBuilding::OnDisable() {
+  seBuildPlaceCancel->Unsubscribe({this, &PanelConfirmCreationBuilding::Cancel});
+}
 
 void PanelConfirmCreationBuilding::Create(Listener<> onConfirm, Listener<> onCancel) {
   confirmAction = std::move(onConfirm);

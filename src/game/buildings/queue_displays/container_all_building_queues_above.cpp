@@ -95,7 +95,8 @@ void ContainerAllBuildingQueuesAbove::OnLateUpdate() {
     ShowSelection(selected);
   }
   if (const Ref<Camera> camera = Camera::Main(); camera && canvasGroup->alpha > 0) {
-    GetComponent<UiRect>()->SetScreenPosition(camera->ToScreen(refBuildingOwner->WorldPosition() + worldPositionOffset));
+    GetComponent<UiRect>()->SetScreenPosition(
+        camera->ToScreen(refBuildingOwner->WorldPosition() + worldPositionOffset));
   }
 }
 

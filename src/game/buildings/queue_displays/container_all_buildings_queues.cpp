@@ -15,7 +15,8 @@
 namespace varnokast {
 
 void ContainerAllBuildingsQueues::OnStart() {
-  BuildingsSelection::Instance->OnBuildingBattleIdSelected.Add({this, &ContainerAllBuildingsQueues::OnBuildingSelected});
+  BuildingsSelection::Instance->OnBuildingBattleIdSelected.Add(
+      {this, &ContainerAllBuildingsQueues::OnBuildingSelected});
 }
 
 std::vector<Ref<ContainerAllBuildingQueuesAbove>> ContainerAllBuildingsQueues::Displays() const {

@@ -54,7 +54,8 @@ class BotTimeLinePauseState : public Component {
   std::vector<Ref<ScriptableEventEmpty>> arraySeThatPauseBotTimeLineExecution;
   std::vector<Ref<ScriptableEventEmpty>> arraySeThatUnpauseBotTimeLineExecution;
 
-  AUTHORED(BotTimeLinePauseState, Component, (arraySeThatPauseBotTimeLineExecution, arraySeThatUnpauseBotTimeLineExecution))
+  AUTHORED(BotTimeLinePauseState, Component,
+           (arraySeThatPauseBotTimeLineExecution, arraySeThatUnpauseBotTimeLineExecution))
 };
 
 }  // namespace varnokast

@@ -62,7 +62,8 @@ void BotUnitGroupIA::OnDisable() {
 }
 
 void BotUnitGroupIA::OnServerStart() {
-  const LayerMaskWrapper& masks = LayerMaskSetupForCollisions::Instance->GetLayerMaskWrapper(PlayerTeamId(), PlayerIdCount());
+  const LayerMaskWrapper& masks =
+      LayerMaskSetupForCollisions::Instance->GetLayerMaskWrapper(PlayerTeamId(), PlayerIdCount());
   layerMaskUnitsEnemy = masks.layerMaskUnitsEnemy;
   layerMaskBuildingsEnemy = masks.layerMaskBuildingsEnemy;
   BotUnitGroupsCreated::Instance->AddUnitGroupIA(*this);
@@ -128,7 +129,8 @@ Sequence BotUnitGroupIA::CouFindUnitMoreNearer() {
     if (Distance(path->EndPoint(), unit->WorldPosition()) < kUnitReach) {
       refUnitMoreNearerToGroupPosition = unit;
       shortest = path->Length();
-    } else if (const auto wall = BuildingUtilities::GetBuildingAtPosition(path->EndPoint(), layerMaskBuildingsEnemy, kBuildingReach)) {
+    } else if (const auto wall = BuildingUtilities::GetBuildingAtPosition(path->EndPoint(), layerMaskBuildingsEnemy,
+                                                                          kBuildingReach)) {
       refBuildingObstacleToReachUnits = wall;
     }
   }
@@ -146,7 +148,8 @@ Sequence BotUnitGroupIA::CouFindBuildingMoreNearer() {
   float shortest = kInfinity;
   for (const auto& [building, path] : ways) {
     if (!building || path->State() == PathState::Failed || path->Length() >= shortest) continue;
-    if (BuildingUtilities::GetBuildingAtPosition(path->EndPoint(), layerMaskBuildingsEnemy, kBuildingReach) == building) {
+    if (BuildingUtilities::GetBuildingAtPosition(path->EndPoint(), layerMaskBuildingsEnemy, kBuildingReach) ==
+        building) {
       refBuildingObstacleToReachUnits = building;
       shortest = path->Length();
     }
@@ -155,7 +158,8 @@ Sequence BotUnitGroupIA::CouFindBuildingMoreNearer() {
 }
 
 void BotUnitGroupIA::AttackBuildingsAt(Vec3 position) const {
-  const Unit::BattleIds targets(hashSetBuildingBattleIdEnemyInVisionRange.begin(), hashSetBuildingBattleIdEnemyInVisionRange.end());
+  const Unit::BattleIds targets(hashSetBuildingBattleIdEnemyInVisionRange.begin(),
+                                hashSetBuildingBattleIdEnemyInVisionRange.end());
   for (const Ref<Unit>& member : Members()) member->RpcSetPositionToAttackBuildings(XZ(position), targets);
 }
 

@@ -48,7 +48,9 @@ class BotUnitGroupIA : public NetworkBehaviourReconnect {
   void OnServerStart() override;
   void OnServerStop() override;
   void OnUnitRemoved(uint16_t unitBattleId);
-  void OnBuildingRemoved(uint16_t buildingBattleId) { hashSetBuildingBattleIdEnemyInVisionRange.erase(buildingBattleId); }
+  void OnBuildingRemoved(uint16_t buildingBattleId) {
+    hashSetBuildingBattleIdEnemyInVisionRange.erase(buildingBattleId);
+  }
 
   Sequence CouExecuteMainBehaviour();
   Sequence CouAttackUnitsInVisionRangeNormal();

@@ -4,10 +4,12 @@
 
 namespace varnokast {
 
-void BotUnitsGroupIACreator::CreateGroupIA(UnitGroupBehaviour behaviour, const OrderedSet<uint16_t>& unitBattleIds) const {
+void BotUnitsGroupIACreator::CreateGroupIA(UnitGroupBehaviour behaviour,
+                                           const OrderedSet<uint16_t>& unitBattleIds) const {
   if (behaviour == UnitGroupBehaviour::Passive || unitBattleIds.empty()) return;
   const bool aggressive = behaviour == UnitGroupBehaviour::Agressive;
-  BotUnitGroupIA::Create(aggressive ? prefabBotUnitGroupIAAggresive : prefabBotUnitGroupIADefensive, Player(), unitBattleIds);
+  BotUnitGroupIA::Create(aggressive ? prefabBotUnitGroupIAAggresive : prefabBotUnitGroupIADefensive, Player(),
+                         unitBattleIds);
 }
 
 }  // namespace varnokast

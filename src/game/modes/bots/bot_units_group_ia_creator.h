@@ -17,7 +17,8 @@ class BotUnitsGroupIACreator : public NetworkBehaviourReconnect {
   Ref<BotUnitGroupIA> prefabBotUnitGroupIAAggresive;
   Ref<BotUnitGroupIA> prefabBotUnitGroupIADefensive;
 
-  AUTHORED(BotUnitsGroupIACreator, NetworkBehaviourReconnect, (prefabBotUnitGroupIAAggresive, prefabBotUnitGroupIADefensive))
+  AUTHORED(BotUnitsGroupIACreator, NetworkBehaviourReconnect,
+           (prefabBotUnitGroupIAAggresive, prefabBotUnitGroupIADefensive))
 };
 
 }  // namespace varnokast

@@ -68,7 +68,8 @@ void SOWaveCreateUnits::Fire(WrapperCreateUnit& entry, float time, const Difficu
 
   OrderedSet<uint16_t> created;
   for (int left = RoundToInt(quantity); left > 0; --left) {
-    if (const auto cost = DictionarySOUnitType::Instance->GetSOUnitCreateCost(Bot().PlayerIdCount, entry.GetRandomUnitType())) {
+    if (const auto cost =
+            DictionarySOUnitType::Instance->GetSOUnitCreateCost(Bot().PlayerIdCount, entry.GetRandomUnitType())) {
       created.insert(CreateUnit(*cost));
     }
   }
@@ -77,7 +78,8 @@ void SOWaveCreateUnits::Fire(WrapperCreateUnit& entry, float time, const Difficu
 
 uint16_t SOWaveCreateUnits::CreateUnit(const SOUnitCreateCost& cost) const {
   constexpr float kSpawnRadius = 1.75f;
-  Unit& unit = Unit::Create(cost, ExtensionRamdom::RandomPointXZInCircunferenceAroundPosition(positionToCreateUnits, kSpawnRadius), Bot());
+  Unit& unit = Unit::Create(
+      cost, ExtensionRamdom::RandomPointXZInCircunferenceAroundPosition(positionToCreateUnits, kSpawnRadius), Bot());
   unit.Spawn(Bot().RefNetworkConnection);
   return unit.UnitBattleId();
 }

@@ -41,7 +41,8 @@ struct WrapperCreateUnit {
 
   const SOUnitType& GetRandomUnitType() const;
 
-  RECORD(WrapperCreateUnit, (timeToExecute, multiplierDifficult, unitGroupBehaviour, quantityUnitsToCreate, arraySoUnitType, arraySeUnitCreated))
+  RECORD(WrapperCreateUnit, (timeToExecute, multiplierDifficult, unitGroupBehaviour, quantityUnitsToCreate,
+                             arraySoUnitType, arraySeUnitCreated))
 };
 
 /// Creates units at given times, scaled by the stage's difficulty. The units of one firing form one group.

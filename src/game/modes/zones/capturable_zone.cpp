@@ -21,8 +21,9 @@ void CapturableZone::OnClientStart() {
 
 void CapturableZone::SetIsCapturable(bool value) {
   isCapturable = value;
-  for (const Ref<RingRenderer>& disc : {refDiscDrawActualCaptureProgress, refDiscDrawPreviousCaptureProgress,
-                                        refDiscDrawActualCaptureProgressMiniMap, refDiscDrawPreviousCaptureProgressMiniMap}) {
+  for (const Ref<RingRenderer>& disc :
+       {refDiscDrawActualCaptureProgress, refDiscDrawPreviousCaptureProgress, refDiscDrawActualCaptureProgressMiniMap,
+        refDiscDrawPreviousCaptureProgressMiniMap}) {
     disc->radius = captureRadius;
     disc->SetEnabled(isCapturable && IsClient());
   }
@@ -57,7 +58,8 @@ Sequence CapturableZone::CouBehaviourCapturing() {
 
 std::string CapturableZone::SoleOccupant() {
   hashSetUnitBattleIdInRange.clear();
-  UnitsUtilities::GetListUnitBattleIdCollisionWithSphere(hashSetUnitBattleIdInRange, Position(), captureRadius, layerMaskUnits);
+  UnitsUtilities::GetListUnitBattleIdCollisionWithSphere(hashSetUnitBattleIdInRange, Position(), captureRadius,
+                                                         layerMaskUnits);
   std::string occupant;
   for (const uint16_t id : hashSetUnitBattleIdInRange) {
     const std::string& owner = (*DictionaryUnitsNetworkSyncronized::Instance)[id]->PlayerIdLogin();
@@ -68,13 +70,15 @@ std::string CapturableZone::SoleOccupant() {
 }
 
 void CapturableZone::Gain(const std::string& capturer, Claim& claim) {
-  if (std::ranges::any_of(claims, [&](const auto& other) { return other.first != capturer && other.second.time > 0; })) {
+  if (std::ranges::any_of(claims,
+                          [&](const auto& other) { return other.first != capturer && other.second.time > 0; })) {
     return AddCaptureTime(-Time::Delta());
   }
   if (std::exchange(canNotifyCaptureZoneAlert, false)) RpcNotifyCaptureZoneAlert(capturer);
   claim.time = std::min(claim.time + Time::Delta(), captureDuration);
   AddCaptureTime(Time::Delta());
-  colorPlayerCapturer.Set(TeamColor::Instance->GetTeamColor((*DictionaryConnectionPlayers::Instance)[capturer]->PlayerIdCount));
+  colorPlayerCapturer.Set(
+      TeamColor::Instance->GetTeamColor((*DictionaryConnectionPlayers::Instance)[capturer]->PlayerIdCount));
   if (claim.holds || claim.time < captureDuration) return;
 
   claim.holds = true;

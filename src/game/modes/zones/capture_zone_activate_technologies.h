@@ -30,7 +30,8 @@ class CaptureZoneActivateTechnologies : public NetworkBehaviour, public ICapture
   Ref<UiImage> spriteRenderer;
   std::vector<Ref<SOTechnology>> arrayTechnologiesToActivate;
 
-  ObserversCall<uint8_t> RpcSendTechnologyIdToSetSprite{this, &CaptureZoneActivateTechnologies::OnTechnologyDrawn, {.kept = true}};
+  ObserversCall<uint8_t> RpcSendTechnologyIdToSetSprite{
+      this, &CaptureZoneActivateTechnologies::OnTechnologyDrawn, {.kept = true}};
   Ref<SOTechnology> soTechnologyToActivate;
 
   AUTHORED(CaptureZoneActivateTechnologies, NetworkBehaviour, (spriteRenderer, arrayTechnologiesToActivate))

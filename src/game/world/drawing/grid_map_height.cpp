@@ -1,7 +1,7 @@
 #include "game/world/drawing/grid_map_height.h"
 
 #include "game/world/map/so_nature_map_data.h"
-#include "game/world/resources/gridmap_resources.h"
+#include "game/world/nature/gridmap_nature_decoration.h"
 #include "platform/model/model.h"
 #include "platform/render/draw_queue.h"
 #include "platform/render/texture.h"
@@ -30,8 +30,7 @@ void GridMapHeight::OnUpdate() {
   if (!DrawQueue::Find()) return;
   constexpr int kFragments = 8;
   constexpr float kFragmentSide = kWorldSide / kFragments;
-  const Ref<SONatureMapData> map = GridmapResources::Instance->soNatureMapData;
-  const PropertyBlock& look = biomeLooks[map ? map->natureBiomeType : NatureBiomeType::Taiga];
+  const PropertyBlock& look = biomeLooks[GridmapNatureDecoration::Instance->Biome()];
   for (int x = 0; x < kFragments; ++x) {
     for (int z = 0; z < kFragments; ++z) {
       DrawQueue::Add(*meshFloorFragment, *materialFloorFragment, Compose(Vec3(x, 0, z) * kFragmentSide), {}, {}, &look);

@@ -70,8 +70,7 @@ void GridMapNatureDraw::OnLateUpdate() {
 }
 
 void GridMapNatureDraw::DrawBounds() {
-  const Ref<SONatureMapData> map = GridmapResources::Instance->soNatureMapData;
-  biomeLook["_TeamColor"] = rockColors[map ? map->natureBiomeType : NatureBiomeType::Taiga];
+  biomeLook["_TeamColor"] = rockColors[GridmapNatureDecoration::Instance->Biome()];
   listTRSToDrawMeshResource.clear();
   DrawInstancedAllBlobShadows::Instance->ClearListBlobShadowPersistent();
   for (const Vec2i cell : ResourceCells().GetCellsGridPositionsInBounds(CameraRenderBoundsXZ::Instance->BoundsRender()))

@@ -7,6 +7,7 @@ namespace varnokast {
 
 void GridmapNatureDecoration::GenerateNatureDecoration() {
   if (soNatureMapData) {
+    biome = soNatureMapData->natureBiomeType;
     WriteCells(soNatureMapData->listNatureDataDecorations, refGridMapDecorationValues);
   } else {
     GenerateFromNoise();

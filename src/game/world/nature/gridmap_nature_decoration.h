@@ -34,6 +34,10 @@ class GridmapNatureDecoration : public NetworkBehaviour {
   /// Writes over the grid without clearing it first.
   void GenerateNatureDecoration();
 
+  /// What the ground and the rocks look like: the record's biome, until the painter chooses another.
+  NatureBiomeType Biome() const { return biome; }
+  void SetMateriaNatureFloorUsingNatureBiomeType(NatureBiomeType next) { biome = next; }
+
   /// Removes the decoration that may be cleared.
   void ClearNatureDecorationInBounds(const Bounds& bounds);
   /// Whether an obstacle lies under the box.
@@ -49,6 +53,7 @@ class GridmapNatureDecoration : public NetworkBehaviour {
 
   GridXZ<NatureResourceType> refGridMapDecorationValues;
   std::vector<Vec2i> listToGetDecorationInBounds;
+  NatureBiomeType biome = NatureBiomeType::Taiga;
   bool natureDecorationGenerated = false;
 
   AUTHORED(GridmapNatureDecoration, NetworkBehaviour, (soNatureMapData, arrayWraperPerlinNoiseLayerNatureDecorations))

@@ -1,0 +1,51 @@
+#pragma once
+
+// The palette's buttons for biomes, terrain brushes and nature types.
+
+#include "game/world/nature/nature_resource_type.h"
+#include "platform/scene/component.h"
+
+namespace varnokast {
+
+class SOBiomeType;
+class SOBrushToPaintTerrainLayer;
+
+class ButtonBiomeType : public Component {
+ public:
+  void Setup(const SOBiomeType& biome);
+  void OnSelectBiomeType();
+
+ private:
+  Ref<const SOBiomeType> soBiomeType;
+
+  AUTHORED(ButtonBiomeType, Component, (OnSelectBiomeType))
+};
+
+class ButtonBrushToPaintTerrainLayer : public Component {
+ public:
+  void Setup(const SOBrushToPaintTerrainLayer& brush);
+
+  AUTHORED(ButtonBrushToPaintTerrainLayer, Component, ())
+};
+
+/// A toggle that adds its type to the brush.
+class ButtonNatureResourceTypeToPaint : public Component {
+ public:
+  static inline PerRuntime<std::vector<NatureResourceType>> listNatureResourceTypesSelectedToPaint;
+
+  /// One of the selected types; `None`, which erases, when there is none.
+  static NatureResourceType GetRandomNatureResourceTypeToPaint();
+
+  void Setup(NatureResourceType type);
+  void Select();
+  void Deselect();
+
+ private:
+  void OnToggled(bool on) { on ? Select() : Deselect(); }
+
+  NatureResourceType natureResourceType = NatureResourceType::None;
+
+  AUTHORED(ButtonNatureResourceTypeToPaint, Component, (OnToggled))
+};
+
+}  // namespace varnokast
