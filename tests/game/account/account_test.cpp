@@ -5,6 +5,7 @@
 #include "game/account/cloud/save_cloud_data_manager.h"
 #include "game/account/start_up/check_game_version.h"
 #include "game/account/start_up/login_player_with_google_play_services.h"
+#include "game/progression/rewards/panel_rewards_from_battle.h"
 #include "game/shell/records/player_data_from_battle_pvp.h"
 #include "game/shell/records/player_data_from_lobby.h"
 #include "platform/online/client/authentication.h"
@@ -178,9 +179,6 @@ TEST_F(Account, ABattlesResultsAreAppliedOnceAtHome) {
   quests.listWrapperQuestsDaily = {{.questId = 5, .currentProgress = 40'000, .listWrapperQuestGoalTier = {{50'000}}}};
   quests.listWrapperQuestsSeason = {{.questId = 9, .listWrapperQuestGoalTier = {{10}}}};
   PlayerDataFromBattlePvp& results = *PlayerDataFromBattlePvp::Instance;
-  std::vector<int> shown;
-  results.onReturnWithRewards.Add(
-      [&](BattleMode, BattleRewards rewards) { shown.push_back(rewards.xpGainedInBattle); });
 
   for (const BattleMode mode : {BattleMode::Battle1vs1, BattleMode::BattleCustom}) {
     PlayerDataFromLobby::Instance->battleModeSelected = mode;
@@ -189,9 +187,10 @@ TEST_F(Account, ABattlesResultsAreAppliedOnceAtHome) {
     results.arrayPlayerMissionProgress = {5, 30'000, 9, 1, 9};
     Scenes().LoadNow("LobbyScene");
     EXPECT_EQ(PlayerDataFromLobby::Instance->battleModeSelected, BattleMode::None);
+    EXPECT_EQ(PanelRewardsFromBattle::Instance->IsOpening(), mode != BattleMode::BattleCustom);
   }
   Scenes().LoadNow("LobbyScene");
-  EXPECT_EQ(shown, std::vector{70});
+  EXPECT_FALSE(PanelRewardsFromBattle::Instance->IsOpening());
   EXPECT_EQ(quests.listWrapperQuestsDaily[0].currentProgress, 50'000);
   EXPECT_EQ(quests.listWrapperQuestsSeason[0].currentProgress, 2);
 }

@@ -1,6 +1,7 @@
 #include "game/shell/records/player_data_from_battle_pvp.h"
 
 #include "game/account/cloud/player_cloud_data_manager.h"
+#include "game/progression/rewards/panel_rewards_from_battle.h"
 #include "game/shell/records/player_data_from_lobby.h"
 
 namespace varnokast {
@@ -14,7 +15,10 @@ void PlayerDataFromBattlePvp::OnSceneLoaded(Scene& scene) {
   if (scene.Name() != "LobbyScene") return;
 
   BattleMode& mode = PlayerDataFromLobby::Instance->battleModeSelected;
-  if (mode != BattleMode::BattleCustom) onReturnWithRewards.Raise(mode, gained);
+  if (mode != BattleMode::BattleCustom) {
+    PanelRewardsFromBattle::Instance->SetupValuesFromRankedBattle1vp1(
+        gained.xpGainedInBattle, gained.softCurrencyGainedInBattle, gained.eloGainedInBattle);
+  }
   mode = BattleMode::None;
   for (size_t index = 0; index + 1 < progress.size(); index += 2) {
     PlayerCloudDataManager::Instance->AddQuestProgress(progress[index], progress[index + 1]);

@@ -21,10 +21,6 @@ class PlayerDataFromBattlePvp : public Persistent<PlayerDataFromBattlePvp> {
   /// Pairs of a quest's id and its progress.
   std::vector<uint16_t> arrayPlayerMissionProgress;
 
-  /// Raised at home after any battle but a custom one, with the mode whose rating has changed: for the rewards panel
-  /// and the leaderboards.
-  Event<BattleMode, BattleRewards> onReturnWithRewards;
-
  private:
   void OnKept() override;
   void OnSceneLoaded(Scene& scene);
