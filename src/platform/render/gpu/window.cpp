@@ -88,7 +88,7 @@ Window::Window(const std::string& title, Vec2i size, bool offscreen) {
 
   // Left to itself SDL falls back to a driver that shows nothing, and the game would seem to hang.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (!offscreen && (driver == "offscreen" || driver == "dummy")) {
+  if (!offscreen && !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
     SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY leads to one");
     Fail("There is no display to open a window on");
   }
