@@ -1,0 +1,46 @@
+#include "game/progression/cosmetics/create_dummy_with_cosmetics_units_buildings.h"
+
+#include "game/battle_setup/empires/dictionary_so_empires_lobby.h"
+#include "game/core/drawing/blob_shadows.h"
+#include "game/units/catalogue/so_unit_create_cost.h"
+#include "game/units/entity/unit.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/attachment_point.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace varnokast {
+namespace {
+
+/// The rest of a unit's model needs a battle round it.
+bool BelongsOnAFigure(const Ref<Component>& component) {
+  return component.As<MeshRenderer>() || component.As<Animator>() || component.As<AttachmentPoint>() ||
+         component.As<DrawBlobShadow>();
+}
+
+}  // namespace
+
+Ref<SceneObject> CreateDummyWithCosmeticsUnitsBuildings::CreateUnitCaptainRepresentation(
+    const WrapperPlayerEmpireSelected& choice, SceneObject& parent, Vec3 localPosition, Vec3 localScale,
+    Quat localRotation) {
+  const WrapperEmpireCosmetics& cosmetics = choice.wrapperEmpireCosmetics;
+  const Ref<SOEmpire> empire = (*DictionarySOEmpiresLobby::Instance)[choice.empireIdSelectedToBattle];
+  if (!empire || cosmetics.indexUnitSelectedAsCaptain >= empire->arraySOUnitCreateCost.size()) return {};
+
+  const Unit& unit = *empire->arraySOUnitCreateCost[cosmetics.indexUnitSelectedAsCaptain]->prefabUnit;
+  SceneObject& figure = Instantiate(*unit.transformUnit3DVisual, {.parent = parent, .active = false});
+  figure.SetLocalPosition(localPosition);
+  figure.SetLocalScale(localScale);
+  figure.SetLocalRotation(localRotation);
+  for (const Ref<Component>& component : figure.GetComponentsInChildren<Component>(Search::WithInactive)) {
+    if (!BelongsOnAFigure(component)) DestroyImmediate(component);
+  }
+  if (const std::optional<Color> color = Color::FromHex(cosmetics.empireCustomColor.value_or(""))) {
+    for (const Ref<MeshRenderer>& renderer : figure.GetComponentsInChildren<MeshRenderer>(Search::WithInactive)) {
+      renderer->SetTeamColor(*color);
+    }
+  }
+  figure.SetActive(true);
+  return figure;
+}
+
+}  // namespace varnokast

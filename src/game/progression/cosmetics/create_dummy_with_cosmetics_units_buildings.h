@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/account/records/wrapper_empire_cosmetics.h"
+#include "platform/scene/scene_object.h"
+
+namespace varnokast {
+
+/// Makes the figures that stand for a player outside a battle.
+struct CreateDummyWithCosmeticsUnitsBuildings {
+  /// A copy of the captain unit's model at its chosen level and colour, which only stands and idles. Empty when the
+  /// empire has no such unit.
+  static Ref<SceneObject> CreateUnitCaptainRepresentation(const WrapperPlayerEmpireSelected& choice,
+                                                          SceneObject& parent, Vec3 localPosition = {},
+                                                          Vec3 localScale = Vec3(1), Quat localRotation = {});
+};
+
+}  // namespace varnokast
