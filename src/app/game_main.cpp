@@ -4,6 +4,7 @@
 #include <random>
 #include <thread>
 
+#include "game/battle_setup/server/dedicated_server.h"
 #include "platform/audio/audio_system.h"
 #include "platform/base/files.h"
 #include "platform/base/version.h"
@@ -24,6 +25,7 @@ volatile std::sig_atomic_t stopSignal = 0;
 struct Arguments {
   std::string profile = "default";
   std::vector<std::string> settings;
+  std::string battleServerFile;
 };
 
 void DeclareOptions(CLI::App& app, Arguments& arguments) {
@@ -44,6 +46,10 @@ void DeclareOptions(CLI::App& app, Arguments& arguments) {
          "--set", [&](const auto& given) { std::ranges::copy(given, std::back_inserter(arguments.settings)); },
          "Override a setting of content/settings.yaml")
       ->type_name("NAME=VALUE");
+  app.add_option("--battle-server", arguments.battleServerFile,
+                 "Serve one battle, as the services describe it in this file")
+      ->type_name("CONFIG")
+      ->check(CLI::ExistingFile);
 }
 
 /// The user's own settings, then those of the command line.
@@ -90,11 +96,24 @@ void ConnectToServices() {
   };
 }
 
+double UnixTime() { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
+
+int ServeBattle(const std::string& file) {
+  const auto launch = ReadAs<BattleLaunch>(ParseJson(ReadFile(file).value_or("")));
+  Runtime runtime(
+      {.seed = std::random_device()(), .unixTime = UnixTime(), .settings = {{"servicesUrl", launch.servicesUrl}}});
+  DedicatedServer& server = runtime.Install<DedicatedServer>(launch);
+  runtime.Install<Content>(std::make_shared<ContentLibrary>(ProgramFolder() + "/content"));
+  ConnectToServices();
+  server.Start();
+  return RunFrames(runtime);
+}
+
 int Play(const Arguments& arguments) {
   const auto library = std::make_shared<ContentLibrary>(ProgramFolder() + "/content");
   Runtime runtime({
       .seed = std::random_device()(),
-      .unixTime = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(),
+      .unixTime = UnixTime(),
       .preferencesFile = fmt::format("{}/profiles/{}/preferences.json", UserDataFolder(), arguments.profile),
       .settings = ReadSettings(arguments, *library),
   });
@@ -116,7 +135,8 @@ int main(int count, char** words) {
   varnokast::DeclareOptions(app, arguments);
   CLI11_PARSE(app, count, words);
   try {
-    return varnokast::Play(arguments);
+    return arguments.battleServerFile.empty() ? varnokast::Play(arguments)
+                                              : varnokast::ServeBattle(arguments.battleServerFile);
   } catch (const std::exception& error) {
     fmt::print(stderr, "varnokast: {}\n", error.what());
     return 1;

@@ -28,8 +28,7 @@ class BattlePlayModeConfiguration : public NetworkBehaviour {
  private:
   void OnCreate() override;
   void OnServerStart() override;
-  void SetupPlayMode(const std::string& playMode);
-  Sequence SetupQuantityPlayersToStartGame(uint8_t quantity);
+  void SetupPlayMode(const std::string& name);
 
   BattleMode battleMode = BattleMode::None;
   Synced<bool> battlePlayModeReady{this, {.channel = Channel::Unreliable}};

@@ -72,7 +72,7 @@ class DictionaryConnectionPlayers : public NetworkBehaviour {
     return dictionaryPlayerIdLogin_PlayerObjects.at(LocalPlayerIdLogin())->PlayerIdCount;
   }
 
-  /// Enters or completes a record, when a player's objects start on this peer.
+  /// Enters a record, when a player's objects start on this peer.
   void AddNewPlayerObjects(const PlayerObjects& player);
 
   // For the server.
@@ -91,7 +91,6 @@ class DictionaryConnectionPlayers : public NetworkBehaviour {
   void OnCreate() override { Instance = this; }
   void OnClientStart() override { StartSequence(CouRequestConnection()); }
   Sequence CouRequestConnection();
-  PlayerObjects& Enter(const PlayerObjects& player);
 
   void JoinAsSpectator(const std::string& login, Connection caller);
   template <BattleMode kMode>

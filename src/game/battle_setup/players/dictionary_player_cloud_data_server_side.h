@@ -5,7 +5,8 @@
 
 namespace varnokast {
 
-/// The players' cloud records on the battle's server. Every peer can tell when all of them are in.
+/// The players' cloud records on the battle's server. Each gives its player his colour, and every peer can tell
+/// when all of them are in.
 class DictionaryPlayerCloudDataServerSide : public NetworkBehaviour {
  public:
   static inline Published<DictionaryPlayerCloudDataServerSide> Instance;

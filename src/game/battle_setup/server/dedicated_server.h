@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/battle_setup/play_modes/server_json_configuration.h"
+#include "platform/online/hosting/battle_launch.h"
+#include "platform/online/trust/battle_ticket.h"
+#include "platform/scene/coroutine.h"
+
+namespace varnokast {
+
+/// Makes a runtime the server of one online battle: `runtime.Install<DedicatedServer>(launch).Start()`.
+class DedicatedServer : public Object {
+ public:
+  /// Throws a DataError for a configuration that is malformed or names no online play mode.
+  explicit DedicatedServer(BattleLaunch battle);
+  /// Null on a phone.
+  static DedicatedServer* Current() { return Runtime::Current().Find<DedicatedServer>(); }
+
+  const BattleLaunch& Launch() const { return launch; }
+  const ServerJSONConfiguration& Configuration() const { return configuration; }
+
+  /// Loads the battle, listens, and tells the services. Throws when it cannot.
+  void Start();
+  /// Uses the ticket up, if it is good for that login.
+  std::optional<BattleTicket> Admit(std::string_view ticket, const std::string& login);
+  /// Leaves the last calls time to arrive, and quits.
+  Task<> StopServerRunning();
+
+ private:
+  Task<> ReportListening();
+
+  BattleLaunch launch;
+  ServerJSONConfiguration configuration;
+  BattleTicketChecker tickets;
+};
+
+}  // namespace varnokast

@@ -1,0 +1,128 @@
+#include "game/modes/outcome/battle_data_cloud_players_winners_losers.h"
+
+#include "game/account/records/cloud_replies.h"
+#include "game/battle_setup/play_modes/battle_play_mode_configuration.h"
+#include "game/battle_setup/players/dictionary_connection_players.h"
+#include "game/battle_setup/server/dedicated_server.h"
+#include "game/modes/outcome/end_panels.h"
+#include "game/shell/records/player_data_from_battle_pvp.h"
+#include "platform/net/network_client.h"
+#include "platform/online/client/cloud.h"
+
+namespace varnokast {
+namespace {
+
+/// Empty for the modes that are not rated and earn nothing.
+std::string LeaderBoardOf(BattleMode mode) {
+  switch (mode) {
+    case BattleMode::Battle1vs1:
+      return "LeaderBoardBattle1vs1";
+    case BattleMode::Battle2vs2:
+      return "LeaderBoardBattle2vs2";
+    case BattleMode::BattlePvpAll:
+      return "LeaderBoardBattlePvpAll";
+    default:
+      return "";
+  }
+}
+
+std::vector<PlayerDataResponse> NothingFor(const std::vector<std::string>& logins) {
+  std::vector<PlayerDataResponse> results;
+  for (const std::string& login : logins) results.push_back({.playerId = login});
+  return results;
+}
+
+bool IsAbout(const std::vector<PlayerDataResponse>& results, const std::vector<std::string>& logins) {
+  return std::ranges::equal(results, logins, {}, &PlayerDataResponse::playerId);
+}
+
+/// Nothing, with the reason in the log, unless the services answer as they should.
+Task<std::optional<BattleResultsResponse>> CloudCodeSetValuesPlayersBattle(BattleResultsRequest request) {
+  std::string failure;
+  try {
+    const auto reply =
+        co_await CallCloudModule<BattleResultsResponse>(kVarnokastBackend, "ProcessBattleResults", ToNode(request));
+    const bool matches = IsAbout(reply.winningPlayerData, request.argListWinningPlayerIds) &&
+                         IsAbout(reply.losingPlayerData, request.argListLosingPlayerIds);
+    if (reply.success && matches) co_return reply;
+    failure = reply.success ? "the reply is about other players" : reply.message;
+  } catch (const ServiceError& error) {
+    failure = error.what();
+  }
+  LogError("ProcessBattleResults failed: {}", failure);
+  co_return std::nullopt;
+}
+
+void SendStatusToPlayers(const std::vector<PlayerDataResponse>& results,
+                         const ClientCall<QuestProgress, int16_t, int16_t, int16_t>& send) {
+  const auto& players = DictionaryConnectionPlayers::Instance->DictionaryPlayerIdLoginPlayerObjects();
+  for (const PlayerDataResponse& result : results) {
+    send(players.at(result.playerId)->RefNetworkConnection, QuestProgress(), result.experienceGet, result.eloGet,
+         result.softCurrencyGet);
+  }
+}
+
+}  // namespace
+
+void BattleDataCloudPlayersWinnersLosers::OnCreate() {
+  Instance = this;
+  createdAt = Time::Now();
+}
+
+Sequence BattleDataCloudPlayersWinnersLosers::CouFinishBattle(Logins winners, Logins losers) {
+  BattleResultsResponse results{.winningPlayerData = NothingFor(winners), .losingPlayerData = NothingFor(losers)};
+  const std::string leaderBoard = LeaderBoardOf(BattlePlayModeConfiguration::Instance->GetBattleMode());
+  if (!leaderBoard.empty()) {
+    // Battles count no quests, so each player's progress is empty.
+    const BattleResultsRequest request{winners,
+                                       losers,
+                                       std::vector<QuestProgress>(winners.size()),
+                                       std::vector<QuestProgress>(losers.size()),
+                                       Time::Now() - createdAt,
+                                       leaderBoard};
+    results = (co_await CloudCodeSetValuesPlayersBattle(request)).value_or(results);
+  }
+  SendStatusToPlayers(results.winningPlayerData, RpcSendWinnerStatusWhenBattleFinish);
+  SendStatusToPlayers(results.losingPlayerData, RpcSendLoseStatusWhenBattleFinish);
+  DedicatedServer::Current()->StopServerRunning();
+}
+
+void BattleDataCloudPlayersWinnersLosers::TakeVictory(const QuestProgress& progress, int16_t experience, int16_t rating,
+                                                      int16_t softCurrency) {
+  KeepResult(&progress, experience, rating, softCurrency);
+  OnPlayerWin.Raise();
+  StartSequence(CouShowResult(PanelBattleWinnerOnline::Instance.Find(), true));
+}
+
+void BattleDataCloudPlayersWinnersLosers::TakeDefeat(const QuestProgress& progress, int16_t experience, int16_t rating,
+                                                     int16_t softCurrency) {
+  KeepResult(&progress, experience, rating, softCurrency);
+  OnPlayerLose.Raise();
+  StartSequence(CouShowResult(PanelBattleLoserOnline::Instance.Find(), true));
+}
+
+void BattleDataCloudPlayersWinnersLosers::TakeEarlyDefeat(int16_t experience, int16_t rating, int16_t softCurrency) {
+  KeepResult(nullptr, experience, rating, softCurrency);
+  OnPlayerLose.Raise();
+  StartSequence(CouShowResult(PanelBattleLoserOnline::Instance.Find(), false));
+}
+
+void BattleDataCloudPlayersWinnersLosers::KeepResult(const QuestProgress* progress, int16_t experience, int16_t rating,
+                                                     int16_t softCurrency) {
+  playerAlreadyFinishBattle = true;
+  const Ref<PlayerDataFromBattlePvp> record = PlayerDataFromBattlePvp::Instance;
+  if (!record) return LogWarning("PlayerDataFromBattlePvp Instance does not exist.");
+  record->comeFromPvpBattle = true;
+  record->rewards = {
+      .xpGainedInBattle = experience, .softCurrencyGainedInBattle = softCurrency, .eloGainedInBattle = rating};
+  if (progress) record->arrayPlayerMissionProgress = *progress;
+}
+
+Sequence BattleDataCloudPlayersWinnersLosers::CouShowResult(Ref<Panel> panel, bool battleIsOver) {
+  constexpr int kPause = 2000;
+  co_await Milliseconds(kPause);
+  if (battleIsOver) NetworkClient::Current().Stop();
+  panel->OpenPanel();
+}
+
+}  // namespace varnokast

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace varnokast {
+
+class Building;
+
+/// Takes a beaten player's forces off the map: his units flee to their death, and his buildings fall one by one.
+class DestroyerAllPlayerUnitBuilding : public Component {
+ public:
+  static inline Published<DestroyerAllPlayerUnitBuilding> Instance;
+
+  /// For the server.
+  void DestroyAllPlayerId(const std::string& playerIdLogin);
+
+ private:
+  void OnCreate() override { Instance = this; }
+  Sequence CouDestroyBuilding(Ref<Building> building);
+
+  AUTHORED(DestroyerAllPlayerUnitBuilding, Component, ())
+};
+
+}  // namespace varnokast

@@ -1,0 +1,186 @@
+#include "support/battle.h"
+
+#include "game/battle_setup/connection/game_is_online.h"
+#include "game/battle_setup/empires/dictionary_so_empires_lobby.h"
+#include "game/battle_setup/play_modes/play_modes.h"
+#include "game/battle_setup/players/dictionary_connection_players.h"
+#include "game/battle_setup/server/dedicated_server.h"
+#include "game/battle_setup/start_gate/waiting_start_game.h"
+#include "game/campaign/data/so_campaing.h"
+#include "game/shell/records/player_data_from_lobby.h"
+#include "game/shell/scenes_loader.h"
+#include "game/social/lobbies/lobbies_manager.h"
+#include "platform/online/client/authentication.h"
+#include "support/pictures.h"
+#include "support/simulated_network.h"
+#include "support/test_services.h"
+
+namespace varnokast {
+namespace {
+
+const PlayMode& PlayModeOf(BattleMode mode) { return *FindPlayMode(EnumName(mode)); }
+
+BattleOptions Completed(BattleOptions options) {
+  if (options.empires.empty()) {
+    const int players =
+        options.mode == BattleMode::BattleModePainterMap ? 1 : PlayModeOf(options.mode).players.value_or(2);
+    for (int seat = 0; seat < players; ++seat) options.empires.push_back(seat % 2);
+  }
+  for (size_t seat = options.teams.size(); seat < options.empires.size(); ++seat) {
+    options.teams.push_back(options.mode == BattleMode::Battle2vs2 ? seat / 2 : seat);
+  }
+  return options;
+}
+
+}  // namespace
+
+class TestBattle::ServerProcess : public BattleProcess {
+ public:
+  explicit ServerProcess(const Runtime& server) : server(server) {}
+  bool HasEnded() override { return server.ExitCode().has_value(); }
+
+ private:
+  const Runtime& server;
+};
+
+TestBattle::TestBattle(BattleOptions given) : options(Completed(std::move(given))) {
+  if (PlayModeOf(options.mode).online) {
+    for (size_t seat = 0; seat < options.empires.size(); ++seat) AddPhone(options.mode);
+    LaunchServer();
+  } else {
+    server = phones[AddPhone(options.mode)];
+    PrepareStage();
+  }
+  if (options.start) {
+    for (size_t index = 0; index < phones.size(); ++index) Join(index);
+    RunToStart();
+  }
+  Phone(0);
+}
+
+const PlayerObjects& TestBattle::Player(uint8_t seat) {
+  return DictionaryConnectionPlayers::Instance->PlayerInSeat(seat);
+}
+
+size_t TestBattle::AddSpectator() { return AddPhone(BattleMode::BattleModeSpectator); }
+
+void TestBattle::Enter(size_t index) {
+  const Runtime::Scope scope(*phones.at(index));
+  PlayerDataFromLobby& lobby = *PlayerDataFromLobby::Instance;
+  lobby.ipToConnectClient = Shared<TestServices>()->configuration.matchmaking.address;
+  lobby.port = launch.port;
+  if (lobby.battleModeSelected == BattleMode::BattleCustom) PrepareLobby(index);
+  Scenes().LoadNow(ScenesLoader::SceneBattlePreparationLoad);
+}
+
+void TestBattle::Join(size_t index) {
+  Enter(index);
+  const Runtime::Scope scope(*server);
+  RunUntil([&] {
+    return DictionaryConnectionPlayers::Instance &&
+           DictionaryConnectionPlayers::Instance->GetIfPlayerIdIsConnected(Login(index));
+  });
+}
+
+void TestBattle::RunToStart() {
+  // Most of the way is a count-down, which needs no fine steps.
+  const float usual = std::exchange(frameSeconds, PlayModeOf(options.mode).online ? 0.1f : frameSeconds);
+  const auto started = [](Runtime* peer) {
+    if (!peer) return true;
+    const Runtime::Scope scope(*peer);
+    return !WaitingStartGame::Instance || WaitingStartGame::BattleHasStarted();
+  };
+  RunUntil([&] { return started(server) && std::ranges::all_of(phones, started); });
+  frameSeconds = usual;
+  Step(2);
+}
+
+void TestBattle::Quit(size_t index) {
+  Server();
+  Stop(*std::exchange(phones.at(index), nullptr));
+}
+
+size_t TestBattle::AddPhone(BattleMode mode) {
+  const size_t index = phones.size();
+  Runtime& phone = *phones.emplace_back(&Start(fmt::format("phone{}", index)));
+  if (options.graphics && index == 0) AddGraphics();
+  for (const char* kept : {"shell/persistent", "world/catalogues", "empires/registry"}) {
+    Instantiate(Content::Current().Load<SceneObject>(kept));
+  }
+
+  PlayerDataFromLobby& lobby = *PlayerDataFromLobby::Instance;
+  lobby.battleModeSelected = mode;
+  lobby.playerNickName = fmt::format("Player{}#1234", index);
+  if (index < options.empires.size()) PlayerDataFromLobby::SetSoEmpireIdSelectedToBattle(options.empires[index]);
+  if (PlayModeOf(options.mode).online) {
+    Shared<TestServices>().Attach(phone);
+    Shared<SimulatedNetwork>().Attach(phone);
+    const Task<> signIn = Authentication::Current().SignInAnonymously(true);
+    RunUntil([&] { return signIn.Done(); });
+    lobby.SetPlayerIdLogin(Authentication::Current().PlayerId());
+    GameIsOnline::Instance->SetOnlineMode();
+  }
+  logins.push_back(lobby.PlayerIdLogin());
+  return index;
+}
+
+void TestBattle::PrepareStage() {
+  const DictionarySOEmpiresLobby& empires = *DictionarySOEmpiresLobby::Instance;
+  SOCampaingStage& stage = MakeAsset<SOCampaingStage>();
+  stage.soNatureMapData = Content::Current().Load<SONatureMapData>(options.map);
+  stage.arrayDifficultTiersConfiguration.emplace_back();
+  for (size_t seat = 1; seat < options.empires.size(); ++seat) logins.push_back(fmt::format("Computer{}", seat));
+  for (size_t seat = 1; seat < options.empires.size(); ++seat) {
+    WrapperBotCampaignStage bot{.soEmpireBot = empires[options.empires[seat]],
+                                .playerBotIdLogin = Login(seat),
+                                .playerBotIdCount = static_cast<PlayerIdCountOwnerAction>(seat),
+                                .localPlayerIsAlly = options.teams[seat] == options.teams[0]};
+    for (size_t other = 1; other < options.empires.size(); ++other) {
+      if (other != seat && options.teams[other] == options.teams[seat])
+        bot.arrayPlayerIdLoginAllies.push_back(Login(other));
+    }
+    stage.arrayWrapperBotCampaignStage.push_back(bot);
+  }
+  SOCampaing& campaign = MakeAsset<SOCampaing>();
+  campaign.soPlayerEmpireToPlayCampaign = empires[options.empires[0]];
+
+  PlayerDataFromLobby& lobby = *PlayerDataFromLobby::Instance;
+  lobby.soCampaingSelectedByPlayer = campaign;
+  lobby.soCampaingStageSelected = stage;
+  lobby.soNatureMapDataToEdit = stage.soNatureMapData;
+}
+
+void TestBattle::PrepareLobby(size_t index) {
+  LobbiesManager& lobbies = *LobbiesManager::Instance;
+  lobbies.playerCreatedLobby = index == 0;
+  for (size_t seat = 0; seat < options.empires.size(); ++seat)
+    lobbies.players.push_back({Login(seat), options.teams[seat]});
+
+  PlayerDataFromLobby& lobby = *PlayerDataFromLobby::Instance;
+  lobby.AddPlayerIdLoginToTeam(lobbies.BuildTeamPlayerId(Login(index)));
+  lobby.quantityPlayersInBattleModeCustom = lobbies.QuantityPlayersInActualLobby();
+  // Where the map has too few seats, the host's phone draws another.
+  const SONatureMapData& map = Content::Current().Load<SONatureMapData>(options.map);
+  if (map.QuantityPlayers() >= options.empires.size()) lobby.idSoNatureMapSelectedToCustom = map.id;
+}
+
+void TestBattle::LaunchServer() {
+  TestServices& services = Shared<TestServices>();
+  services.onLaunch = [&](const BattleLaunch& launched) -> std::unique_ptr<BattleProcess> {
+    launch = launched;
+    server = &Start("server");
+    services.Attach(*server);
+    Shared<SimulatedNetwork>().Attach(*server);
+    server->Install<DedicatedServer>(launch).Start();
+    return std::make_unique<ServerProcess>(*server);
+  };
+  std::vector<RosterEntry> roster;
+  for (size_t seat = 0; seat < phones.size(); ++seat)
+    roster.push_back({Login(seat), options.empires[seat], options.teams[seat]});
+  const std::string id = services->battleServers.Launch(fmt::format("Queue{}", EnumName(options.mode)), roster,
+                                                        options.mode == BattleMode::BattleCustom ? Login(0) : "");
+  if (!services->battleServers.Find(id)) throw std::runtime_error("the battle's server did not start");
+  RunUntil([&] { return services->battleServers.Find(id)->listening; });
+}
+
+}  // namespace varnokast
