@@ -7,7 +7,9 @@
 namespace varnokast {
 
 class Building;
+class UiImage;
 class Unit;
+struct Sprite;
 enum class UnitBehaviourType : uint8_t;
 
 // Empty for an id that is not registered.
@@ -15,6 +17,10 @@ Ref<Unit> FindUnit(uint16_t battleId);
 Ref<Building> FindBuilding(uint16_t battleId);
 
 UnitBehaviourType KindOf(const Unit& unit);
+
+Color LocalTeamColor();
+/// Shows a portrait in the local player's colour.
+void ShowOwnPortrait(UiImage& image, const Sprite& portrait);
 
 /// Hears one of the registries' channels: the client's in an online battle, the server's when this phone hosts it.
 class RegistryWatch {

@@ -30,7 +30,7 @@ class ButtonUnitHero : public Component, public PointerHandler {
   void OnPointerUp(const Pointer&) override;
 
  private:
-  void OnCreate() override;
+  void OnCreate() override { ShowAiming(false); }
   void OnEnable() override;
   void OnDisable() override;
   void OnUpdate() override;
@@ -55,7 +55,7 @@ class ButtonUnitHero : public Component, public PointerHandler {
   AUTHORED(ButtonUnitHero, Component,
            (spriteButtonCastingSpecialAbility, spriteButtonNormal, imageHeroNoSummoned, imageCancelAction,
             imageHeroSummoned, svActualCameraPositionTarget, refTemplateSpecialAbilityHero, refZoneSpecialAbilityHero,
-            imageTimeSpeacialAttackReload))
+            imageTimeSpeacialAttackReload, imageButton))
 };
 
 }  // namespace varnokast

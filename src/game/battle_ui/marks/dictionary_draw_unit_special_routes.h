@@ -32,6 +32,7 @@ class DictionaryDrawUnitSpecialRoutes : public Singleton<DictionaryDrawUnitSpeci
   void DrawWork(Pen pen) const;
 
   float animationSpeed = 1;  ///< dashes a second
+  float patrolThickness = 0.01f;  ///< metres
   float offsetAnimation = 0;
   OrderedMap<uint16_t, std::vector<Vec2>> dictionaryUnitId_PolylinePath;
   OrderedMap<uint16_t, Villagers> dictionaryBuildingBattleId_HashSetUnitBattleIdVillager;
@@ -39,7 +40,7 @@ class DictionaryDrawUnitSpecialRoutes : public Singleton<DictionaryDrawUnitSpeci
   RegistryWatch unitRemovals;
   RegistryWatch buildingRemovals;
 
-  AUTHORED(DictionaryDrawUnitSpecialRoutes, Singleton, (animationSpeed))
+  AUTHORED(DictionaryDrawUnitSpecialRoutes, Singleton, (animationSpeed, patrolThickness))
 };
 
 }  // namespace varnokast

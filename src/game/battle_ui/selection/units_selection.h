@@ -80,4 +80,7 @@ class UnitsSelection : public Singleton<UnitsSelection> {
   AUTHORED(UnitsSelection, Singleton, (OnAnyUnitBattleIdSelected, DeselectAllUnits))
 };
 
+/// Makes these villagers the whole selection.
+void SelectVillagers(const std::vector<uint16_t>& ids);
+
 }  // namespace varnokast

@@ -14,8 +14,10 @@ struct Finger;
 /// the ground adds a patrol point.
 class SelectionImproved : public Singleton<SelectionImproved> {
  public:
-  /// The server's command switch clears it.
   bool canSelect = true;
+
+  /// For when the server no longer takes the player's commands.
+  void LoseControl();
 
   /// The finger went down on own units, so it paints instead of moving the camera.
   bool ModeSelectionUnitsLocalPlayer() const { return !picks.ownUnits.empty(); }
@@ -65,6 +67,7 @@ class SelectionImproved : public Singleton<SelectionImproved> {
   Ref<ScriptableValueBool> svSetSpawnPointOfBuilding;
   Ref<ScriptableValueBool> svCanSelectWithFingerHold;
   Ref<ScriptableValueBool> svSelectionImprovedCanSelect;
+  Ref<ScriptableValueBool> svSelectingUnits;  ///< tells the camera of `ModeSelectionUnitsLocalPlayer`
   Ref<ScriptableEventEmpty> seDoubleTapOverUnitsExecuted;
   Ref<ScriptableEventEmpty> seHoldTapOverUnitsExecuted;
   float timeThresholdToCountConsecutiveTaps = 0.25f;  ///< seconds
@@ -78,8 +81,8 @@ class SelectionImproved : public Singleton<SelectionImproved> {
   AUTHORED(SelectionImproved, Singleton,
            (canSelect, radiusSelectionUnitsAllyHold, radiusSelectionUnitsAllyTab, radiusSelectionUnitsEnemy,
             radiusSelectionResource, layerMaskTemplateBaseToBuilding, layerMaskBuildingFlag, layerMaskResources,
-            svSetSpawnPointOfBuilding, svCanSelectWithFingerHold, svSelectionImprovedCanSelect,
-            seDoubleTapOverUnitsExecuted, seHoldTapOverUnitsExecuted, timeThresholdToCountConsecutiveTaps))
+            svSetSpawnPointOfBuilding, svCanSelectWithFingerHold, svSelectionImprovedCanSelect, svSelectingUnits,
+            LoseControl, seDoubleTapOverUnitsExecuted, seHoldTapOverUnitsExecuted, timeThresholdToCountConsecutiveTaps))
 };
 
 }  // namespace varnokast
