@@ -232,5 +232,43 @@ TEST_F(Matches, ASearchEndsWhenItIsAbandonedWithdrawnOrItsServerNeverListens) {
   EXPECT_EQ(StatusOf(1, patient), MatchStatus::Failed);
 }
 
+TEST_F(Matches, APlayerHoldsOneTicketAndAFullHouseWaitsForAFreeServer) {
+  services->configuration.matchmaking.maxBattles = 1;
+  const std::string replaced = Search("ana");
+  Await(CreateMatchTicket({.players = {{Me().PlayerId()}}, .queueName = "QueueBattle1vs1"}));
+  EXPECT_FALSE(Await(PollMatchTicket(replaced)));
+  EXPECT_THAT(services.launches, testing::IsEmpty());
+
+  Search("ben");
+  for (const char* name : {"cleo", "dan", "eva", "flor"}) Search(name, "QueueBattle2vs2");
+  rig.Step();
+  ASSERT_EQ(services.launches.size(), 1u);
+  services->battleServers.CallOff(services.launches[0].battleId);
+  rig.Step();
+  std::vector<int> teams;
+  for (const RosterEntry& player : services.launches.at(1).roster) teams.push_back(player.team);
+  EXPECT_THAT(teams, testing::ElementsAre(0, 0, 1, 1));
+  EXPECT_NE(services.launches[1].port, services.launches[0].port);
+}
+
+TEST_F(Matches, BadTicketsAreRefusedAndLeaveTheOneThatIsHeld) {
+  SignIn("ben");
+  const MatchPlayer ben{Me().PlayerId()};
+  const std::string held = Search("ana");
+  const MatchPlayer ana{Me().PlayerId()};
+  const std::pair<MatchTicketRequest, int> requests[] = {
+      {{{ana}, "QueueOfNobody"}, 400},
+      {{{}, "QueueBattle1vs1"}, 400},
+      {{{ana, ben}, "QueueBattle2vs2"}, 400},
+      {{{{ana.id, ToNode(WrapperPlayerInQueue{2})}}, "QueueBattle1vs1"}, 400},
+      {{{ana, ana}, "QueueBattleCustom"}, 400},
+      {{{ana, {"nobody"}}, "QueueBattleCustom"}, 400},
+      {{{ben}, "QueueBattle1vs1"}, 403},
+  };
+  for (const auto& [request, status] : requests) EXPECT_EQ(Refused(CreateMatchTicket(request)), status) << ToJson(request);
+  EXPECT_EQ(StatusOf(0, held), MatchStatus::InProgress);
+  EXPECT_THAT(services.launches, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace varnokast
