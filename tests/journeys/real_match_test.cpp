@@ -1,0 +1,74 @@
+// Nothing here is simulated: two games in windows of their own, the services that the first of them starts, and the
+// battle server that those launch, over HTTP and UDP.
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "platform/base/files.h"
+#include "platform/online/hosting/services_folder.h"
+#include "support/game_process.h"
+#include "support/hand.h"
+#include "support/home_screen.h"
+
+namespace varnokast {
+namespace {
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct Controls {
+  Vec2 play;
+  Vec2 oneAgainstOne;
+};
+
+/// A real game cannot be asked where its controls are, but one in the rig can.
+Controls FindControls() {
+  Rig rig;
+  LaunchGame(rig);
+  WaitForHome(rig);
+  Hand hand(rig);
+  const Vec2 play = hand.PixelOf("Play");
+  hand.Press("Play");
+  rig.Run(1);
+  return {play, hand.PixelOf("Battle1vs1")};
+}
+
+/// A tap that comes before its screen falls on nothing, so the player simply tries again.
+bool StartSearching(const GameProcess& game, const Controls& controls) {
+  return Eventually([&] {
+    for (const Vec2 control : {controls.play, controls.oneAgainstOne}) {
+      game.Click(control);
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    return !game.Logged("PoolMatchmakerTicket").empty();
+  });
+}
+
+TEST(RealMatch, TwoGamesFindEachOtherAndStandOnTheSameMap) {
+  const Controls controls = FindControls();
+  const TemporaryFolder home;
+  ServicesFolder services(home.Path() + "/varnokast/services");
+  const auto servicesLog = [&] { return ReadFile(services.File("services.log")).value_or(""); };
+  {
+    WriteFileAtomically(home.Path() + "/varnokast/profiles/bruno/preferences.json", R"({"SoEmpireIdSelectedToBattle": 1})");
+    GameProcess ana(home.Path(), "ana");
+    GameProcess bruno(home.Path(), "bruno");
+    for (const GameProcess* game : {&ana, &bruno}) ASSERT_TRUE(StartSearching(*game, controls)) << game->Output();
+    for (const GameProcess* game : {&ana, &bruno}) {
+      ASSERT_TRUE(Eventually([&] { return !game->Logged("The battle starts on ").empty(); })) << game->Output() << servicesLog();
+    }
+
+    EXPECT_THAT(ana.Logged("On a stand: "), SizeIs(2));
+    EXPECT_THAT(ana.Logged("AllDictionarySOEmpiresSetup"), SizeIs(1));
+    for (const char* fact : {"On a stand: ", "AllDictionarySOEmpiresSetup", "The battle starts on "}) {
+      EXPECT_EQ(ana.Logged(fact), bruno.Logged(fact));
+    }
+    for (const GameProcess* game : {&ana, &bruno}) EXPECT_THAT(game->Logged(" error "), IsEmpty());
+    EXPECT_THAT(servicesLog(), testing::Not(testing::HasSubstr(" error ")));
+  }
+  EXPECT_TRUE(Eventually([&] { return services.serving.TryExclusive(); })) << "the services outlived the games";
+}
+
+}  // namespace
+}  // namespace varnokast
