@@ -12,14 +12,15 @@
 namespace varnokast {
 namespace {
 
-/// From a custom ticket, which matches at once, to Found. Beside the real server's start that holds up to 50 ms in which
-/// the matchmaker has not yet looked at the ticket.
+/// From a custom ticket, which matches at once, to Found. Beside the real server's start that holds up to 50 ms in
+/// which the matchmaker has not yet looked at the ticket.
 void BattleServerStart(benchmark::State& state) {
   const TemporaryFolder folder;
   ServicesProcess services(folder.Path());
   const std::string proof = fmt::format(R"({{"secret": "{:040}", "createAccount": true}})", 0);
   const SignInReply host = FromJson<SignInReply>(services.Post(paths::kSignInAnonymously, proof).body).value();
-  const std::string request = ToJson(MatchTicketRequest{.players = {{host.playerId}}, .queueName = "QueueBattleCustom"});
+  const std::string request =
+      ToJson(MatchTicketRequest{.players = {{host.playerId}}, .queueName = "QueueBattleCustom"});
 
   std::chrono::duration<double, std::milli> spent{};
   for (auto _ : state) {
@@ -28,7 +29,8 @@ void BattleServerStart(benchmark::State& state) {
     MatchAssignment assignment;
     while (assignment.status == MatchStatus::InProgress) {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      assignment = FromJson<MatchAssignment>(services.Post(paths::kMatchTicketStatus, ticket, host.accessToken).body).value();
+      assignment =
+          FromJson<MatchAssignment>(services.Post(paths::kMatchTicketStatus, ticket, host.accessToken).body).value();
     }
     spent += std::chrono::steady_clock::now() - began;
     if (assignment.status != MatchStatus::Found) {

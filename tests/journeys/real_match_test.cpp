@@ -51,17 +51,19 @@ TEST(RealMatch, TwoGamesFindEachOtherAndStandOnTheSameMap) {
   ServicesFolder services(home.Path() + "/varnokast/services");
   const auto servicesLog = [&] { return ReadFile(services.File("services.log")).value_or(""); };
   {
-    WriteFileAtomically(home.Path() + "/varnokast/profiles/bruno/preferences.json", R"({"SoEmpireIdSelectedToBattle": 1})");
+    WriteFileAtomically(home.Path() + "/varnokast/profiles/bruno/preferences.json",
+                        R"({"SoEmpireIdSelectedToBattle": 1})");
     GameProcess ana(home.Path(), "ana");
     GameProcess bruno(home.Path(), "bruno");
     for (const GameProcess* game : {&ana, &bruno}) ASSERT_TRUE(StartSearching(*game, controls)) << game->Output();
     for (const GameProcess* game : {&ana, &bruno}) {
-      ASSERT_TRUE(Eventually([&] { return !game->Logged("The battle starts on ").empty(); })) << game->Output() << servicesLog();
+      ASSERT_TRUE(Eventually([&] { return !game->Logged("The battle starts on ").empty(); }))
+          << game->Output() << servicesLog();
     }
 
     EXPECT_THAT(ana.Logged("On a stand: "), SizeIs(2));
-    EXPECT_THAT(ana.Logged("AllDictionarySOEmpiresSetup"), SizeIs(1));
-    for (const char* fact : {"On a stand: ", "AllDictionarySOEmpiresSetup", "The battle starts on "}) {
+    EXPECT_THAT(ana.Logged("Catalogue ids of "), SizeIs(testing::Ge(2)));
+    for (const char* fact : {"On a stand: ", "Catalogue ids of ", "The battle starts on "}) {
       EXPECT_EQ(ana.Logged(fact), bruno.Logged(fact));
     }
     for (const GameProcess* game : {&ana, &bruno}) EXPECT_THAT(game->Logged(" error "), IsEmpty());

@@ -257,15 +257,13 @@ TEST_F(Matches, BadTicketsAreRefusedAndLeaveTheOneThatIsHeld) {
   const std::string held = Search("ana");
   const MatchPlayer ana{Me().PlayerId()};
   const std::pair<MatchTicketRequest, int> requests[] = {
-      {{{ana}, "QueueOfNobody"}, 400},
-      {{{}, "QueueBattle1vs1"}, 400},
-      {{{ana, ben}, "QueueBattle2vs2"}, 400},
-      {{{{ana.id, ToNode(WrapperPlayerInQueue{2})}}, "QueueBattle1vs1"}, 400},
-      {{{ana, ana}, "QueueBattleCustom"}, 400},
-      {{{ana, {"nobody"}}, "QueueBattleCustom"}, 400},
+      {{{ana}, "QueueOfNobody"}, 400},          {{{}, "QueueBattle1vs1"}, 400},
+      {{{ana, ben}, "QueueBattle2vs2"}, 400},   {{{{ana.id, ToNode(WrapperPlayerInQueue{2})}}, "QueueBattle1vs1"}, 400},
+      {{{ana, ana}, "QueueBattleCustom"}, 400}, {{{ana, {"nobody"}}, "QueueBattleCustom"}, 400},
       {{{ben}, "QueueBattle1vs1"}, 403},
   };
-  for (const auto& [request, status] : requests) EXPECT_EQ(Refused(CreateMatchTicket(request)), status) << ToJson(request);
+  for (const auto& [request, status] : requests)
+    EXPECT_EQ(Refused(CreateMatchTicket(request)), status) << ToJson(request);
   EXPECT_EQ(StatusOf(0, held), MatchStatus::InProgress);
   EXPECT_THAT(services.launches, testing::IsEmpty());
 }

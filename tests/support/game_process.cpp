@@ -19,7 +19,8 @@ bool Eventually(const std::function<bool()>& condition, int seconds) {
   return true;
 }
 
-GameProcess::GameProcess(const std::string& home, const std::string& profile) : logFile(fmt::format("{}/{}.log", home, profile)) {
+GameProcess::GameProcess(const std::string& home, const std::string& profile)
+    : logFile(fmt::format("{}/{}.log", home, profile)) {
   const std::string displayFile = fmt::format("{}/{}.display", home, profile);
   screen.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x720x24"},
                  ChildProcess::Options{.outputFile = displayFile});
@@ -33,10 +34,11 @@ GameProcess::GameProcess(const std::string& home, const std::string& profile) : 
   });
   if (!shown) throw std::runtime_error("Xvfb did not start: " + ReadFile(displayFile).value_or(""));
 
-  game.emplace(std::vector<std::string>{ProgramFolder() + "/varnokast", "--profile", profile},
-               ChildProcess::Options{.outputFile = logFile,
-                                     .environment = {display, "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "LP_NUM_THREADS=2",
-                                                     "XDG_DATA_HOME=" + home, "XDG_CONFIG_HOME=" + home}});
+  game.emplace(
+      std::vector<std::string>{ProgramFolder() + "/varnokast", "--profile", profile},
+      ChildProcess::Options{.outputFile = logFile,
+                            .environment = {display, "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null", "LP_NUM_THREADS=2",
+                                            "XDG_DATA_HOME=" + home, "XDG_CONFIG_HOME=" + home}});
 }
 
 GameProcess::~GameProcess() {

@@ -48,6 +48,17 @@ bool HoldsCostWithId(const std::vector<Ref<Cost>>& costs, uint8_t id) {
   return std::ranges::any_of(costs, [id](const Ref<Cost>& cost) { return cost->Id == id; });
 }
 
+/// Peers that disagree on these would misread each other's orders, so each logs them.
+void LogCatalogueIds(const SOEmpire& empire) {
+  const auto idsOf = [](const auto& assets) {
+    std::string ids;
+    for (const auto& asset : assets) ids += fmt::format(" {}", asset->Id);
+    return ids;
+  };
+  Log("Catalogue ids of empire {}: units{}, buildings{}, technologies{}", empire.empireId,
+      idsOf(empire.arraySOUnitCreateCost), idsOf(empire.arraySOBuildingsCreateCost), idsOf(empire.arraySOTechnologies));
+}
+
 }  // namespace
 
 void DictionarySOEmpiresBattle::AddSOEmpireToSetup(const std::string& playerIdLogin, uint8_t empireId) {
@@ -88,7 +99,9 @@ void DictionarySOEmpiresBattle::OnCreate() {
 void DictionarySOEmpiresBattle::SetupCatalogues() {
   constexpr uint8_t kSeatOfGaia = 1;
   for (const Ref<SOEmpire>& empire : arraySOEmpires) {
-    if (VerifyIfEmpireIdIsInBattle(empire->empireId)) AppendToCatalogues(empire->empireId);
+    if (!VerifyIfEmpireIdIsInBattle(empire->empireId)) continue;
+    AppendToCatalogues(empire->empireId);
+    LogCatalogueIds(*empire);
   }
   if (!GameIsOnline::Instance->isOnline) RegisterCostsForSeat(kSeatOfGaia, *soEmpireGaia);
 

@@ -12,6 +12,7 @@ void SetupSceneBattlePreparation::DisableFog() {
 
 Sequence SetupSceneBattlePreparation::CouRemoveAtStart() {
   co_await Until(WaitingStartGame::BattleHasStarted);
+  Log("The battle starts on map {}", WaitingStartGame::Instance->IdSoNatureMapSelected);
   DestroyContainerSceneBattlePreparation();
 }
 
@@ -30,6 +31,7 @@ void SetupSceneBattlePreparation::AddPlayer(const std::string& playerName, const
   if (!IsShown() || stand >= arrayPlayerContainerBattlePreparations.size()) return;
   if (hashSetPlayerPreparationAlreadyAdded.insert(playerIdLogin)) {
     arrayPlayerContainerBattlePreparations[stand]->SetupPlayer(playerName, playerIdLogin);
+    Log("On a stand: {}", playerIdLogin);
   }
 }
 
