@@ -3,10 +3,13 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <thread>
 
+#include "game/account/records/battle_results.h"
 #include "platform/base/files.h"
 #include "platform/online/hosting/services_folder.h"
+#include "services/storage/database.h"
 #include "support/game_process.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
@@ -45,11 +48,12 @@ bool StartSearching(const GameProcess& game, const Controls& controls) {
   });
 }
 
-TEST(RealMatch, TwoGamesFindEachOtherAndStandOnTheSameMap) {
+TEST(RealMatch, TwoGamesMeetOnOneMapAndTheOneThatStaysWins) {
   const Controls controls = FindControls();
   const TemporaryFolder home;
   ServicesFolder services(home.Path() + "/varnokast/services");
   const auto servicesLog = [&] { return ReadFile(services.File("services.log")).value_or(""); };
+  std::string winner;
   {
     WriteFileAtomically(home.Path() + "/varnokast/profiles/bruno/preferences.json",
                         R"({"SoEmpireIdSelectedToBattle": 1})");
@@ -66,10 +70,18 @@ TEST(RealMatch, TwoGamesFindEachOtherAndStandOnTheSameMap) {
     for (const char* fact : {"On a stand: ", "Catalogue ids of ", "The battle starts on "}) {
       EXPECT_EQ(ana.Logged(fact), bruno.Logged(fact));
     }
+
+    bruno.Process().Signal(SIGTERM);
+    EXPECT_EQ(bruno.Process().Wait(), 0);
+    ASSERT_TRUE(Eventually([&] { return servicesLog().find(" is over") != std::string::npos; })) << servicesLog();
     for (const GameProcess* game : {&ana, &bruno}) EXPECT_THAT(game->Logged(" error "), IsEmpty());
+    winner = ana.Logged("PlayerID: ").at(0);
     EXPECT_THAT(servicesLog(), testing::Not(testing::HasSubstr(" error ")));
   }
   EXPECT_TRUE(Eventually([&] { return services.serving.TryExclusive(); })) << "the services outlived the games";
+
+  const auto stored = Database(services.File("services.sqlite")).Text("SELECT reply FROM battle_results", {});
+  EXPECT_EQ(FromJson<BattleResultsResponse>(stored.value()).value().winningPlayerData.at(0).playerId, winner);
 }
 
 }  // namespace
