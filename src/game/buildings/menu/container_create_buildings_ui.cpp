@@ -5,6 +5,7 @@
 #include "game/buildings/catalogue/so_building_create_cost.h"
 #include "game/buildings/menu/button_create_building_ui.h"
 #include "game/buildings/selection/buildings_selection.h"
+#include "game/progression/tech_tree/so_tech_tree_item.h"
 
 namespace varnokast {
 
@@ -15,7 +16,8 @@ void ContainerCreateBuildingsUI::CreateAllButtonsToBuild() {
 
   for (const Ref<SOBuildingCreateCost>& cost :
        DictionarySOEmpiresBattle::Instance->GetArraySOBuildingCreateCostOfLocalPlayer()) {
-    if (!cost->playerCanBuildThis) continue;
+    const Ref<SOTechTreeItem>& item = cost->soTechTreeItemRequeriment;
+    if (!cost->playerCanBuildThis || (item && !item->AvaibleInBattle())) continue;
     Instantiate(prefabButtonCreateBuildingUI, {.parent = transformContainerCreateBuildings}).SetupButton(*cost);
   }
 }
