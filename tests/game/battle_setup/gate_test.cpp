@@ -1,0 +1,164 @@
+#include "game/battle_setup/players/battle_team_builder.h"
+#include "game/battle_setup/players/dictionary_connection_players.h"
+#include "game/battle_setup/players/dictionary_player_cloud_data_server_side.h"
+#include "game/battle_setup/server/dedicated_server.h"
+#include "game/battle_setup/start_gate/start_panels.h"
+#include "game/battle_setup/start_gate/waiting_start_game.h"
+#include "game/core/panels/message_panels.h"
+#include "game/modes/outcome/battle_winner.h"
+#include "game/modes/outcome/end_panels.h"
+#include "game/shell/records/player_data_from_lobby.h"
+#include "game/world/resources/gridmap_resources.h"
+#include "platform/ui/ui_text.h"
+#include "support/battle.h"
+#include "support/hand.h"
+#include "support/pictures.h"
+#include "support/test_services.h"
+
+namespace varnokast {
+namespace {
+
+TEST(StartGate, ShowsNamesakesOnTheirOwnStandsAndCountsDown) {
+  TestBattle battle({.mode = BattleMode::Battle1vs1, .graphics = true, .start = false});
+  for (const size_t index : {0, 1}) {
+    battle.Phone(index);
+    PlayerDataFromLobby::Instance->playerNickName = fmt::format("Twin#{}", index);
+  }
+  battle.Join(0);
+  battle.Phone(0);
+  battle.Run(2);
+  Screenshot(battle, "waiting_for_players");
+  battle.Join(1);
+  battle.Run(3);
+  for (const char* stand : {"First/Name", "Second/Name"}) EXPECT_EQ(FindByName(stand)->GetComponent<UiText>()->Text(), "Twin");
+  EXPECT_FALSE(FindByName("Third/Platform")->IsActive());
+
+  battle.RunUntil([] { return PanelCountDown::Instance->IsOpen(); }, 5);
+  Screenshot(battle, "preparation");
+  EXPECT_EQ(PanelCountDown::Instance->textCounter->Text(), "3");
+  battle.Run(2);
+  EXPECT_EQ(PanelCountDown::Instance->textCounter->Text(), "1");
+  EXPECT_FALSE(WaitingStartGame::BattleHasStarted());
+  battle.Run(2);
+  EXPECT_TRUE(WaitingStartGame::BattleHasStarted());
+  EXPECT_FALSE(FindByName("Scenery"));
+  battle.Run(2);
+  Screenshot(battle, "battle_start");
+}
+
+TEST(StartGate, CallsTheBattleOffWithoutTwoTeamsOrACustomBattlesHost) {
+  const std::pair<BattleOptions, std::vector<size_t>> kCases[] = {
+      {{.mode = BattleMode::Battle1vs1}, {0}},
+      {{.mode = BattleMode::Battle2vs2}, {0, 1}},
+      {{.mode = BattleMode::BattleCustom, .empires = {0, 0, 0}}, {1, 2}},
+  };
+  for (auto [options, present] : kCases) {
+    SCOPED_TRACE(EnumName(options.mode));
+    options.start = false;
+    TestBattle battle(options);
+    battle.frameSeconds = 0.1f;
+    battle.Run(20);
+    for (const size_t index : present) battle.Join(index);
+    battle.Phone(present[0]);
+    battle.Run(8);
+    EXPECT_FALSE(PanelInformation::Instance->IsOpen()) << "the clock starts at the first join";
+    battle.Run(3);
+    EXPECT_THAT(PanelInformation::Instance->textMessageInfo->Text(), testing::HasSubstr("no se pudo connectar"));
+
+    battle.Run(6);
+    EXPECT_TRUE(PanelDisconnectedFromServer::Instance->IsOpen());
+    EXPECT_EQ(battle.Server().ExitCode(), 0);
+  }
+}
+
+TEST(StartGate, AServerThatNobodyJoinsExits) {
+  TestBattle battle({.mode = BattleMode::Battle1vs1, .start = false});
+  battle.frameSeconds = 0.1f;
+  battle.RunUntil([&] { return battle.Server().ExitCode() == 0; }, 70);
+}
+
+TEST(StartGate, StartsWithThoseWhoCameAndSeatsNobodyLater) {
+  TestBattle battle({.mode = BattleMode::Battle2vs2, .start = false});
+  for (const size_t index : {2, 0, 3}) battle.Join(index);
+  battle.RunToStart();
+  battle.Enter(1);
+  battle.Run(1);
+
+  battle.Server();
+  EXPECT_EQ(DictionaryConnectionPlayers::Instance->CountPlayers(), 3);
+  EXPECT_EQ(BattleTeamBuilder::Instance->GetQuantityPlayersInTeamId(battle.Player(0).PlayerTeamId), 2);
+  EXPECT_EQ(BattleTeamBuilder::Instance->GetQuantityPlayersInTeamId(battle.Player(1).PlayerTeamId), 1);
+}
+
+TEST(StartGate, OneWhoLeavesBeforeTheStartLosesAndBlocksNobody) {
+  TestBattle battle({.mode = BattleMode::BattlePvpAll, .start = false});
+  battle.Join(0);
+  battle.Quit(0);
+  for (const size_t index : {1, 2, 3}) battle.Join(index);
+  battle.RunToStart();
+
+  battle.Server();
+  EXPECT_TRUE(BattleWinner::Instance->HasLost(battle.Login(0)));
+  EXPECT_FALSE(BattleWinner::Instance->ThereIsWinner());
+}
+
+TEST(StartGate, CountsAReportOnceAndOnlyAPlayers) {
+  TestBattle battle({.mode = BattleMode::BattleCustom, .start = false});
+  const size_t spectator = battle.AddSpectator();
+  battle.Enter(spectator);
+  battle.Join(0);
+  battle.Join(1);
+  battle.Run(1);
+  for (const size_t index : {size_t{0}, size_t{0}, spectator}) {
+    battle.Phone(index);
+    WaitingStartGame::Instance->RpcClientFinishLoadBattleModeScene();
+  }
+  battle.Run(1);
+  battle.Server();
+  EXPECT_FALSE(WaitingStartGame::BattleHasStarted());
+}
+
+TEST(StartGate, ALateSpectatorGetsTheMapAndThePlayersButNoSeat) {
+  TestBattle battle({.mode = BattleMode::BattleCustom});
+  battle.Run(2);
+  const std::string map = GridmapResources::Instance->soNatureMapData->ContentId();
+  const size_t spectator = battle.AddSpectator();
+  battle.Enter(spectator);
+  battle.Run(2);
+
+  battle.Phone(spectator);
+  EXPECT_TRUE(WaitingStartGame::BattleHasStarted());
+  EXPECT_EQ(GridmapResources::Instance->soNatureMapData->ContentId(), map);
+  EXPECT_EQ(DictionaryConnectionPlayers::Instance->CountPlayers(), 2);
+  EXPECT_EQ(DictionaryConnectionPlayers::Instance->LocalPlayerObjects(), nullptr);
+  EXPECT_TRUE(Hand(battle).CanReach("SpectatorHud/Surrender"));
+}
+
+TEST(StartGate, FetchesThePlayersRecordsUntilTheServicesAnswer) {
+  TestBattle battle({.mode = BattleMode::Battle1vs1, .start = false});
+  TestServices& services = battle.Shared<TestServices>();
+  WrapperPlayerCloudData record = services->records.Load(battle.Login(1));
+  record.CosmeticsOf(1)->empireCustomColor = "12AB34";
+  services->records.Store(battle.Login(1), record);
+  battle.Join(0);
+  battle.Join(1);
+  services.reachable = false;
+  battle.Run(2);
+
+  battle.Server();
+  const DictionaryPlayerCloudDataServerSide& records = *DictionaryPlayerCloudDataServerSide::Instance;
+  EXPECT_FALSE(records.PlayerCloudDataServerLoaded());
+  services.reachable = true;
+  battle.Run(1);
+  EXPECT_EQ(records.GetEmpireCosmetics(battle.Login(1)).empireCustomColor, "12AB34");
+}
+
+TEST(DedicatedServer, RefusesAPlayModeThatItCannotServe) {
+  for (const char* name : {"battle1vs1", "BattleCampaign", ""}) {
+    const BattleLaunch launch{.configuration = ToNode(ServerJSONConfiguration{.PlayMode = name})};
+    EXPECT_THROW(DedicatedServer{launch}, DataError) << name;
+  }
+}
+
+}  // namespace
+}  // namespace varnokast
