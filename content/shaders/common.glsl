@@ -26,7 +26,10 @@ vec3 Haze(vec3 color, vec3 world) {
   return mix(color, hazeColor.rgb, amount * hazeColor.a);
 }
 
-float Sight(vec3 world) { return 1.0 - textureLod(_FogOfWar, world.xz * _FogOfWarScale, 0.0).a * sign(_FogOfWarScale); }
+// The stages that lie far beneath the map are out of the fog's reach.
+float Sight(vec3 world) {
+  return 1.0 - textureLod(_FogOfWar, world.xz * _FogOfWarScale, 0.0).a * sign(_FogOfWarScale) * step(-100.0, world.y);
+}
 
 vec3 Veil(vec3 color, float sight) { return mix(vec3(0.035, 0.045, 0.07), color, sight); }
 

@@ -27,7 +27,10 @@ void EnterSilently(TestBattle& battle, size_t index) {
 TEST(BattleAdmission, TakesOnlyAFreshTicketOfThisBattleForThisLogin) {
   TestBattle battle({.mode = BattleMode::Battle1vs1, .start = false});
   TestServices& services = battle.Shared<TestServices>();
-  const BattleTicket good{.battleId = battle.Launch().battleId, .playerId = battle.Login(0), .expiresAt = battle.UnixTime() + 60, .serial = "1"};
+  const BattleTicket good{.battleId = battle.Launch().battleId,
+                          .playerId = battle.Login(0),
+                          .expiresAt = battle.UnixTime() + 60,
+                          .serial = "1"};
   const auto with = [&](auto member, auto value) {
     BattleTicket ticket = good;
     ticket.*member = value;
@@ -83,7 +86,8 @@ TEST(BattleAdmission, BadRequestsChangeNothing) {
   const auto seated = [&] {
     battle.Run(0.2f);
     battle.Server();
-    EXPECT_EQ(BattleTeamBuilder::Instance->QuantityTeamsCreated(), DictionaryConnectionPlayers::Instance->CountPlayers());
+    EXPECT_EQ(BattleTeamBuilder::Instance->QuantityTeamsCreated(),
+              DictionaryConnectionPlayers::Instance->CountPlayers());
     return DictionaryConnectionPlayers::Instance->CountPlayers();
   };
 
@@ -99,7 +103,9 @@ TEST(BattleAdmission, BadRequestsChangeNothing) {
       {"a campaign", [&] { registryOf(0).RpcPlayerRequestConnectionBattleModeCampaign(host, 0, {}); }},
       {"the painter", [&] { registryOf(0).RpcPlayerRequestConnectionBattleModePainter(host, 0); }},
       {"a spectator as a player",
-       [&] { registryOf(spectator).RpcPlayerRequestConnectionBattleModeCustom(battle.Login(spectator), "Name", 0, {}); }},
+       [&] {
+         registryOf(spectator).RpcPlayerRequestConnectionBattleModeCustom(battle.Login(spectator), "Name", 0, {});
+       }},
   };
   for (const auto& [name, send] : kRequests) {
     send();

@@ -30,7 +30,8 @@ TEST(StartGate, ShowsNamesakesOnTheirOwnStandsAndCountsDown) {
   Screenshot(battle, "waiting_for_players");
   battle.Join(1);
   battle.Run(3);
-  for (const char* stand : {"First/Name", "Second/Name"}) EXPECT_EQ(FindByName(stand)->GetComponent<UiText>()->Text(), "Twin");
+  for (const char* stand : {"First/Name", "Second/Name"})
+    EXPECT_EQ(FindByName(stand)->GetComponent<UiText>()->Text(), "Twin");
   EXPECT_FALSE(FindByName("Third/Platform")->IsActive());
 
   battle.RunUntil([] { return PanelCountDown::Instance->IsOpen(); }, 5);

@@ -1,0 +1,138 @@
+#include "game/battle_setup/players/dictionary_connection_players.h"
+#include "game/modes/outcome/end_panels.h"
+#include "game/shell/records/player_data_from_battle_pvp.h"
+#include "platform/net/network_client.h"
+#include "support/battle.h"
+#include "support/hand.h"
+#include "support/pictures.h"
+#include "support/simulated_network.h"
+#include "support/test_services.h"
+
+namespace varnokast {
+namespace {
+
+using testing::ElementsAre;
+
+void Surrender(TestBattle& battle, size_t index) {
+  battle.Phone(index);
+  Hand hand(battle);
+  hand.Press("PlayerSide/Surrender");
+  hand.Press("PanelConfirmation/Accept");
+}
+
+/// The end panels that each phone shows, by the first letter of: won, lost, over, disconnected.
+std::vector<std::string> EndPanels(TestBattle& battle) {
+  std::vector<std::string> shown(battle.Phones());
+  for (size_t index = 0; index < shown.size(); ++index) {
+    battle.Phone(index);
+    if (PanelBattleWinnerOnline::Instance->IsOpen()) shown[index] += "W";
+    if (PanelBattleLoserOnline::Instance->IsOpen()) shown[index] += "L";
+    if (PanelBattleEnds::Instance->IsOpen()) shown[index] += "O";
+    if (PanelDisconnectedFromServer::Instance->IsOpen()) shown[index] += "D";
+  }
+  return shown;
+}
+
+BattleRewards RewardsOf(TestBattle& battle, size_t index) {
+  battle.Phone(index);
+  EXPECT_TRUE(PlayerDataFromBattlePvp::Instance->comeFromPvpBattle);
+  return PlayerDataFromBattlePvp::Instance->rewards;
+}
+
+void RunUntilServerIsGone(TestBattle& battle, float seconds = 10) {
+  battle.RunUntil([&] { return battle.Server().ExitCode() == 0; }, seconds);
+  battle.Run(1);
+}
+
+int ResultsSent(TestBattle& battle) { return battle.Shared<TestServices>().CallsTo("ProcessBattleResults"); }
+
+TEST(BattleOutcome, ASurrenderEndsADuelAndBothGetTheirResult) {
+  TestBattle battle({.mode = BattleMode::Battle1vs1, .graphics = true});
+  Surrender(battle, 1);
+  RunUntilServerIsGone(battle);
+
+  EXPECT_THAT(EndPanels(battle), ElementsAre("W", "L"));
+  EXPECT_GT(RewardsOf(battle, 0).eloGainedInBattle, 0);
+  EXPECT_LT(RewardsOf(battle, 1).eloGainedInBattle, 0);
+  EXPECT_EQ(ResultsSent(battle), 1);
+  EXPECT_EQ(
+      battle.Shared<TestServices>()->records.Load(battle.Login(0)).wrapperPlayerBattleStatistics.quantityBattlesWin, 1);
+  battle.Phone(0);
+  EXPECT_THAT(LayoutFaults(), testing::IsEmpty());
+  Screenshot(battle, "victory");
+}
+
+TEST(BattleOutcome, ABeatenPlayerWaitsForHisTeamAndLosesEvenIfItWins) {
+  TestBattle battle({.mode = BattleMode::Battle2vs2});
+  Surrender(battle, 0);
+  Surrender(battle, 2);
+  battle.Run(3);
+  EXPECT_THAT(EndPanels(battle), ElementsAre("", "", "", ""));
+  EXPECT_FALSE(battle.Player(0).CanSendDataToServer());
+  EXPECT_TRUE(battle.Player(1).CanSendDataToServer());
+
+  Surrender(battle, 3);
+  RunUntilServerIsGone(battle);
+  EXPECT_THAT(EndPanels(battle), ElementsAre("L", "W", "L", "L"));
+  EXPECT_EQ(ResultsSent(battle), 1);
+}
+
+TEST(BattleOutcome, AnEarlyLoserMayWatchOnAndGetsHisResultAtTheEnd) {
+  TestBattle battle({.mode = BattleMode::BattlePvpAll});
+  Surrender(battle, 0);
+  Hand(battle).Press("PanelBattleLoserOnline/Spectate");
+  battle.Run(1);
+  EXPECT_TRUE(NetworkClient::Current().IsStarted());
+  EXPECT_EQ(RewardsOf(battle, 0).eloGainedInBattle, 0);
+  EXPECT_THAT(EndPanels(battle), ElementsAre("", "", "", ""));
+
+  Surrender(battle, 1);
+  Surrender(battle, 3);
+  RunUntilServerIsGone(battle);
+  EXPECT_THAT(EndPanels(battle), ElementsAre("L", "L", "W", "L"));
+  EXPECT_LT(RewardsOf(battle, 0).eloGainedInBattle, 0);
+}
+
+TEST(BattleOutcome, APlayerWhoFallsSilentLosesAndACustomBattleReportsNothing) {
+  TestBattle battle({.mode = BattleMode::BattleCustom});
+  battle.Enter(battle.AddSpectator());
+  battle.frameSeconds = 0.1f;
+  SimulatedNetwork::Line& line = battle.Shared<SimulatedNetwork>().LineAt(0);
+  line.deafClient = line.deafServer = true;
+  RunUntilServerIsGone(battle, 25);
+
+  EXPECT_THAT(EndPanels(battle), ElementsAre("D", "W", "O"));
+  EXPECT_EQ(RewardsOf(battle, 1).xpGainedInBattle, 0);
+  EXPECT_EQ(ResultsSent(battle), 0);
+}
+
+TEST(BattleOutcome, EveryoneIsToldEvenWhenTheResultsCallGoesWrong) {
+  const HttpResponse kAnswers[] = {
+      {.status = 500},
+      {.status = 200, .body = R"({"success": false})"},
+      {.status = 200,
+       .body = R"({"success": true, "winningPlayerData": [{"playerId": "stranger", "experienceGet": 9}]})"},
+  };
+  for (const HttpResponse& answer : kAnswers) {
+    const ExpectLog failure("ProcessBattleResults failed");
+    TestBattle battle({.mode = BattleMode::Battle1vs1});
+    battle.Shared<TestServices>().intercept = [&](const ServiceRequest&) { return answer; };
+    Surrender(battle, 0);
+    battle.frameSeconds = 0.1f;
+    RunUntilServerIsGone(battle);
+    EXPECT_THAT(EndPanels(battle), ElementsAre("L", "W"));
+    EXPECT_EQ(RewardsOf(battle, 1).xpGainedInBattle, 0);
+  }
+}
+
+TEST(BattleOutcome, APhoneThatHostsShowsOneDefeatAndGoesOnRunning) {
+  TestBattle battle;
+  Surrender(battle, 0);
+  battle.Run(8);
+  EXPECT_THAT(EndPanels(battle), ElementsAre("L"));
+  EXPECT_FALSE(battle.Phone().ExitCode());
+  EXPECT_FALSE(PlayerDataFromBattlePvp::Instance->comeFromPvpBattle);
+}
+
+}  // namespace
+}  // namespace varnokast
