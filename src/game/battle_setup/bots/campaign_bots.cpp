@@ -17,6 +17,11 @@ Sequence ConnectBotPlayerToCampaignStage::CouBotRequestConnection() {
                                                                                       bot.soEmpireBot->empireId, mates);
 }
 
+void ConnectBotPlayerToBattleModePvp::OnClientStart() {
+  DictionaryConnectionPlayers::Instance->PlayerBotRequestConnectionBattleModeCampaign(PlayerBotIdLogin, SoEmpireBotId,
+                                                                                      ArrayPlayerIdLoginAllies);
+}
+
 void CreatePlayersBotToCampaignStage::OnServerStart() {
   PlayerDataFromLobby& lobby = *PlayerDataFromLobby::Instance;
   lobby.CleanAllPlayerIdLoginInTeam();

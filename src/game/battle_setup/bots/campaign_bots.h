@@ -17,6 +17,21 @@ class ConnectBotPlayerToCampaignStage : public NetworkBehaviour {
   AUTHORED(ConnectBotPlayerToCampaignStage, NetworkBehaviour, ())
 };
 
+/// Has one computer player join at once, without waiting for a turn. It too works only where the phone hosts the
+/// battle.
+class ConnectBotPlayerToBattleModePvp : public NetworkBehaviour {
+ public:
+  std::string PlayerBotIdLogin;
+  std::vector<std::string> ArrayPlayerIdLoginAllies;
+  uint8_t SoEmpireBotId = 0;
+
+ private:
+  void OnClientStart() override;
+
+  AUTHORED(ConnectBotPlayerToBattleModePvp, NetworkBehaviour,
+           (PlayerBotIdLogin, ArrayPlayerIdLoginAllies, SoEmpireBotId))
+};
+
 /// Spawns a connector for each computer player of the selected stage, and lists the allied ones as the human's mates.
 class CreatePlayersBotToCampaignStage : public NetworkBehaviour {
  private:

@@ -3,6 +3,7 @@
 #include "game/modes/outcome/button_surrender.h"
 #include "game/shell/scenes_loader.h"
 #include "game/world/fog_of_war/fog_war_setup.h"
+#include "platform/net/network_client.h"
 
 namespace varnokast {
 
@@ -15,5 +16,12 @@ void SpectateBattle() {
 }
 
 void LeaveBattle() { ScenesLoader::Instance->LoadSceneLobby(); }
+
+void PanelBattleLoserOnline::ButtonBackToLobby() {
+  NetworkClient::Current().Stop();
+  LeaveBattle();
+}
+
+void PanelBattleEnds::ButtonBackToLobby() { Scenes().Load(ScenesLoader::LobbyScene); }
 
 }  // namespace varnokast

@@ -27,12 +27,20 @@ class PanelBattleWinnerOnline : public EndPanel<PanelBattleWinnerOnline> {
 };
 
 class PanelBattleLoserOnline : public EndPanel<PanelBattleLoserOnline> {
-  AUTHORED(PanelBattleLoserOnline, EndPanel, ())
+ public:
+  /// An early loser is still connected.
+  void ButtonBackToLobby();
+
+  AUTHORED(PanelBattleLoserOnline, EndPanel, (ButtonBackToLobby))
 };
 
 /// For a spectator whose connection has ended.
 class PanelBattleEnds : public EndPanel<PanelBattleEnds> {
-  AUTHORED(PanelBattleEnds, EndPanel, ())
+ public:
+  /// Without the fade.
+  void ButtonBackToLobby();
+
+  AUTHORED(PanelBattleEnds, EndPanel, (ButtonBackToLobby))
 };
 
 /// For a player whose connection has ended before his result came.
