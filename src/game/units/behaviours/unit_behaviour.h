@@ -33,7 +33,7 @@ class UnitBehaviour : public NetworkBehaviourReconnect {
   bool IsUnitBehaviourDefend() const { return ActualUnitBehaviour() == UnitBehaviours::Defend; }
   /// On clients: what it faces while it stands. Zero for nothing.
   Vec3 LookToPositionWhenExecuteActualBehaviour() const { return lookToPositionWhenExecuteActualBehaviour; }
-  LayerMask LayerMaskBuildingsOwn() const { return layerMaskBuildingsOwn; }
+  LayerMask LayerMaskBuildingsOwn() const;
 
   // For the server.
   void SetActualUnitBehaviour(UnitBehaviours next);
@@ -98,7 +98,7 @@ class UnitBehaviour : public NetworkBehaviourReconnect {
   LayerMask layerMaskUnitsAlly;
   LayerMask layerMaskUnitsToApplyDamage;
   LayerMask layerMaskBuildingsToApplyDamage;
-  LayerMask layerMaskBuildingsOwn;
+  LayerMask layerMaskBuildingsEnemy;
 
  private:
   bool ChangeOfBehaviourCantBeExecuted() const;

@@ -12,6 +12,8 @@ class HealthPointsComponent : public NetworkBehaviourReconnect {
   Event<> OnDeath;
   Event<> OnReciveDamage;
   Event<> OnAddHealthPoints;
+  /// As `OnReciveDamage`, for the rules, which must not hear of a hit twice.
+  Event<> onHurtInServer;
   /// Raised on clients for damage that is worth an alarm.
   Event<> onAttacked;
 

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "game/units/behaviours/unit_behaviour.h"
+
+namespace varnokast {
+
+class Building;
+class UnitAnimationController;
+class UnitFogWar;
+
+/// The behaviours of a fighting unit, each a sequence on the server.
+class UnitBehaviourBattle : public UnitBehaviour {
+ public:
+  /// Raised on the phone of the player whom it attacks.
+  Event<> OnVisibleInFogWar;
+
+  // The animation calls carry the seat of the player under attack.
+  ObserversCall<uint8_t> RpcExecuteMainAttackAnimation{this, &UnitBehaviourBattle::ShowMainAttack};
+  ObserversCall<uint8_t> RpcExecuteSecondaryAttackAnimation{this, &UnitBehaviourBattle::ShowSecondaryAttack};
+  /// The server queues the hit and clients show the shot, at the point (x, z).
+  ObserversCall<Vec2> RpcCreateDamageMakerOfMainAttack{this, &UnitBehaviourBattle::CreateDamageMakerOfMainAttack, {.runLocally = true}};
+
+ protected:
+  using Ids = OrderedSet<uint16_t>;
+  static constexpr uint8_t kNobodysSeat = 255;
+
+  void OnServerStart() override;
+  void OnUpdate() override;
+
+  void EnterToBehaviourIdle(Vec3 position) override;
+  void EnterToBehaviourDefend(Vec3) override { Run(CouBehaviourDefend()); }
+  void EnterToBehaviourAttackUnits(Vec3) override;
+  void EnterToBehaviourAttackBuildings(Vec3) override;
+  void EnterToBehaviourMoveToPosition(Vec3 position) override;
+  void EnterToBehaviourPatrol() override;
+  void EnterToBehaviourMoveToPositionAttacking(Vec3 position) override;
+  void EnterToBehaviourRunToDeath() override { Run(CouBehaviourRunToDeath(10)); }
+
+  /// It has been hit from there.
+  virtual void ReactToAttackFrom(Vec3 place);
+  /// One blow at the unit target, which is within reach.
+  virtual Sequence CouStrikeUnit();
+  virtual void CreateDamageMakerOfMainAttack(Vec2 point);
+
+  bool ThisUnitIsInAttackRangeRelativeToPosition(Vec3 position) const;
+  bool HasArrived() const;
+  bool IsInLocalSight() const;
+  /// Walks the route back and forth. With `watches` it breaks off to fight what it sees.
+  Sequence CouBehaviourPatrol(bool watches);
+  /// Asks afresh. A range of 0 stands for its attack range.
+  Ids& EnemiesInReach(float range = 0);
+
+  Ref<Unit> refActualUnitEnemyTarget;
+  Ref<Building> refActualBuildingEnemyTarget;
+  float actualAttackingAnimationTime = 0;  ///< seconds
+  float actualAttackReloadTime = 0;  ///< seconds; runs only once the animation has
+  float actualTimeToDamagerMakerExecute = 0;  ///< the delay of the next hit
+
+ private:
+  /// Tells when a walker has made too little way for a while.
+  class BlockWatch {
+   public:
+    BlockWatch(Vec3 position, float speed) : previous(position), speed(speed) {}
+    /// Once a frame.
+    bool IsBlockedAt(Vec3 position);
+
+   private:
+    Vec3 previous;
+    float speed;
+    float blockedFor = 0;
+  };
+
+  Sequence CouBehaviourDefend();
+  Sequence CouBehaviourMoveToPosition();
+  Sequence CouBehaviourMoveToPositionAttacking();
+  Sequence CouBehaviourAttackUnits();
+  Sequence CouMoveTowardsUnitEnemyUntilReachAttackRange();
+  Sequence CouBehaviourAttackBuildings();
+  Sequence CouMoveTowardsBuildingEnemyUntilReachAttackRange();
+
+  /// A fight that it did not pick itself goes on, and so does an ordered march.
+  bool IgnoresAttackRequest() const;
+  bool AttackWhatItSees();
+  Ref<Unit> ChooseTarget();
+  Vec3 PlaceToAttackBuildingFrom() const;
+  Wait UntilReloaded() const;
+  Wait WindUp(uint8_t targetSeat);
+  void Release(Vec3 aim);
+  /// Asks again only when few are left of those that it knew.
+  Ids& EnemiesInSight();
+
+  void OnReciveDamage();
+  void OnDeath();
+  void SetBehaviourAttackUnitsToAllUnitsAllyAround(Vec3 place);
+
+  void ShowMainAttack(uint8_t targetSeat);
+  void ShowSecondaryAttack(uint8_t targetSeat);
+  void AnnounceAttack(uint8_t targetSeat) const;
+
+  Ref<UnitAnimationController> refUnitAnimationController;
+  Ref<UnitFogWar> refUnitFogWar;
+
+  Ids hashSetUnitBattleIdEnemyInAttackRange;
+  Ids hashSetUnitBattleIdEnemyInVisionRange;
+  Ids hashSetUnitBattleIdAllyInAlertRange;
+
+  AUTHORED(UnitBehaviourBattle, UnitBehaviour, (OnVisibleInFogWar, refUnitAnimationController, refUnitFogWar))
+};
+
+}  // namespace varnokast
