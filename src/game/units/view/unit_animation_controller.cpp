@@ -1,0 +1,47 @@
+#include "game/units/view/unit_animation_controller.h"
+
+#include "game/world/nature/nature_resource_type.h"
+#include "platform/animation/animator.h"
+
+namespace varnokast {
+
+void UnitAnimationController::OnCreate() {
+  // A hit taken while it was busy must not make it flinch afterwards.
+  refAnimator->onStateExit.Add({this, [this](const std::string&) { refAnimator->ResetTrigger("Damage"); }});
+}
+
+void UnitAnimationController::FollowWalkSpeed(float target) {
+  constexpr float kSmoothingTime = 0.1f;
+  actualWalkSpeed = target > 0 ? Lerp(actualWalkSpeed, target, Time::Delta() / kSmoothingTime) : 0;
+  refAnimator->SetFloat("WalkSpeed", actualWalkSpeed);
+}
+
+void UnitAnimationController::PlayTimed(const std::string& trigger, float speed) const {
+  refAnimator->SetFloat("SpeedAttack", speed);
+  refAnimator->SetTrigger(trigger);
+}
+
+void UnitAnimationController::PlayAnimationDamage() const { refAnimator->SetTrigger("Damage"); }
+
+void UnitAnimationController::PauseAnimationToFinalVisualizationAfterBattleEnds() const { refAnimator->speed = 0; }
+
+void UnitAnimationController::Fall() const { refAnimator->SetTrigger(Rng().Value() > 0.5f ? "Death1" : "Death2"); }
+
+Sequence UnitAnimationController::CouDie() {
+  for (const char* trigger : {"Attack1", "Attack2", "Damage"}) refAnimator->ResetTrigger(trigger);
+  Fall();
+  co_await Seconds(3);
+  Destroy(GetObject());
+}
+
+void UnitVillagerAnimationController::PlayAnimationGrabResource(NatureResourceType kind, float secondsPerSwing) const {
+  if (GetIfNatureResourceTypeIsFood(kind)) PlayTimed("TakeFood", speedAnimationGrabFood / secondsPerSwing);
+  if (GetIfNatureResourceTypeIsWood(kind)) PlayTimed("TakeWood", speedAnimationGrabWood / secondsPerSwing);
+  if (GetIfNatureResourceTypeIsGold(kind)) PlayTimed("TakeGold", speedAnimationGrabGold / secondsPerSwing);
+}
+
+void UnitVillagerAnimationController::SetGrabbingResourceState(bool grabbing) const { refAnimator->SetBool("GrabbingResource", grabbing); }
+
+void UnitVillagerAnimationController::Fall() const { refAnimator->SetBool("Death", true); }
+
+}  // namespace varnokast

@@ -1,0 +1,34 @@
+#include "game/units/view/unit_visual_upgrades_controller.h"
+
+#include "game/core/pooling/pool.h"
+#include "game/world/fog_of_war/fog_war_setup.h"
+#include "game/world/team_color.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_emitter.h"
+
+namespace varnokast {
+
+void UnitVisualUpgradesController::SetUnitVisualsToLevel(int level) const {
+  if (arrayModelsUpgrade.empty()) return;
+  GetComponent<MeshRenderer>()->model = arrayModelsUpgrade[std::clamp<int>(level, 0, std::ssize(arrayModelsUpgrade) - 1)];
+}
+
+void UnitVisualUpgradesController::SetTeamColor(const std::string& playerIdLogin) const {
+  for (const Ref<MeshRenderer>& renderer : GetObject().GetComponentsInChildren<MeshRenderer>(Search::WithInactive)) {
+    TeamColor::Instance->SetupTeamMaterialPropertyBlockColorFromPlayerId(playerIdLogin, *renderer);
+  }
+}
+
+void UnitVisualUpgradesController::ShowLevelUp() {
+  if (!prefabParticlesUnitLevelUp || !FogWarSetup::Instance->GetIfWorldPositionIsFullVisible(Position())) return;
+  StopAllSequences();
+  StartSequence(CouDelayLevelUpFeedback());
+}
+
+Sequence UnitVisualUpgradesController::CouDelayLevelUpFeedback() {
+  co_await Seconds(Rng().Range(0.0f, 0.25f));
+  Pool::Instance->InstantiateGameObjectPooleable(prefabParticlesUnitLevelUp->GetObject(), Position() + kUp * 1.25f);
+  onLevelUpShown.Raise();
+}
+
+}  // namespace varnokast

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace varnokast {
+
+class Model;
+class ParticleEmitter;
+
+/// Gives a unit's model the look of its level. Previews use it too, with no unit behind it.
+class UnitVisualUpgradesController : public Component {
+ public:
+  std::vector<Ref<Model>> arrayModelsUpgrade;  ///< by level
+  Ref<ParticleEmitter> prefabParticlesUnitLevelUp;
+  Event<> onLevelUpShown;
+
+  /// A level past the last looks like the last.
+  void SetUnitVisualsToLevel(int level) const;
+  /// Of everything on and beneath its object.
+  void SetTeamColor(const std::string& playerIdLogin) const;
+  void ShowLevelUp();
+
+ private:
+  Sequence CouDelayLevelUpFeedback();
+
+  AUTHORED(UnitVisualUpgradesController, Component, (arrayModelsUpgrade, prefabParticlesUnitLevelUp, onLevelUpShown))
+};
+
+}  // namespace varnokast
