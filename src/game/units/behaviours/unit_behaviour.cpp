@@ -8,16 +8,21 @@ namespace varnokast {
 
 void UnitBehaviour::OnNetworkStart() {
   if (!IsServer()) return;
-  const LayerMaskWrapper& masks = LayerMaskSetupForCollisions::Instance->GetLayerMaskWrapper(PlayerTeamId(), PlayerIdCount());
+  const LayerMaskWrapper& masks =
+      LayerMaskSetupForCollisions::Instance->GetLayerMaskWrapper(PlayerTeamId(), PlayerIdCount());
   const bool sparesNobody = refUnit->SoUnitBattle().applyDamageToAlly;
   layerMaskUnitsEnemy = masks.layerMaskUnitsEnemy;
   layerMaskUnitsAlly = masks.layerMaskUnitsAlly;
   layerMaskBuildingsEnemy = masks.layerMaskBuildingsEnemy;
-  layerMaskUnitsToApplyDamage = sparesNobody ? masks.layerMaskUnitsToApplyDamageAlly : masks.layerMaskUnitsToApplyDamage;
-  layerMaskBuildingsToApplyDamage = sparesNobody ? masks.layerMaskBuildingsToApplyDamageAlly : masks.layerMaskBuildingsToApplyDamage;
+  layerMaskUnitsToApplyDamage =
+      sparesNobody ? masks.layerMaskUnitsToApplyDamageAlly : masks.layerMaskUnitsToApplyDamage;
+  layerMaskBuildingsToApplyDamage =
+      sparesNobody ? masks.layerMaskBuildingsToApplyDamageAlly : masks.layerMaskBuildingsToApplyDamage;
 }
 
-LayerMask UnitBehaviour::LayerMaskBuildingsOwn() const { return LayerMaskSetupForCollisions::BuildingLayerOf(PlayerIdCount()); }
+LayerMask UnitBehaviour::LayerMaskBuildingsOwn() const {
+  return LayerMaskSetupForCollisions::BuildingLayerOf(PlayerIdCount());
+}
 
 const UnitStats& UnitBehaviour::RefUnitStats() const { return refUnit->RefUnitStats(); }
 
@@ -41,18 +46,30 @@ void UnitBehaviour::SetActualUnitBehaviour(UnitBehaviours next) {
 void UnitBehaviour::Enter(UnitBehaviours behaviour) {
   const Vec3 position = positionOnWorldToStartBehaviour;
   switch (behaviour) {
-    case UnitBehaviours::Idle: return EnterToBehaviourIdle(position);
-    case UnitBehaviours::Defend: return EnterToBehaviourDefend(position);
-    case UnitBehaviours::AttackUnits: return EnterToBehaviourAttackUnits(position);
-    case UnitBehaviours::AttackBuildings: return EnterToBehaviourAttackBuildings(position);
-    case UnitBehaviours::MoveToPosition: return EnterToBehaviourMoveToPosition(position);
-    case UnitBehaviours::Work: return EnterToBehaviourWork(position);
-    case UnitBehaviours::Build: return EnterToBehaviourBuild(position);
-    case UnitBehaviours::MoveToPositionAttacking: return EnterToBehaviourMoveToPositionAttacking(position);
-    case UnitBehaviours::SpecialAttack: return EnterToBehaviourSpecialAttack(position);
-    case UnitBehaviours::Patrol: return EnterToBehaviourPatrol();
-    case UnitBehaviours::RunToDeath: return EnterToBehaviourRunToDeath();
-    case UnitBehaviours::Creating: return;
+    case UnitBehaviours::Idle:
+      return EnterToBehaviourIdle(position);
+    case UnitBehaviours::Defend:
+      return EnterToBehaviourDefend(position);
+    case UnitBehaviours::AttackUnits:
+      return EnterToBehaviourAttackUnits(position);
+    case UnitBehaviours::AttackBuildings:
+      return EnterToBehaviourAttackBuildings(position);
+    case UnitBehaviours::MoveToPosition:
+      return EnterToBehaviourMoveToPosition(position);
+    case UnitBehaviours::Work:
+      return EnterToBehaviourWork(position);
+    case UnitBehaviours::Build:
+      return EnterToBehaviourBuild(position);
+    case UnitBehaviours::MoveToPositionAttacking:
+      return EnterToBehaviourMoveToPositionAttacking(position);
+    case UnitBehaviours::SpecialAttack:
+      return EnterToBehaviourSpecialAttack(position);
+    case UnitBehaviours::Patrol:
+      return EnterToBehaviourPatrol();
+    case UnitBehaviours::RunToDeath:
+      return EnterToBehaviourRunToDeath();
+    case UnitBehaviours::Creating:
+      return;
   }
 }
 

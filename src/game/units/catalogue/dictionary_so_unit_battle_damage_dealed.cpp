@@ -20,7 +20,8 @@ Sequence DictionarySOUnitBattleDamageDealed::SetupDamagesValues() {
     Bonuses inherited;
     for (Ref<SOUnitBattle> attacker = first; attacker; attacker = attacker->soUnitBattleNextGeneration) {
       for (const Ref<SOMultiplierDamage>& table : attacker->arraySoMultiplierDamage) {
-        if (!DictionarySOEmpiresBattle::Instance->VerifyIfEmpireIdIsInBattle(table->soEmpireOwnerEnemy->empireId)) continue;
+        if (!DictionarySOEmpiresBattle::Instance->VerifyIfEmpireIdIsInBattle(table->soEmpireOwnerEnemy->empireId))
+          continue;
         for (const MultiplierDamage& row : table->arrayMultiplierDamages) {
           for (Ref<SOUnitBattle> enemy = row.soUnitTypeEnemy; enemy; enemy = enemy->soUnitBattleNextGeneration) {
             inherited[enemy.Get()] = Wrap<int16_t>(inherited[enemy.Get()] + row.multiplierDamage);
@@ -32,7 +33,8 @@ Sequence DictionarySOUnitBattleDamageDealed::SetupDamagesValues() {
   }
 }
 
-int16_t DictionarySOUnitBattleDamageDealed::GetDamageDealedModifiedByMultipliers(const SOUnitBattle& attacker, const SOUnitBattle& receiver) const {
+int16_t DictionarySOUnitBattleDamageDealed::GetDamageDealedModifiedByMultipliers(const SOUnitBattle& attacker,
+                                                                                 const SOUnitBattle& receiver) const {
   const auto bonuses = dictionaryMultiplierDamage.find(&attacker);
   if (bonuses == dictionaryMultiplierDamage.end()) {
     if (debugMode) Log("Attacker:{} does exits in dictionary", attacker.Name());
@@ -43,7 +45,9 @@ int16_t DictionarySOUnitBattleDamageDealed::GetDamageDealedModifiedByMultipliers
     if (debugMode) Log("Reciver:{} does exits in dictionary", receiver.Name());
     return 0;
   }
-  if (debugMode) Log("GetDamageDealedModifiedByMultipliers Attacker:{} Reciver:{} Damage:{}", attacker.Name(), receiver.Name(), bonus->second);
+  if (debugMode)
+    Log("GetDamageDealedModifiedByMultipliers Attacker:{} Reciver:{} Damage:{}", attacker.Name(), receiver.Name(),
+        bonus->second);
   return bonus->second;
 }
 

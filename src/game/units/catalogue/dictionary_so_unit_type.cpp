@@ -1,7 +1,5 @@
 #include "game/units/catalogue/dictionary_so_unit_type.h"
 
-
-
 namespace varnokast {
 
 Ref<SOUnitCreateCost> DictionarySOUnitType::GetSOUnitCreateCost(uint8_t playerIdCount, const SOUnitType& type) const {

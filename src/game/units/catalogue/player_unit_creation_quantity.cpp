@@ -30,7 +30,8 @@ void PlayerUnitCreationQuantity::Count(uint16_t unitId, int change) {
   const Unit& unit = *(*DictionaryUnitsNetworkSyncronized::Instance)[unitId];
   if (unit.PlayerIdCount() != PlayerIdCount()) return;
   const uint8_t costId = unit.SoUnitBattle().soUnitCreateCostOwner->Id;
-  syncDictionarySOUnitCreateCostId_quantityCreated.Set(costId, Wrap<uint8_t>(GetQuantityCreatedOfUnitCreateCostFromId(costId) + change));
+  syncDictionarySOUnitCreateCostId_quantityCreated.Set(
+      costId, Wrap<uint8_t>(GetQuantityCreatedOfUnitCreateCostFromId(costId) + change));
 }
 
 void PlayerUnitCreationQuantity::OnQuantityChanged(SyncChange, uint8_t, uint8_t, bool asServer) {

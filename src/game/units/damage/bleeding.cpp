@@ -13,7 +13,9 @@ void UnitHealthPointsBleeding::OnUpdate() {
   refHealthPointsComponent->TakeDamage(bleedHealthQuantityPerEachInterval);
 }
 
-void RemoveHealthPointsByBleedingDamageComponent::OnStart() { refHealthPointsComponent = GetComponent<HealthPointsComponent>(); }
+void RemoveHealthPointsByBleedingDamageComponent::OnStart() {
+  refHealthPointsComponent = GetComponent<HealthPointsComponent>();
+}
 
 void RemoveHealthPointsByBleedingDamageComponent::OnUpdate() {
   HealthPointsComponent& health = *refHealthPointsComponent;

@@ -36,7 +36,8 @@ class RemoveHealthPointsByBleedingDamageComponent : public Component {
   Ref<HealthPointsComponent> refHealthPointsComponent;
   float actualTimeToRemoveHealthPoints = 0;
 
-  AUTHORED(RemoveHealthPointsByBleedingDamageComponent, Component, (thresholdHealthPointsToBleeding, intervalTimeToRemoveHealthPoints, quantityHealthPoints))
+  AUTHORED(RemoveHealthPointsByBleedingDamageComponent, Component,
+           (thresholdHealthPointsToBleeding, intervalTimeToRemoveHealthPoints, quantityHealthPoints))
 };
 
 }  // namespace varnokast

@@ -15,25 +15,56 @@ int DamageWithBonus(const DamagerMaker& hit, const SOUnitBattle* receiver) {
   return hit.Damage + (receiver ? table.GetDamageDealedModifiedByMultipliers(*hit.Attacker, *receiver) : 0);
 }
 
-int DamageTo(const DamagerMaker& hit, const Unit& unit) { return DamageWithBonus(hit, &unit.SoUnitBattle()) - unit.RefUnitStats().Armor(); }
+int DamageTo(const DamagerMaker& hit, const Unit& unit) {
+  return DamageWithBonus(hit, &unit.SoUnitBattle()) - unit.RefUnitStats().Armor();
+}
 
-int DamageTo(const DamagerMaker& hit, const Building& building) { return DamageWithBonus(hit, building.SoUnitBattleInsideBuilding().Get()); }
+int DamageTo(const DamagerMaker& hit, const Building& building) {
+  return DamageWithBonus(hit, building.SoUnitBattleInsideBuilding().Get());
+}
 
 int16_t AtLeastOne(int damage) { return Saturate<int16_t>(std::max(damage, 1)); }
 
 }  // namespace
 
-void DealerAllDamagerMaker::AddDamagerMaker(const Unit& attacker, Ref<Unit> targetUnit, Ref<Building> targetBuilding, Vec3 position, LayerMask units, LayerMask buildings, float delay) {
+void DealerAllDamagerMaker::AddDamagerMaker(const Unit& attacker, Ref<Unit> targetUnit, Ref<Building> targetBuilding,
+                                            Vec3 position, LayerMask units, LayerMask buildings, float delay) {
   const UnitStats& stats = attacker.RefUnitStats();
-  damagerMakersPending.push_back({.playerIdCountAttacker = attacker.PlayerIdCount(), .TimeToExecuteDamage = delay, .Attacker = attacker.SoUnitBattle(), .PositionWorldToAttack = position, .Damage = stats.Damage(), .Radius = stats.DamagerMakerRadius(), .Accuracy = stats.Accuracy(), .UnitEnemyTarget = targetUnit, .LayerMaskUnitsEnemy = units, .BuildingEnemyTarget = targetBuilding, .LayerMaskBuildingsEnemy = buildings, .AttackerPosition = attacker.Position(), .ApplyDamageToBuildings = attacker.SoUnitBattle().applyDamageToBuilding});
+  damagerMakersPending.push_back({.playerIdCountAttacker = attacker.PlayerIdCount(),
+                                  .TimeToExecuteDamage = delay,
+                                  .Attacker = attacker.SoUnitBattle(),
+                                  .PositionWorldToAttack = position,
+                                  .Damage = stats.Damage(),
+                                  .Radius = stats.DamagerMakerRadius(),
+                                  .Accuracy = stats.Accuracy(),
+                                  .UnitEnemyTarget = targetUnit,
+                                  .LayerMaskUnitsEnemy = units,
+                                  .BuildingEnemyTarget = targetBuilding,
+                                  .LayerMaskBuildingsEnemy = buildings,
+                                  .AttackerPosition = attacker.Position(),
+                                  .ApplyDamageToBuildings = attacker.SoUnitBattle().applyDamageToBuilding});
 }
 
-void DealerAllDamagerMaker::AddDamagerMaker(const Building& attacker, Ref<Unit> targetUnit, Ref<Building> targetBuilding, Vec3 position, LayerMask units, LayerMask buildings, float delay) {
+void DealerAllDamagerMaker::AddDamagerMaker(const Building& attacker, Ref<Unit> targetUnit,
+                                            Ref<Building> targetBuilding, Vec3 position, LayerMask units,
+                                            LayerMask buildings, float delay) {
   const Ref<SOUnitBattle> garrison = attacker.SoUnitBattleInsideBuilding();
-  damagerMakersPending.push_back({.playerIdCountAttacker = attacker.PlayerIdCount(), .TimeToExecuteDamage = delay, .Attacker = garrison, .PositionWorldToAttack = position, .Damage = garrison->damage, .Radius = garrison->damagerMakerRadius, .Accuracy = garrison->accuracy, .UnitEnemyTarget = targetUnit, .LayerMaskUnitsEnemy = units, .BuildingEnemyTarget = targetBuilding, .LayerMaskBuildingsEnemy = buildings, .AttackerPosition = attacker.Position()});
+  damagerMakersPending.push_back({.playerIdCountAttacker = attacker.PlayerIdCount(),
+                                  .TimeToExecuteDamage = delay,
+                                  .Attacker = garrison,
+                                  .PositionWorldToAttack = position,
+                                  .Damage = garrison->damage,
+                                  .Radius = garrison->damagerMakerRadius,
+                                  .Accuracy = garrison->accuracy,
+                                  .UnitEnemyTarget = targetUnit,
+                                  .LayerMaskUnitsEnemy = units,
+                                  .BuildingEnemyTarget = targetBuilding,
+                                  .LayerMaskBuildingsEnemy = buildings,
+                                  .AttackerPosition = attacker.Position()});
 }
 
-void DealerAllDamagerMaker::AddDamagerMakerArea(const Unit& attacker, float radius, bool applyDamageToBuildings, Vec3 position, LayerMask units, LayerMask buildings, float delay) {
+void DealerAllDamagerMaker::AddDamagerMakerArea(const Unit& attacker, float radius, bool applyDamageToBuildings,
+                                                Vec3 position, LayerMask units, LayerMask buildings, float delay) {
   AddDamagerMaker(attacker, {}, {}, position, units, buildings, delay);
   DamagerMaker& hit = damagerMakersPending.back();
   hit.Radius = radius;
@@ -75,7 +106,8 @@ void DealerAllDamagerMaker::HitArea(const DamagerMaker& hit) const {
   }
   if (!hit.ApplyDamageToBuildings) return;
   for (const Collider* collider : OverlapSphere(center, hit.Radius, hit.LayerMaskBuildingsEnemy, buffer)) {
-    if (Building* building = DictionaryColliderBuilding::Instance->GetComponent(collider)) Apply(hit, *building, AtLeastOne(DamageTo(hit, *building)));
+    if (Building* building = DictionaryColliderBuilding::Instance->GetComponent(collider))
+      Apply(hit, *building, AtLeastOne(DamageTo(hit, *building)));
   }
 }
 
@@ -93,11 +125,13 @@ float DealerAllDamagerMaker::ChanceToHit(const DamagerMaker& hit, const Unit& ta
 }
 
 void DealerAllDamagerMaker::Apply(const DamagerMaker& hit, Unit& target, int16_t damage) const {
-  target.RemoveHealthPoints(damage) ? OnUnitsKilled_DamagerMaker.Raise(hit) : OnUnitsDamage_DamagerMaker_DamageApplied.Raise(hit, damage);
+  target.RemoveHealthPoints(damage) ? OnUnitsKilled_DamagerMaker.Raise(hit)
+                                    : OnUnitsDamage_DamagerMaker_DamageApplied.Raise(hit, damage);
 }
 
 void DealerAllDamagerMaker::Apply(const DamagerMaker& hit, Building& target, int16_t damage) const {
-  target.RemoveHealthPoints(damage) ? OnBuildingKilled_DamagerMaker.Raise(hit) : OnBuildingDamage_DamagerMaker_DamageApplied.Raise(hit, damage);
+  target.RemoveHealthPoints(damage) ? OnBuildingKilled_DamagerMaker.Raise(hit)
+                                    : OnBuildingDamage_DamagerMaker_DamageApplied.Raise(hit, damage);
 }
 
 }  // namespace varnokast

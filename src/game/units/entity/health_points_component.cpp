@@ -18,7 +18,8 @@ bool HealthPointsComponent::TakeDamage(int16_t damage) {
 }
 
 void HealthPointsComponent::SetupTechnologies(std::span<const Ref<SOTechnology>> technologies) {
-  subscriptions.Add(*Player().RefDictionaryTechnologiesPlayer, technologies, [this](float value) { OnTechnologyHealthPointsResearched(value); });
+  subscriptions.Add(*Player().RefDictionaryTechnologiesPlayer, technologies,
+                    [this](float value) { OnTechnologyHealthPointsResearched(value); });
 }
 
 void HealthPointsComponent::OnTechnologyHealthPointsResearched(float value) {

@@ -5,7 +5,9 @@
 
 namespace varnokast {
 
-void TechnologySubscriptions::Add(DictionaryTechnologiesPlayer& research, std::span<const Ref<SOTechnology>> technologies, const std::function<void(float)>& apply) {
+void TechnologySubscriptions::Add(DictionaryTechnologiesPlayer& research,
+                                  std::span<const Ref<SOTechnology>> technologies,
+                                  const std::function<void(float)>& apply) {
   if (!owner) owner = std::make_unique<Object>();
   for (const Ref<SOTechnology>& technology : technologies) {
     // One that no empire of this battle has holds a stale id.

@@ -29,7 +29,9 @@ UnitBehaviour& Unit::RefUnitBehaviour() const { return *refUnitBehaviour; }
 HealthPointsComponent& Unit::RefHealthPointsComponent() const { return *refHealthPointsComponent; }
 PathFollower& Unit::RefFollowerEntity() const { return *refFollowerEntity; }
 SphereCollider& Unit::UnitCollider() const { return *unitCollider; }
-DictionaryTechnologiesPlayer& Unit::RefDictionaryTechnologiesPlayer() const { return *Player().RefDictionaryTechnologiesPlayer; }
+DictionaryTechnologiesPlayer& Unit::RefDictionaryTechnologiesPlayer() const {
+  return *Player().RefDictionaryTechnologiesPlayer;
+}
 
 void Unit::OnCreate() { previousPosition = positionDestination = Position(); }
 
@@ -46,7 +48,8 @@ void Unit::OnNetworkStart() {
     stats.SetDictionaryTechnologies(RefDictionaryTechnologiesPlayer());
   }
   if (IsServer()) {
-    levelUps.Add(RefDictionaryTechnologiesPlayer(), soTechnologyUpgradeIndexGenerationUnit, [this](float) { LevelUp(); });
+    levelUps.Add(RefDictionaryTechnologiesPlayer(), soTechnologyUpgradeIndexGenerationUnit,
+                 [this](float) { LevelUp(); });
   }
 }
 

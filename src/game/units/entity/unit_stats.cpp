@@ -30,17 +30,33 @@ void UnitStats::SetDictionaryTechnologies(DictionaryTechnologiesPlayer& research
   }
 }
 
-int16_t UnitStats::HealthPoints() const { return Wrap<int16_t>(refUnit.SoUnitBattle().healthPoints + healthPointsResearched); }
+int16_t UnitStats::HealthPoints() const {
+  return Wrap<int16_t>(refUnit.SoUnitBattle().healthPoints + healthPointsResearched);
+}
 int16_t UnitStats::Damage() const { return Wrap<int16_t>(refUnit.SoUnitBattle().damage + damageResearched); }
 int16_t UnitStats::Armor() const { return Wrap<int16_t>(refUnit.SoUnitBattle().armor + armorResearched); }
-uint8_t UnitStats::VisionRange() const { return Wrap<uint8_t>(refUnit.SoUnitBattle().visionRange + visionRangeResearched); }
-uint8_t UnitStats::AttackRange() const { return Wrap<uint8_t>(refUnit.SoUnitBattle().attackRange + attackRangeResearched); }
-uint8_t UnitStats::MinAttackRange() const { return Wrap<uint8_t>(refUnit.SoUnitBattle().minAttackRange + minAttackRangeResearched); }
+uint8_t UnitStats::VisionRange() const {
+  return Wrap<uint8_t>(refUnit.SoUnitBattle().visionRange + visionRangeResearched);
+}
+uint8_t UnitStats::AttackRange() const {
+  return Wrap<uint8_t>(refUnit.SoUnitBattle().attackRange + attackRangeResearched);
+}
+uint8_t UnitStats::MinAttackRange() const {
+  return Wrap<uint8_t>(refUnit.SoUnitBattle().minAttackRange + minAttackRangeResearched);
+}
 float UnitStats::Accuracy() const { return refUnit.SoUnitBattle().accuracy + accuracyResearched; }
 float UnitStats::Speed() const { return refUnit.SoUnitBattle().speed + speedResearched; }
-float UnitStats::DamagerMakerRadius() const { return refUnit.SoUnitBattle().damagerMakerRadius + damagerMakerRadiusResearched; }
-float UnitStats::AttackingAnimationTime() const { return refUnit.SoUnitBattle().attackingAnimationTime + attackingAnimationTimeResearched; }
-float UnitStats::ProjectileAnimationTime() const { return refUnit.SoUnitBattle().projectileAnimationTime + projectileAnimationTimeResearched; }
-float UnitStats::AttackReloadTime() const { return refUnit.SoUnitBattle().attackReloadTime + attackReloadTimeResearched; }
+float UnitStats::DamagerMakerRadius() const {
+  return refUnit.SoUnitBattle().damagerMakerRadius + damagerMakerRadiusResearched;
+}
+float UnitStats::AttackingAnimationTime() const {
+  return refUnit.SoUnitBattle().attackingAnimationTime + attackingAnimationTimeResearched;
+}
+float UnitStats::ProjectileAnimationTime() const {
+  return refUnit.SoUnitBattle().projectileAnimationTime + projectileAnimationTimeResearched;
+}
+float UnitStats::AttackReloadTime() const {
+  return refUnit.SoUnitBattle().attackReloadTime + attackReloadTimeResearched;
+}
 
 }  // namespace varnokast

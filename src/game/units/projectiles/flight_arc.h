@@ -10,7 +10,9 @@ struct FlightArc {
   Vec3 end;
   float height = 0;
 
-  Vec3 At(float progress) const { return Lerp(Lerp(start, Control(), progress), Lerp(Control(), end, progress), progress); }
+  Vec3 At(float progress) const {
+    return Lerp(Lerp(start, Control(), progress), Lerp(Control(), end, progress), progress);
+  }
   Quat FacingAt(float progress) const { return LookRotation(Lerp(Control() - start, end - Control(), progress)); }
 
  private:

@@ -12,16 +12,19 @@ namespace {
 
 void PlayOneOf(const std::vector<Ref<ParticleEmitter>>& effects, float probability, Vec3 position, float scale) {
   if (effects.empty()) return;
-  ParticlesHandler::Instance->CreateParticle(ExtensionRamdom::ChooseRamdomFromArray(effects), probability, position, Vec3(scale));
+  ParticlesHandler::Instance->CreateParticle(ExtensionRamdom::ChooseRamdomFromArray(effects), probability, position,
+                                             Vec3(scale));
 }
 
 }  // namespace
 
-Sequence ProyectileExecutionEffects::CouAddProyectileEffect(Ref<SOProjectileEffect> effect, Vec3 start, Vec3 end, float seconds) {
+Sequence ProyectileExecutionEffects::CouAddProyectileEffect(Ref<SOProjectileEffect> effect, Vec3 start, Vec3 end,
+                                                            float seconds) {
   if (seconds > 0) {
     PlayOneOf(effect->particlesInitProjectile, effect->probabilityInitProjectile, start, effect->projectileInitRadius);
     if (const auto& travellers = effect->gameObjectTravellingProjectile; !travellers.empty()) {
-      Instantiate(ExtensionRamdom::ChooseRamdomFromArray(travellers), {.position = start}).SetupProjectile(seconds, start, end);
+      Instantiate(ExtensionRamdom::ChooseRamdomFromArray(travellers), {.position = start})
+          .SetupProjectile(seconds, start, end);
     }
     co_await Seconds(seconds);
   }

@@ -18,7 +18,8 @@ void ProyectilesDraw::OnUpdate() {
     if ((flight.elapsed += Time::Delta()) >= flight.seconds) flight.effect = nullptr;
     if (!flight.effect) continue;
     const float progress = flight.elapsed / flight.seconds;
-    DrawQueue::Add(*flight.effect->meshProjectile, *flight.effect->materialProjectile, Compose(flight.arc.At(progress), flight.arc.FacingAt(progress)));
+    DrawQueue::Add(*flight.effect->meshProjectile, *flight.effect->materialProjectile,
+                   Compose(flight.arc.At(progress), flight.arc.FacingAt(progress)));
   }
 }
 

@@ -25,7 +25,10 @@ class SOProjectileEffect : public Asset {
   float projectileEndRadius = 2;
   float probabilityEndProjectile = 0.5f;
 
-  AUTHORED(SOProjectileEffect, Asset, (meshProjectile, materialProjectile, particlesInitProjectile, projectileInitRadius, probabilityInitProjectile, gameObjectTravellingProjectile, particlesEndProjectile, projectileEndRadius, probabilityEndProjectile))
+  AUTHORED(SOProjectileEffect, Asset,
+           (meshProjectile, materialProjectile, particlesInitProjectile, projectileInitRadius,
+            probabilityInitProjectile, gameObjectTravellingProjectile, particlesEndProjectile, projectileEndRadius,
+            probabilityEndProjectile))
 };
 
 }  // namespace varnokast

@@ -1,10 +1,9 @@
 #include "game/units/registry/battle_formations.h"
 
-
-
 namespace varnokast {
 
-OrderedMap<uint16_t, Vec3> BattleFormations::FormationSquare(std::span<const uint16_t> ids, Quat rotation, float spacingX, float spacingZ, int rowSize) {
+OrderedMap<uint16_t, Vec3> BattleFormations::FormationSquare(std::span<const uint16_t> ids, Quat rotation,
+                                                             float spacingX, float spacingZ, int rowSize) {
   const int count = static_cast<int>(ids.size());
   const int lastRow = (count - 1) / rowSize;
   const Quat facing = Euler({0, 180, 0}) * rotation;

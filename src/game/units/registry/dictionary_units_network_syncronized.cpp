@@ -27,13 +27,17 @@ Ref<Unit> DictionaryUnitsNetworkSyncronized::operator[](uint16_t id) const {
   return unit ? *unit : nullptr;
 }
 
-SOUnitBattle& DictionaryUnitsNetworkSyncronized::GetSOUnitBattleFromUnitId(uint16_t id) const { return (*this)[id]->SoUnitBattle(); }
-
-uint16_t DictionaryUnitsNetworkSyncronized::GetQuantityUnitsFromPlayer(uint8_t playerIdCount) const {
-  return Wrap<uint16_t>(std::ranges::count(AllUnits(), playerIdCount, [](const auto& entry) { return entry.second->PlayerIdCount(); }));
+SOUnitBattle& DictionaryUnitsNetworkSyncronized::GetSOUnitBattleFromUnitId(uint16_t id) const {
+  return (*this)[id]->SoUnitBattle();
 }
 
-std::vector<Ref<Unit>> DictionaryUnitsNetworkSyncronized::GetAllUnitsVillagerOfPlayerIdCount(uint8_t playerIdCount, UnitBehaviours behaviours) const {
+uint16_t DictionaryUnitsNetworkSyncronized::GetQuantityUnitsFromPlayer(uint8_t playerIdCount) const {
+  return Wrap<uint16_t>(
+      std::ranges::count(AllUnits(), playerIdCount, [](const auto& entry) { return entry.second->PlayerIdCount(); }));
+}
+
+std::vector<Ref<Unit>> DictionaryUnitsNetworkSyncronized::GetAllUnitsVillagerOfPlayerIdCount(
+    uint8_t playerIdCount, UnitBehaviours behaviours) const {
   std::vector<Ref<Unit>> villagers;
   for (const auto& [id, unit] : AllUnits()) {
     if (unit->SoUnitBattle().unitBehaviourType == UnitBehaviourType::Worker && unit->PlayerIdCount() == playerIdCount &&
@@ -44,7 +48,8 @@ std::vector<Ref<Unit>> DictionaryUnitsNetworkSyncronized::GetAllUnitsVillagerOfP
   return villagers;
 }
 
-std::vector<Ref<Unit>> DictionaryUnitsNetworkSyncronized::GetAllUnitsOfPlayerIdLogin(std::string_view playerIdLogin) const {
+std::vector<Ref<Unit>> DictionaryUnitsNetworkSyncronized::GetAllUnitsOfPlayerIdLogin(
+    std::string_view playerIdLogin) const {
   std::vector<Ref<Unit>> units;
   for (const auto& [id, unit] : AllUnits()) {
     if (unit->PlayerIdLogin() == playerIdLogin) units.push_back(unit);

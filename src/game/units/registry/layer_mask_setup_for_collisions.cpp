@@ -4,9 +4,13 @@
 
 namespace varnokast {
 
-Layer LayerMaskSetupForCollisions::UnitLayerOf(uint8_t playerIdCount) { return Layer::Named(fmt::format("UnitServerPlayer{}", playerIdCount)); }
+Layer LayerMaskSetupForCollisions::UnitLayerOf(uint8_t playerIdCount) {
+  return Layer::Named(fmt::format("UnitServerPlayer{}", playerIdCount));
+}
 
-Layer LayerMaskSetupForCollisions::BuildingLayerOf(uint8_t playerIdCount) { return Layer::Named(fmt::format("BuildingServerPlayer{}", playerIdCount)); }
+Layer LayerMaskSetupForCollisions::BuildingLayerOf(uint8_t playerIdCount) {
+  return Layer::Named(fmt::format("BuildingServerPlayer{}", playerIdCount));
+}
 
 const LayerMaskWrapper& LayerMaskSetupForCollisions::GetLayerMaskWrapper(uint8_t teamId, uint8_t playerIdCount) {
   const auto [entry, isNew] = wrappers.try_emplace({teamId, playerIdCount});

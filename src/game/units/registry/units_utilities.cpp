@@ -59,12 +59,15 @@ Vec3 UnitsUtilities::GetAverageWorldPositionOfListUnitsBattleId(Ids& ids, Vec3 f
   return ids.empty() ? fallback : sum / static_cast<float>(ids.size());
 }
 
-void UnitsUtilities::CleanAllUnitsBattleIdNoExistsInDictionaryNetworked(Ids& ids) { CleanAllUnitsBattleIdByDistanceFar(ids, {}, kInfinity); }
+void UnitsUtilities::CleanAllUnitsBattleIdNoExistsInDictionaryNetworked(Ids& ids) {
+  CleanAllUnitsBattleIdByDistanceFar(ids, {}, kInfinity);
+}
 
 void UnitsUtilities::CleanAllUnitsBattleIdByDistanceFar(Ids& ids, Vec3 position, float distance) {
   for (size_t index = ids.size(); index-- > 0;) {
     const uint16_t id = ids.Values()[index];
-    if (const Ref<Unit> unit = RegisteredUnit(id); !unit || Distance(position, unit->Position()) > distance) ids.erase(id);
+    if (const Ref<Unit> unit = RegisteredUnit(id); !unit || Distance(position, unit->Position()) > distance)
+      ids.erase(id);
   }
 }
 
@@ -76,7 +79,8 @@ void UnitsUtilities::GetListUnitBattleIdInVisionRange(Ids& ids, Vec3 position, f
 void UnitsUtilities::GetListUnitBattleIdInAttackRange(Ids& ids, const Unit& unit, LayerMask mask, float range) {
   ids.clear();
   ForEachUnitIn(unit.Position(), RangeOr(range, unit), mask, [&](const Unit& found) {
-    if (DistanceXZ(found.Position(), unit.Position()) >= unit.RefUnitStats().MinAttackRange()) ids.insert(found.UnitBattleId());
+    if (DistanceXZ(found.Position(), unit.Position()) >= unit.RefUnitStats().MinAttackRange())
+      ids.insert(found.UnitBattleId());
   });
 }
 
@@ -84,7 +88,8 @@ void UnitsUtilities::GetListBuildingBattleIdInAttackRange(Ids& ids, const Unit& 
   ids.clear();
   QueryBuffer buffer;
   for (const Collider* hit : OverlapSphere(unit.Position(), RangeOr(range, unit), mask, buffer)) {
-    if (const Building* building = DictionaryColliderBuilding::Instance->GetComponent(hit)) ids.insert(building->BuildingBattleId());
+    if (const Building* building = DictionaryColliderBuilding::Instance->GetComponent(hit))
+      ids.insert(building->BuildingBattleId());
   }
 }
 
@@ -95,12 +100,14 @@ void UnitsUtilities::GetListUnitBattleIdCollisionWithSphere(Ids& ids, Vec3 posit
 std::vector<uint16_t> UnitsUtilities::ConvertListCollidersToListUnitsBattleId(std::span<Collider* const> colliders) {
   std::vector<uint16_t> ids;
   for (const Collider* collider : colliders) {
-    if (const Unit* unit = DictionaryColliderUnits::Instance->GetComponent(collider)) ids.push_back(unit->UnitBattleId());
+    if (const Unit* unit = DictionaryColliderUnits::Instance->GetComponent(collider))
+      ids.push_back(unit->UnitBattleId());
   }
   return ids;
 }
 
-UnitsUtilities::Ids UnitsUtilities::FilterUnitBehaviourIdByOrvaneBehaviourType(const Ids& ids, std::span<const UnitBehaviourType> types) {
+UnitsUtilities::Ids UnitsUtilities::FilterUnitBehaviourIdByOrvaneBehaviourType(
+    const Ids& ids, std::span<const UnitBehaviourType> types) {
   Ids kept;
   for (const uint16_t id : ids) {
     const UnitBehaviourType kind = RegisteredUnit(id)->SoUnitBattle().unitBehaviourType;

@@ -37,7 +37,8 @@ Vec3 UnitBehaviourBattle::PlaceToAttackBuildingFrom() const {
   constexpr float kMargin = 1.5f;  // metres
   const Building& target = *refActualBuildingEnemyTarget;
   const Vec3 side = AngleAxis(Rng().Range(-kSpread, kSpread), kUp) * Normalized(Position() - target.Position());
-  const float reach = refUnit->UnitAttackFromDistance() ? RefUnitStats().AttackRange() - kMargin : Length(XZ(target.boundsBuilding.extents));
+  const float reach = refUnit->UnitAttackFromDistance() ? RefUnitStats().AttackRange() - kMargin
+                                                        : Length(XZ(target.boundsBuilding.extents));
   return target.boundsBuilding.ClosestPoint(target.Position() + side * reach);
 }
 
@@ -48,11 +49,14 @@ Sequence UnitBehaviourBattle::CouMoveTowardsBuildingEnemyUntilReachAttackRange()
     const Vec3 wall = PlaceToAttackBuildingFrom();
     const float minimum = RefUnitStats().MinAttackRange();
     const bool tooNear = Distance(Position(), wall) < minimum;
-    refUnit->SetPositionToMove(tooNear ? wall + Normalized(Position() - target->Position()) * (minimum + 1) : wall, true);
+    refUnit->SetPositionToMove(tooNear ? wall + Normalized(Position() - target->Position()) * (minimum + 1) : wall,
+                               true);
     co_await Until([&] { return !target || ThisUnitIsInAttackRangeRelativeToPosition(wall) || atEndOfPath(); });
 
     // Where the way ends short, any wall within reach will do, and so will one that it cannot back away from.
-    if (!target || Distance(Position(), target->boundsBuilding.ClosestPoint(Position())) <= RefUnitStats().AttackRange()) break;
+    if (!target ||
+        Distance(Position(), target->boundsBuilding.ClosestPoint(Position())) <= RefUnitStats().AttackRange())
+      break;
     co_await Seconds(0.5f);
   }
   refUnit->StopMovement();

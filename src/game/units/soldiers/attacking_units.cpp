@@ -8,13 +8,15 @@ void UnitBehaviourBattle::EnterToBehaviourAttackUnits(Vec3) {
   if (IgnoresAttackRequest()) return;
   attackFromPlayerSelection = false;
   refActualBuildingEnemyTarget = nullptr;
-  refActualUnitEnemyTarget = UnitsUtilities::GetUnitNearerToPositionFromCollection(Position(), refUnit->SoUnitBattle().visionRange, hashSetUnitBattleIDEnemySelected);
+  refActualUnitEnemyTarget = UnitsUtilities::GetUnitNearerToPositionFromCollection(
+      Position(), refUnit->SoUnitBattle().visionRange, hashSetUnitBattleIDEnemySelected);
   Run(CouBehaviourAttackUnits());
 }
 
 Ref<Unit> UnitBehaviourBattle::ChooseTarget() {
   if (Stance() == UnitAttackState::Defend) return UnitsUtilities::GetRandomUnitFromList(EnemiesInReach());
-  return UnitsUtilities::GetUnitNearerToPositionFromCollection(Position(), refUnit->SoUnitBattle().visionRange, EnemiesInSight());
+  return UnitsUtilities::GetUnitNearerToPositionFromCollection(Position(), refUnit->SoUnitBattle().visionRange,
+                                                               EnemiesInSight());
 }
 
 Sequence UnitBehaviourBattle::CouBehaviourAttackUnits() {
@@ -23,10 +25,12 @@ Sequence UnitBehaviourBattle::CouBehaviourAttackUnits() {
   if (target && Stance() == UnitAttackState::Defend) co_await NextFrame();
   while (true) {
     if (!target) target = ChooseTarget();
-    if (!target) co_return UnitHavePatrolPoints() ? SetBehaviourPatrol() : SetBehaviourDefend(refUnit->PositionDestination());
+    if (!target)
+      co_return UnitHavePatrolPoints() ? SetBehaviourPatrol() : SetBehaviourDefend(refUnit->PositionDestination());
 
     if (Stance() == UnitAttackState::Defend) {
-      target = UnitsUtilities::GetUnitNearerToPositionFromCollection(Position(), refUnit->SoUnitBattle().attackRange, EnemiesInReach());
+      target = UnitsUtilities::GetUnitNearerToPositionFromCollection(Position(), refUnit->SoUnitBattle().attackRange,
+                                                                     EnemiesInReach());
     } else {
       co_await CouMoveTowardsUnitEnemyUntilReachAttackRange();
     }

@@ -21,7 +21,8 @@ bool UnitBehaviourBattle::HasArrived() const {
 
 bool UnitBehaviourBattle::AttackWhatItSees() {
   const Ids& seen = EnemiesInSight();
-  if (!UnitsUtilities::GetUnitInRangeRadiusFromHashSet(Position(), refUnit->SoUnitBattle().visionRange, seen)) return false;
+  if (!UnitsUtilities::GetUnitInRangeRadiusFromHashSet(Position(), refUnit->SoUnitBattle().visionRange, seen))
+    return false;
   SetBehaviourAttackUnits(Position(), false, seen.Values());
   return true;
 }
@@ -34,7 +35,8 @@ void UnitBehaviourBattle::EnterToBehaviourIdle(Vec3 position) {
 Sequence UnitBehaviourBattle::CouBehaviourDefend() {
   while (true) {
     if (Stance() == UnitAttackState::Defend) {
-      if (const Ids& near = EnemiesInReach(); !near.empty()) co_return SetBehaviourAttackUnits(Position(), false, near.Values());
+      if (const Ids& near = EnemiesInReach(); !near.empty())
+        co_return SetBehaviourAttackUnits(Position(), false, near.Values());
     } else if (Ids& seen = EnemiesInSight(); !seen.empty()) {
       const Vec3 enemies = UnitsUtilities::GetAverageWorldPositionOfListUnitsBattleId(seen, Position());
       SetBehaviourMoveToPositionAttacking(enemies);

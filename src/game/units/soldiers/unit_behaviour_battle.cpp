@@ -31,12 +31,14 @@ UnitBehaviourBattle::Ids& UnitBehaviourBattle::EnemiesInSight() {
   Ids& seen = hashSetUnitBattleIdEnemyInVisionRange;
   const float range = RefUnitStats().VisionRange();
   UnitsUtilities::CleanAllUnitsBattleIdByDistanceFar(seen, Position(), range);
-  if (seen.size() <= kFew) UnitsUtilities::GetListUnitBattleIdInVisionRange(seen, Position(), range, layerMaskUnitsEnemy);
+  if (seen.size() <= kFew)
+    UnitsUtilities::GetListUnitBattleIdInVisionRange(seen, Position(), range, layerMaskUnitsEnemy);
   return seen;
 }
 
 UnitBehaviourBattle::Ids& UnitBehaviourBattle::EnemiesInReach(float range) {
-  UnitsUtilities::GetListUnitBattleIdInAttackRange(hashSetUnitBattleIdEnemyInAttackRange, *refUnit, layerMaskUnitsEnemy, range);
+  UnitsUtilities::GetListUnitBattleIdInAttackRange(hashSetUnitBattleIdEnemyInAttackRange, *refUnit, layerMaskUnitsEnemy,
+                                                   range);
   return hashSetUnitBattleIdEnemyInAttackRange;
 }
 
@@ -70,13 +72,18 @@ void UnitBehaviourBattle::Release(Vec3 aim) {
 void UnitBehaviourBattle::CreateDamageMakerOfMainAttack(Vec2 point) {
   const Vec3 aim = FromXZ(point);
   if (IsServer()) {
-    DealerAllDamagerMaker::Instance->AddDamagerMaker(*refUnit, refActualUnitEnemyTarget, refActualBuildingEnemyTarget, aim, layerMaskUnitsToApplyDamage, layerMaskBuildingsToApplyDamage, actualTimeToDamagerMakerExecute);
+    DealerAllDamagerMaker::Instance->AddDamagerMaker(*refUnit, refActualUnitEnemyTarget, refActualBuildingEnemyTarget,
+                                                     aim, layerMaskUnitsToApplyDamage, layerMaskBuildingsToApplyDamage,
+                                                     actualTimeToDamagerMakerExecute);
   }
   if (!IsInLocalSight()) return;
   if (const SOUnitBattle& generation = refUnit->SoUnitBattle(); generation.sOProjectileEffect) {
     const Vec3 muzzle = Position() + kUp;
-    ProyectilesDraw::Instance->AddProyectile(*generation.sOProjectileEffect, muzzle, aim + 0.15f * refUnit->DirectionMovement(), generation.projectileAnimationTime);
-    ProyectileExecutionEffects::Instance->AddProyectileEffects(generation.sOProjectileEffect, muzzle, aim, generation.projectileAnimationTime);
+    ProyectilesDraw::Instance->AddProyectile(*generation.sOProjectileEffect, muzzle,
+                                             aim + 0.15f * refUnit->DirectionMovement(),
+                                             generation.projectileAnimationTime);
+    ProyectileExecutionEffects::Instance->AddProyectileEffects(generation.sOProjectileEffect, muzzle, aim,
+                                                               generation.projectileAnimationTime);
   }
   LookAtForAWhile(aim, 0.25f);
 }
@@ -102,7 +109,9 @@ void UnitBehaviourBattle::OnDeath() {
 void UnitBehaviourBattle::SetBehaviourAttackUnitsToAllUnitsAllyAround(Vec3 place) {
   Ids& allies = hashSetUnitBattleIdAllyInAlertRange;
   UnitsUtilities::CleanAllUnitsBattleIdByDistanceFar(allies, Position(), radiusToAlertUnitsAlly);
-  if (allies.empty()) UnitsUtilities::GetListUnitBattleIdCollisionWithSphere(allies, Position(), radiusToAlertUnitsAlly, layerMaskUnitsAlly);
+  if (allies.empty())
+    UnitsUtilities::GetListUnitBattleIdCollisionWithSphere(allies, Position(), radiusToAlertUnitsAlly,
+                                                           layerMaskUnitsAlly);
 
   // An ally that is alerted may alert this one in turn.
   for (const uint16_t id : std::vector(allies.Values())) {

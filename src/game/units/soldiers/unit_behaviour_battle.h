@@ -18,7 +18,8 @@ class UnitBehaviourBattle : public UnitBehaviour {
   ObserversCall<uint8_t> RpcExecuteMainAttackAnimation{this, &UnitBehaviourBattle::ShowMainAttack};
   ObserversCall<uint8_t> RpcExecuteSecondaryAttackAnimation{this, &UnitBehaviourBattle::ShowSecondaryAttack};
   /// The server queues the hit and clients show the shot, at the point (x, z).
-  ObserversCall<Vec2> RpcCreateDamageMakerOfMainAttack{this, &UnitBehaviourBattle::CreateDamageMakerOfMainAttack, {.runLocally = true}};
+  ObserversCall<Vec2> RpcCreateDamageMakerOfMainAttack{
+      this, &UnitBehaviourBattle::CreateDamageMakerOfMainAttack, {.runLocally = true}};
 
  protected:
   using Ids = OrderedSet<uint16_t>;

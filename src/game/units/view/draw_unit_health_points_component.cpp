@@ -1,10 +1,10 @@
 #include "game/units/view/draw_unit_health_points_component.h"
 
 #include "game/battle_setup/players/dictionary_connection_players.h"
+#include "game/buildings/view/draw_all_health_points_component.h"
 #include "game/core/drawing/camera_render_bounds_xz.h"
 #include "game/units/entity/health_points_component.h"
 #include "game/units/entity/unit.h"
-#include "game/buildings/view/draw_all_health_points_component.h"
 #include "game/world/fog_of_war/unit_fog_war.h"
 
 namespace varnokast {

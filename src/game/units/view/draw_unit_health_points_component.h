@@ -22,7 +22,8 @@ class DrawUnitHealthPointsComponent : public Component {
   Ref<Unit> refUnit;
   Ref<UnitDynamicFogWar> refUnitDynamicFogWar;
 
-  AUTHORED(DrawUnitHealthPointsComponent, Component, (positionYOffset, healthBarColor, healthBarColorAlly, healthBarColorEnemy, refUnit, refUnitDynamicFogWar))
+  AUTHORED(DrawUnitHealthPointsComponent, Component,
+           (positionYOffset, healthBarColor, healthBarColorAlly, healthBarColorEnemy, refUnit, refUnitDynamicFogWar))
 };
 
 }  // namespace varnokast

@@ -7,12 +7,15 @@
 
 namespace varnokast {
 
-void HealthAlarm::OnClientStart() { GetComponent<HealthPointsComponent>()->onAttacked.Add({this, &HealthAlarm::Raise}); }
+void HealthAlarm::OnClientStart() {
+  GetComponent<HealthPointsComponent>()->onAttacked.Add({this, &HealthAlarm::Raise});
+}
 
 void HealthAlarm::Raise() const {
   if (!IsOwner() && !PlayerDataFromLobby::Instance->BattleModeSelectedIsSpectator()) return;
   if (MiniMapAlert::Instance) MiniMapAlert::Instance->AddAttackAlertFromWorldPosition(Position() + kUp);
-  if (IsOwner() && FeedBackReciveAttackFromEnemy::Instance) FeedBackReciveAttackFromEnemy::Instance->ExecuteAnimationDamageLow();
+  if (IsOwner() && FeedBackReciveAttackFromEnemy::Instance)
+    FeedBackReciveAttackFromEnemy::Instance->ExecuteAnimationDamageLow();
 }
 
 }  // namespace varnokast

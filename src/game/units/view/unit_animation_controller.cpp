@@ -40,7 +40,9 @@ void UnitVillagerAnimationController::PlayAnimationGrabResource(NatureResourceTy
   if (GetIfNatureResourceTypeIsGold(kind)) PlayTimed("TakeGold", speedAnimationGrabGold / secondsPerSwing);
 }
 
-void UnitVillagerAnimationController::SetGrabbingResourceState(bool grabbing) const { refAnimator->SetBool("GrabbingResource", grabbing); }
+void UnitVillagerAnimationController::SetGrabbingResourceState(bool grabbing) const {
+  refAnimator->SetBool("GrabbingResource", grabbing);
+}
 
 void UnitVillagerAnimationController::Fall() const { refAnimator->SetBool("Death", true); }
 

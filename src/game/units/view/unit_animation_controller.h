@@ -50,7 +50,8 @@ class UnitVillagerAnimationController : public UnitAnimationController {
  private:
   void Fall() const override;
 
-  AUTHORED(UnitVillagerAnimationController, UnitAnimationController, (speedAnimationGrabGold, speedAnimationGrabWood, speedAnimationGrabFood))
+  AUTHORED(UnitVillagerAnimationController, UnitAnimationController,
+           (speedAnimationGrabGold, speedAnimationGrabWood, speedAnimationGrabFood))
 };
 
 }  // namespace varnokast

@@ -19,7 +19,8 @@ void UnitParticles::Play(const std::vector<Ref<ParticleEmitter>>& effects, bool 
   if (effects.empty()) return;
   const Ref<ParticleEmitter> effect = ExtensionRamdom::ChooseRamdomFromArray(effects);
   const Vec3 chest = Position() + kUp * 0.5f;
-  force ? ParticlesHandler::Instance->ForceToCreateParticle(effect, chest, Vec3(1)) : ParticlesHandler::Instance->CreateParticle(effect, probability, chest);
+  force ? ParticlesHandler::Instance->ForceToCreateParticle(effect, chest, Vec3(1))
+        : ParticlesHandler::Instance->CreateParticle(effect, probability, chest);
 }
 
 }  // namespace varnokast

@@ -19,7 +19,8 @@ class UnitParticles : public NetworkBehaviour {
   void OnClientStop() override;
   void Play(const std::vector<Ref<ParticleEmitter>>& effects, bool force) const;
 
-  AUTHORED(UnitParticles, NetworkBehaviour, (arrayParticleSystemsGetDamage, arrayParticleSystemsDeath, probability, forceToCreateParticlesDeath))
+  AUTHORED(UnitParticles, NetworkBehaviour,
+           (arrayParticleSystemsGetDamage, arrayParticleSystemsDeath, probability, forceToCreateParticlesDeath))
 };
 
 }  // namespace varnokast

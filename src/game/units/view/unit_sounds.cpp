@@ -9,7 +9,9 @@
 namespace varnokast {
 
 void UnitSounds::OnNetworkStart() {
-  const auto playOn = [this](Event<>& event, const Ref<SOSoundContainer>& kind) { event.Add({this, [this, kind] { Play(kind); }}); };
+  const auto playOn = [this](Event<>& event, const Ref<SOSoundContainer>& kind) {
+    event.Add({this, [this, kind] { Play(kind); }});
+  };
   playOn(refUnit->OnUnitCreation, sOSoundContainerSpawn);
   playOn(refUnit->OnUnitSelected, sOSoundContainerSelect);
   playOn(refUnit->OnUnitMoveToPosition, sOSoundContainerMove);
@@ -31,7 +33,8 @@ void UnitSounds::PlaySoundGetDamage() {
 }
 
 void UnitSoundsVillager::OnClientStart() {
-  refUnit.As<UnitVillager>()->RefUnitBehaviourVillager().onWorkBegan.Add({this, [this](NatureResourceType kind) { work = kind; }});
+  refUnit.As<UnitVillager>()->RefUnitBehaviourVillager().onWorkBegan.Add(
+      {this, [this](NatureResourceType kind) { work = kind; }});
   refUnit->transformUnit3DVisual->GetComponent<Animator>()->onEvent.Add({this, &UnitSoundsVillager::PlaySoundAttack});
 }
 

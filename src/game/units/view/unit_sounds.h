@@ -33,7 +33,9 @@ class UnitSounds : public NetworkBehaviour {
   Ref<SOSoundContainer> sOSoundContainerDeath;
   float quietUntil = 0;  ///< game time
 
-  AUTHORED(UnitSounds, NetworkBehaviour, (refUnit, refAudioSource, sOSoundContainerSpawn, sOSoundContainerSelect, sOSoundContainerMove, sOSoundContainerGetDamage, sOSoundContainerAttack, sOSoundContainerDeath))
+  AUTHORED(UnitSounds, NetworkBehaviour,
+           (refUnit, refAudioSource, sOSoundContainerSpawn, sOSoundContainerSelect, sOSoundContainerMove,
+            sOSoundContainerGetDamage, sOSoundContainerAttack, sOSoundContainerDeath))
 };
 
 /// Adds the sound of each swing of the tool.
@@ -47,7 +49,8 @@ class UnitSoundsVillager : public UnitSounds {
   Ref<SOSoundContainer> sOSoundContainerCollectGold;
   NatureResourceType work{};
 
-  AUTHORED(UnitSoundsVillager, UnitSounds, (sOSoundContainerCollectWood, sOSoundContainerCollectFood, sOSoundContainerCollectGold))
+  AUTHORED(UnitSoundsVillager, UnitSounds,
+           (sOSoundContainerCollectWood, sOSoundContainerCollectFood, sOSoundContainerCollectGold))
 };
 
 }  // namespace varnokast

@@ -30,7 +30,8 @@ void UnitView::OnClientStart() {
   refUnitDynamicFogWar->GetAllMeshRendererActive();
 
   unit.OnLevelUnitUpdated.Add({this, &UnitView::ShowLevel});
-  unit.RefHealthPointsComponent().OnReciveDamage.Add({refUnitAnimationController, &UnitAnimationController::PlayAnimationDamage});
+  unit.RefHealthPointsComponent().OnReciveDamage.Add(
+      {refUnitAnimationController, &UnitAnimationController::PlayAnimationDamage});
   if (IsOwner()) {
     refUnitSelectedVisual->SetupRadius(unit.SoUnitBattle().unitRadius);
     unit.onSelectionChanged.Add({this, &UnitView::ShowSelection});
@@ -49,7 +50,8 @@ void UnitView::OnClientStop() {
 
 void UnitView::LeaveStillFigure() const {
   refUnitAnimationController->PauseAnimationToFinalVisualizationAfterBattleEnds();
-  refUnit->transformUnit3DVisual->AddComponent<DrawBlobShadow>().ShadowRadius = refUnit->SoUnitBattle().unitShadowRadius;
+  refUnit->transformUnit3DVisual->AddComponent<DrawBlobShadow>().ShadowRadius =
+      refUnit->SoUnitBattle().unitShadowRadius;
   if (GetObject().IsActive()) refRendererIconMiniMap->GetObject().SetParent({});
   refUnitDynamicFogWar->SetEnabled(false);
   refUnitDynamicFogWar->SetVisibilityFull();
@@ -60,7 +62,8 @@ void UnitView::OnLateUpdate() {
   if (!held) Glide();
   if (refUnitDynamicFogWar->IsHideInFogWar()) return;
   const Vec3 ground = FromXZ(XZ(refUnit->transformUnit3DVisual->Position()), 0.05f);
-  DrawInstancedAllBlobShadows::Instance->AddBlobShadowTemporalToRender(Compose(ground, {}, Vec3(refUnit->SoUnitBattle().unitShadowRadius)));
+  DrawInstancedAllBlobShadows::Instance->AddBlobShadowTemporalToRender(
+      Compose(ground, {}, Vec3(refUnit->SoUnitBattle().unitShadowRadius)));
 }
 
 void UnitView::Glide() const {
@@ -101,7 +104,8 @@ void UnitView::ShowSelection() const {
 void UnitView::ShowRoute(std::optional<Vec3> patrolPoint) const {
   const Ref<DictionaryDrawUnitSpecialRoutes> routes = DictionaryDrawUnitSpecialRoutes::Instance;
   if (!routes) return;
-  patrolPoint ? routes->AddPatrolRoutePointOfUnitBattle(refUnit->UnitBattleId(), *patrolPoint) : routes->OnUnitBattleIdRemoved(refUnit->UnitBattleId());
+  patrolPoint ? routes->AddPatrolRoutePointOfUnitBattle(refUnit->UnitBattleId(), *patrolPoint)
+              : routes->OnUnitBattleIdRemoved(refUnit->UnitBattleId());
 }
 
 }  // namespace varnokast

@@ -44,7 +44,10 @@ class UnitView : public NetworkBehaviour {
   Ref<UnitClearFogWar> refUnitClearFogWar;
   Ref<MeshRenderer> refRendererIconMiniMap;
 
-  AUTHORED(UnitView, NetworkBehaviour, (speedPositionInterpolation, speedRotationInterpolation, lenghtToNormalizeMovementLenght, refUnit, refUnitAnimationController, refUnitVisualUpgradesController, refUnitSelectedVisual, refUnitDynamicFogWar, refUnitClearFogWar, refRendererIconMiniMap))
+  AUTHORED(UnitView, NetworkBehaviour,
+           (speedPositionInterpolation, speedRotationInterpolation, lenghtToNormalizeMovementLenght, refUnit,
+            refUnitAnimationController, refUnitVisualUpgradesController, refUnitSelectedVisual, refUnitDynamicFogWar,
+            refUnitClearFogWar, refRendererIconMiniMap))
 };
 
 }  // namespace varnokast

@@ -10,7 +10,8 @@ namespace varnokast {
 
 void UnitVisualUpgradesController::SetUnitVisualsToLevel(int level) const {
   if (arrayModelsUpgrade.empty()) return;
-  GetComponent<MeshRenderer>()->model = arrayModelsUpgrade[std::clamp<int>(level, 0, std::ssize(arrayModelsUpgrade) - 1)];
+  GetComponent<MeshRenderer>()->model =
+      arrayModelsUpgrade[std::clamp<int>(level, 0, std::ssize(arrayModelsUpgrade) - 1)];
 }
 
 void UnitVisualUpgradesController::SetTeamColor(const std::string& playerIdLogin) const {

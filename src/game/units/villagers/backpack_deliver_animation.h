@@ -12,7 +12,9 @@ class BackpackDeliverAnimation : public PooleableObject {
   float animationTime = 0.5f;  ///< seconds
 
   /// A storage that is given jumps as the load lands.
-  void ExecuteAnimation(Vec3 destination, Ref<SceneObject> storage) { StartSequence(CouFly(destination, std::move(storage))); }
+  void ExecuteAnimation(Vec3 destination, Ref<SceneObject> storage) {
+    StartSequence(CouFly(destination, std::move(storage)));
+  }
 
  private:
   Sequence CouFly(Vec3 destination, Ref<SceneObject> storage);

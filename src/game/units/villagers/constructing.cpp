@@ -40,7 +40,8 @@ Sequence UnitBehaviourVillager::CouBehaviourBuild(Vec3 position) {
 
   if (!building) building = BuildingUtilities::GetBuildingAtPosition(position, LayerMaskBuildingsOwn(), kOrderRadius);
   while (NeedsWork(building)) {
-    if (DistanceTo(building->boundsBuilding) > kReachOfSite) co_await CouApproach(building, building->boundsBuilding, 0.15f);
+    if (DistanceTo(building->boundsBuilding) > kReachOfSite)
+      co_await CouApproach(building, building->boundsBuilding, 0.15f);
     if (building && DistanceTo(building->boundsBuilding) <= kReachOfBuilding) {
       co_await CouWorkOn(building);
       co_return TakeNextTask();

@@ -37,7 +37,8 @@ bool UnitBehaviourVillager::IsOwnStorage(const Building& building) const {
 }
 
 Ref<Building> UnitBehaviourVillager::NearestStorage() const {
-  std::vector<Ref<Building>> buildings = DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(PlayerIdLogin());
+  std::vector<Ref<Building>> buildings =
+      DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(PlayerIdLogin());
   std::erase_if(buildings, [this](const Ref<Building>& building) { return !IsOwnStorage(*building); });
   return ExtensionDistances::GetComponentMoreNearToPositionXZ(Position(), buildings);
 }
@@ -46,7 +47,8 @@ Vec3 UnitBehaviourVillager::ComputePositionMoreNearToResourceStorage(const Build
   constexpr float kSpread = 35;  // degrees
   const Navigation& navigation = *Navigation::Instance;
   const Vec3 side = AngleAxis(Rng().Range(-kSpread, kSpread), kUp) * Normalized(Position() - storage.Position());
-  const Vec3 wall = storage.boundsBuilding.ClosestPoint(storage.Position() + side * Length(XZ(storage.boundsBuilding.extents)));
+  const Vec3 wall =
+      storage.boundsBuilding.ClosestPoint(storage.Position() + side * Length(XZ(storage.boundsBuilding.extents)));
   const auto node = navigation.Graph().NearestNode(wall, {.tagMask = 1u << navigation.TagNamed("AroundStorage")});
   return node ? node->position : Position();
 }
@@ -54,10 +56,11 @@ Vec3 UnitBehaviourVillager::ComputePositionMoreNearToResourceStorage(const Build
 bool UnitBehaviourVillager::IsBesideStorage() const {
   constexpr float kReach = 1.5f;
   std::array<Collider*, 20> buffer;
-  return std::ranges::any_of(OverlapSphere(Position(), kReach, LayerMaskBuildingsOwn(), buffer), [this](const Collider* hit) {
-    const Building* building = DictionaryColliderBuilding::Instance->GetComponent(hit);
-    return building && IsOwnStorage(*building);
-  });
+  return std::ranges::any_of(OverlapSphere(Position(), kReach, LayerMaskBuildingsOwn(), buffer),
+                             [this](const Collider* hit) {
+                               const Building* building = DictionaryColliderBuilding::Instance->GetComponent(hit);
+                               return building && IsOwnStorage(*building);
+                             });
 }
 
 void UnitBehaviourVillager::DeliverAllResourcesOfBackpack() {

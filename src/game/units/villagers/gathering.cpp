@@ -22,7 +22,8 @@ NatureResourceType KindOfResource(const WorldResource& resource) {
 
 NatureResourceType UnitBehaviourVillager::GetActualCollectResourceFromWorldPosition(Vec3 position) {
   GridmapResources& resources = *GridmapResources::Instance;
-  const NatureResourceType dormant = resources.RefGridResourcesValues().GetValueFromPositionWorld(position.x, position.z);
+  const NatureResourceType dormant =
+      resources.RefGridResourcesValues().GetValueFromPositionWorld(position.x, position.z);
   if (dormant != NatureResourceType::None) return dormant;
   resources.RefGridResourcesValues().ConvertWorldPositionToWorldPositionCentered(position);
   const Ref<WorldResource> started = resources.GetWorldResourceInstancedAtPosition(position);
@@ -35,7 +36,8 @@ std::vector<Ref<WorldResource>> UnitBehaviourVillager::ResourcesInReach() const 
   std::vector<Ref<WorldResource>> found;
   for (const Collider* hit : OverlapSphere(Position(), kReach, layerMaskResources, buffer)) {
     const Ref<WorldResource> resource = hit->GetComponent<WorldResource>();
-    if (resource && CheckIfTwoNatureResourceTypeAreTheSame(actualCollectResource, KindOfResource(*resource))) found.push_back(resource);
+    if (resource && CheckIfTwoNatureResourceTypeAreTheSame(actualCollectResource, KindOfResource(*resource)))
+      found.push_back(resource);
   }
   return found;
 }
@@ -47,7 +49,8 @@ Sequence UnitBehaviourVillager::CouBehaviourMoveToPosition() {
     co_await NextFrame();
     arrived = AtEndOfPath();
     const bool near = follower.RemainingDistance() < 1.3f * follower.stopDistance;
-    if (near && actualCollectResource != NatureResourceType::None && !refWorldResourceTarget) co_await CouChooseResourceBeside();
+    if (near && actualCollectResource != NatureResourceType::None && !refWorldResourceTarget)
+      co_await CouChooseResourceBeside();
   }
   SetBehaviourWork(Position());
 }
@@ -55,7 +58,8 @@ Sequence UnitBehaviourVillager::CouBehaviourMoveToPosition() {
 Sequence UnitBehaviourVillager::CouChooseResourceBeside() {
   GridmapResources& resources = *GridmapResources::Instance;
   std::vector<Vec2i> cells;
-  resources.GetListOfGridPositionsOfNatureResourcesTypeAdjacentsToPosition(cells, Position(), actualCollectResource, false);
+  resources.GetListOfGridPositionsOfNatureResourcesTypeAdjacentsToPosition(cells, Position(), actualCollectResource,
+                                                                           false);
   for (const Vec2i cell : cells) {
     if (!resources.GetIfGridPositionHaveAdjacentPositionEmpty(Position(), cell.x, cell.y)) continue;
     const Vec3 center = resources.RefGridResourcesValues().ConvertGridPositionToWorldPositionCentered(cell.x, cell.y);
@@ -77,7 +81,8 @@ Sequence UnitBehaviourVillager::CouChooseResourceBeside() {
 
 Sequence UnitBehaviourVillager::CouBehaviourWork() {
   while (refWorldResourceTarget) {
-    if (Distance(refUnit->PositionDestination(), refWorldResourceTarget->Position()) > 0.5f) refUnit->SetPositionToMove(refWorldResourceTarget->Position());
+    if (Distance(refUnit->PositionDestination(), refWorldResourceTarget->Position()) > 0.5f)
+      refUnit->SetPositionToMove(refWorldResourceTarget->Position());
     co_await Until([this] { return AtEndOfPath(); });
     co_await CouCollectResource();
     if (!CanCollectMoreResources()) co_await CouDeliver();
@@ -92,11 +97,14 @@ Sequence UnitBehaviourVillager::CouCollectResource() {
     co_return;
   }
   const NatureResourceType kind = actualCollectResource;
-  int16_t& carried = GetIfNatureResourceTypeIsGold(kind) ? backpack.gold : GetIfNatureResourceTypeIsFood(kind) ? backpack.food : backpack.wood;
+  int16_t& carried = GetIfNatureResourceTypeIsGold(kind)   ? backpack.gold
+                     : GetIfNatureResourceTypeIsFood(kind) ? backpack.food
+                                                           : backpack.wood;
   grabbingResource.Set(true);
   RpcPlayAnimationCollectResource(kind);
   while (CanCollectMoreResources() && refWorldResourceTarget) {
-    carried = Saturate<int16_t>(carried + refWorldResourceTarget->GetResourceQuantity(Saturate<int16_t>(quantityResourceCollectedByIntervalTime)));
+    carried = Saturate<int16_t>(carried + refWorldResourceTarget->GetResourceQuantity(
+                                              Saturate<int16_t>(quantityResourceCollectedByIntervalTime)));
     co_await Seconds(intervalTimeToCollectEachResource);
   }
   grabbingResource.Set(false);
@@ -106,7 +114,8 @@ Sequence UnitBehaviourVillager::CouCollectResource() {
 Sequence UnitBehaviourVillager::CouFindMore() {
   Vec3 found;
   if (actualCollectResource != NatureResourceType::None) {
-    co_await GridmapResources::Instance->CouGetGridPositionOfNatureResourceOfTypeMoreNear(lastPositionWorldResourceTarget, actualCollectResource, [&found](Vec3 place) { found = place; });
+    co_await GridmapResources::Instance->CouGetGridPositionOfNatureResourceOfTypeMoreNear(
+        lastPositionWorldResourceTarget, actualCollectResource, [&found](Vec3 place) { found = place; });
     co_await NextFrame();
   }
   IsZero(found) ? SetBehaviourIdle(Position()) : EnterToBehaviourMoveToPosition(found);

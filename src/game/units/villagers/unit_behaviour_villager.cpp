@@ -13,14 +13,19 @@ void UnitBehaviourVillager::OnServerStart() {
   quantityResourceCollectedByIntervalTime = data.quantityResourceCollectedByIntervalTime;
 
   DictionaryTechnologiesPlayer& research = refUnit->RefDictionaryTechnologiesPlayer();
-  subscriptions.Add(research, data.arraySoTechnologiesMaxQuantityResourcesCollected, [this](float value) { maxQuantityResourcesCollected += TruncateToInt(value); });
-  subscriptions.Add(research, data.arraySoTechnologiesIntervalTimeToCollectEachResource, [this](float value) { intervalTimeToCollectEachResource += value; });
-  subscriptions.Add(research, data.arraySoTechnologiesQuantityResourceCollectedByIntervalTime, [this](float value) { quantityResourceCollectedByIntervalTime += TruncateToInt(value); });
+  subscriptions.Add(research, data.arraySoTechnologiesMaxQuantityResourcesCollected,
+                    [this](float value) { maxQuantityResourcesCollected += TruncateToInt(value); });
+  subscriptions.Add(research, data.arraySoTechnologiesIntervalTimeToCollectEachResource,
+                    [this](float value) { intervalTimeToCollectEachResource += value; });
+  subscriptions.Add(research, data.arraySoTechnologiesQuantityResourceCollectedByIntervalTime,
+                    [this](float value) { quantityResourceCollectedByIntervalTime += TruncateToInt(value); });
 }
 
 bool UnitBehaviourVillager::AtEndOfPath() const { return refUnit->RefFollowerEntity().ReachedEndOfPath(); }
 
-void UnitBehaviourVillager::BackToWork() { refWorldResourceTarget ? SetBehaviourWork(lastPositionWorldResourceTarget) : SetBehaviourIdle(Position()); }
+void UnitBehaviourVillager::BackToWork() {
+  refWorldResourceTarget ? SetBehaviourWork(lastPositionWorldResourceTarget) : SetBehaviourIdle(Position());
+}
 
 void UnitBehaviourVillager::EnterToBehaviourIdle(Vec3 position) {
   StopAllSequences();

@@ -33,7 +33,9 @@ class UnitBehaviourVillager : public UnitBehaviour {
   // For the server.
   NatureResourceType ActualCollectResource() const { return actualCollectResource; }
   ResourceAmounts Backpack() const { return backpack; }
-  bool CanCollectMoreResources() const { return backpack.wood + backpack.gold + backpack.food < maxQuantityResourcesCollected; }
+  bool CanCollectMoreResources() const {
+    return backpack.wood + backpack.gold + backpack.food < maxQuantityResourcesCollected;
+  }
   void BackToWork();
 
  private:

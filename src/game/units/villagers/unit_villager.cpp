@@ -4,7 +4,9 @@
 
 namespace varnokast {
 
-UnitBehaviourVillager& UnitVillager::RefUnitBehaviourVillager() const { return dynamic_cast<UnitBehaviourVillager&>(RefUnitBehaviour()); }
+UnitBehaviourVillager& UnitVillager::RefUnitBehaviourVillager() const {
+  return dynamic_cast<UnitBehaviourVillager&>(RefUnitBehaviour());
+}
 
 void UnitVillager::OrderGather(Vec2 point) {
   if (const auto place = AcceptOrder(point)) RefUnitBehaviour().SetBehaviourMoveToPosition(*place);

@@ -20,7 +20,8 @@ namespace varnokast {
 
 void VillagerView::OnClientStart() {
   UnitBehaviourVillager& behaviour = refUnitVillager->RefUnitBehaviourVillager();
-  behaviour.onGrabbingChanged.Add({refUnitVillagerAnimationController, &UnitVillagerAnimationController::SetGrabbingResourceState});
+  behaviour.onGrabbingChanged.Add(
+      {refUnitVillagerAnimationController, &UnitVillagerAnimationController::SetGrabbingResourceState});
   behaviour.onWorkBegan.Add({this, &VillagerView::ShowWork});
   behaviour.onBackpackFilled.Add({this, &VillagerView::ShowBackpack});
   behaviour.onBackpackDelivered.Add({this, &VillagerView::ShowDelivery});
@@ -29,9 +30,9 @@ void VillagerView::OnClientStart() {
   behaviour.onBehaviourChanged.Add({this, &VillagerView::ShowBehaviour});
   refUnitVillager->onRouteOrdered.Add({this, &VillagerView::StopAllSequences});
   refUnitVillager->onBuildOrdered.Add({this, [this](Vec3 position) {
-    StopAllSequences();
-    StartSequence(CouCheckForBuildingAtPosition(position));
-  }});
+                                         StopAllSequences();
+                                         StartSequence(CouCheckForBuildingAtPosition(position));
+                                       }});
 }
 
 void VillagerView::ShowBehaviour(UnitBehaviours behaviour) const {
@@ -43,27 +44,37 @@ void VillagerView::ShowBehaviour(UnitBehaviours behaviour) const {
 }
 
 void VillagerView::ShowWork(NatureResourceType kind) const {
-  refUnitVillagerAnimationController->PlayAnimationGrabResource(kind, refUnitVillager->SoUnitBattle().attackingAnimationTime);
+  refUnitVillagerAnimationController->PlayAnimationGrabResource(kind,
+                                                                refUnitVillager->SoUnitBattle().attackingAnimationTime);
   for (const VillagerGear& item : gear) item.tool->SetActive(CheckIfTwoNatureResourceTypeAreTheSame(item.kind, kind));
-  if (IsOwner() && ContainerVillagersWorkCount::Instance) ContainerVillagersWorkCount::Instance->AddVillagerWork(refUnitVillager->UnitBattleId(), kind);
+  if (IsOwner() && ContainerVillagersWorkCount::Instance)
+    ContainerVillagersWorkCount::Instance->AddVillagerWork(refUnitVillager->UnitBattleId(), kind);
 }
 
 void VillagerView::ShowBackpack(NatureResourceType kind) const {
-  for (const VillagerGear& item : gear) item.backpack->SetActive(CheckIfTwoNatureResourceTypeAreTheSame(item.kind, kind));
+  for (const VillagerGear& item : gear)
+    item.backpack->SetActive(CheckIfTwoNatureResourceTypeAreTheSame(item.kind, kind));
 }
 
 void VillagerView::ShowDelivery() const {
   constexpr float kNearby = 2;  // metres
   constexpr float kThrow = 3;  // metres
-  const bool seen = CameraRenderBoundsXZ::Instance->GetIfWorldPositionCanBeRendered(Position()) && !GetComponent<UnitView>()->RefUnitDynamicFogWar().IsHideInFogWar();
-  const Ref<Building> storage = seen ? BuildingUtilities::GetBuildingAtPosition(Position(), refUnitVillager->RefUnitBehaviour().LayerMaskBuildingsOwn(), kNearby) : nullptr;
+  const bool seen = CameraRenderBoundsXZ::Instance->GetIfWorldPositionCanBeRendered(Position()) &&
+                    !GetComponent<UnitView>()->RefUnitDynamicFogWar().IsHideInFogWar();
+  const Ref<Building> storage =
+      seen ? BuildingUtilities::GetBuildingAtPosition(
+                 Position(), refUnitVillager->RefUnitBehaviour().LayerMaskBuildingsOwn(), kNearby)
+           : nullptr;
   for (const VillagerGear& item : gear) {
     if (!item.backpack->IsActiveSelf()) continue;
     item.backpack->SetActive(false);
     if (!storage) continue;
     const Vec3 direction = Normalized(storage->Position() - Position());
-    Pool::Instance->InstantiateGameObjectPooleable<BackpackDeliverAnimation>(item.backpackDeliverAnimation->GetObject(), Position() + direction / 2.0f)
-        ->ExecuteAnimation(Position() + direction * kThrow, storage.As<BuildingTownCenter>() ? nullptr : &storage->GetGameObjectBuildingAtLastLevel());
+    Pool::Instance
+        ->InstantiateGameObjectPooleable<BackpackDeliverAnimation>(item.backpackDeliverAnimation->GetObject(),
+                                                                   Position() + direction / 2.0f)
+        ->ExecuteAnimation(Position() + direction * kThrow,
+                           storage.As<BuildingTownCenter>() ? nullptr : &storage->GetGameObjectBuildingAtLastLevel());
   }
 }
 
@@ -71,11 +82,14 @@ Sequence VillagerView::CouCheckForBuildingAtPosition(Vec3 position) {
   constexpr float kRadius = 0.25f;
   const UnitBehaviourVillager& behaviour = refUnitVillager->RefUnitBehaviourVillager();
   const uint16_t id = refUnitVillager->UnitBattleId();
-  for (const Ref<DictionaryDrawUnitSpecialRoutes> routes = DictionaryDrawUnitSpecialRoutes::Instance; routes; co_await NextFrame()) {
-    if (const auto site = BuildingUtilities::GetTemplateBaseToBuildingAtPosition(position, behaviour.layerMaskTemplateBaseToBuilding, kRadius)) {
+  for (const Ref<DictionaryDrawUnitSpecialRoutes> routes = DictionaryDrawUnitSpecialRoutes::Instance; routes;
+       co_await NextFrame()) {
+    if (const auto site = BuildingUtilities::GetTemplateBaseToBuildingAtPosition(
+            position, behaviour.layerMaskTemplateBaseToBuilding, kRadius)) {
       co_return routes->AddTemplateBaseToBuildingRouteToUnitVillager(site, id);
     }
-    if (const auto building = BuildingUtilities::GetBuildingAtPosition(position, behaviour.LayerMaskBuildingsOwn(), kRadius)) {
+    if (const auto building =
+            BuildingUtilities::GetBuildingAtPosition(position, behaviour.LayerMaskBuildingsOwn(), kRadius)) {
       co_return routes->AddRepairBuildingRouteToUnitVillager(building->BuildingBattleId(), id);
     }
   }
