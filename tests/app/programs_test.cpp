@@ -2,16 +2,14 @@
 
 #include <csignal>
 #include <filesystem>
-#include <sstream>
-#include <thread>
 
-#include "platform/base/child_process.h"
 #include "platform/base/files.h"
 #include "platform/base/version.h"
 #include "platform/render/screen.h"
 #include "platform/scene/preferences.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
+#include "support/virtual_display.h"
 
 namespace varnokast {
 namespace {
@@ -30,27 +28,24 @@ class Programs : public testing::Test {
 
   const std::string game = ProgramFolder() + "/varnokast";
   TemporaryFolder home;
-  Words environment = {"XDG_DATA_HOME=" + home.Path(), "XDG_CONFIG_HOME=" + home.Path(),
-                       "XDG_RUNTIME_DIR=" + home.Path(), "WAYLAND_DISPLAY=", "LANG=es_ES", "ALSOFT_DRIVERS=none", "DISPLAY="};
-  std::optional<ChildProcess> display;
-
-  ~Programs() override {
-    if (!display) return;
-    // Killed outright, it would leave its socket behind.
-    display->Signal(SIGTERM);
-    display->Wait();
-  }
+  /// Of two entries with one name, the first counts.
+  Words environment = {"XDG_DATA_HOME=" + home.Path(),
+                       "XDG_CONFIG_HOME=" + home.Path(),
+                       "XDG_RUNTIME_DIR=" + home.Path(),
+                       "WAYLAND_DISPLAY=",
+                       "LANG=es_ES",
+                       "ALSOFT_DRIVERS=none",
+                       "DISPLAY=",
+                       "SDL_VIDEODRIVER=",
+                       "LP_NUM_THREADS=2"};
+  std::optional<VirtualDisplay> display;
 
   std::string PathOf(const std::string& name) const { return home.Path() + "/" + name; }
   std::string TextOf(const std::string& name) const { return ReadFile(PathOf(name)).value_or(""); }
 
   /// Ends the test if it does not come true.
   static void WaitFor(const std::string& what, const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("gave up waiting for " + what);
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    if (!Eventually(condition)) throw std::runtime_error("gave up waiting for " + what);
   }
 
   Outcome RunToEnd(const Words& command) const {
@@ -59,21 +54,7 @@ class Programs : public testing::Test {
     return {process.Wait(), TextOf("output")};
   }
 
-  void StartDisplay() {
-    display.emplace(Words{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"},
-                    ChildProcess::Options{.outputFile = PathOf("display")});
-    // Its number comes on a line of its own, perhaps after warnings.
-    WaitFor("Xvfb", [&] {
-      std::istringstream lines(TextOf("display"));
-      for (std::string line; std::getline(lines, line) && !lines.eof();) {
-        if (line.empty() || line.find_first_not_of("0123456789") != std::string::npos) continue;
-        environment.back() = "DISPLAY=:" + line;
-        return true;
-      }
-      if (display->ExitStatus()) throw std::runtime_error(TextOf("display"));
-      return false;
-    });
-  }
+  void StartDisplay() { environment.insert(environment.begin(), display.emplace(PathOf("display.log")).Variable()); }
 
   void ExpectRefusal(const Words& command, const std::string& message) const {
     const Outcome outcome = RunToEnd(command);
@@ -118,7 +99,7 @@ TEST_F(Programs, BrokenContentStopsTheStartWithFileLineAndReason) {
 
 TEST_F(Programs, AResizedWindowAnswersRealClicks) {
   // A rehearsal with no window finds where the controls lie on a screen of that size.
-  constexpr Vec2i kSize{1000, 760};
+  constexpr Vec2i kSize{900, 680};
   constexpr const char* kSwitch = "DeselectArmyWhenSendToAnyAction";
   Words clicks = {"xdotool", "search", "--onlyvisible", "--name", "^Varnokast$"};
   clicks.insert(clicks.end(), {"windowsize", std::to_string(kSize.x), std::to_string(kSize.y)});
@@ -138,7 +119,8 @@ TEST_F(Programs, AResizedWindowAnswersRealClicks) {
 
   StartDisplay();
   ChildProcess playing({game}, {.outputFile = PathOf("game.log"), .environment = environment});
-  WaitFor("the home screen", [&] { return playing.ExitStatus() || TextOf("game.log").find("home screen is ready") != std::string::npos; });
+  WaitFor("the home screen",
+          [&] { return playing.ExitStatus() || TextOf("game.log").find("home screen is ready") != std::string::npos; });
   // A busy machine may still be opening the panel when the second click comes, so they are repeated.
   WaitFor("the switch to be saved", [&] {
     const Outcome clicked = RunToEnd(clicks);

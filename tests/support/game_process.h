@@ -1,21 +1,15 @@
 #pragma once
 
-#include <functional>
-
-#include "platform/base/child_process.h"
 #include "platform/base/math.h"
+#include "support/virtual_display.h"
 
 namespace varnokast {
-
-/// Asks every few milliseconds of real time. Whether the condition came to hold in time.
-bool Eventually(const std::function<bool()>& condition, int seconds = 120);
 
 /// The real `varnokast` in a window of 1280 by 720 on a virtual display of its own, killed with this object.
 class GameProcess {
  public:
   /// `home` stands in for the user's folders: games that share it share the local services.
   GameProcess(const std::string& home, const std::string& profile);
-  ~GameProcess();
 
   /// With the mouse. Pixels count from the bottom left, as in the game.
   void Click(Vec2 pixel) const;
@@ -26,8 +20,7 @@ class GameProcess {
 
  private:
   std::string logFile;
-  std::string display;
-  std::optional<ChildProcess> screen;
+  VirtualDisplay display;
   std::optional<ChildProcess> game;
 };
 

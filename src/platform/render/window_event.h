@@ -8,7 +8,7 @@
 namespace varnokast {
 
 /// The keys that anything listens to. Letters are named by their place on the keyboard, not by their legend.
-enum class Key { None, A, C, D, E, Q, S, W, Escape, Return, Backspace, Delete, Left, Right, Home, End };
+enum class Key { None, A, C, D, E, Q, S, W, Space, Escape, Return, Backspace, Delete, Left, Right, Home, End };
 
 /// Raw input, as the window system reports it.
 struct WindowEvent {

@@ -12,23 +12,16 @@ namespace {
 using Kind = WindowEvent::Kind;
 
 Key KeyOf(SDL_Scancode code) {
-  static constexpr std::pair<SDL_Scancode, Key> kKeys[] = {{SDL_SCANCODE_A, Key::A},
-                                                           {SDL_SCANCODE_C, Key::C},
-                                                           {SDL_SCANCODE_D, Key::D},
-                                                           {SDL_SCANCODE_E, Key::E},
-                                                           {SDL_SCANCODE_Q, Key::Q},
-                                                           {SDL_SCANCODE_S, Key::S},
-                                                           {SDL_SCANCODE_W, Key::W},
-                                                           {SDL_SCANCODE_ESCAPE, Key::Escape},
-                                                           {SDL_SCANCODE_AC_BACK, Key::Escape},
-                                                           {SDL_SCANCODE_RETURN, Key::Return},
-                                                           {SDL_SCANCODE_KP_ENTER, Key::Return},
-                                                           {SDL_SCANCODE_DELETE, Key::Delete},
-                                                           {SDL_SCANCODE_BACKSPACE, Key::Backspace},
-                                                           {SDL_SCANCODE_LEFT, Key::Left},
-                                                           {SDL_SCANCODE_RIGHT, Key::Right},
-                                                           {SDL_SCANCODE_HOME, Key::Home},
-                                                           {SDL_SCANCODE_END, Key::End}};
+  static constexpr std::pair<SDL_Scancode, Key> kKeys[] = {
+      {SDL_SCANCODE_A, Key::A},           {SDL_SCANCODE_C, Key::C},
+      {SDL_SCANCODE_D, Key::D},           {SDL_SCANCODE_E, Key::E},
+      {SDL_SCANCODE_Q, Key::Q},           {SDL_SCANCODE_S, Key::S},
+      {SDL_SCANCODE_W, Key::W},           {SDL_SCANCODE_SPACE, Key::Space},
+      {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape},
+      {SDL_SCANCODE_RETURN, Key::Return}, {SDL_SCANCODE_KP_ENTER, Key::Return},
+      {SDL_SCANCODE_DELETE, Key::Delete}, {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+      {SDL_SCANCODE_LEFT, Key::Left},     {SDL_SCANCODE_RIGHT, Key::Right},
+      {SDL_SCANCODE_HOME, Key::Home},     {SDL_SCANCODE_END, Key::End}};
   for (const auto& [scancode, key] : kKeys) {
     if (scancode == code) return key;
   }
@@ -88,7 +81,8 @@ Window::Window(const std::string& title, Vec2i size, bool offscreen) {
 
   // Left to itself SDL falls back to a driver that shows nothing, and the game would seem to hang.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if (!offscreen && !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (!offscreen && !(asked && *asked) && (driver == "offscreen" || driver == "dummy")) {
     SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY leads to one");
     Fail("There is no display to open a window on");
   }
