@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "platform/net/authenticator.h"
 #include "platform/net/network.h"
 #include "platform/net/peers.h"
@@ -155,44 +153,29 @@ TEST_F(Admission, AClientGivesUpOnAServerThatIsNotThere) {
   EXPECT_EQ(NetworkClient::Current().StopReason(), "the server does not answer");
 }
 
-using RealUdp = Peers;
+class RealUdp : public Peers {
+ protected:
+  RealUdp() : Peers({}, Carrier::Loopback) {}
+};
 
-TEST_F(RealUdp, CarriesAGameOnLoopbackAndItsEnd) {
-  const auto waitUntil = [&](const std::function<bool()>& condition) {
-    rig.RunUntil([&] { return std::this_thread::sleep_for(std::chrono::milliseconds(2)), condition(); });
-  };
-  rig.frameSeconds = 0.002f;
-  const auto port = static_cast<uint16_t>(20'000 + getpid() % 10'000);
-  Runtime& realServer = rig.Start("real server");
-  Scenes().LoadNow("Start");
-  ASSERT_TRUE(FindByType<TransportMultiplexer>()->StartServer(TransportKind::Udp, "127.0.0.1", port));
-  Probe& probe = *Instantiate(Content::Current().Load<SceneObject>("probe")).GetComponent<Probe>();
+TEST_F(RealUdp, CarriesMoreThanADatagramHoldsAndTheEndOfAGame) {
+  Probe& probe = Make();
   probe.Spawn();
-
-  std::vector<Runtime*> clients;
-  for (const char* name : {"ana", "ben"}) {
-    clients.push_back(&rig.Start(name));
-    Scenes().LoadNow("Start");
-    Dial(TransportKind::Udp, port);
-    waitUntil([] { return Probe::diary->size() == 2; });
-  }
-  CopyOn(*clients[1]).RpcAsk("why");
-  On(realServer);
-  waitUntil([] { return Probe::diary->back() == "probe asked why by 1"; });
-
+  const std::vector<Runtime*> clients = {&Join("ana"), &Join("ben")};
+  On(server);
   const std::string longText(100'000, 'x');
   probe.position.Set(12);
   probe.names.Set(1, longText);
   for (Runtime* client : clients) {
     const Probe& copy = CopyOn(*client);
-    waitUntil([&] { return copy.position.Get() == 12 && !copy.names.Get().empty(); });
+    rig.RunUntil([&] { return copy.position.Get() == 12 && !copy.names.Get().empty(); });
     EXPECT_TRUE(copy.names.Get().at(1) == longText);
   }
 
-  On(realServer);
+  On(server);
   NetworkServer::Current().Stop();
   On(*clients[0]);
-  waitUntil([] { return !NetworkClient::Current().IsStarted(); });
+  rig.RunUntil([] { return !NetworkClient::Current().IsStarted(); });
   EXPECT_EQ(NetworkClient::Current().StopReason(), "the server has stopped");
   EXPECT_EQ(Probe::diary->back(), "probe network-stop");
 }

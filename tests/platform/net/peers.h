@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include "platform/net/network_client.h"
 #include "platform/net/network_object.h"
 #include "platform/net/network_server.h"
@@ -12,16 +14,22 @@ namespace varnokast {
 
 using Diary = std::vector<std::string>;
 
-/// A running server that clients join over the simulated network.
+enum class Carrier { Simulated, Loopback };
+
+/// A running server that clients join, over the simulated network unless told otherwise.
 class Peers : public testing::Test {
  protected:
   static constexpr uint16_t kPort = 7770;
 
+  const Carrier carrier;
+  /// Tests run side by side, so a real port follows from the process id.
+  const uint16_t port = carrier == Carrier::Simulated ? kPort : 20'000 + getpid() % 10'000;
   Rig rig;
   SimulatedNetwork& wire = rig.Shared<SimulatedNetwork>();
   Runtime& server = StartServer();
 
-  explicit Peers(std::map<std::string, std::string> moreFiles = {}) : rig(WithProbeFiles(std::move(moreFiles))) {}
+  explicit Peers(std::map<std::string, std::string> moreFiles = {}, Carrier carrier = Carrier::Simulated)
+      : carrier(carrier), rig(WithProbeFiles(std::move(moreFiles))) {}
 
   static std::map<std::string, std::string> WithProbeFiles(std::map<std::string, std::string> files) {
     files.merge(Probe::Files());
@@ -30,14 +38,16 @@ class Peers : public testing::Test {
 
   Runtime& StartPeer(const std::string& name) {
     Runtime& peer = rig.Start(name);
-    wire.Attach(peer);
+    if (carrier == Carrier::Simulated) wire.Attach(peer);
     Scenes().LoadNow("Start");
     return peer;
   }
 
   Runtime& StartServer() {
+    // The virtual clock must not outrun the system's delivery of a datagram.
+    if (carrier == Carrier::Loopback) rig.onFrame.Add([](float) { usleep(2000); });
     Runtime& peer = StartPeer("server");
-    FindByType<TransportMultiplexer>()->StartServer(TransportKind::Udp, "", kPort);
+    EXPECT_TRUE(FindByType<TransportMultiplexer>()->StartServer(TransportKind::Udp, "127.0.0.1", port));
     return peer;
   }
 
@@ -48,7 +58,7 @@ class Peers : public testing::Test {
 
   Runtime& Join(const std::string& name) {
     Runtime& client = StartPeer(name);
-    Dial(TransportKind::Udp);
+    Dial(TransportKind::Udp, port);
     rig.RunUntil([] { return NetworkClient::Current().IsStarted(); });
     Settle();
     return client;

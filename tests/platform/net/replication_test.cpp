@@ -63,9 +63,19 @@ class TwoClients : public Peers {
  protected:
   Runtime& ana = Join("ana");
   Runtime& ben = Join("ben");
+
+  explicit TwoClients(Carrier carrier = Carrier::Simulated) : Peers({}, carrier) {}
 };
 
-TEST_F(TwoClients, ValuesTravelWithTheSpawnAndOwnerValuesOnlyToTheOwner) {
+class EitherCarrier : public testing::WithParamInterface<Carrier>, public TwoClients {
+ protected:
+  EitherCarrier() : TwoClients(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(TwoClients, EitherCarrier, testing::Values(Carrier::Simulated, Carrier::Loopback),
+                         [](const auto& run) { return run.param == Carrier::Simulated ? "Simulated" : "Loopback"; });
+
+TEST_P(EitherCarrier, ValuesTravelWithTheSpawnAndOwnerValuesOnlyToTheOwner) {
   Probe& probe = Make();
   probe.GetObject().SetPosition({1, 2, 3});
   probe.healthAtServerStart = 5;
@@ -85,7 +95,7 @@ TEST_F(TwoClients, ValuesTravelWithTheSpawnAndOwnerValuesOnlyToTheOwner) {
   EXPECT_EQ(CopyOn(ana).secret.Get(), "change");
 }
 
-TEST_F(TwoClients, AnOwnerMayOverwriteItsOwnCopyAndNothingIsSent) {
+TEST_P(EitherCarrier, AnOwnerMayOverwriteItsOwnCopyAndNothingIsSent) {
   Probe& probe = SpawnQuietly({&ana, &ben}, ConnectionOf(ana));
   CopyOn(ana).health.Set(4);
   CopyOn(ben).health.Set(4);
@@ -95,7 +105,7 @@ TEST_F(TwoClients, AnOwnerMayOverwriteItsOwnCopyAndNothingIsSent) {
   EXPECT_EQ(probe.health.Get(), 0);
 }
 
-TEST_F(TwoClients, CallsReachWhomTheyShouldBehindTheValuesChangedBeforeThem) {
+TEST_P(EitherCarrier, CallsReachWhomTheyShouldBehindTheValuesChangedBeforeThem) {
   Probe& probe = SpawnQuietly({&ana, &ben}, ConnectionOf(ana));
   probe.health.Set(1);
   probe.RpcSay("all");
@@ -113,7 +123,7 @@ TEST_F(TwoClients, CallsReachWhomTheyShouldBehindTheValuesChangedBeforeThem) {
                                  "probe asked why by 1"}));
 }
 
-TEST_F(TwoClients, ARateLimitHoldsAValueBackButNotPastADespawn) {
+TEST_P(EitherCarrier, ARateLimitHoldsAValueBackButNotPastADespawn) {
   Probe& probe = SpawnQuietly({&ana, &ben});
   rig.Run(2);
   probe.slow.Set(1);
@@ -135,7 +145,7 @@ TEST_F(TwoClients, ARateLimitHoldsAValueBackButNotPastADespawn) {
   EXPECT_FALSE(FindByType<Probe>());
 }
 
-TEST_F(TwoClients, ALateJoinerGetsScenesObjectsAndKeptCallsInTheServersOrder) {
+TEST_P(EitherCarrier, ALateJoinerGetsScenesObjectsAndKeptCallsInTheServersOrder) {
   On(server);
   NetworkServer::Current().LoadGlobalScenes({"One", "Two"}, "Two");
   Settle();
@@ -164,7 +174,7 @@ TEST_F(TwoClients, ALateJoinerGetsScenesObjectsAndKeptCallsInTheServersOrder) {
   EXPECT_EQ(copy.timer.Remaining(), 30);
 }
 
-TEST_F(TwoClients, RemovingABehaviourOnOnePeerShiftsNoIds) {
+TEST_P(EitherCarrier, RemovingABehaviourOnOnePeerShiftsNoIds) {
   Probe& first = Make("twins");
   first.Spawn();
   Settle();
