@@ -1,10 +1,19 @@
 #include "game/world/fog_of_war/fog_war_setup.h"
 
+#include <ranges>
+
 #include "game/world/fog_of_war/unit_clear_fog_war.h"
 #include "platform/render/graphics.h"
 #include "platform/render/texture.h"
 
 namespace varnokast {
+
+auto FogWarSetup::PixelsFrom(Vec2i low, Vec2i end) const {
+  low = glm::clamp(low, Vec2i(0), worldSize);
+  const Vec2i size = glm::clamp(end, low, worldSize) - low;
+  return std::views::iota(0, size.x * size.y) |
+         std::views::transform([=](int index) { return low + Vec2i(index / size.y, index % size.y); });
+}
 
 VisibilityStateInFogWar FogWarSetup::GetWorldBoundsVisibilityState(const Bounds& bounds) const {
   VisibilityStateInFogWar seen = VisibilityStateInFogWar::Clean;
@@ -32,15 +41,6 @@ bool FogWarSetup::All(const Bounds& bounds, VisibilityStateInFogWar allowed) con
   if (low.x < 0 || low.y < 0 || high.x >= worldSize.x || high.y >= worldSize.y) return false;
   return std::ranges::all_of(PixelsFrom(low, high + 1),
                              [&](Vec2i pixel) { return HasAny(picture.At(pixel), allowed); });
-}
-
-std::vector<Vec2i> FogWarSetup::PixelsFrom(Vec2i low, Vec2i end) const {
-  std::vector<Vec2i> pixels;
-  pixels.reserve(16);
-  for (int x = std::max(low.x, 0); x < std::min(end.x, worldSize.x); ++x) {
-    for (int z = std::max(low.y, 0); z < std::min(end.y, worldSize.y); ++z) pixels.emplace_back(x, z);
-  }
-  return pixels;
 }
 
 int FogWarSetup::GetCellIndexFromGridPosition(Vec2i pixel) const {
@@ -134,28 +134,34 @@ Sequence FogWarSetup::CouReadTextureFogWar() {
 
 Sequence FogWarSetup::CouCleanFogWarToPartial() {
   co_await Until([&] { return ready; });
-  SetRevealed(true);
-  co_await Until([&] { return !drawCameraPending; });
-  SetRevealed(false);
+  revealedOnce = true;
+  RefreshFogOfWar();
+  co_await Until([&] { return !revealedOnce; });
+  RefreshFogOfWar();
 }
 
 void FogWarSetup::Redraw() {
   picture.ForgetSight();
-  if (revealed) picture.See(worldSize / 2, worldSize.x + worldSize.y);
+  if (std::exchange(revealedOnce, false) || revealed) picture.See(worldSize / 2, worldSize.x + worldSize.y);
   for (const Ref<UnitClearFogWar>& source : visionSources)
     picture.See(PixelOf(source->Position()), source->VisionRange());
   if (Graphics::Find()) textureFogWar->Upload({}, worldSize, picture.Veil());
 }
 
 void FogWarSetup::UpdateAllCellVisibilityStateInFogWar() {
-  // Subscribers come and go while they are told, so all are gathered first.
-  std::vector<std::pair<DelegateNotifyVisibility, VisibilityStateInFogWar>> notices;
+  // Subscribers come and go while they are told, so all are gathered first. One that has left hears no more.
+  std::vector<std::pair<int, DelegateNotifyVisibility>> notices;
   for (auto& [index, cell] : dictionaryCellIndex_CellFogWar) {
     const VisibilityStateInFogWar state = picture.At(GetCellPositionGridFromCellIndex(index));
     if (std::exchange(cell.actualVisibilityState, state) == state) continue;
-    for (const DelegateNotifyVisibility& listener : cell.OnNotifyVisibility) notices.emplace_back(listener, state);
+    for (const DelegateNotifyVisibility& listener : cell.OnNotifyVisibility) notices.emplace_back(index, listener);
   }
-  for (const auto& [listener, state] : notices) Guarded("a listener", this, [&] { listener(state, updateFrameId); });
+  for (const auto& [index, listener] : notices) {
+    const auto cell = dictionaryCellIndex_CellFogWar.find(index);
+    if (cell == dictionaryCellIndex_CellFogWar.end() || !std::ranges::count(cell->second.OnNotifyVisibility, listener))
+      continue;
+    Guarded("a listener", this, [&] { listener(cell->second.actualVisibilityState, updateFrameId); });
+  }
   ++updateFrameId;
 }
 

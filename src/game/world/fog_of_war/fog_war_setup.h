@@ -58,7 +58,7 @@ class FogWarSetup : public Component {
     return All(bounds, VisibilityStateInFogWar::FullVisible | VisibilityStateInFogWar::PartialVisible);
   }
 
-  // A subscriber hears each of its pixels at once, and then whenever one changes.
+  // A subscriber hears each of its pixels at once, and then whenever one changes. It must belong to an object.
   void SuscribeBoundsUnitHideToEventVisibility(const Bounds& bounds, const DelegateNotifyVisibility& listener);
   void RemoveBoundsUnitHideToEventVisibility(const Bounds& bounds, const DelegateNotifyVisibility& listener);
   void SuscribePositionUnitHideToEventVisibility(Vec3 position, const DelegateNotifyVisibility& listener);
@@ -90,7 +90,8 @@ class FogWarSetup : public Component {
   void Redraw();
   void UpdateAllCellVisibilityStateInFogWar();
 
-  std::vector<Vec2i> PixelsFrom(Vec2i low, Vec2i end) const;
+  /// Those of the world up to but excluding `end`, column by column.
+  auto PixelsFrom(Vec2i low, Vec2i end) const;
   bool All(const Bounds& bounds, VisibilityStateInFogWar allowed) const;
   int GetCellIndexFromGridPosition(Vec2i pixel) const;
   Vec2i GetCellPositionGridFromCellIndex(int index) const { return {index % worldSize.x, index / worldSize.x}; }
@@ -105,6 +106,7 @@ class FogWarSetup : public Component {
   bool drawCameraPending = false;
   bool notifyNewFragmentMapDiscovered = false;
   bool revealed = false;
+  bool revealedOnce = false;  ///< for the next update only
   bool ready = false;
 
   AUTHORED(FogWarSetup, Component,
