@@ -14,10 +14,15 @@ TEST(ShippedContent, WiresEveryComponent) {
   rig.Start();
   Content::Current().CheckEverything();
 
-  // Building blocks that are there for designers, whether or not a shipped scene happens to need them.
-  std::set<std::string_view> used = {"ClientAuthenticator", "ConnectBotPlayerToBattleModePvp",
-                                     "PerlinNoise",         "RandomPointInBox",
-                                     "RandomPointInSphere", "SpawnerObjectPooleable"};
+  // Building blocks that are there for designers and developers, whether or not a shipped scene happens to need them.
+  std::set<std::string_view> used = {"ClientAuthenticator",
+                                     "ConnectBotPlayerToBattleModePvp",
+                                     "BuildingPlacementProbe",
+                                     "CollectionTimer",
+                                     "PerlinNoise",
+                                     "RandomPointInBox",
+                                     "RandomPointInSphere",
+                                     "SpawnerObjectPooleable"};
   for (const TypeInfo* type : AllTypes()) {
     if (used.contains(type->name) || Content::Current().TypesMade().contains(type->name) || IsMadeByCode(type->name)) {
       used.insert(type->lineage.begin(), type->lineage.end());

@@ -7,6 +7,9 @@
 
 namespace varnokast {
 
+/// Shared by all registries, so that an id names one collider whichever channel carries it.
+inline PerRuntime<int> nextColliderId;
+
 /// Turns the colliders that a query hits into the components that own them.
 template <class T>
 class DictionaryColliderComponent : public Component {
@@ -19,9 +22,8 @@ class DictionaryColliderComponent : public Component {
 
   /// False when it was registered already; the old entry stays.
   bool AddCollider(const Collider& collider, Ref<T> component) {
-    const int id = nextColliderId++;
-    if (!dictionaryCollider_Component.try_emplace(&collider, Entry{id, &collider, std::move(component)}).second)
-      return false;
+    const int id = (*nextColliderId)++;
+    if (!dictionaryCollider_Component.try_emplace(&collider, Entry{id, std::move(component)}).second) return false;
     if (svComponentAdded) svComponentAdded->ExecuteEvent(id);
     return true;
   }
@@ -38,8 +40,7 @@ class DictionaryColliderComponent : public Component {
   /// Null for a missing or unregistered collider.
   T* GetComponent(const Collider* collider) const {
     const auto found = dictionaryCollider_Component.find(collider);
-    return found != dictionaryCollider_Component.end() && found->second.collider ? found->second.component.Get()
-                                                                                 : nullptr;
+    return found != dictionaryCollider_Component.end() ? found->second.component.Get() : nullptr;
   }
 
   /// The owner of the nearest collider in the sphere: null if that one is unregistered, whatever lies farther.
@@ -60,12 +61,11 @@ class DictionaryColliderComponent : public Component {
  private:
   struct Entry {
     int id;
-    Ref<const Collider> collider;
     Ref<T> component;
   };
 
-  std::unordered_map<const Collider*, Entry> dictionaryCollider_Component;
-  int nextColliderId = 0;
+  /// Not by address, which a later collider may inherit from one that was never removed.
+  std::unordered_map<Ref<const Collider>, Entry> dictionaryCollider_Component;
 
   AUTHORED(DictionaryColliderComponent, Component, (svComponentAdded, svComponentRemoved))
 };
