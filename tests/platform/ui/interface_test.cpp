@@ -1,3 +1,5 @@
+#include <SDL_events.h>
+
 #include "platform/input/keyboard.h"
 #include "platform/input/touches.h"
 #include "platform/localization/localization.h"
@@ -119,6 +121,58 @@ TEST_F(Screens, AFingerRaisesItsEventsInOrderAndBeforeTheInterface) {
   hand.Up({10, 10});
   hand.Drag({10, 10}, {90, 10}, 2);
   EXPECT_THAT(Notes(), testing::Not(testing::Contains("tap")));
+}
+
+TEST_F(Screens, AFingerKnowsWhatItIsOverAndMovesAlikeOnAnyDensity) {
+  Show("- {name: Button, extends: widgets/button}");
+  Add<Camera>().isMain = true;
+  for (const float density : {1, 3}) {
+    Screen::Current().size = Vec2i(Vec2(1280, 720) * density);
+    hand.Down(Vec2(640, 300) * density);
+    hand.Move(Vec2(640, 303) * density);
+    EXPECT_EQ(Touches::Current().Fingers()[0].scaledDelta, Vec2()) << "a tremble";
+    hand.Move(Vec2(640, 360) * density);
+    const Finger finger = Touches::Current().Fingers()[0];
+    EXPECT_EQ(finger.scaledDelta, Vec2(0, 28.5f));
+    EXPECT_TRUE(finger.overInterface && !finger.startedOverInterface);
+    EXPECT_LT(Distance(finger.GetRay().direction, kForward), 1e-3f);
+    hand.Up(finger.position);
+  }
+}
+
+TEST_F(Screens, TheWindowsOwnTouchesArriveAndLosingTheFocusCancelsThem) {
+  AddGraphics();
+  Show("- {name: Button, extends: widgets/button, rect: {anchor: TopLeft}}");
+  Watch("Button");
+  runtime.onFocusChanged.Add([&](bool focused) { notes.push_back(focused ? "focus" : "no focus"); });
+  rig.Step();
+  Notes();
+  const auto send = [&](SDL_Event event) {
+    SDL_PushEvent(&event);
+    rig.Step();
+  };
+  // The window system counts from the top left, in shares of the window.
+  const auto touch = [&](uint32_t type) { send({.tfinger = {.type = type, .fingerId = 7, .x = 0.05f, .y = 0.04f}}); };
+  touch(SDL_FINGERDOWN);
+  touch(SDL_FINGERUP);
+  EXPECT_THAT(Notes(), ElementsAre("press down", "press up", "press click"));
+
+  touch(SDL_FINGERDOWN);
+  send({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+  touch(SDL_FINGERUP);
+  EXPECT_THAT(Notes(), ElementsAre("press down", "no focus", "press cancelled"));
+}
+
+TEST_F(Screens, GroupsFadeAndImagesChangeColour) {
+  AddGraphics({320, 180});
+  Show(
+      "- {name: Card, extends: widgets/image, sprite: surface:solid, color: '#FF0000', rect: {anchor: Fill}, "
+      "components: {UiGroup: }}");
+  EXPECT_EQ(Screenshot(rig).At({160, 90}).ToHex(), "FF0000");
+  Named<UiGraphic>("Card").TweenColor({0, 1, 0}, 0.3f);
+  Named<UiGroup>("Card").FadeTo(0.4f, 0.3f);
+  rig.Run(0.4f);
+  EXPECT_EQ(Screenshot(rig).At({160, 90}).ToHex(), "006600");
 }
 
 TEST_F(Screens, TwoFingersAndTheWheelBothPinchAndNeverTap) {
@@ -246,10 +300,17 @@ TEST_F(Screens, TextTakesMarkupWrapsAndFollowsTheLanguage) {
   EXPECT_EQ(ShareOf(Screenshot(rig), IsReddish, box), 0);
 
   story.visibleCharacters = UiText::kAllCharacters;
-  for (const char* unshowable : {"\xC3", "\U0001F9A9"}) {
-    story.SetText(std::string("<color=#FF0000>") + unshowable);
-    EXPECT_GT(ShareOf(Screenshot(rig), IsReddish, box), 0.001f) << "a replacement mark";
-  }
+  const auto inkOf = [&](const std::string& markup) {
+    story.SetText("<color=#FF0000>" + markup);
+    return ShareOf(Screenshot(rig), IsReddish, box);
+  };
+  const float mark = inkOf("\uFFFD");
+  EXPECT_GT(mark, 0.001f);
+  EXPECT_EQ(inkOf("\xC3"), mark);
+  EXPECT_EQ(inkOf("\U0001F9A9"), mark);
+  const float plain = inkOf("Word");
+  EXPECT_GT(inkOf("<b>Word"), plain);
+  EXPECT_GT(inkOf("<u>Word"), plain);
 
   EXPECT_EQ(hand.TextOf("Cancel"), "Cancelar");
   Localization::Current().SetLocale(1);
