@@ -46,8 +46,8 @@ class UnitBehaviour : public NetworkBehaviourReconnect {
   void SetBehaviourMoveToPosition(Vec3 position);
   void SetBehaviourMoveToPositionAttacking(Vec3 position);
   void SetBehaviourSpecialAttack(Vec3 position);
-  virtual void SetBehaviourAttackUnits(Vec3 position, bool fromPlayerSelection, std::vector<uint16_t> ids);
-  virtual void SetBehaviourAttackBuildings(Vec3 position, bool fromPlayerSelection, std::vector<uint16_t> ids);
+  void SetBehaviourAttackUnits(Vec3 position, bool fromPlayerSelection, std::vector<uint16_t> ids);
+  void SetBehaviourAttackBuildings(Vec3 position, bool fromPlayerSelection, std::vector<uint16_t> ids);
   void SetBehaviourPatrolAddPoint(Vec3 position);
   void SetBehaviourPatrol() { SetActualUnitBehaviour(UnitBehaviours::Patrol); }
   /// Refused during a lock, it applies when that ends.
