@@ -16,7 +16,8 @@ class SOUnitBattleHeroLegionaries : public SOUnitBattleHero {
   float timeIntervalToHealth = 1;  ///< seconds
   float timeHealingUnitsAlly = 0;  ///< seconds in all
 
-  AUTHORED(SOUnitBattleHeroLegionaries, SOUnitBattleHero, (healthAmountSpecialAbility, timeIntervalToHealth, timeHealingUnitsAlly))
+  AUTHORED(SOUnitBattleHeroLegionaries, SOUnitBattleHero,
+           (healthAmountSpecialAbility, timeIntervalToHealth, timeHealingUnitsAlly))
 };
 
 }  // namespace varnokast

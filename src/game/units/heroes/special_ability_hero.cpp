@@ -31,8 +31,10 @@ void SpecialAbilityHero::OnUpdate() { refParticleSystem->visible = !refUnitBound
 
 Sequence SpecialAbilityHeroZovezivuzir::CouTakeEffect() {
   AbilityBuffer buffer;
-  for (const Collider* hit : OverlapSphere(Position(), soUnitBattleHero->radiusSpecialAbility, layerMaskSkullHeadToRessurect, buffer)) {
-    if (const auto skull = hit->GetComponent<MechanicEmpireZovezivuzirSkullHeadToResurrect>()) skull->ExecuteRessurect(PlayerIdLogin());
+  for (const Collider* hit :
+       OverlapSphere(Position(), soUnitBattleHero->radiusSpecialAbility, layerMaskSkullHeadToRessurect, buffer)) {
+    if (const auto skull = hit->GetComponent<MechanicEmpireZovezivuzirSkullHeadToResurrect>())
+      skull->ExecuteRessurect(PlayerIdLogin());
   }
   co_await Seconds(5);
 }
@@ -43,7 +45,8 @@ Sequence SpecialAbilityHeroLegionaries::CouTakeEffect() {
   for (float left = data->timeHealingUnitsAlly; left > 0; left -= data->timeIntervalToHealth) {
     AbilityBuffer buffer;
     for (const Collider* hit : OverlapSphere(Position(), data->radiusSpecialAbility, ownUnits, buffer)) {
-      if (Unit* unit = DictionaryColliderUnits::Instance->GetComponent(hit)) unit->AddHealthPoints(data->healthAmountSpecialAbility);
+      if (Unit* unit = DictionaryColliderUnits::Instance->GetComponent(hit))
+        unit->AddHealthPoints(data->healthAmountSpecialAbility);
     }
     co_await Seconds(std::min(left, data->timeIntervalToHealth));
   }

@@ -9,7 +9,9 @@ namespace varnokast {
 
 SOUnitBattleHero& UnitBehaviourHero::Data() const { return dynamic_cast<SOUnitBattleHero&>(refUnit->SoUnitBattle()); }
 
-float UnitBehaviourHero::GetTimeNormalizedReloadSpecialAttack() const { return InverseLerp(0, Data().timeReloadSpecialAbility, actualTimeReloadSpecialAbility.Get()); }
+float UnitBehaviourHero::GetTimeNormalizedReloadSpecialAttack() const {
+  return InverseLerp(0, Data().timeReloadSpecialAbility, actualTimeReloadSpecialAbility.Get());
+}
 float UnitBehaviourHero::GetRadiusSpecialAbility() const { return Data().radiusSpecialAbility; }
 const Sprite& UnitBehaviourHero::GetSpriteButtonHero() const { return Data().spriteButtonUnitHero; }
 Unit& UnitBehaviourHero::GetUnitReference() const { return *refUnit; }
@@ -17,7 +19,8 @@ Unit& UnitBehaviourHero::GetUnitReference() const { return *refUnit; }
 void UnitBehaviourHero::OnUpdate() {
   UnitBehaviourBattle::OnUpdate();
   // It rests at 0, so that a ready hero sends nothing.
-  if (IsServer()) actualTimeReloadSpecialAbility.Set(std::max(0.0f, actualTimeReloadSpecialAbility.Get() - Time::Delta()));
+  if (IsServer())
+    actualTimeReloadSpecialAbility.Set(std::max(0.0f, actualTimeReloadSpecialAbility.Get() - Time::Delta()));
 }
 
 void UnitBehaviourHero::OnClientStart() {

@@ -14,7 +14,8 @@ class UnitBehaviourHero : public UnitBehaviourBattle, public IUnitBehaviourHero 
  public:
   Ref<SpecialAbilityHero> prefabSpecialAbilityHero;
 
-  ServerCall<Vec3> RpcExecuteSpecialAttackAtPosition{this, &UnitBehaviourHero::OrderSpecialAttack, {.ownerOnly = true, .runLocally = true}};
+  ServerCall<Vec3> RpcExecuteSpecialAttackAtPosition{
+      this, &UnitBehaviourHero::OrderSpecialAttack, {.ownerOnly = true, .runLocally = true}};
   /// Hides the ability's circle on the owner's phone.
   ObserversCall<> RpcCancelSpecialAbility{this, &UnitBehaviourHero::HideAim};
 

@@ -12,8 +12,10 @@ Sequence MechanicEmpireZovezivuzirCristalHealer::CouHeal() {
   co_await Until([building = GetComponent<Building>()] { return building->ConstructionBuildingFinished(); });
   while (true) {
     UnitsUtilities::Ids near;
-    UnitsUtilities::GetListUnitBattleIdCollisionWithSphere(near, Position(), captureHealingRange, LayerMaskSetupForCollisions::UnitLayerOf(PlayerIdCount()));
-    for (const uint16_t id : near) (*DictionaryUnitsNetworkSyncronized::Instance)[id]->AddHealthPoints(quantityHealthByTick);
+    UnitsUtilities::GetListUnitBattleIdCollisionWithSphere(near, Position(), captureHealingRange,
+                                                           LayerMaskSetupForCollisions::UnitLayerOf(PlayerIdCount()));
+    for (const uint16_t id : near)
+      (*DictionaryUnitsNetworkSyncronized::Instance)[id]->AddHealthPoints(quantityHealthByTick);
     co_await Seconds(healthTickSecondsInterval);
   }
 }

@@ -15,7 +15,8 @@ class MechanicEmpireZovezivuzirCristalHealer : public NetworkBehaviourReconnect 
   void OnServerStart() override { StartSequence(CouHeal()); }
   Sequence CouHeal();
 
-  AUTHORED(MechanicEmpireZovezivuzirCristalHealer, NetworkBehaviourReconnect, (healthTickSecondsInterval, quantityHealthByTick, captureHealingRange))
+  AUTHORED(MechanicEmpireZovezivuzirCristalHealer, NetworkBehaviourReconnect,
+           (healthTickSecondsInterval, quantityHealthByTick, captureHealingRange))
 };
 
 }  // namespace varnokast

@@ -8,7 +8,9 @@ namespace varnokast {
 
 Ref<Unit> FirstDeathOfOwnUnit(const NetworkBehaviourReconnect& mechanic, uint16_t removedId) {
   const Ref<Unit> unit = (*DictionaryUnitsNetworkSyncronized::Instance)[removedId];
-  const bool counts = unit->PlayerIdLogin() == mechanic.PlayerIdLogin() && unit->RefHealthPointsComponent().HealthPoints() <= 0 && !unit->GetComponent<MechanicEmpireZovezivuzirAlreadyRessurected>();
+  const bool counts = unit->PlayerIdLogin() == mechanic.PlayerIdLogin() &&
+                      unit->RefHealthPointsComponent().HealthPoints() <= 0 &&
+                      !unit->GetComponent<MechanicEmpireZovezivuzirAlreadyRessurected>();
   return counts ? unit : nullptr;
 }
 

@@ -35,13 +35,15 @@ void MechanicEmpireZovezivuzirSkullHeadToResurrect::ExecuteRessurect(const std::
 }
 
 void MechanicEmpireZovezivuzirCreateSkullHeadsToResurrect::OnServerStart() {
-  seUnitBattleIdRemovedInServer->Subscribe({this, &MechanicEmpireZovezivuzirCreateSkullHeadsToResurrect::OnUnitBattleIdRemovedInServer});
+  seUnitBattleIdRemovedInServer->Subscribe(
+      {this, &MechanicEmpireZovezivuzirCreateSkullHeadsToResurrect::OnUnitBattleIdRemovedInServer});
 }
 
 void MechanicEmpireZovezivuzirCreateSkullHeadsToResurrect::OnUnitBattleIdRemovedInServer(uint16_t id) {
   const Ref<Unit> fallen = IsServer() ? FirstDeathOfOwnUnit(*this, id) : nullptr;
   if (!fallen) return;
-  auto& skull = Instantiate(prefabMechanicEmpireZovezivuzirSkullHeadToResurrect, {.position = fallen->Position(), .rotation = AngleAxis(Rng().Range(0.0f, 360.0f), kUp)});
+  auto& skull = Instantiate(prefabMechanicEmpireZovezivuzirSkullHeadToResurrect,
+                            {.position = fallen->Position(), .rotation = AngleAxis(Rng().Range(0.0f, 360.0f), kUp)});
   skull.RefReconnectNetworkObject().SetOwnerIdentity(Player());
   skull.Spawn(Owner());
 }

@@ -30,7 +30,9 @@ class MechanicEmpireZovezivuzirSkullHeadToResurrect : public NetworkBehaviourRec
   Ref<UnitClearFogWar> refUnitClearFogWar;
   Ref<UnitBoundsStaticFogWar> refUnitBoundsStaticFogWar;
 
-  AUTHORED(MechanicEmpireZovezivuzirSkullHeadToResurrect, NetworkBehaviourReconnect, (timeToDestroy, soUnitCreateCostToRessurect, prefabsUnitHealthPointsBleeding, colliderToRessurrect, refUnitClearFogWar, refUnitBoundsStaticFogWar))
+  AUTHORED(MechanicEmpireZovezivuzirSkullHeadToResurrect, NetworkBehaviourReconnect,
+           (timeToDestroy, soUnitCreateCostToRessurect, prefabsUnitHealthPointsBleeding, colliderToRessurrect,
+            refUnitClearFogWar, refUnitBoundsStaticFogWar))
 };
 
 /// Leaves a skull wherever one of its owner's units dies.
@@ -42,7 +44,8 @@ class MechanicEmpireZovezivuzirCreateSkullHeadsToResurrect : public NetworkBehav
   Ref<ScriptableEventUshort> seUnitBattleIdRemovedInServer;
   Ref<MechanicEmpireZovezivuzirSkullHeadToResurrect> prefabMechanicEmpireZovezivuzirSkullHeadToResurrect;
 
-  AUTHORED(MechanicEmpireZovezivuzirCreateSkullHeadsToResurrect, NetworkBehaviourReconnect, (seUnitBattleIdRemovedInServer, prefabMechanicEmpireZovezivuzirSkullHeadToResurrect))
+  AUTHORED(MechanicEmpireZovezivuzirCreateSkullHeadsToResurrect, NetworkBehaviourReconnect,
+           (seUnitBattleIdRemovedInServer, prefabMechanicEmpireZovezivuzirSkullHeadToResurrect))
 };
 
 }  // namespace varnokast

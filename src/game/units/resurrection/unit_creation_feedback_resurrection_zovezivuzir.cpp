@@ -27,7 +27,8 @@ Sequence UnitCreationFeedbackResurrectionZovezivuzir::CouRise() {
   const Vec3 ground = Position();
   view->held = true;
   for (float elapsed = 0; elapsed < timeAnimationResurrection; elapsed += Time::Delta()) {
-    refUnit->transformUnit3DVisual->SetPosition(Lerp(ground - kUp * kDepth, ground, acResurrection.Evaluate(elapsed / timeAnimationResurrection)));
+    refUnit->transformUnit3DVisual->SetPosition(
+        Lerp(ground - kUp * kDepth, ground, acResurrection.Evaluate(elapsed / timeAnimationResurrection)));
     co_await NextFrame();
   }
   view->held = false;

@@ -27,7 +27,9 @@ class UnitCreationFeedbackResurrectionZovezivuzir : public Component {
   Ref<Unit> refUnit;
   Ref<AudioSource> refAudioSource;
 
-  AUTHORED(UnitCreationFeedbackResurrectionZovezivuzir, Component, (timeAnimationResurrection, acResurrection, prefabDustTerrain, soSoundContainerResurrection, refUnit, refAudioSource))
+  AUTHORED(UnitCreationFeedbackResurrectionZovezivuzir, Component,
+           (timeAnimationResurrection, acResurrection, prefabDustTerrain, soSoundContainerResurrection, refUnit,
+            refAudioSource))
 };
 
 }  // namespace varnokast

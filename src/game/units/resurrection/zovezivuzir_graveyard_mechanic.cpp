@@ -11,14 +11,17 @@ namespace varnokast {
 
 void ZovezivuzirGraveyardMechanic::OnServerStart() {
   seUnitBattleIdRemovedInServer->Subscribe({this, &ZovezivuzirGraveyardMechanic::OnUnitBattleIdRemovedInServer});
-  refBuilding->OnUnitCreatedServerSide.Add({this, [](Unit& unit) { unit.GetObject().AddComponent<MechanicEmpireZovezivuzirAlreadyRessurected>(); }});
+  GetComponent<Building>()->OnUnitCreatedServerSide.Add(
+      {this, [](Unit& unit) { unit.GetObject().AddComponent<MechanicEmpireZovezivuzirAlreadyRessurected>(); }});
 }
 
 void ZovezivuzirGraveyardMechanic::OnUnitBattleIdRemovedInServer(uint16_t id) {
   constexpr float kDistance = 3;  // metres
   if (!IsServer() || !FirstDeathOfOwnUnit(*this, id) || ++unitsDeath < unitsQuantityToResurrect) return;
   unitsDeath = 0;
-  refBuilding->CreateUnitFromSoUnitCreateCostId(soUnitCreateCostResurrect->Id, ExtensionRamdom::RandomPointXZInCircunferenceAroundPosition(Position(), kDistance), UnitBehaviours::Creating);
+  GetComponent<Building>()->CreateUnitFromSoUnitCreateCostId(
+      soUnitCreateCostResurrect->Id, ExtensionRamdom::RandomPointXZInCircunferenceAroundPosition(Position(), kDistance),
+      UnitBehaviours::Creating);
 }
 
 }  // namespace varnokast

@@ -5,7 +5,6 @@
 
 namespace varnokast {
 
-class Building;
 class SOUnitCreateCost;
 
 /// Raises a unit beside its building, free of charge, for every few deaths among its owner's units.
@@ -19,10 +18,10 @@ class ZovezivuzirGraveyardMechanic : public NetworkBehaviourReconnect {
   void OnUnitBattleIdRemovedInServer(uint16_t id);
 
   Ref<ScriptableEventUshort> seUnitBattleIdRemovedInServer;
-  Ref<Building> refBuilding;
   uint8_t unitsDeath = 0;
 
-  AUTHORED(ZovezivuzirGraveyardMechanic, NetworkBehaviourReconnect, (soUnitCreateCostResurrect, unitsQuantityToResurrect, seUnitBattleIdRemovedInServer, refBuilding))
+  AUTHORED(ZovezivuzirGraveyardMechanic, NetworkBehaviourReconnect,
+           (soUnitCreateCostResurrect, unitsQuantityToResurrect, seUnitBattleIdRemovedInServer))
 };
 
 }  // namespace varnokast

@@ -20,10 +20,12 @@ Sequence UnitBehaviourBattleMiniBossSkeleton::CouStrikeUnit() {
 
   refUnit->StopMovement();
   refUnit->UnitCanBePushByAnotherUnits(false);
-  const bool crowded = UnitsUtilities::GetIfHaveQuantityUnitsAroundPosition(Position(), RefUnitStats().AttackRange() / 2.0f, kCrowd, layerMaskUnitsEnemy);
+  const bool crowded = UnitsUtilities::GetIfHaveQuantityUnitsAroundPosition(
+      Position(), RefUnitStats().AttackRange() / 2.0f, kCrowd, layerMaskUnitsEnemy);
   (crowded ? RpcExecuteSecondaryAttackAnimation : RpcExecuteMainAttackAnimation)(target->PlayerIdCount());
   actualAttackingAnimationTime = crowded ? secondaryAttackTime : mainAttackTime;
-  actualTimeToRestrictAnyBehaviourChange = crowded ? timeToRestrictAnyBehaviourChangeInSecondaryAttack : timeToRestrictAnyBehaviourChangeInMainAttack;
+  actualTimeToRestrictAnyBehaviourChange =
+      crowded ? timeToRestrictAnyBehaviourChangeInSecondaryAttack : timeToRestrictAnyBehaviourChangeInMainAttack;
   co_await Until(animationEnded);
 
   actualTimeToDamagerMakerExecute = RefUnitStats().ProjectileAnimationTime();
@@ -38,7 +40,9 @@ void UnitBehaviourBattleMiniBossSkeleton::CreateDamageMakerOfMainAttack(Vec2 poi
   const Vec3 aim = FromXZ(point);
   if (IsServer()) {
     for (const float share : {0.35f, 0.75f, 1.0f}) {
-      DealerAllDamagerMaker::Instance->AddDamagerMaker(*refUnit, refActualUnitEnemyTarget, refActualBuildingEnemyTarget, Lerp(Position(), aim, share), layerMaskUnitsToApplyDamage, layerMaskBuildingsToApplyDamage, actualTimeToDamagerMakerExecute);
+      DealerAllDamagerMaker::Instance->AddDamagerMaker(
+          *refUnit, refActualUnitEnemyTarget, refActualBuildingEnemyTarget, Lerp(Position(), aim, share),
+          layerMaskUnitsToApplyDamage, layerMaskBuildingsToApplyDamage, actualTimeToDamagerMakerExecute);
     }
   }
   if (!IsInLocalSight()) return;
@@ -50,7 +54,9 @@ void UnitBehaviourBattleMiniBossSkeleton::CreateDamageMakerOfMainAttack(Vec2 poi
 void UnitBehaviourBattleMiniBossSkeleton::CreateDamageMakerOfSecondaryAttack(Vec2 point) {
   const Vec3 aim = FromXZ(point);
   if (IsServer()) {
-    DealerAllDamagerMaker::Instance->AddDamagerMakerArea(*refUnit, radiusOfSecondaryAttack, true, Lerp(Position(), aim, 0.35f), layerMaskUnitsToApplyDamage, layerMaskBuildingsToApplyDamage, actualTimeToDamagerMakerExecute);
+    DealerAllDamagerMaker::Instance->AddDamagerMakerArea(
+        *refUnit, radiusOfSecondaryAttack, true, Lerp(Position(), aim, 0.35f), layerMaskUnitsToApplyDamage,
+        layerMaskBuildingsToApplyDamage, actualTimeToDamagerMakerExecute);
   }
   if (IsInLocalSight()) LookAtForAWhile(aim, secondaryAttackTime);
 }
@@ -59,7 +65,8 @@ Sequence UnitBehaviourBattleMiniBossSkeleton::CouDelayToCreateImpact(Vec3 aim) {
   co_await Seconds(0.25f);
   const SOUnitBattle& generation = refUnit->SoUnitBattle();
   if (!generation.sOProjectileEffect) co_return;
-  ProyectileExecutionEffects::Instance->AddProyectileEffects(generation.sOProjectileEffect, Position() + kUp, aim, generation.projectileAnimationTime);
+  ProyectileExecutionEffects::Instance->AddProyectileEffects(generation.sOProjectileEffect, Position() + kUp, aim,
+                                                             generation.projectileAnimationTime);
 }
 
 }  // namespace varnokast

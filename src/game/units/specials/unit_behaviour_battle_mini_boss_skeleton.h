@@ -20,7 +20,8 @@ class UnitBehaviourBattleMiniBossSkeleton : public UnitBehaviourBattle {
   float radiusOfSecondaryAttack = 2;  ///< metres
   Ref<ParticleEmitter> particlesImpactOfMainAttack;
 
-  ObserversCall<Vec2> RpcCreateDamageMakerOfSecondaryAttack{this, &UnitBehaviourBattleMiniBossSkeleton::CreateDamageMakerOfSecondaryAttack, {.runLocally = true}};
+  ObserversCall<Vec2> RpcCreateDamageMakerOfSecondaryAttack{
+      this, &UnitBehaviourBattleMiniBossSkeleton::CreateDamageMakerOfSecondaryAttack, {.runLocally = true}};
 
  private:
   void OnUnitBehaviourChanged() override;
@@ -29,7 +30,10 @@ class UnitBehaviourBattleMiniBossSkeleton : public UnitBehaviourBattle {
   void CreateDamageMakerOfSecondaryAttack(Vec2 point);
   Sequence CouDelayToCreateImpact(Vec3 aim);
 
-  AUTHORED(UnitBehaviourBattleMiniBossSkeleton, UnitBehaviourBattle, (mainAttackTime, timeToRestrictAnyBehaviourChangeInMainAttack, reloadTimeOfMainAttack, secondaryAttackTime, timeToRestrictAnyBehaviourChangeInSecondaryAttack, reloadTimeOfSecondaryAttack, radiusOfSecondaryAttack, particlesImpactOfMainAttack))
+  AUTHORED(UnitBehaviourBattleMiniBossSkeleton, UnitBehaviourBattle,
+           (mainAttackTime, timeToRestrictAnyBehaviourChangeInMainAttack, reloadTimeOfMainAttack, secondaryAttackTime,
+            timeToRestrictAnyBehaviourChangeInSecondaryAttack, reloadTimeOfSecondaryAttack, radiusOfSecondaryAttack,
+            particlesImpactOfMainAttack))
 };
 
 }  // namespace varnokast

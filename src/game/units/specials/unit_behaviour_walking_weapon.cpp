@@ -14,7 +14,8 @@ void UnitBehaviourWalkingWeapon::EnterToBehaviourMoveToPosition(Vec3 position) {
 
 void UnitBehaviourWalkingWeapon::EnterToBehaviourMoveToPositionAttacking(Vec3 position) {
   using enum UnitBehaviours;
-  if (!HasAny(previousUnitBehaviour, MoveToPosition | MoveToPositionAttacking)) EnterToBehaviourMoveToPosition(position);
+  if (!HasAny(previousUnitBehaviour, MoveToPosition | MoveToPositionAttacking))
+    EnterToBehaviourMoveToPosition(position);
 }
 
 void UnitBehaviourWalkingWeapon::EnterToBehaviourPatrol() {
