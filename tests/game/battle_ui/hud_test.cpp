@@ -10,23 +10,14 @@
 #include "platform/ui/interface.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
-#include "support/hand.h"
+#include "game/battle_ui/touch_battle.h"
 #include "support/pictures.h"
 
 namespace varnokast {
 namespace {
 
-class HudTest : public testing::Test {
+class HudTest : public TouchBattle {
  protected:
-  HudTest() {
-    Instantiate(Content::Current().Load<SceneObject>("battle_ui/interface"));
-    Camera& camera = Add<Camera>();
-    camera.isMain = true;
-    camera.GetObject().SetPosition({80, 14, 70});
-    camera.GetObject().LookAt({80, 0, 80});
-    rig.Step();
-  }
-
   template <class Channel = ScriptableEventEmpty>
   static Channel& HudChannel(const std::string& name) {
     return Content::Current().Load<Channel>("battle_ui/channels/" + name);
@@ -36,21 +27,17 @@ class HudTest : public testing::Test {
   static T& Named(std::string_view path) {
     return *FindByName(path)->GetComponent<T>();
   }
-
-  Rig rig;
-  Runtime& phone = rig.Start();
-  Hand hand{rig};
 };
 
 TEST_F(HudTest, ALaterMessageReplacesTheFirstWithoutKeepingThePanelOpenLonger) {
   PanelTextMessageToPlayer& panel = *PanelTextMessageToPlayer::Instance;
   panel.SetMessageToPlayer("first");
-  rig.Run(0.5f);
+  battle.Run(0.5f);
   panel.SetMessageToPlayer("second");
   EXPECT_EQ(hand.TextOf("PanelTextMessageToPlayer"), "second");
-  rig.Run(0.9f);
+  battle.Run(0.9f);
   EXPECT_FALSE(panel.IsClosing());
-  rig.Run(0.4f);
+  battle.Run(0.4f);
   EXPECT_FALSE(panel.GetObject().IsActive());
 }
 
@@ -61,10 +48,10 @@ TEST_F(HudTest, RemindsOfHousesOnlyWhileTheyWouldHelp) {
     ResourcesUI::Instance->UpdateCurrentPopulationOnUI(population);
     ResourcesUI::Instance->UpdateMaxPopulationOnUI(cap);
     EXPECT_EQ(hand.TextOf("ContainerResources/Population"), fmt::format("{}/{}", population, cap));
-    rig.Run(0.5f);
+    battle.Run(0.5f);
     bool reminded = false;
     bool flashed = false;
-    for (int frame = 0; frame < 330; ++frame, rig.Step()) {
+    for (int frame = 0; frame < 330; ++frame, battle.Step()) {
       reminded |= PanelTextMessageToPlayer::Instance->IsOpen();
       flashed |= Named<UiText>("Population/Quantity").color.g < 0.1f;
     }
@@ -75,11 +62,11 @@ TEST_F(HudTest, RemindsOfHousesOnlyWhileTheyWouldHelp) {
 
 TEST_F(HudTest, ALackingCounterShakesAndComesBackToRestHoweverOftenItIsAsked) {
   const UiText& wood = Named<UiText>("Wood/Quantity");
-  for (int order = 0; order < 3; ++order, rig.Step()) ResourcesUI::Instance->FeedbackNoHaveQuantityResourceWood();
+  for (int order = 0; order < 3; ++order, battle.Step()) ResourcesUI::Instance->FeedbackNoHaveQuantityResourceWood();
   EXPECT_FALSE(IsZero(wood.GetObject().LocalPosition()));
   EXPECT_LT(wood.color.g, 0.5f);
   EXPECT_EQ(Named<UiText>("Gold/Quantity").color, kWhite);
-  rig.Run(0.4f);
+  battle.Run(0.4f);
   EXPECT_TRUE(IsZero(wood.GetObject().LocalPosition()));
   EXPECT_EQ(wood.color, kWhite);
 }
@@ -88,14 +75,14 @@ TEST_F(HudTest, AHeavyFlashTakesOverFromALightOneAndLightOnesGoOnWorking) {
   const UiImage& border = Named<UiImage>("DamageBorder");
   FeedBackReciveAttackFromEnemy& alerts = *FeedBackReciveAttackFromEnemy::Instance;
   alerts.ExecuteAnimationDamageLow();
-  rig.Step(3);
+  battle.Step(3);
   alerts.ExecuteAnimationDamageHigh();
-  rig.Run(0.23f);
+  battle.Run(0.23f);
   EXPECT_GT(border.color.a, 0.8f);
-  rig.Run(0.3f);
+  battle.Run(0.3f);
   EXPECT_EQ(border.color.a, 0);
   alerts.ExecuteAnimationDamageLow();
-  rig.Run(0.23f);
+  battle.Run(0.23f);
   EXPECT_NEAR(border.color.a, 0.43f, 0.03f);
 }
 
@@ -115,21 +102,22 @@ TEST_F(HudTest, ChannelsAndTheKeySwitchItOffAndOn) {
 
 TEST_F(HudTest, TheHandFadesInOnceAndThenShowsEachGestureAtOnce) {
   AddGraphics();
+  const size_t cameras = Camera::All().size();
   const Animator& animator = Named<Animator>("HandIndication");
   const auto shareOfGlove = [&](const std::string& name) {
-    return ShareOf(Screenshot(rig, name), [](Color color) { return color.b > 0.6f; }, Rect{{440, 160}, {840, 560}});
+    return ShareOf(Screenshot(battle, name), [](Color color) { return color.b > 0.7f && color.r > 0.7f; }, Rect{{440, 160}, {840, 560}});
   };
   EXPECT_EQ(shareOfGlove(""), 0);
 
   HudChannel<ScriptableEventInt>("seHandIndicationPlayIndicationClickHold").ExecuteEvent(0);
-  rig.Step(2);
+  battle.Step(2);
   EXPECT_EQ(animator.StateName(), "Idle");
-  rig.Run(1);
+  battle.Run(1);
   EXPECT_EQ(animator.StateName(), "ClickHold");
   EXPECT_GT(shareOfGlove("hand_in_world"), 0.02f);
 
   HudChannel<ScriptableEventInt>("seHandIndicationDraw").ExecuteEvent(1);
-  rig.Step();
+  battle.Step();
   EXPECT_EQ(animator.StateName(), "Draw");
 
   HandIndicationController::Instance->ChangeHandIndicationToCanvas(9);
@@ -137,11 +125,11 @@ TEST_F(HudTest, TheHandFadesInOnceAndThenShowsEachGestureAtOnce) {
   HandIndicationControllerInCanvas::Instance->ActivateHandIndicationInCanvas(true, {}, 135);
   EXPECT_GT(shareOfGlove("hand_in_interface"), 0.01f);
   HudChannel("seHandIndicationStop").ExecuteEvent();
-  rig.Run(0.6f);
+  battle.Run(0.6f);
   EXPECT_EQ(shareOfGlove(""), 0);
 
   HandIndicationController::Instance->ChangeHandIndicationToWorld();
-  EXPECT_EQ(Camera::All().size(), 1);
+  EXPECT_EQ(Camera::All().size(), cameras);
 }
 
 TEST(SlideTest, AReversedSlideGoesOnFromWhereItStands) {

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "game/battle_ui/selection/units_selection.h"
+#include "game/buildings/catalogue/so_building_create_cost.h"
+#include "game/buildings/entity/building.h"
+#include "game/shell/game_settings.h"
+#include "game/units/behaviours/unit_behaviour.h"
+#include "game/units/catalogue/so_unit_create_cost.h"
+#include "game/units/entity/unit.h"
+#include "game/world/camera/camera_movement.h"
+#include "support/battle.h"
+#include "support/hand.h"
+
+namespace varnokast {
+
+/// A battle on a phone that hosts it, with the camera over the empty middle of the map.
+class TouchBattle : public testing::Test {
+ protected:
+  using Ids = std::vector<uint16_t>;
+  using Units = std::vector<Ref<Unit>>;
+
+  explicit TouchBattle(BattleOptions options = {}) : battle(std::move(options)) { LookAt(At(0, 0)); }
+
+  /// Metres from the middle of the map.
+  static Vec3 At(float x, float z) { return {80 + x, 0, 80 + z}; }
+
+  void LookAt(Vec3 place) {
+    CameraMovement::Instance->SetCameraPositionInmediatly(place);
+    battle.Step(2);
+  }
+
+  static std::string EmpireOf(uint8_t seat) { return seat == 0 ? "empires/revazaroriv" : "empires/zovezivuzir"; }
+
+  /// In a row along X, and given the time to come to life.
+  Units Spawn(const std::string& kind, Vec3 first, int count = 1, uint8_t seat = 0, float spacing = 1.2f) {
+    const auto& cost = Content::Current().Load<SOUnitCreateCost>(EmpireOf(seat) + "/units/" + kind + "/cost");
+    Units units;
+    for (int index = 0; index < count; ++index) {
+      units.emplace_back(Unit::Create(cost, first + kRight * (spacing * index), battle.Player(seat)));
+      units.back()->Spawn(battle.Player(seat).RefNetworkConnection);
+    }
+    battle.Run(1);
+    return units;
+  }
+
+  Ref<Building> Raise(const std::string& kind, Vec3 place, uint8_t seat = 0, bool finished = true) {
+    const auto& cost = Content::Current().Load<SOBuildingCreateCost>(EmpireOf(seat) + "/buildings/" + kind + "/cost");
+    Building& building = Building::Create(cost, place, battle.Player(seat));
+    if (finished) building.SetFullBuilded();
+    building.Spawn(battle.Player(seat).RefNetworkConnection);
+    battle.Run(1);
+    return building;
+  }
+
+  /// Followed by enough time that the next tap is not a second one.
+  void Tap(Vec3 place) {
+    hand.TapWorld(place);
+    battle.Run(0.3f);
+  }
+
+  void Hold(Vec2 pixel) {
+    hand.Down(pixel);
+    battle.Run(0.4f);
+    hand.Up(pixel);
+  }
+
+  static Ids IdsOf(std::initializer_list<Units> groups) {
+    Ids ids;
+    for (const Units& group : groups) {
+      for (const Ref<Unit>& unit : group) ids.push_back(unit->UnitBattleId());
+    }
+    std::ranges::sort(ids);
+    return ids;
+  }
+
+  static Ids Sorted(Ids ids) { return std::ranges::sort(ids), ids; }
+  static Ids Selected() { return Sorted(UnitsSelection::Instance->GetListCloneAllSelectableUnitsBattleIdSelected()); }
+  static Ids Acting() { return Sorted(UnitsSelection::Instance->GetListCloneAllSelectableUnitsBattleIdToActionSelected()); }
+  static UnitBehaviours Doing(const Ref<Unit>& unit) { return unit->RefUnitBehaviour().ActualUnitBehaviour(); }
+
+  TestBattle battle;
+  Hand hand{battle};
+};
+
+}  // namespace varnokast

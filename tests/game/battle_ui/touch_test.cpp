@@ -1,0 +1,179 @@
+#include "game/battle_ui/marks/selection_gizmo.h"
+#include "game/battle_ui/selection/drag_box.h"
+#include "game/battle_ui/touch_battle.h"
+#include "game/buildings/selection/buildings_selection.h"
+#include "game/units/entity/health_points_component.h"
+#include "game/world/resources/gridmap_resources.h"
+#include "platform/render/screen.h"
+
+namespace varnokast {
+namespace {
+
+using TouchTest = TouchBattle;
+using enum UnitBehaviours;
+
+TEST_F(TouchTest, ATapSelectsOneUnitAndASecondSpreadsToItsKindThroughItsNeighbours) {
+  const Units left = Spawn("swordsman", At(-4, 0), 2);
+  const Units between = Spawn("villager", At(-1.6f, 0));
+  const Units right = Spawn("archer", At(-0.4f, 0), 2);
+  Spawn("swordsman", At(6, 0));
+
+  Tap(left[0]->Position());
+  EXPECT_EQ(Acting(), IdsOf({{left[0]}}));
+  hand.TapWorld(left[0]->Position());
+  hand.TapWorld(left[0]->Position());
+  EXPECT_EQ(Acting(), IdsOf({left, right}));
+  battle.Run(0.3f);
+  Tap(between[0]->Position());
+  EXPECT_EQ(Selected(), IdsOf({between}));
+}
+
+TEST_F(TouchTest, AFingerHeldOnAUnitPaintsItsKindAndLeavesTheCameraAlone) {
+  const Units soldiers = Spawn("swordsman", At(-6, 0), 4, 0, 4);
+  Spawn("villager", At(0, 1));
+  const Vec3 view = CameraMovement::Instance->svActualCameraPositionTarget->Value();
+  hand.Down(hand.PixelOf(At(-6, 0)));
+  battle.Run(0.3f);
+  for (float x = -6; x <= 6; ++x) hand.Move(hand.PixelOf(At(x, 0)));
+  hand.Up(hand.PixelOf(At(6, 0)));
+  EXPECT_EQ(Selected(), IdsOf({soldiers}));
+  EXPECT_EQ(CameraMovement::Instance->svActualCameraPositionTarget->Value(), view);
+}
+
+TEST_F(TouchTest, TheDragBoxSelectsOwnUnitsThatTouchItEvenWhenItHasNoHeight) {
+  const Units inside = Spawn("swordsman", At(-2, 0), 2);
+  const Units villager = Spawn("villager", At(2, 0));
+  Spawn("swordsman", At(0, 6));
+  for (const float height : {2.0f, 0.0f}) {
+    hand.Press("DragBox");
+    battle.Step(2);
+    EXPECT_EQ(Selected(), Ids());
+    const Vec2 from = hand.PixelOf(At(-4, -height));
+    hand.Drag(from, {hand.PixelOf(At(4, height)).x, height == 0 ? from.y : hand.PixelOf(At(4, height)).y});
+    EXPECT_EQ(Acting(), IdsOf({inside, villager})) << height;
+    EXPECT_TRUE(CameraMovement::Instance->canMoveCamera);
+  }
+
+  for (const char* control : {"DragBox", "ZoomIn"}) {
+    hand.Press("DragBox");
+    battle.Step(2);
+    hand.Press(control);
+    EXPECT_TRUE(CameraMovement::Instance->canMoveCamera) << control;
+  }
+  Tap(villager[0]->Position());
+  EXPECT_EQ(Selected(), IdsOf({villager}));
+}
+
+TEST_F(TouchTest, ATapOnTheGroundMovesTheArmyThereInFormation) {
+  const Units soldiers = Spawn("swordsman", At(-8, -3), 6);
+  hand.Press("Army");
+  Tap(At(4, 4));
+  EXPECT_LT(Distance(SelectionGizmo::Instance->Position(), At(4, 4)), 0.05f);
+  battle.Run(10);
+  for (const Ref<Unit>& soldier : soldiers) {
+    EXPECT_LT(DistanceXZ(soldier->Position(), At(4, 4)), 4);
+    for (const Ref<Unit>& other : soldiers) EXPECT_TRUE(other == soldier || DistanceXZ(soldier->Position(), other->Position()) > 0.6f);
+  }
+}
+
+TEST_F(TouchTest, ADoubleTapAttacksOnTheWayOnlyWithTheSettingAndAStillFingerPatrols) {
+  const Ref<Unit> soldier = Spawn("swordsman", At(-8, 0))[0];
+  hand.Press("Army");
+  for (const bool setting : {false, true}) {
+    GameSettings::Instance->SetDoubleTouchToAttackEnabled(setting);
+    hand.TapWorld(At(8, 0));
+    Tap(At(8, 0));
+    EXPECT_EQ(Doing(soldier), setting ? MoveToPositionAttacking : MoveToPosition);
+  }
+  Hold(hand.PixelOf(At(0, 5)));
+  battle.Step(3);
+  EXPECT_EQ(Doing(soldier), Patrol);
+}
+
+TEST_F(TouchTest, PanningAndPinchingGiveNoOrder) {
+  const Ref<Unit> soldier = Spawn("swordsman", At(-8, 0))[0];
+  hand.Press("Army");
+  const UnitBehaviours before = Doing(soldier);
+
+  hand.Drag({700, 400}, {740, 400}, 2);
+  hand.Drag({700, 400}, {600, 450}, 20);
+  // A quick pinch, and a slow one that leaves a finger resting.
+  for (const float rest : {0.0f, 0.5f}) {
+    hand.Down({700, 400}, 0);
+    hand.Down({800, 400}, 1);
+    battle.Run(rest);
+    hand.Up({850, 400}, 1);
+    battle.Run(rest);
+    hand.Up({700, 400}, 0);
+  }
+  Screen::Current().Post({.kind = WindowEvent::Kind::Wheel, .position = {700, 400}, .wheel = 2});
+  battle.Run(1);
+  EXPECT_EQ(Doing(soldier), before);
+  EXPECT_TRUE(IsZero(SelectionGizmo::Instance->GetObject().LocalScale()));
+  EXPECT_NE(CameraMovement::Instance->svActualCameraPositionTarget->Value(), At(0, 0));
+}
+
+TEST_F(TouchTest, ATapOnAnEnemyAttacksItUnlessItIsGoneByThen) {
+  const Ref<Unit> soldier = Spawn("swordsman", At(-4, 0))[0];
+  const Ref<Building> house = Raise("house", At(3, 3), 1);
+  hand.Press("Army");
+  Tap(house->Position());
+  EXPECT_EQ(Doing(soldier), AttackBuildings);
+
+  const Units enemies = Spawn("villager", At(-4, -4), 2, 1, 5);
+  const Vec2 doomed = hand.PixelOf(enemies[1]->Position());
+  hand.Down(doomed);
+  enemies[1]->ForceRemoveHealthPoints(10000);
+  hand.Up(doomed);
+  battle.Run(0.3f);
+  EXPECT_LT(Distance(SelectionGizmo::Instance->Position(), house->Position()), 0.1f);
+
+  Tap(enemies[0]->Position());
+  EXPECT_EQ(Doing(soldier), AttackUnits);
+}
+
+TEST_F(TouchTest, VillagersGatherFiveToAResourceAndAreCountedByIt) {
+  GridmapResources::Instance->RpcSetValueToArrayPositions(NatureResourceType::Gold, std::vector<Vec2i>{{42, 42}, {44, 42}});
+  const Units villagers = Spawn("villager", At(-3, 0), 7);
+  EXPECT_EQ(hand.TextOf("IdleVillagers"), "7");
+  hand.Press("IdleVillagers");
+  battle.Run(1);
+  Tap(At(5, 5));
+  EXPECT_EQ(Selected(), Ids());
+  battle.RunUntil([&] { return hand.TextOf("GoldGatherers") == "7"; });
+  EXPECT_EQ(hand.TextOf("IdleVillagers"), "0");
+  const auto atSecond = [](const Ref<Unit>& unit) { return DistanceXZ(unit->Position(), At(9, 5)) < DistanceXZ(unit->Position(), At(5, 5)); };
+  EXPECT_GE(std::ranges::count_if(villagers, atSecond), 1);
+  hand.Press("GoldGatherers");
+  EXPECT_EQ(Acting(), IdsOf({villagers}));
+}
+
+TEST_F(TouchTest, VillagersBuildWhatIsTappedAndRepairWhatIsSelected) {
+  const Ref<Building> house = Raise("house", At(4, 0), 0, false);
+  const Ref<Unit> villager = Spawn("villager", At(-3, 0))[0];
+  Tap(villager->Position());
+  Tap(house->Position());
+  EXPECT_EQ(Doing(villager), Build);
+  battle.RunUntil([&] { return house->ConstructionBuildingFinished(); }, 90);
+  battle.Run(3);
+
+  hand.Press("Repair");
+  EXPECT_THAT(hand.TextOf("PanelTextMessageToPlayer"), testing::HasSubstr("Selecciona"));
+  house->RemoveHealthPoints(200);
+  Tap(house->Position() + kUp);
+  EXPECT_EQ(BuildingsSelection::Instance->ListSelectedBuildingBattleId(), Ids{house->BuildingBattleId()});
+  hand.Press("Repair");
+  battle.Step(3);
+  EXPECT_EQ(Doing(villager), Build);
+  Tap(At(-8, 4));
+  EXPECT_FALSE(BuildingsSelection::Instance->ThereIsAnyBuildingSelected());
+}
+
+TEST(TriangleDistance, IsZeroInsideAndFiniteForATriangleWithoutArea) {
+  EXPECT_EQ(DistancePointToTriangle({1, 1}, {0, 0}, {4, 0}, {0, 4}), 0);
+  EXPECT_EQ(DistancePointToTriangle({2, -3}, {0, 0}, {4, 0}, {0, 4}), 3);
+  EXPECT_EQ(DistancePointToTriangle({9, 0}, {0, 0}, {4, 0}, {4, 0}), 5);
+}
+
+}  // namespace
+}  // namespace varnokast
