@@ -17,11 +17,7 @@ GameProcess::GameProcess(const std::string& home, const std::string& profile)
                                             "LP_NUM_THREADS=2", "XDG_DATA_HOME=" + home, "XDG_CONFIG_HOME=" + home}});
 }
 
-void GameProcess::Click(Vec2 pixel) const {
-  const std::string x = std::to_string(RoundToInt(pixel.x));
-  const std::string y = std::to_string(720 - RoundToInt(pixel.y));
-  ChildProcess({"xdotool", "mousemove", x, y, "click", "1"}, {.environment = {display.Variable()}}).Wait();
-}
+void GameProcess::Click(Vec2 pixel) const { display.Mouse(pixel, {"click", "1"}); }
 
 std::string GameProcess::Output() const { return ReadFile(logFile).value_or(""); }
 

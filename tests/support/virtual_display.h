@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/base/child_process.h"
+#include "platform/base/math.h"
 
 namespace varnokast {
 
@@ -18,6 +19,9 @@ class VirtualDisplay {
 
   /// The entry of a program's environment that leads to it.
   const std::string& Variable() const { return variable; }
+  /// Moves the mouse there and gives it a command of xdotool, such as `{"click", "1"}`. Pixels count from the bottom
+  /// left, as in the game.
+  void Mouse(Vec2 pixel, const std::vector<std::string>& command = {}) const;
 
  private:
   ChildProcess server;

@@ -3,14 +3,14 @@
 #include "game/battle_ui/touch_battle.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
-#include "support/game_process.h"
+#include "support/virtual_display.h"
 
 namespace varnokast {
 namespace {
 
 /// A base of its own, so that the display outlives the battle's window.
 struct WithDisplay {
-  WithDisplay() { setenv("DISPLAY", display.Name().c_str(), 1); }
+  WithDisplay() { setenv("DISPLAY", display.Variable().substr(std::size("DISPLAY")).c_str(), 1); }
   ~WithDisplay() { unsetenv("DISPLAY"); }
 
   TemporaryFolder folder;
