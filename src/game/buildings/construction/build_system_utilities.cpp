@@ -1,0 +1,25 @@
+#include "game/buildings/construction/build_system_utilities.h"
+
+#include "game/world/fog_of_war/fog_war_setup.h"
+#include "game/world/map/world_characteristics.h"
+#include "game/world/walkability/grid_map_walkeability.h"
+#include "platform/physics/collider.h"
+
+namespace varnokast {
+
+bool BuildSystemUtilities::IsInsideMap(const Bounds& footprint) {
+  const Vec2 size = WorldCharacteristics::Instance->worldExtends * 2.0f;
+  return footprint.Min().x >= 0 && footprint.Min().z >= 0 && footprint.Max().x <= size.x && footprint.Max().z <= size.y;
+}
+
+bool BuildSystemUtilities::CanBuildInBoundsBecauseThereIsNoObstacles(const Bounds& footprint, LayerMask obstacles, bool isServer) {
+  if (!IsInsideMap(footprint)) return false;
+  if (!isServer && !FogWarSetup::Instance->GetIfWorldBoundsArePartialVisible(footprint)) return false;
+  std::array<Collider*, 1> anyHit;
+  if (!OverlapBox(footprint, obstacles, anyHit).empty()) return false;
+  const Vec3 low = footprint.Min();
+  const Vec3 high = footprint.Max();
+  return GridMapWalkeability::RefGridGraph().IsWalkable(NodeRect{FloorToInt(low.x), FloorToInt(low.z), FloorToInt(high.x), FloorToInt(high.z)});
+}
+
+}  // namespace varnokast
