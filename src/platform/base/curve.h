@@ -21,6 +21,8 @@ struct Curve {
   static Curve Constant(float value) { return {{{0, value}}}; }
   static Curve Linear(float from = 0, float to = 1) { return {{{0, from}, {1, to}}}; }
 
+  /// The time of its last key.
+  float Duration() const { return keys.empty() ? 0 : keys.back().time; }
   /// 0 without keys.
   float Evaluate(float time) const;
 };

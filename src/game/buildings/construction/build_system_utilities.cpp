@@ -4,6 +4,7 @@
 #include "game/world/map/world_characteristics.h"
 #include "game/world/walkability/grid_map_walkeability.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 
 namespace varnokast {
 

@@ -7,6 +7,7 @@
 #include "game/units/catalogue/so_unit_battle.h"
 #include "game/units/entity/unit.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
+#include "game/units/catalogue/so_unit_create_cost.h"
 
 namespace varnokast {
 

@@ -19,6 +19,8 @@
 #include "platform/model/model.h"
 #include "platform/navigation/navigation.h"
 #include "platform/render/mesh_renderer.h"
+#include "game/units/registry/layer_mask_setup_for_collisions.h"
+#include "game/buildings/defence/building_behaviour.h"
 
 namespace varnokast {
 

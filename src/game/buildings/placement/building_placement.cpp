@@ -132,4 +132,6 @@ void BuildingPlacement::OnFingerUp() {
   buildingTemplatePositionOffsetFromScreenCenter += std::exchange(buildingTouchOffsetPosition, {});
 }
 
+const SOBuildingCreateCost& BuildingPlacement::Cost() const { return *actualSOBuildingCreateCostToBuild; }
+
 }  // namespace varnokast
