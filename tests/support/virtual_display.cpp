@@ -37,7 +37,8 @@ VirtualDisplay::~VirtualDisplay() {
 }
 
 void VirtualDisplay::Mouse(Vec2 pixel, const std::vector<std::string>& command) const {
-  std::vector<std::string> words{"xdotool", "mousemove", std::to_string(RoundToInt(pixel.x)), std::to_string(720 - RoundToInt(pixel.y))};
+  std::vector<std::string> words{"xdotool", "mousemove", std::to_string(RoundToInt(pixel.x)),
+                                 std::to_string(720 - RoundToInt(pixel.y))};
   words.insert(words.end(), command.begin(), command.end());
   ChildProcess(words, {.environment = {variable}}).Wait();
 }

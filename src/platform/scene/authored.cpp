@@ -6,8 +6,6 @@
 #include <set>
 #include <typeindex>
 
-extern "C" const char __ehdr_start;
-
 namespace varnokast {
 namespace {
 
@@ -61,8 +59,6 @@ std::vector<Field> TypeInfo::FieldsOf(Object& object) const {
 }
 
 bool RegisterType(const std::type_info& id, TypeInfo type) {
-  // The type information of a class whose bodies were not linked points at the start of the program.
-  if (const void* volatile linked = &id; linked == &__ehdr_start) return false;
   const std::string_view name = type.name;
   const auto [entry, isNew] = Types().byName.emplace(name, std::move(type));
   if (!isNew) throw std::logic_error(fmt::format("two authored classes are named {}", name));

@@ -4,13 +4,13 @@
 #include "game/battle_ui/hud/feed_back_recive_attack_from_enemy.h"
 #include "game/battle_ui/hud/panel_text_message_to_player.h"
 #include "game/battle_ui/hud/resources_ui.h"
+#include "game/battle_ui/touch_battle.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
-#include "game/battle_ui/touch_battle.h"
 #include "support/pictures.h"
 
 namespace varnokast {
@@ -105,7 +105,9 @@ TEST_F(HudTest, TheHandFadesInOnceAndThenShowsEachGestureAtOnce) {
   const size_t cameras = Camera::All().size();
   const Animator& animator = Named<Animator>("HandIndication");
   const auto shareOfGlove = [&](const std::string& name) {
-    return ShareOf(Screenshot(battle, name), [](Color color) { return color.b > 0.7f && color.r > 0.7f; }, Rect{{440, 160}, {840, 560}});
+    return ShareOf(
+        Screenshot(battle, name), [](Color color) { return color.b > 0.7f && color.r > 0.7f; },
+        Rect{{440, 160}, {840, 560}});
   };
   EXPECT_EQ(shareOfGlove(""), 0);
 

@@ -1,12 +1,12 @@
 #include "game/battle_ui/hero/ability_rings.h"
 #include "game/battle_ui/hud/panel_text_message_to_player.h"
 #include "game/battle_ui/hud/resources_ui.h"
+#include "game/battle_ui/panel/unit_groups.h"
 #include "game/battle_ui/touch_battle.h"
+#include "game/units/heroes/i_unit_behaviour_hero.h"
 #include "platform/localization/localization.h"
 #include "platform/render/screen.h"
 #include "platform/ui/ui_rect.h"
-#include "game/battle_ui/panel/unit_groups.h"
-#include "game/units/heroes/i_unit_behaviour_hero.h"
 
 namespace varnokast {
 namespace {
@@ -105,7 +105,9 @@ TEST_F(SelectionPanelTest, TheHerosAbilityIsAimedCancelledAndCast) {
   EXPECT_EQ(hand.TextOf("PanelTextMessageToPlayer"), "Tu heroe aun no esta invocado!");
 
   Ref<Unit> hero = Spawn("hero", At(0, 0))[0];
-  const auto ready = [&] { return hero->GetComponent<IUnitBehaviourHero>()->GetTimeNormalizedReloadSpecialAttack() == 0; };
+  const auto ready = [&] {
+    return hero->GetComponent<IUnitBehaviourHero>()->GetTimeNormalizedReloadSpecialAttack() == 0;
+  };
   battle.RunUntil(ready, 120);
   hand.Press("Hero");
   EXPECT_EQ(Acting(), IdsOf({{hero}}));
@@ -138,7 +140,8 @@ TEST_F(SelectionPanelTest, TheHerosAbilityIsAimedCancelledAndCast) {
 
 TEST_F(SelectionPanelTest, AFullHudFitsEveryScreenInBothLanguages) {
   float x = -8;
-  for (const char* kind : {"swordsman", "spearman", "archer", "melee_cavalry", "ranged_siege"}) Spawn(kind, At(x += 3, 0), 2);
+  for (const char* kind : {"swordsman", "spearman", "archer", "melee_cavalry", "ranged_siege"})
+    Spawn(kind, At(x += 3, 0), 2);
   Spawn("villager", At(-3, 4), 3);
   hand.Press("Army");
   for (int group = 0; group < 5; ++group) hand.Press("CreateGroup");
@@ -153,7 +156,8 @@ TEST_F(SelectionPanelTest, AFullHudFitsEveryScreenInBothLanguages) {
       hand.Press("Repair");
       battle.Run(0.5f);
       EXPECT_THAT(LayoutFaults(), testing::IsEmpty()) << size.x;
-      for (const char* control : {"AllVillagers", "GoldGatherers", "Settings", "Surrender", "CreateGroup", "ZoomIn", "AllLines", "DeselectAll", "Army", "Hero", "BuildToggle"}) {
+      for (const char* control : {"AllVillagers", "GoldGatherers", "Settings", "Surrender", "CreateGroup", "ZoomIn",
+                                  "AllLines", "DeselectAll", "Army", "Hero", "BuildToggle"}) {
         EXPECT_TRUE(hand.CanReach(control)) << control << " at " << size.x;
       }
     }

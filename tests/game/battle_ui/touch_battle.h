@@ -75,7 +75,9 @@ class TouchBattle : public testing::Test {
 
   static Ids Sorted(Ids ids) { return std::ranges::sort(ids), ids; }
   static Ids Selected() { return Sorted(UnitsSelection::Instance->GetListCloneAllSelectableUnitsBattleIdSelected()); }
-  static Ids Acting() { return Sorted(UnitsSelection::Instance->GetListCloneAllSelectableUnitsBattleIdToActionSelected()); }
+  static Ids Acting() {
+    return Sorted(UnitsSelection::Instance->GetListCloneAllSelectableUnitsBattleIdToActionSelected());
+  }
   static UnitBehaviours Doing(const Ref<Unit>& unit) { return unit->RefUnitBehaviour().ActualUnitBehaviour(); }
 
   TestBattle battle;

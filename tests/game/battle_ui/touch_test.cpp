@@ -72,7 +72,8 @@ TEST_F(TouchTest, ATapOnTheGroundMovesTheArmyThereInFormation) {
   battle.Run(10);
   for (const Ref<Unit>& soldier : soldiers) {
     EXPECT_LT(DistanceXZ(soldier->Position(), At(4, 4)), 4);
-    for (const Ref<Unit>& other : soldiers) EXPECT_TRUE(other == soldier || DistanceXZ(soldier->Position(), other->Position()) > 0.6f);
+    for (const Ref<Unit>& other : soldiers)
+      EXPECT_TRUE(other == soldier || DistanceXZ(soldier->Position(), other->Position()) > 0.6f);
   }
 }
 
@@ -133,7 +134,8 @@ TEST_F(TouchTest, ATapOnAnEnemyAttacksItUnlessItIsGoneByThen) {
 }
 
 TEST_F(TouchTest, VillagersGatherFiveToAResourceAndAreCountedByIt) {
-  GridmapResources::Instance->RpcSetValueToArrayPositions(NatureResourceType::Gold, std::vector<Vec2i>{{42, 42}, {44, 42}});
+  GridmapResources::Instance->RpcSetValueToArrayPositions(NatureResourceType::Gold,
+                                                          std::vector<Vec2i>{{42, 42}, {44, 42}});
   const Units villagers = Spawn("villager", At(-3, 0), 7);
   EXPECT_EQ(hand.TextOf("IdleVillagers"), "7");
   hand.Press("IdleVillagers");
@@ -142,7 +144,9 @@ TEST_F(TouchTest, VillagersGatherFiveToAResourceAndAreCountedByIt) {
   EXPECT_EQ(Selected(), Ids());
   battle.RunUntil([&] { return hand.TextOf("GoldGatherers") == "7"; });
   EXPECT_EQ(hand.TextOf("IdleVillagers"), "0");
-  const auto atSecond = [](const Ref<Unit>& unit) { return DistanceXZ(unit->Position(), At(9, 5)) < DistanceXZ(unit->Position(), At(5, 5)); };
+  const auto atSecond = [](const Ref<Unit>& unit) {
+    return DistanceXZ(unit->Position(), At(9, 5)) < DistanceXZ(unit->Position(), At(5, 5));
+  };
   EXPECT_GE(std::ranges::count_if(villagers, atSecond), 1);
   hand.Press("GoldGatherers");
   EXPECT_EQ(Acting(), IdsOf({villagers}));

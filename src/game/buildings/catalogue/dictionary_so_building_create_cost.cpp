@@ -17,13 +17,15 @@ void SetPrice(SOBuildingCreateCost& cost, ResourceAmounts price) {
 }  // namespace
 
 void DictionarySOBuildingCreateCost::AddSOBuildingCreateCostFromEmpireId(uint8_t empireId) {
-  for (const Ref<SOBuildingCreateCost>& cost : (*DictionarySOEmpiresBattle::Instance)[empireId]->arraySOBuildingsCreateCost) {
+  for (const Ref<SOBuildingCreateCost>& cost :
+       (*DictionarySOEmpiresBattle::Instance)[empireId]->arraySOBuildingsCreateCost) {
     SetupBuildingCreateCostRelativeToBattleMode(*cost).Id = Wrap<uint8_t>(listSOBuildingCreateCost.size());
     listSOBuildingCreateCost.push_back(cost);
   }
 }
 
-SOBuildingCreateCost& DictionarySOBuildingCreateCost::SetupBuildingCreateCostRelativeToBattleMode(SOBuildingCreateCost& cost) {
+SOBuildingCreateCost& DictionarySOBuildingCreateCost::SetupBuildingCreateCostRelativeToBattleMode(
+    SOBuildingCreateCost& cost) {
   const Ref<BattlePlayModeConfiguration> configuration = BattlePlayModeConfiguration::Instance;
   if (!configuration || configuration->GetBattleMode() != BattleMode::BattleRoyal) return cost;
 

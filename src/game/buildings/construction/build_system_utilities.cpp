@@ -13,14 +13,16 @@ bool BuildSystemUtilities::IsInsideMap(const Bounds& footprint) {
   return footprint.Min().x >= 0 && footprint.Min().z >= 0 && footprint.Max().x <= size.x && footprint.Max().z <= size.y;
 }
 
-bool BuildSystemUtilities::CanBuildInBoundsBecauseThereIsNoObstacles(const Bounds& footprint, LayerMask obstacles, bool isServer) {
+bool BuildSystemUtilities::CanBuildInBoundsBecauseThereIsNoObstacles(const Bounds& footprint, LayerMask obstacles,
+                                                                     bool isServer) {
   if (!IsInsideMap(footprint)) return false;
   if (!isServer && !FogWarSetup::Instance->GetIfWorldBoundsArePartialVisible(footprint)) return false;
   std::array<Collider*, 1> anyHit;
   if (!OverlapBox(footprint, obstacles, anyHit).empty()) return false;
   const Vec3 low = footprint.Min();
   const Vec3 high = footprint.Max();
-  return GridMapWalkeability::RefGridGraph().IsWalkable(NodeRect{FloorToInt(low.x), FloorToInt(low.z), FloorToInt(high.x), FloorToInt(high.z)});
+  return GridMapWalkeability::RefGridGraph().IsWalkable(
+      NodeRect{FloorToInt(low.x), FloorToInt(low.z), FloorToInt(high.x), FloorToInt(high.z)});
 }
 
 }  // namespace varnokast

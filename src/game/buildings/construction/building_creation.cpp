@@ -39,7 +39,8 @@ void BuildingCreation::CreateBuilding(uint8_t costId, uint8_t x, uint8_t z) {
   const Vec3 position(x, 0, z);
   if (!MayRequest(costId, position)) return;
   const SOBuildingCreateCost& cost = *(*DictionarySOBuildingCreateCost::Instance)[costId];
-  if (!BuildSystemUtilities::CanBuildInBoundsBecauseThereIsNoObstacles(cost.prefabBuilding->FootprintAt(position), layerMaskBuildObstacles, true)) {
+  if (!BuildSystemUtilities::CanBuildInBoundsBecauseThereIsNoObstacles(cost.prefabBuilding->FootprintAt(position),
+                                                                       layerMaskBuildObstacles, true)) {
     LogError("Hacker RpcCreateBuilding Find ObstacleInBuildingBounds");
     return;
   }
@@ -58,7 +59,8 @@ bool BuildingCreation::MayRequest(uint8_t costId, Vec3 position) const {
     return false;
   };
   const Ref<SOBuildingCreateCost> cost = (*DictionarySOBuildingCreateCost::Instance)[costId];
-  if (!cost || !DictionarySOEmpiresBattle::Instance->VerifyPlayerIdLoginIsOwnerOfSoBuildingCreateCost(PlayerIdLogin(), costId)) {
+  if (!cost ||
+      !DictionarySOEmpiresBattle::Instance->VerifyPlayerIdLoginIsOwnerOfSoBuildingCreateCost(PlayerIdLogin(), costId)) {
     return refuse("VerifyPlayerIdLoginIsOwnerOfSoBuildingCreateCost");
   }
   if (!cost->playerCanBuildThis) return refuse("tmpBuildingCreateCost.PlayerCanBuildThis");
@@ -68,7 +70,8 @@ bool BuildingCreation::MayRequest(uint8_t costId, Vec3 position) const {
 }
 
 bool BuildingCreation::CanAfford(const SOBuildingCreateCost& cost) const {
-  if (!Player().RefDictionaryTechnologiesPlayer->CheckIfAllTechnologiesAreResearched(cost.arraySoTechnologiesRequerimentToBuild)) {
+  if (!Player().RefDictionaryTechnologiesPlayer->CheckIfAllTechnologiesAreResearched(
+          cost.arraySoTechnologiesRequerimentToBuild)) {
     LogError("Hacker RpcCreateBuilding Not tmpAllTechnologiesRequiredAreResearched");
     return false;
   }

@@ -1,30 +1,33 @@
 #include "game/buildings/construction/construction_site_view.h"
 
-#include "game/battle_ui/local_battle.h"
-#include "game/buildings/view/viewer.h"
-#include "game/buildings/entity/building.h"
-#include "game/buildings/catalogue/so_building_create_cost.h"
-#include "platform/audio/audio_source.h"
-#include "platform/render/mesh_renderer.h"
-#include "platform/tween/tween.h"
 #include "game/battle_setup/players/dictionary_connection_players.h"
+#include "game/battle_ui/local_battle.h"
 #include "game/battle_ui/selection/units_selection.h"
+#include "game/buildings/catalogue/so_building_create_cost.h"
 #include "game/buildings/construction/template_base_to_building.h"
+#include "game/buildings/entity/building.h"
+#include "game/buildings/view/viewer.h"
 #include "game/shell/game_settings.h"
 #include "game/units/behaviours/unit_behaviours.h"
 #include "game/units/entity/unit.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/villagers/unit_villager.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/ui_rect.h"
 
 namespace varnokast {
 namespace {
 
 Ref<Unit> NearestVillager(Vec3 position, UnitBehaviours behaviours) {
-  const std::vector<Ref<Unit>> villagers = DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsVillagerOfPlayerIdCount(DictionaryConnectionPlayers::Instance->LocalPlayerIdCount(), behaviours);
+  const std::vector<Ref<Unit>> villagers =
+      DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsVillagerOfPlayerIdCount(
+          DictionaryConnectionPlayers::Instance->LocalPlayerIdCount(), behaviours);
   if (villagers.empty()) return nullptr;
-  return std::ranges::min(villagers, {}, [&](const Ref<Unit>& villager) { return DistanceXZ(villager->Position(), position); });
+  return std::ranges::min(villagers, {},
+                          [&](const Ref<Unit>& villager) { return DistanceXZ(villager->Position(), position); });
 }
 
 }  // namespace
@@ -33,7 +36,8 @@ void ConstructionSiteView::OnClientStart() {
   TemplateBaseToBuilding& site = *refTemplateBaseToBuilding;
   if (RelationToViewer(site.PlayerIdLogin()) == Relation::Enemy || !site.Cost()) return;
   refMeshRenderer->model = site.Cost()->prefabBuilding->GetMeshBuildingAtLastLevel();
-  refMeshRenderer->material = IsOwner() ? materialTemplateBaseToBuildingLocalPlayer : materialTemplateBaseToBuildingAllyPlayer;
+  refMeshRenderer->material =
+      IsOwner() ? materialTemplateBaseToBuildingLocalPlayer : materialTemplateBaseToBuildingAllyPlayer;
   refMeshRenderer->SetEnabled(true);
   PunchScale(refMeshRenderer->GetObject(), 0.15f, 0.2f, 3);
   audioSourcePlacement->Play();
@@ -57,8 +61,11 @@ void ConstructionSiteView::CallVillagerToBuildThis() const {
   }
 
   Ref<Unit> villager;
-  if (!GameSettings::Instance->SelectVillagerMoreNearToBuild()) villager = NearestVillager(Position(), UnitBehaviours::Idle);
-  if (!villager) villager = NearestVillager(Position(), UnitBehaviours::Idle | UnitBehaviours::MoveToPosition | UnitBehaviours::Work | UnitBehaviours::Patrol);
+  if (!GameSettings::Instance->SelectVillagerMoreNearToBuild())
+    villager = NearestVillager(Position(), UnitBehaviours::Idle);
+  if (!villager)
+    villager = NearestVillager(Position(), UnitBehaviours::Idle | UnitBehaviours::MoveToPosition |
+                                               UnitBehaviours::Work | UnitBehaviours::Patrol);
   if (!villager) TellPlayer(localizedStringNoVillagersToBuild.Get());
   send(villager);
 }
@@ -81,7 +88,8 @@ void ButtonCancelBuildingTemplateBounds::OnButtonCancel() {
 
 void ButtonCancelBuildingTemplateBounds::OnLateUpdate() {
   if (!refTemplateBaseToBuilding) return Destroy(GetObject());
-  GetComponent<UiRect>()->SetScreenPosition(Vec2(Camera::Main()->ToScreen(refTemplateBaseToBuilding->Position() + Vec3(0, 2, 2))));
+  GetComponent<UiRect>()->SetScreenPosition(
+      Vec2(Camera::Main()->ToScreen(refTemplateBaseToBuilding->Position() + Vec3(0, 2, 2))));
 }
 
 }  // namespace varnokast

@@ -12,9 +12,13 @@
 
 namespace varnokast {
 
-Ref<SOBuildingCreateCost> TemplateBaseToBuilding::Cost() const { return (*DictionarySOBuildingCreateCost::Instance)[createCostId.Get()]; }
+Ref<SOBuildingCreateCost> TemplateBaseToBuilding::Cost() const {
+  return (*DictionarySOBuildingCreateCost::Instance)[createCostId.Get()];
+}
 
-const PlayerObjects& TemplateBaseToBuilding::Player() const { return *(*DictionaryConnectionPlayers::Instance)[playerIdLogin.Get()]; }
+const PlayerObjects& TemplateBaseToBuilding::Player() const {
+  return *(*DictionaryConnectionPlayers::Instance)[playerIdLogin.Get()];
+}
 
 void TemplateBaseToBuilding::Setup(const SOBuildingCreateCost& cost, const PlayerObjects& owner) {
   createCostId.Set(cost.Id);
@@ -41,11 +45,13 @@ void TemplateBaseToBuilding::OnServerStop() {
 }
 
 void TemplateBaseToBuilding::OnNetworkStop() {
-  if (DictionaryColliderTemplateBaseToBuilding::Instance) DictionaryColliderTemplateBaseToBuilding::Instance->RemoveCollider(*boxCollider);
+  if (DictionaryColliderTemplateBaseToBuilding::Instance)
+    DictionaryColliderTemplateBaseToBuilding::Instance->RemoveCollider(*boxCollider);
 }
 
 std::vector<Ref<Building>> TemplateBaseToBuilding::BuildingsInTheWay() const {
-  return BuildingUtilities::GetBuildingsThatCollisionWithBounds(boundsTemplateBaseToBuilding, layerMaskBuildingObstacles);
+  return BuildingUtilities::GetBuildingsThatCollisionWithBounds(boundsTemplateBaseToBuilding,
+                                                                layerMaskBuildingObstacles);
 }
 
 void TemplateBaseToBuilding::OnBuildingIdAddedInServer() {

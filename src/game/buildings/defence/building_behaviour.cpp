@@ -1,6 +1,5 @@
 #include "game/buildings/defence/building_behaviour.h"
 
-
 namespace varnokast {
 
 void BuildingBehaviour::OnServerStart() {

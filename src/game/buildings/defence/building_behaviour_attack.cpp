@@ -1,19 +1,20 @@
 #include "game/buildings/defence/building_behaviour_attack.h"
 
+#include "game/battle_setup/players/dictionary_connection_players.h"
 #include "game/battle_ui/local_battle.h"
 #include "game/buildings/entity/building.h"
-#include "game/units/entity/unit.h"
-#include "game/world/fog_of_war/unit_fog_war.h"
-#include "game/battle_setup/players/dictionary_connection_players.h"
 #include "game/units/damage/dealer_all_damager_maker.h"
+#include "game/units/entity/unit.h"
 #include "game/units/registry/layer_mask_setup_for_collisions.h"
 #include "game/units/registry/units_utilities.h"
+#include "game/world/fog_of_war/unit_fog_war.h"
 
 namespace varnokast {
 
 void BuildingBehaviourAttack::OnServerStart() {
   BuildingBehaviour::OnServerStart();
-  const LayerMaskWrapper& masks = LayerMaskSetupForCollisions::Instance->GetLayerMaskWrapper(PlayerTeamId(), PlayerIdCount());
+  const LayerMaskWrapper& masks =
+      LayerMaskSetupForCollisions::Instance->GetLayerMaskWrapper(PlayerTeamId(), PlayerIdCount());
   layerMaskUnitsEnemy = masks.layerMaskUnitsEnemy;
   layerMaskUnitsToApplyDamage = masks.layerMaskUnitsToApplyDamage;
   layerMaskBuildingsToApplyDamage = masks.layerMaskBuildingsToApplyDamage;
@@ -29,7 +30,8 @@ void BuildingBehaviourAttack::EnterToBehaviourDefend() {
 
 void BuildingBehaviourAttack::EnterToBehaviourAttackUnits() {
   StopAllSequences();
-  refActualUnitEnemyTarget = hashSetUnitBattleIdEnemySelected.empty() ? nullptr : FindUnit(*hashSetUnitBattleIdEnemySelected.begin());
+  refActualUnitEnemyTarget =
+      hashSetUnitBattleIdEnemySelected.empty() ? nullptr : FindUnit(*hashSetUnitBattleIdEnemySelected.begin());
   StartSequence(CouBehaviourAttackUnits());
 }
 
@@ -62,9 +64,11 @@ const SOUnitBattle& BuildingBehaviourAttack::Figures() const { return *refBuildi
 void BuildingBehaviourAttack::RefreshEnemiesInRange() {
   // Newcomers are noticed only once all who were known have died or left.
   if (listUnitBattleIdEnemyInAttackRange.empty()) {
-    UnitsUtilities::GetListUnitBattleIdCollisionWithSphere(listUnitBattleIdEnemyInAttackRange, Position(), Figures().attackRange, layerMaskUnitsEnemy);
+    UnitsUtilities::GetListUnitBattleIdCollisionWithSphere(listUnitBattleIdEnemyInAttackRange, Position(),
+                                                           Figures().attackRange, layerMaskUnitsEnemy);
   } else {
-    UnitsUtilities::CleanAllUnitsBattleIdByDistanceFar(listUnitBattleIdEnemyInAttackRange, Position(), Figures().attackRange);
+    UnitsUtilities::CleanAllUnitsBattleIdByDistanceFar(listUnitBattleIdEnemyInAttackRange, Position(),
+                                                       Figures().attackRange);
   }
 }
 
@@ -81,7 +85,9 @@ void BuildingBehaviourAttack::Shoot() {
   const Vec3 aim = refActualUnitEnemyTarget->Position();
   const float flightTime = Figures().projectileAnimationTime;
   syncTimerDamagerMakerExecute.Start(flightTime);
-  DealerAllDamagerMaker::Instance->AddDamagerMaker(*refBuilding, refActualUnitEnemyTarget, nullptr, aim, layerMaskUnitsToApplyDamage, layerMaskBuildingsToApplyDamage, flightTime);
+  DealerAllDamagerMaker::Instance->AddDamagerMaker(*refBuilding, refActualUnitEnemyTarget, nullptr, aim,
+                                                   layerMaskUnitsToApplyDamage, layerMaskBuildingsToApplyDamage,
+                                                   flightTime);
   RpcCreateProyectile(aim.x, aim.z, flightTime);
 }
 
@@ -94,7 +100,7 @@ void BuildingBehaviourAttack::ShowAttack(int targetPlayerIdCount) {
 void BuildingBehaviourAttack::ShowProjectile(float x, float z, float flightTime) {
   if (!Figures().sOProjectileEffect || !refUnitFogWar->IsFullVisible()) return;
   const Vec3 start = Position() + Vec3(0, refBuildingHeightForProjectileAttack, 0);
-  (void)start, (void)x, (void)z, (void)flightTime; // PROJECTILE
+  (void)start, (void)x, (void)z, (void)flightTime;  // PROJECTILE
 }
 
 }  // namespace varnokast

@@ -5,9 +5,9 @@
 #include "game/buildings/entity/building.h"
 #include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
 #include "game/units/catalogue/so_unit_battle.h"
+#include "game/units/catalogue/so_unit_create_cost.h"
 #include "game/units/entity/unit.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
-#include "game/units/catalogue/so_unit_create_cost.h"
 
 namespace varnokast {
 
@@ -32,7 +32,8 @@ void PlayerPopulation::CountUnit(uint16_t unitId, int sign) {
 
 void PlayerPopulation::OnBuildingRemoved(uint16_t buildingId) {
   if (!IsServer()) return;
-  const Building& building = DictionaryBuildingsNetworkSyncronized::Instance->GetBuildingReferenceFromBuildingId(buildingId);
+  const Building& building =
+      DictionaryBuildingsNetworkSyncronized::Instance->GetBuildingReferenceFromBuildingId(buildingId);
   if (building.PlayerIdCount() != PlayerIdCount() || !building.ConstructionBuildingFinished()) return;
   SetMaxPopulationQuantity(room - building.soBuilding->quantityMaxPopulationAdd);
 }

@@ -23,7 +23,9 @@ void PlayerResourcesPassiveIncome::SuscribeToTechnologies() {
       // One that no empire of this battle lists still carries its id of an earlier battle.
       if ((*DictionarySOTechnology::Instance)[technology->Id] != technology) continue;
       const int value = TruncateToInt(technology->technologyValue);
-      const auto apply = [&income, value](uint16_t, bool gained) { income = Wrap<int16_t>(income + (gained ? value : -value)); };
+      const auto apply = [&income, value](uint16_t, bool gained) {
+        income = Wrap<int16_t>(income + (gained ? value : -value));
+      };
       researched.SuscribeToTechnologyResearched(technology->Id, {this, apply}, false);
     }
   };
@@ -36,7 +38,8 @@ void PlayerResourcesPassiveIncome::SuscribeToTechnologies() {
 Sequence PlayerResourcesPassiveIncome::CouTechnologyToGetPassiveResourcesIncome() {
   while (true) {
     co_await Seconds(intervalTimeToAddResources);
-    GetComponent<PlayerResources>()->AddResourcesQuantity({quantityWoodPassiveIncome, quantityGoldPassiveIncome, quantityFoodPassiveIncome});
+    GetComponent<PlayerResources>()->AddResourcesQuantity(
+        {quantityWoodPassiveIncome, quantityGoldPassiveIncome, quantityFoodPassiveIncome});
   }
 }
 

@@ -6,6 +6,7 @@
 #include "game/buildings/catalogue/so_building_type.h"
 #include "game/buildings/catalogue/so_technology.h"
 #include "game/buildings/construction/building_creation.h"
+#include "game/buildings/defence/building_behaviour.h"
 #include "game/buildings/economy/player_population.h"
 #include "game/buildings/economy/player_resources.h"
 #include "game/buildings/production/building_queues_handle.h"
@@ -14,13 +15,12 @@
 #include "game/buildings/technologies/dictionary_technologies_player.h"
 #include "game/units/catalogue/so_unit_battle.h"
 #include "game/units/entity/health_points_component.h"
+#include "game/units/registry/layer_mask_setup_for_collisions.h"
 #include "game/world/resources/spatial_hash_resources_values.h"
 #include "game/world/walkability/grid_map_walkeability.h"
 #include "platform/model/model.h"
 #include "platform/navigation/navigation.h"
 #include "platform/render/mesh_renderer.h"
-#include "game/units/registry/layer_mask_setup_for_collisions.h"
-#include "game/buildings/defence/building_behaviour.h"
 
 namespace varnokast {
 
@@ -48,9 +48,13 @@ Ref<BuildingQueuesHandle> Building::RefBuildingQueuesHandle() const { return Get
 
 PlayerResources& Building::RefPlayerResources() const { return *Player().RefPlayerResources; }
 
-DictionaryTechnologiesPlayer& Building::RefDictionaryTechnologiesPlayer() const { return *Player().RefDictionaryTechnologiesPlayer; }
+DictionaryTechnologiesPlayer& Building::RefDictionaryTechnologiesPlayer() const {
+  return *Player().RefDictionaryTechnologiesPlayer;
+}
 
-Ref<Model> Building::GetMeshBuildingAtLastLevel() const { return GetGameObjectBuildingAtLastLevel().GetComponent<MeshRenderer>()->model; }
+Ref<Model> Building::GetMeshBuildingAtLastLevel() const {
+  return GetGameObjectBuildingAtLastLevel().GetComponent<MeshRenderer>()->model;
+}
 
 Bounds Building::FootprintAt(Vec3 position) const { return {FromXZ(XZ(position)), boundsBuilding.extents}; }
 
@@ -76,10 +80,12 @@ void Building::OnNetworkStart() {
 
 void Building::OnServerStart() {
   QueueFootprintWalkability(!buildingIsObstacle);
-  for (size_t index = 1; index < arrayBuildingColliders.size(); ++index) arrayBuildingColliders[index]->SetEnabled(false);
+  for (size_t index = 1; index < arrayBuildingColliders.size(); ++index)
+    arrayBuildingColliders[index]->SetEnabled(false);
   if (!finished.Get()) SetupHealth(false);
   for (const Ref<SOTechnology>& technology : soBuilding->arraySoTechnologiesToImproveHealthPoints) {
-    RefDictionaryTechnologiesPlayer().SuscribeToTechnologyResearched(technology->Id, {this, &Building::OnTechnologyResearchedImproveHealthPoints}, true);
+    RefDictionaryTechnologiesPlayer().SuscribeToTechnologyResearched(
+        technology->Id, {this, &Building::OnTechnologyResearchedImproveHealthPoints}, true);
   }
   RefHealthPointsComponent().OnDeath.Add({this, &Building::OnDeathByLoseAllHealthPoints});
 }
@@ -87,7 +93,8 @@ void Building::OnServerStart() {
 void Building::OnServerStop() {
   if (IsTearingDown()) return;
   for (const Ref<SOTechnology>& technology : soBuilding->arraySoTechnologiesToImproveHealthPoints) {
-    RefDictionaryTechnologiesPlayer().UnsuscribeToTechnologyResearched(technology->Id, {this, &Building::OnTechnologyResearchedImproveHealthPoints});
+    RefDictionaryTechnologiesPlayer().UnsuscribeToTechnologyResearched(
+        technology->Id, {this, &Building::OnTechnologyResearchedImproveHealthPoints});
   }
   if (countsTowardsLimit) Player().RefBuildingCreation->OnTemplateBaseToBuildingRemovedInServer(createCostId.Get());
 }
@@ -99,11 +106,13 @@ void Building::OnNetworkStop() {
     IsServer() ? registry.RemoveBuildingIdInServer(battleId.Get()) : registry.RemoveBuildingIdInClient(battleId.Get());
   }
   if (!DictionaryColliderBuilding::Instance) return;
-  for (const Ref<Collider>& collider : RegisteredColliders()) DictionaryColliderBuilding::Instance->RemoveCollider(*collider);
+  for (const Ref<Collider>& collider : RegisteredColliders())
+    DictionaryColliderBuilding::Instance->RemoveCollider(*collider);
 }
 
 std::span<const Ref<Collider>> Building::RegisteredColliders() const {
-  return std::span(arrayBuildingColliders).first(IsClient() ? arrayBuildingColliders.size() : std::min<size_t>(1, arrayBuildingColliders.size()));
+  return std::span(arrayBuildingColliders)
+      .first(IsClient() ? arrayBuildingColliders.size() : std::min<size_t>(1, arrayBuildingColliders.size()));
 }
 
 void Building::QueueFootprintWalkability(bool walkable) const {
@@ -122,7 +131,8 @@ void Building::SetupHealth(bool complete) {
 
 bool Building::BuildOrRepairBuilding() {
   if (finished.Get()) {
-    if (!BuildingNeedsReparation() || !RefPlayerResources().HaveThisQuantityOfWoodResource(costAmountWoodRepairPerTick)) return false;
+    if (!BuildingNeedsReparation() || !RefPlayerResources().HaveThisQuantityOfWoodResource(costAmountWoodRepairPerTick))
+      return false;
     RefPlayerResources().ConsumeQuantityOfEachResource({.wood = costAmountWoodRepairPerTick});
     AddHealth(amountHealthRepairPerTick);
     return true;
@@ -145,7 +155,8 @@ void Building::AddHealth(int16_t amount) {
   constexpr int kCloseEnough = 10;
   HealthPointsComponent& health = RefHealthPointsComponent();
   const int raised = health.HealthPoints() + amount;
-  health.SetHealthPoints(raised >= health.HealthPointsMax() - kCloseEnough ? health.HealthPointsMax() : Wrap<int16_t>(raised));
+  health.SetHealthPoints(raised >= health.HealthPointsMax() - kCloseEnough ? health.HealthPointsMax()
+                                                                           : Wrap<int16_t>(raised));
 }
 
 void Building::SetFullBuilded() {

@@ -1,8 +1,7 @@
 // A building's rally point, and the units that it delivers.
 
-#include "game/buildings/entity/building.h"
-
 #include "game/battle_setup/empires/dictionary_so_empires_battle.h"
+#include "game/buildings/entity/building.h"
 #include "game/core/extensions.h"
 #include "game/units/behaviours/unit_behaviour.h"
 #include "game/units/behaviours/unit_behaviours.h"
@@ -41,7 +40,8 @@ void Building::CreateUnitFromSoUnitCreateCostId(uint8_t costId, Vec3 position, U
   DeliverUnit(costId, position, position, initialBehaviour);
 }
 
-void Building::DeliverUnit(uint8_t costId, Vec3 position, Vec3 destination, std::optional<UnitBehaviours> initialBehaviour) {
+void Building::DeliverUnit(uint8_t costId, Vec3 position, Vec3 destination,
+                           std::optional<UnitBehaviours> initialBehaviour) {
   if (!DictionarySOEmpiresBattle::Instance->VerifyPlayerIdLoginIsOwnerOfSoUnitCreationCost(PlayerIdLogin(), costId)) {
     LogError("Hacker VerifyPlayerIdLoginIsOwnerOfSoUnitCreationCost PlayerIdLogin {}", PlayerIdLogin());
     return;

@@ -1,7 +1,7 @@
 #include "game/buildings/market/building_market.h"
 
-#include "game/buildings/market/market_trade.h"
 #include "game/buildings/catalogue/so_technology.h"
+#include "game/buildings/market/market_trade.h"
 
 namespace varnokast {
 

@@ -22,9 +22,13 @@ ResourceAmounts InPaidResource(TradeType type, int16_t amount) {
 
 }  // namespace
 
-int16_t MarketTrade::GetTradeCost(TradeType type) const { return Quote(type, &WrapperTradeType::tradeCost, &WrapperTradeType::acTradeCostCurve); }
+int16_t MarketTrade::GetTradeCost(TradeType type) const {
+  return Quote(type, &WrapperTradeType::tradeCost, &WrapperTradeType::acTradeCostCurve);
+}
 
-int16_t MarketTrade::GetTradeReward(TradeType type) const { return Quote(type, &WrapperTradeType::tradeReward, &WrapperTradeType::acTradeRewardCurve); }
+int16_t MarketTrade::GetTradeReward(TradeType type) const {
+  return Quote(type, &WrapperTradeType::tradeReward, &WrapperTradeType::acTradeRewardCurve);
+}
 
 ResourceAmounts MarketTrade::PriceOfTrade(TradeType type) const { return InPaidResource(type, GetTradeCost(type)); }
 
@@ -48,14 +52,14 @@ void MarketTrade::ExecuteTrade(TradeType type, const std::string& playerIdLogin,
   count(OppositeOf(type), -1);
 }
 
-int16_t MarketTrade::Quote(TradeType type, int16_t WrapperTradeType::*base, Curve WrapperTradeType::*curve) const {
+int16_t MarketTrade::Quote(TradeType type, int16_t WrapperTradeType::* base, Curve WrapperTradeType::* curve) const {
   const auto terms = std::ranges::find(arrayWrapperTradeType, type, &WrapperTradeType::tradeType);
   if (terms == arrayWrapperTradeType.end()) return 0;
   const float demand = static_cast<float>((this->*CounterOf(type)).Get()) / terms->maxAmountTrades;
   return Saturate<int16_t>(TruncateToInt(((*terms).*curve).Evaluate(demand) * (*terms).*base));
 }
 
-Synced<int16_t> MarketTrade::*MarketTrade::CounterOf(TradeType type) {
+Synced<int16_t> MarketTrade::* MarketTrade::CounterOf(TradeType type) {
   switch (type) {
     case TradeType::GoldByFood:
       return &MarketTrade::actualTradesGoldByFood;

@@ -42,7 +42,8 @@ uint8_t BuildingQueuesHandle::PendingUnitsOf(uint8_t costId) const {
 
 bool BuildingQueuesHandle::IsUnitCreationCostReachingQuantityLimit(const SOUnitCreateCost& cost) const {
   return cost.quantityUnitsRestriction != 0 &&
-         Player().RefPlayerUnitCreationQuantity->GetQuantityCreatedOfUnitCreateCostFromId(cost.Id) >= cost.quantityUnitsRestriction;
+         Player().RefPlayerUnitCreationQuantity->GetQuantityCreatedOfUnitCreateCostFromId(cost.Id) >=
+             cost.quantityUnitsRestriction;
 }
 
 void BuildingQueuesHandle::OnServerStart() {
@@ -61,7 +62,8 @@ void BuildingQueuesHandle::OnServerStop() {
   StopAllSequences();
   if (IsTearingDown()) return;
   // Nothing is refunded, but the technologies can be ordered again elsewhere.
-  for (const uint16_t id : PendingTechnologies()) Player().RefDictionaryTechnologiesPlayer->RpcSetTechnologyPendingToResearch(id, false);
+  for (const uint16_t id : PendingTechnologies())
+    Player().RefDictionaryTechnologiesPlayer->RpcSetTechnologyPendingToResearch(id, false);
 }
 
 bool BuildingQueuesHandle::PlayerCanSendDataToServer() const { return Player().CanSendDataToServer(); }
@@ -73,8 +75,12 @@ void BuildingQueuesHandle::OrderUnit(uint8_t costId) {
   }
   const Building& building = RefBuildingOwner();
   const Ref<SOUnitCreateCost> cost = (*DictionarySOUnitCreateCost::Instance)[costId];
-  if (!building.ConstructionBuildingFinished() || !Offers(building.soBuilding->arraySoUnitCreateCostThatCanCreate, cost)) return;
-  if (PendingUnitsOf(costId) == UINT8_MAX || !building.RefPlayerResources().HaveThisQuantityOfEachResource(PriceOf(*cost))) return;
+  if (!building.ConstructionBuildingFinished() ||
+      !Offers(building.soBuilding->arraySoUnitCreateCostThatCanCreate, cost))
+    return;
+  if (PendingUnitsOf(costId) == UINT8_MAX ||
+      !building.RefPlayerResources().HaveThisQuantityOfEachResource(PriceOf(*cost)))
+    return;
 
   syncDictionaryUnitCreationCostId_QuantityPendingToCreate.Set(costId, PendingUnitsOf(costId) + 1);
   building.RefPlayerResources().ConsumeQuantityOfEachResource(PriceOf(*cost));
@@ -105,7 +111,9 @@ void BuildingQueuesHandle::OrderTechnology(uint16_t technologyId) {
   }
   const Building& building = RefBuildingOwner();
   const Ref<SOTechnology> technology = (*DictionarySOTechnology::Instance)[technologyId];
-  if (!building.ConstructionBuildingFinished() || !Offers(building.soBuilding->arraySoTechnologiesThatCanResearch, technology)) return;
+  if (!building.ConstructionBuildingFinished() ||
+      !Offers(building.soBuilding->arraySoTechnologiesThatCanResearch, technology))
+    return;
   DictionaryTechnologiesPlayer& technologies = building.RefDictionaryTechnologiesPlayer();
   if (!technologies.CanBuyTechnology(technologyId) || !technologies.CanReseachTechnology(technologyId) ||
       technologies.IsTechnologyPendingToResearch(technologyId)) {
@@ -131,7 +139,9 @@ void BuildingQueuesHandle::CancelTechnology(int32_t technologyId) {
 
 Sequence BuildingQueuesHandle::CouProduce(Ref<SOUnitCreateCost> cost, uint8_t costId) {
   const auto belowLimit = [&] { return !IsUnitCreationCostReachingQuantityLimit(*cost); };
-  const auto housed = [&] { return cost->populationCost == 0 || Player().RefPlayerPopulation->ThereIsPopulationSlotAvaible(); };
+  const auto housed = [&] {
+    return cost->populationCost == 0 || Player().RefPlayerPopulation->ThereIsPopulationSlotAvaible();
+  };
   while (PendingUnitsOf(costId) > 0) {
     co_await Until(belowLimit);
     co_await CouCountDown(cost->timeToCreate);

@@ -22,17 +22,21 @@ void ForEachInSphere(Vec3 position, float radius, LayerMask mask, Visit visit) {
 
 }  // namespace
 
-void BuildingUtilities::GetListBuildingBattleIdInVisionRange(OrderedSet<uint16_t>& ids, Vec3 position, float range, LayerMask mask) {
+void BuildingUtilities::GetListBuildingBattleIdInVisionRange(OrderedSet<uint16_t>& ids, Vec3 position, float range,
+                                                             LayerMask mask) {
   ids.clear();
-  ForEachInSphere<DictionaryColliderBuilding>(position, range, mask, [&](Building& hit) { ids.insert(hit.BuildingBattleId()); });
+  ForEachInSphere<DictionaryColliderBuilding>(position, range, mask,
+                                              [&](Building& hit) { ids.insert(hit.BuildingBattleId()); });
 }
 
-void BuildingUtilities::GetListBuildingInVisionRange(std::vector<Ref<Building>>& buildings, Vec3 position, float range, LayerMask mask) {
+void BuildingUtilities::GetListBuildingInVisionRange(std::vector<Ref<Building>>& buildings, Vec3 position, float range,
+                                                     LayerMask mask) {
   buildings.clear();
   ForEachInSphere<DictionaryColliderBuilding>(position, range, mask, [&](Building& hit) { buildings.push_back(hit); });
 }
 
-void BuildingUtilities::CleanAllBuildingsBattleIdByDistanceFar(OrderedSet<uint16_t>& ids, Vec3 position, float distance) {
+void BuildingUtilities::CleanAllBuildingsBattleIdByDistanceFar(OrderedSet<uint16_t>& ids, Vec3 position,
+                                                               float distance) {
   for (size_t index = ids.size(); index-- > 0;) {
     const uint16_t id = ids.Values()[index];
     const Ref<Building> building = (*DictionaryBuildingsNetworkSyncronized::Instance)[id];
@@ -48,7 +52,8 @@ Ref<Building> BuildingUtilities::GetBuildingAtPosition(Vec3 position, LayerMask 
   return first;
 }
 
-Ref<TemplateBaseToBuilding> BuildingUtilities::GetTemplateBaseToBuildingAtPosition(Vec3 position, LayerMask mask, float radius) {
+Ref<TemplateBaseToBuilding> BuildingUtilities::GetTemplateBaseToBuildingAtPosition(Vec3 position, LayerMask mask,
+                                                                                   float radius) {
   Ref<TemplateBaseToBuilding> first;
   ForEachInSphere<DictionaryColliderTemplateBaseToBuilding>(position, radius, mask, [&](TemplateBaseToBuilding& hit) {
     if (!first) first = hit;
@@ -56,7 +61,8 @@ Ref<TemplateBaseToBuilding> BuildingUtilities::GetTemplateBaseToBuildingAtPositi
   return first;
 }
 
-Ref<Building> BuildingUtilities::GetBuildingAroundPositionOfType(Vec3 position, float radius, const SOBuildingType& type, LayerMask mask) {
+Ref<Building> BuildingUtilities::GetBuildingAroundPositionOfType(Vec3 position, float radius,
+                                                                 const SOBuildingType& type, LayerMask mask) {
   Ref<Building> first;
   ForEachInSphere<DictionaryColliderBuilding>(position, radius, mask, [&](Building& hit) {
     if (!first && hit.SoBuildingTypeId() == type.id) first = hit;
@@ -64,11 +70,13 @@ Ref<Building> BuildingUtilities::GetBuildingAroundPositionOfType(Vec3 position, 
   return first;
 }
 
-std::vector<Ref<Building>> BuildingUtilities::GetBuildingsThatCollisionWithBounds(const Bounds& bounds, LayerMask mask) {
+std::vector<Ref<Building>> BuildingUtilities::GetBuildingsThatCollisionWithBounds(const Bounds& bounds,
+                                                                                  LayerMask mask) {
   std::vector<Ref<Building>> buildings;
   HitBuffer buffer;
   for (const Collider* collider : OverlapBox(bounds, mask, buffer)) {
-    if (Building* building = DictionaryColliderBuilding::Instance->GetComponent(collider)) buildings.push_back(building);
+    if (Building* building = DictionaryColliderBuilding::Instance->GetComponent(collider))
+      buildings.push_back(building);
   }
   return buildings;
 }

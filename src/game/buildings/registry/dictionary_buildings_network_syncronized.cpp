@@ -12,7 +12,8 @@ uint16_t DictionaryBuildingsNetworkSyncronized::AddBuildingInServer(Building& bu
   return id;
 }
 
-void DictionaryBuildingsNetworkSyncronized::Add(uint16_t id, Building& building, const Ref<ScriptableEventUshort>& channel) {
+void DictionaryBuildingsNetworkSyncronized::Add(uint16_t id, Building& building,
+                                                const Ref<ScriptableEventUshort>& channel) {
   dictionaryBuildingId_Building[id] = building;
   if (channel) channel->ExecuteEvent(id);
 }
@@ -29,9 +30,13 @@ Ref<Building> DictionaryBuildingsNetworkSyncronized::operator[](uint16_t id) con
   return building ? *building : nullptr;
 }
 
-Building& DictionaryBuildingsNetworkSyncronized::GetBuildingReferenceFromBuildingId(uint16_t id) const { return *(*this)[id]; }
+Building& DictionaryBuildingsNetworkSyncronized::GetBuildingReferenceFromBuildingId(uint16_t id) const {
+  return *(*this)[id];
+}
 
-SOBuilding& DictionaryBuildingsNetworkSyncronized::GetSOBuildingFromBuildingId(uint16_t id) const { return *(*this)[id]->soBuilding; }
+SOBuilding& DictionaryBuildingsNetworkSyncronized::GetSOBuildingFromBuildingId(uint16_t id) const {
+  return *(*this)[id]->soBuilding;
+}
 
 std::vector<uint16_t> DictionaryBuildingsNetworkSyncronized::GetListAllBuildingOwnerBattleId() const {
   std::vector<uint16_t> ids;
@@ -41,7 +46,8 @@ std::vector<uint16_t> DictionaryBuildingsNetworkSyncronized::GetListAllBuildingO
   return ids;
 }
 
-std::vector<Ref<Building>> DictionaryBuildingsNetworkSyncronized::GetAllBuildingsOfPlayerIdLogin(std::string_view playerIdLogin) const {
+std::vector<Ref<Building>> DictionaryBuildingsNetworkSyncronized::GetAllBuildingsOfPlayerIdLogin(
+    std::string_view playerIdLogin) const {
   std::vector<Ref<Building>> buildings;
   for (const auto& [id, building] : dictionaryBuildingId_Building) {
     if (building->PlayerIdLogin() == playerIdLogin) buildings.push_back(building);

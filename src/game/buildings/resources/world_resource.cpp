@@ -12,14 +12,16 @@ int16_t WorldResource::GetResourceQuantity(int16_t wanted) {
 }
 
 void WorldResource::OnNetworkStart() {
-  const Vec2i cell = GridmapResources::Instance->RefGridResourcesValues().ConvertWorldPositionToGridPosition(Position().x, Position().z);
+  const Vec2i cell = GridmapResources::Instance->RefGridResourcesValues().ConvertWorldPositionToGridPosition(
+      Position().x, Position().z);
   GridmapResources::Instance->SetWalkeableNodeUsingGridPosition(cell.x, cell.y, true);
   SpatialHashResourcesValues::Instance->AddResourceInGathering(cell.x, cell.y);
 }
 
 void WorldResource::OnNetworkStop() {
   if (IsTearingDown()) return;
-  const Vec2i cell = GridmapResources::Instance->RefGridResourcesValues().ConvertWorldPositionToGridPosition(Position().x, Position().z);
+  const Vec2i cell = GridmapResources::Instance->RefGridResourcesValues().ConvertWorldPositionToGridPosition(
+      Position().x, Position().z);
   SpatialHashResourcesValues::Instance->RemoveResourceInGathering(cell.x, cell.y);
   SpatialHashResourcesValues::Instance->UpdateSectorsAroundWorldPosition(Position());
 }

@@ -6,7 +6,8 @@
 
 namespace varnokast {
 
-void DictionaryTechnologiesPlayer::SuscribeToTechnologyResearched(uint16_t id, TechnologyListener listener, bool notifyNewSuscription) {
+void DictionaryTechnologiesPlayer::SuscribeToTechnologyResearched(uint16_t id, TechnologyListener listener,
+                                                                  bool notifyNewSuscription) {
   if (id >= arrayNotifyWhenTechnologyUpgrade.size()) return;
   arrayNotifyWhenTechnologyUpgrade[id].Add(listener);
   if (notifyNewSuscription) listener(id, arrayTechnologyResearched[id]);
@@ -33,13 +34,16 @@ float DictionaryTechnologiesPlayer::GetTechnologyValueIfResearched(uint16_t id) 
   return GetIfTechnologyIsResearched(id) ? (*DictionarySOTechnology::Instance)[id]->technologyValue : 0;
 }
 
-bool DictionaryTechnologiesPlayer::CheckIfAllTechnologiesAreResearched(std::span<const Ref<SOTechnology>> technologies) const {
-  return std::ranges::all_of(technologies, [&](const Ref<SOTechnology>& technology) { return GetIfTechnologyIsResearched(technology->Id); });
+bool DictionaryTechnologiesPlayer::CheckIfAllTechnologiesAreResearched(
+    std::span<const Ref<SOTechnology>> technologies) const {
+  return std::ranges::all_of(
+      technologies, [&](const Ref<SOTechnology>& technology) { return GetIfTechnologyIsResearched(technology->Id); });
 }
 
 bool DictionaryTechnologiesPlayer::CanReseachTechnology(uint16_t id) const {
   const Ref<SOTechnology> technology = (*DictionarySOTechnology::Instance)[id];
-  return technology && !GetIfTechnologyIsResearched(id) && CheckIfAllTechnologiesAreResearched(technology->arrayTechnologiesRequired);
+  return technology && !GetIfTechnologyIsResearched(id) &&
+         CheckIfAllTechnologiesAreResearched(technology->arrayTechnologiesRequired);
 }
 
 bool DictionaryTechnologiesPlayer::CanBuyTechnology(uint16_t id) const {

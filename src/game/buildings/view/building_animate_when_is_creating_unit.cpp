@@ -1,8 +1,8 @@
 #include "game/buildings/view/building_animate_when_is_creating_unit.h"
 
 #include "game/buildings/entity/building.h"
-#include "platform/animation/animator.h"
 #include "game/buildings/production/building_queues_handle.h"
+#include "platform/animation/animator.h"
 
 namespace varnokast {
 

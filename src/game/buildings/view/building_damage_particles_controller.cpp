@@ -1,9 +1,9 @@
 #include "game/buildings/view/building_damage_particles_controller.h"
 
 #include "game/buildings/entity/building.h"
-#include "platform/render/particle_emitter.h"
 #include "game/units/entity/health_points_component.h"
 #include "game/world/fog_of_war/fog_war_setup.h"
+#include "platform/render/particle_emitter.h"
 
 namespace varnokast {
 

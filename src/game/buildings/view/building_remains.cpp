@@ -1,25 +1,27 @@
 #include "game/buildings/view/building_remains.h"
 
+#include "game/battle_ui/particles/particles_handler.h"
 #include "game/buildings/entity/building.h"
+#include "game/buildings/view/building_view.h"
 #include "game/buildings/view/viewer.h"
+#include "game/world/camera/camera_movement.h"
 #include "game/world/fog_of_war/unit_fog_war.h"
 #include "platform/audio/audio_source.h"
-#include "platform/render/particle_emitter.h"
-#include "game/battle_ui/particles/particles_handler.h"
-#include "game/buildings/view/building_view.h"
-#include "game/world/camera/camera_movement.h"
-#include "platform/render/mesh_renderer.h"
 #include "platform/render/camera_rig.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_emitter.h"
 
 namespace varnokast {
 namespace {
 
 SceneObject& CopyInPlace(const SceneObject& source, Ref<SceneObject> parent, bool active = true) {
-  return Instantiate(source, {.parent = parent, .position = source.Position(), .rotation = source.Rotation(), .active = active});
+  return Instantiate(
+      source, {.parent = parent, .position = source.Position(), .rotation = source.Rotation(), .active = active});
 }
 
 void ShowRenderers(const SceneObject& object) {
-  for (const Ref<MeshRenderer>& renderer : object.GetComponentsInChildren<MeshRenderer>(Search::WithInactive)) renderer->SetEnabled(true);
+  for (const Ref<MeshRenderer>& renderer : object.GetComponentsInChildren<MeshRenderer>(Search::WithInactive))
+    renderer->SetEnabled(true);
 }
 
 }  // namespace
@@ -61,9 +63,11 @@ void BuildingDestruction::Collapse() {
   goActualBuildRenderInClient->SetActive(false);
   audioSourceDestruction->Play();
   const auto play = [this](const WrapperParticlesDestruction& set) {
-    ParticlesHandler::Instance->ForceToCreateParticle(set.goParticles, Position() + set.goParticles->Position(), Vec3(set.particlesScale));
+    ParticlesHandler::Instance->ForceToCreateParticle(set.goParticles, Position() + set.goParticles->Position(),
+                                                      Vec3(set.particlesScale));
   };
-  play(arrayMainParticleSystemDestruction.at(Rng().Range(0, static_cast<int>(arrayMainParticleSystemDestruction.size()))));
+  play(arrayMainParticleSystemDestruction.at(
+      Rng().Range(0, static_cast<int>(arrayMainParticleSystemDestruction.size()))));
   std::ranges::for_each(arrayComplementaryParticleSystemDestruction, play);
   CameraMovement::Instance->refCameraRig->AddImpulse(0.3f, 0.5f);
 }

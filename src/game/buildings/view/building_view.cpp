@@ -1,19 +1,19 @@
 #include "game/buildings/view/building_view.h"
 
-#include "game/buildings/entity/building.h"
-#include "game/buildings/view/viewer.h"
-#include "game/buildings/view/building_remains.h"
-#include "game/world/fog_of_war/unit_fog_war.h"
 #include "game/battle_setup/players/dictionary_connection_players.h"
 #include "game/battle_ui/marks/dictionary_draw_unit_special_routes.h"
 #include "game/battle_ui/villagers/button_call_villager_to_build.h"
 #include "game/buildings/catalogue/so_building.h"
+#include "game/buildings/entity/building.h"
+#include "game/buildings/view/building_remains.h"
 #include "game/buildings/view/draw_building_health_points_component.h"
+#include "game/buildings/view/viewer.h"
 #include "game/core/extensions.h"
 #include "game/units/catalogue/so_unit_battle.h"
 #include "game/units/entity/health_points_component.h"
 #include "game/world/fog_of_war/fog_war_setup.h"
 #include "game/world/fog_of_war/unit_clear_fog_war.h"
+#include "game/world/fog_of_war/unit_fog_war.h"
 #include "game/world/nature/gridmap_nature_decoration.h"
 #include "game/world/team_color.h"
 #include "platform/animation/animator.h"
@@ -39,7 +39,8 @@ void BuildingView::OnClientStart() {
   shownFinished = building.ConstructionBuildingFinished();
   OpenEyes();
   refDrawBuildingHealthPointsComponent->SetEnabled(true);
-  if (building.cleanNatureDecorationInBounds) GridmapNatureDecoration::Instance->ClearNatureDecorationInBounds(building.boundsBuilding);
+  if (building.cleanNatureDecorationInBounds)
+    GridmapNatureDecoration::Instance->ClearNatureDecorationInBounds(building.boundsBuilding);
 
   building.onStageChanged.Add({this, &BuildingView::ShowStage});
   building.onFinished.Add({this, &BuildingView::OnFinished});
@@ -51,7 +52,9 @@ void BuildingView::OnClientStart() {
   if (!IsOwner()) return;
   constexpr float kFirstRallyDistance = 8;
   const bool produces = !building.soBuilding->arraySoUnitCreateCostThatCanCreate.empty();
-  building.RpcSetPositionToAction(produces ? ExtensionRamdom::RandomPointXZInCircunferenceAroundPosition(Position(), kFirstRallyDistance) : Position());
+  building.RpcSetPositionToAction(
+      produces ? ExtensionRamdom::RandomPointXZInCircunferenceAroundPosition(Position(), kFirstRallyDistance)
+               : Position());
 }
 
 void BuildingView::OnClientStop() {
@@ -59,7 +62,8 @@ void BuildingView::OnClientStop() {
   const Placement here{.position = Position(), .rotation = GetObject().Rotation()};
   if (!refBuilding->RefHealthPointsComponent().IsDeath()) {
     CreateBuildingAfterBattleFinished::Setup(*this);
-  } else if (HasAny(FogWarSetup::Instance->GetWorldBoundsVisibilityState(refBuilding->boundsBuilding), VisibilityStateInFogWar::FullVisible)) {
+  } else if (HasAny(FogWarSetup::Instance->GetWorldBoundsVisibilityState(refBuilding->boundsBuilding),
+                    VisibilityStateInFogWar::FullVisible)) {
     Instantiate(prefabBuildingDestruction, here).Setup(*this);
   } else {
     Instantiate(prefabBuildDestructionInFogOfWar, here).Setup(*this);
@@ -72,12 +76,14 @@ void BuildingView::ShowMarks() {
 }
 
 void BuildingView::ShowStage() {
-  for (const Ref<SceneObject>& stage : refBuilding->arrayContructionLevel) stage->SetActive(&*stage == &ActualRendererInClient());
+  for (const Ref<SceneObject>& stage : refBuilding->arrayContructionLevel)
+    stage->SetActive(&*stage == &ActualRendererInClient());
 }
 
 void BuildingView::OpenEyes() {
   const Ref<SOUnitBattle> figures = refBuilding->SoUnitBattleInsideBuilding();
-  if (!figures || !refBuilding->ConstructionBuildingFinished() || RelationToViewer(PlayerIdLogin()) == Relation::Enemy) return;
+  if (!figures || !refBuilding->ConstructionBuildingFinished() || RelationToViewer(PlayerIdLogin()) == Relation::Enemy)
+    return;
   refUnitClearFogWar->SetVisionRange(figures->visionRange);
   refUnitClearFogWar->SetEnabled(true);
 }
@@ -86,7 +92,8 @@ void BuildingView::OnFinished() {
   if (std::exchange(shownFinished, true)) return;
   OpenEyes();
   if (!refUnitBoundsStaticFogWar->IsHide()) onCompleted.Raise();
-  if (IsLocalPlayer()) DictionaryDrawUnitSpecialRoutes::Instance->OnBuildingBattleIdRemoved(refBuilding->BuildingBattleId());
+  if (IsLocalPlayer())
+    DictionaryDrawUnitSpecialRoutes::Instance->OnBuildingBattleIdRemoved(refBuilding->BuildingBattleId());
 }
 
 void BuildingView::OnReciveDamage() {
@@ -108,8 +115,10 @@ void BuildingView::UpdateTransformPositionToSpawn() {
   const Vec3 point = refBuilding->PositionToSpawn();
   goSpriteSelected->SetActive(refBuilding->BuildingIsSelected());
   transformPositionToSpawn->SetPosition(point);
-  if (DistanceXZ(point, Position()) > 0.1f) transformPositionToSpawn->SetRotation(LookRotation(FromXZ(XZ(point - Position()))));
-  transformPositionToSpawn->SetActive(IsOwner() && refBuilding->BuildingIsSelected() && !refBuilding->boundsBuilding.Contains(point));
+  if (DistanceXZ(point, Position()) > 0.1f)
+    transformPositionToSpawn->SetRotation(LookRotation(FromXZ(XZ(point - Position()))));
+  transformPositionToSpawn->SetActive(IsOwner() && refBuilding->BuildingIsSelected() &&
+                                      !refBuilding->boundsBuilding.Contains(point));
 }
 
 }  // namespace varnokast

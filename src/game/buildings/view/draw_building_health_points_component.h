@@ -22,7 +22,8 @@ class DrawBuildingHealthPointsComponent : public Component {
   void OnUpdate() override;
 
   AUTHORED(DrawBuildingHealthPointsComponent, Component,
-           (refBuilding, refUnitBoundsStaticFogWar, healthBarColor, healthBarColorAlly, healthBarColorEnemy, positionYOffset))
+           (refBuilding, refUnitBoundsStaticFogWar, healthBarColor, healthBarColorAlly, healthBarColorEnemy,
+            positionYOffset))
 };
 
 }  // namespace varnokast

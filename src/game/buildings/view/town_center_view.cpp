@@ -1,16 +1,16 @@
 #include "game/buildings/view/town_center_view.h"
 
-#include "game/buildings/entity/building.h"
-#include "game/battle_ui/local_battle.h"
-#include "platform/tween/tween.h"
-#include "platform/ui/ui_image.h"
 #include "game/battle_ui/hud/feed_back_recive_attack_from_enemy.h"
+#include "game/battle_ui/local_battle.h"
 #include "game/battle_ui/selection/units_selection.h"
 #include "game/battle_ui/sound/play_music_battle.h"
+#include "game/buildings/entity/building.h"
 #include "game/buildings/selection/buildings_selection.h"
 #include "game/units/entity/health_points_component.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/controls/ui_button.h"
 #include "platform/ui/ui_group.h"
+#include "platform/ui/ui_image.h"
 
 namespace varnokast {
 
@@ -21,7 +21,8 @@ void TownCenterView::OnClientStart() {
 Sequence TownCenterView::CouBindInterface() {
   co_await Until([] { return static_cast<bool>(FindByTag("ButtonBackToTownCenter", Search::WithInactive)); });
   svActualCameraPositionTarget->SetValue(Position());
-  if (const Ref<PlayMusicBattle> music = PlayMusicBattle::FindInstanceInScene()) music->transformTownCenterInputAutority = GetObject();
+  if (const Ref<PlayMusicBattle> music = PlayMusicBattle::FindInstanceInScene())
+    music->transformTownCenterInputAutority = GetObject();
 
   const Ref<SceneObject> button = FindByTag("ButtonBackToTownCenter", Search::WithInactive);
   button->GetComponent<UiButton>()->onClick.Add({this, &TownCenterView::OnButtonBackToTownCenterPressed});

@@ -26,7 +26,8 @@ class TownCenterView : public NetworkBehaviourReconnect {
 
   Ref<UiImage> imageTownCenterHealthBar;
 
-  AUTHORED(TownCenterView, NetworkBehaviourReconnect, (refBuilding, svActualCameraPositionTarget, gradientTownCenterHealthBar))
+  AUTHORED(TownCenterView, NetworkBehaviourReconnect,
+           (refBuilding, svActualCameraPositionTarget, gradientTownCenterHealthBar))
 };
 
 }  // namespace varnokast

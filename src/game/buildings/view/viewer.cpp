@@ -1,9 +1,9 @@
 #include "game/buildings/view/viewer.h"
 
-#include "game/world/team_color.h"
-#include "platform/render/mesh_renderer.h"
 #include "game/battle_setup/players/dictionary_connection_players.h"
 #include "game/battle_setup/players/player_objects.h"
+#include "game/world/team_color.h"
+#include "platform/render/mesh_renderer.h"
 
 namespace varnokast {
 
