@@ -41,9 +41,9 @@ void SendMessagesToDiscord::SendMessageToDiscordBattle1vs1Result(const std::stri
   PostNotice(fmt::format("**{}** destruyo el imperio de {}.", NameForNotice(winner), NameForNotice(loser)));
 }
 
-void SendMessagesToDiscord::AnnounceSearch(std::string_view mode) {
+void SendMessagesToDiscord::AnnounceSearch(std::string_view afterName) {
   const std::string& name = Authentication::Current().PlayerName();
-  if (!name.empty()) PostNotice(fmt::format("**{}** esta buscando batalla {}.", NameForNotice(name), mode));
+  if (!name.empty()) PostNotice(fmt::format("**{}{}", NameForNotice(name), afterName));
 }
 
 }  // namespace varnokast
