@@ -66,13 +66,13 @@ TEST(RealMatch, TwoGamesMeetOnOneMapAndTheOneThatStaysWins) {
     }
 
     EXPECT_THAT(ana.Logged("On a stand: "), SizeIs(2));
-    EXPECT_THAT(ana.Logged("Catalogue ids of "), SizeIs(testing::Ge(2)));
+    EXPECT_THAT(ana.Logged("Catalogue ids of empire 1"), testing::ElementsAre(testing::ContainsRegex("units [1-9]")));
     for (const char* fact : {"On a stand: ", "Catalogue ids of ", "The battle starts on "}) {
       EXPECT_EQ(ana.Logged(fact), bruno.Logged(fact));
     }
 
     bruno.Process().Signal(SIGTERM);
-    EXPECT_EQ(bruno.Process().Wait(), 0);
+    EXPECT_EQ(bruno.Process().Wait(), 0) << bruno.Output();
     ASSERT_TRUE(Eventually([&] { return servicesLog().find(" is over") != std::string::npos; })) << servicesLog();
     for (const GameProcess* game : {&ana, &bruno}) EXPECT_THAT(game->Logged(" error "), IsEmpty());
     winner = ana.Logged("PlayerID: ").at(0);
