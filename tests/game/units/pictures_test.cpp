@@ -1,0 +1,36 @@
+#include "game/world/camera/camera_movement.h"
+#include "game/core/scriptable_value.h"
+#include "support/armies.h"
+#include "support/pictures.h"
+
+namespace varnokast {
+
+namespace {
+
+TEST(UnitPictures, AFightShowsBothArmiesAndTheirWounds) {
+  TestBattle battle({.mode = BattleMode::BattleCustom, .empires = {0, 1}, .graphics = true});
+  const Vec2 middle{80, 80};
+  battle.Run(2);
+  battle.Phone(0);
+  Content::Current().Load<ScriptableValueVector3>("world/camera_values/svActualCameraPositionTarget").SetValue(FromXZ(middle));
+
+  battle.Server();
+  const std::array kinds{"swordsman", "spearman", "melee_cavalry", "hero", "archer", "skirmisher", "ranged_cavalry", "villager", "melee_siege", "ranged_siege"};
+  for (uint8_t seat = 0; seat < 2; ++seat) {
+    for (int index = 0; index < 20; ++index) {
+      const Vec2 offset(static_cast<float>(7 + index / 5 * 2), static_cast<float>(index % 5 * 2 - 4));
+      SpawnUnit(kinds[index % 10], seat, middle + (seat == 0 ? -offset : offset))->RpcSetPositionToMoveAttacking(middle);
+    }
+  }
+  battle.Phone(0);
+  const auto isEnemysBar = [](Color color) { return std::abs(color.r - 0.91f) + std::abs(color.g - 0.28f) + std::abs(color.b - 0.235f) < 0.05f; };
+  const Rect centre{{340, 160}, {940, 560}};
+  battle.Run(1);
+  const float before = ShareOf(Screenshot(battle, "armies_meet"), isEnemysBar, centre);
+  battle.Run(4);
+  EXPECT_GT(ShareOf(Screenshot(battle, "armies_fight"), isEnemysBar, centre), before + 0.0002f);
+}
+
+}  // namespace
+
+}  // namespace varnokast

@@ -1,0 +1,175 @@
+#include "game/units/damage/dealer_all_damager_maker.h"
+#include "game/units/battlefield.h"
+#include "game/units/registry/battle_formations.h"
+#include "game/units/registry/layer_mask_setup_for_collisions.h"
+
+namespace varnokast {
+
+namespace {
+
+using enum UnitBehaviours;
+
+using Soldiers = Battlefield;
+ON_HOST_AND_SERVER(Soldiers);
+
+TEST_P(Soldiers, MarchPastAnEnemyWhenToldToAndDefendWhereTheWayEnds) {
+  const Ref<Unit> soldier = Spawn("swordsman", 0, {-15, 0});
+  const Ref<Unit> bystander = Spawn("villager", 1, {0, 2});
+  Order(soldier, [](Unit& unit) { unit.RpcSetPositionToMove(kMiddle + Vec2(15, 0)); });
+  battle.RunUntil([&] { return BehaviourOf(soldier) == Defend; });
+  EXPECT_LT(DistanceTo(soldier, {15, 0}), 0.6f);
+  EXPECT_EQ(HealthOf(bystander), 40);
+
+  Order(soldier, [](Unit& unit) { unit.RpcSetPositionToMove({1e9f, 80}); });
+  battle.RunUntil([&] { return BehaviourOf(soldier) == Defend; }, 60);
+  battle.Run(1);
+  battle.Phone(0);
+  EXPECT_GT(soldier->Position().x, 140);
+  EXPECT_LT(Distance(CopyOf(soldier)->Position(), soldier->Position()), 0.02f);
+}
+
+TEST_P(Soldiers, StrikeAtTheirPaceForDamagePlusBonusLessArmour) {
+  const Ref<Unit> spearman = Spawn("spearman", 0);
+  const Ref<Unit> rider = Spawn("melee_cavalry", 1, {1.5f, 0});
+  rider->RefUnitBehaviour().SetBehaviourIdle(rider->Position());
+  std::vector<double> blows;
+  DealerAllDamagerMaker::Instance->OnUnitsDamage_DamagerMaker_DamageApplied.Add([&](const DamagerMaker&, int16_t damage) {
+    EXPECT_EQ(damage, 6 + 16 - 2);
+    blows.push_back(battle.Now());
+  });
+  battle.RunUntil([&] { return !rider; });
+  ASSERT_EQ(blows.size(), 5u) << "and the sixth kills";
+  EXPECT_NEAR(blows[4] - blows[3], 0.5 + 1.2, 0.1);
+  battle.RunUntil([&] { return BehaviourOf(spearman) == Defend; }, 2);
+}
+
+TEST_P(Soldiers, ChaseWhatTheySeeUnlessTheyHoldTheirGround) {
+  const Ref<Unit> holder = Spawn("swordsman", 0);
+  Order(holder, [](Unit& unit) { unit.RefUnitBehaviour().RpcSetUnitStateDefend(); });
+  const Ref<Unit> prey = Spawn("villager", 1, {5, 0});
+  battle.Run(3);
+  EXPECT_LT(DistanceTo(holder, {}), 0.1f);
+
+  const Ref<Unit> friendly = Spawn("villager", 0, {-2, 0});
+  Order(holder, [&](Unit& unit) { unit.RpcSetPositionToAttackUnits(kMiddle, {friendly->UnitBattleId(), prey->UnitBattleId()}); });
+  battle.RunUntil([&] { return !prey; });
+  EXPECT_EQ(HealthOf(friendly), 40);
+
+  const Ref<Unit> next = Spawn("villager", 1, {11, 0});
+  battle.RunUntil([&] { return !next; });
+}
+
+TEST_P(Soldiers, PatrolBackAndForthAndResumeAfterAFight) {
+  const Ref<Unit> guard = Spawn("melee_cavalry", 0, {-12, 0});
+  const Ref<Unit> intruder = Spawn("villager", 1, {6, 5});
+  Order(guard, [](Unit& unit) { unit.RpcAddPositionToPatrolRoute(kMiddle + Vec2(12, 0)); });
+  battle.RunUntil([&] { return !intruder; });
+  for (const float end : {-12, 12, -12}) battle.RunUntil([&] { return DistanceTo(guard, {end, 0}) < 1; });
+  EXPECT_EQ(BehaviourOf(guard), Patrol);
+}
+
+TEST_P(Soldiers, OfEveryKindBringDownABuildingEvenFromInsideTheirMinimumRange) {
+  for (const char* kind : {"swordsman", "archer", "melee_cavalry", "melee_siege", "ranged_siege"}) {
+    SCOPED_TRACE(kind);
+    const Ref<Building> house = Raise("house", 1, kMiddle);
+    house->RefHealthPointsComponent().SetHealthPointsMax(40);
+    house->RefHealthPointsComponent().SetHealthPoints(40);
+    const Ref<Unit> soldier = Spawn(kind, 0, {kind == std::string("ranged_siege") ? -3 : -14, 0});
+    Order(soldier, [&](Unit& unit) { unit.RpcSetPositionToAttackBuildings(kMiddle, {house->BuildingBattleId()}); });
+    battle.RunUntil([&] { return !house; });
+    battle.RunUntil([&] { return BehaviourOf(soldier) == Defend; }, 3);
+    Order(soldier, [](Unit& unit) { unit.RpcSacrificeUnit(); });
+    EXPECT_FALSE(soldier);
+  }
+}
+
+TEST_P(Soldiers, OfTwoMixedArmiesFightToTheEnd) {
+  std::array<std::vector<Ref<Unit>>, 2> armies;
+  const std::array kinds{"swordsman", "spearman", "melee_cavalry", "archer", "skirmisher", "ranged_cavalry", "melee_siege", "ranged_siege"};
+  for (uint8_t seat = 0; seat < 2; ++seat) {
+    for (int index = 0; index < 24; ++index) {
+      const Vec2 offset(static_cast<float>(12 + index / 6 * 2), static_cast<float>(index % 6 * 2 - 5));
+      armies[seat].push_back(Spawn(kinds[index / 3], seat, seat == 0 ? -offset : offset));
+    }
+  }
+  const auto alive = [&](int seat) { return std::ranges::count_if(armies[seat], [](const Ref<Unit>& unit) { return unit != nullptr; }); };
+  for (int round = 0; round < 24 && alive(0) > 0 && alive(1) > 0; ++round) {
+    for (const auto& army : armies) {
+      for (const Ref<Unit>& unit : army) {
+        if (unit && BehaviourOf(unit) == Defend) unit->RefUnitBehaviour().SetBehaviourMoveToPositionAttacking(FromXZ(kMiddle));
+      }
+    }
+    battle.Run(5);
+  }
+  EXPECT_EQ(std::min(alive(0), alive(1)), 0);
+}
+
+TEST_P(Soldiers, OfABeatenPlayerRunAndTakeNoMoreOrders) {
+  const Ref<Unit> soldier = Spawn("swordsman", 0);
+  soldier->RefUnitBehaviour().SetBehaviourRunToDeath();
+  Order(soldier, [](Unit& unit) { unit.RpcSetPositionToMove(kMiddle); });
+  battle.Run(7);
+  EXPECT_EQ(BehaviourOf(soldier), RunToDeath);
+  EXPECT_NEAR(DistanceTo(soldier, {}), 10, 0.6f);
+}
+
+TEST_P(Soldiers, GainLevelsAndResearchWhetherTheyWereBornBeforeOrAfter) {
+  const Ref<Unit> old = Spawn("swordsman", 0);
+  old->RemoveHealthPoints(10);
+  Research(0, "veterans");
+  Research(0, "armor_1");
+  const Ref<Unit> young = Spawn("swordsman", 0, {2, 0});
+  const Ref<Unit> foreign = Spawn("swordsman", 1, {30, 0});
+  battle.Step(3);
+  battle.Phone(0);
+  for (const auto& [unit, level, health, armor] : {std::tuple(old, 1, 78, 3), {young, 1, 88, 3}, {foreign, 0, 70, 1}}) {
+    EXPECT_EQ(CopyOf(unit)->LevelUnit(), level);
+    EXPECT_EQ(HealthOf(CopyOf(unit)), health);
+    EXPECT_EQ(CopyOf(unit)->RefUnitStats().Armor(), armor);
+  }
+}
+
+using Hits = Battlefield;
+ON_HOST_AND_SERVER(Hits);
+
+TEST_P(Hits, OverAnAreaLandAfterTheirDelayAndFadeTowardsTheRim) {
+  const Ref<Unit> catapult = Spawn("ranged_siege", 0, {-30, 0});
+  const Ref<Unit> own = Spawn("villager", 0, {0, 1});
+  const std::array victims{Spawn("villager", 1), Spawn("villager", 1, {3.9f, 0}), Spawn("villager", 1, {0, -5})};
+  DealerAllDamagerMaker::Instance->AddDamagerMakerArea(*catapult, 4, false, FromXZ(kMiddle), LayerMaskSetupForCollisions::UnitLayerOf(1), {}, 1);
+  catapult->ForceRemoveHealthPoints(999);
+  battle.Run(0.9f);
+  EXPECT_EQ(HealthOf(victims[0]), 40);
+  battle.Run(0.2f);
+  EXPECT_FALSE(victims[0]);
+  EXPECT_EQ(HealthOf(victims[1]), 40 - 17);
+  EXPECT_EQ(HealthOf(victims[2]), 40);
+  EXPECT_EQ(HealthOf(own), 40);
+}
+
+TEST_P(Hits, LeaveABuildingCrumblingInSilenceUntilItIsRepaired) {
+  const Ref<Building> house = Raise("house", 0, kMiddle);
+  HealthPointsComponent& health = house->RefHealthPointsComponent();
+  const auto half = static_cast<int16_t>(health.HealthPointsMax() / 2);
+  health.SetHealthPoints(half);
+  battle.Run(3);
+  EXPECT_EQ(health.HealthPoints(), half - 20);
+  EXPECT_FALSE(health.CanPlaySoundHealthLose());
+  health.SetHealthPoints(health.HealthPointsMax());
+  battle.Run(3);
+  EXPECT_EQ(health.HealthPoints(), health.HealthPointsMax());
+  EXPECT_TRUE(health.CanPlaySoundHealthLose());
+}
+
+TEST(Formations, PutTheFullRowBeyondThePointAndCentreTheRest) {
+  const std::vector<uint16_t> ids{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  const auto offsets = BattleFormations::FormationSquare(ids, Quat());
+  for (const auto& [id, expected] : {std::pair(0, Vec3(3.3f, 0, 0.55f)), {6, {-3.3f, 0, 0.55f}}, {7, {1.1f, 0, -0.55f}}, {8, {0, 0, -0.55f}}}) {
+    EXPECT_LT(Distance(offsets.at(id), expected), 0.001f) << id;
+  }
+  EXPECT_TRUE(IsZero(BattleFormations::FormationSquare({ids.data(), 1}, Euler({0, 70, 0})).at(0)));
+}
+
+}  // namespace
+
+}  // namespace varnokast

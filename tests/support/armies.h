@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/units/behaviours/unit_behaviour.h"
+#include "game/units/entity/health_points_component.h"
+#include "game/units/entity/unit.h"
+#include "support/battle.h"
+
+namespace varnokast {
+
+// These work on the current runtime of a battle.
+
+/// For the server: a unit of that seat's empire, such as "archer", or of the content id of any other cost.
+Ref<Unit> SpawnUnit(const std::string& kind, uint8_t seat, Vec2 place);
+/// For the server: has the seat research one of empires/technologies.
+void Research(uint8_t seat, const std::string& technology);
+
+inline int HealthOf(const Ref<Unit>& unit) { return unit->RefHealthPointsComponent().HealthPoints(); }
+inline UnitBehaviours BehaviourOf(const Ref<Unit>& unit) { return unit->RefUnitBehaviour().ActualUnitBehaviour(); }
+/// This peer's copy of a unit of the server.
+Ref<Unit> CopyOf(const Ref<Unit>& unit);
+
+}  // namespace varnokast
