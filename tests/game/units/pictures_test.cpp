@@ -16,12 +16,15 @@ TEST(UnitPictures, AFightShowsBothArmiesAndTheirWounds) {
 
   battle.Server();
   const std::array kinds{"swordsman", "spearman", "melee_cavalry", "hero", "archer", "skirmisher", "ranged_cavalry", "villager", "melee_siege", "ranged_siege"};
+  std::vector<Ref<Unit>> units;
   for (uint8_t seat = 0; seat < 2; ++seat) {
     for (int index = 0; index < 20; ++index) {
       const Vec2 offset(static_cast<float>(7 + index / 5 * 2), static_cast<float>(index % 5 * 2 - 4));
-      SpawnUnit(kinds[index % 10], seat, middle + (seat == 0 ? -offset : offset))->RpcSetPositionToMoveAttacking(middle);
+      units.push_back(SpawnUnit(kinds[index % 10], seat, middle + (seat == 0 ? -offset : offset)));
     }
   }
+  battle.Step(5);
+  for (const Ref<Unit>& unit : units) unit->RpcSetPositionToMoveAttacking(middle);
   battle.Phone(0);
   const auto isEnemysBar = [](Color color) { return std::abs(color.r - 0.91f) + std::abs(color.g - 0.28f) + std::abs(color.b - 0.235f) < 0.05f; };
   const Rect centre{{340, 160}, {940, 560}};

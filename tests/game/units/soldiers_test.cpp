@@ -1,6 +1,7 @@
 #include "game/units/damage/dealer_all_damager_maker.h"
 #include "game/units/battlefield.h"
 #include "game/units/registry/battle_formations.h"
+#include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/registry/layer_mask_setup_for_collisions.h"
 
 namespace varnokast {
@@ -159,6 +160,24 @@ TEST_P(Hits, LeaveABuildingCrumblingInSilenceUntilItIsRepaired) {
   battle.Run(3);
   EXPECT_EQ(health.HealthPoints(), health.HealthPointsMax());
   EXPECT_TRUE(health.CanPlaySoundHealthLose());
+}
+
+TEST(Counters, WinAgainstTheSameCostOfWhatTheyAreMeantToBeat) {
+  constexpr int kBudget = 1000;
+  const std::array<std::array<std::string, 2>, 6> duels{{{"spearman", "melee_cavalry"}, {"melee_cavalry", "archer"}, {"skirmisher", "archer"}, {"archer", "spearman"}, {"swordsman", "spearman"}, {"swordsman", "skirmisher"}}};
+  for (const auto& kinds : duels) {
+    TestBattle battle({.empires = {0, 0}});
+    const auto alive = [](uint8_t seat) { return DictionaryUnitsNetworkSyncronized::Instance->GetQuantityUnitsFromPlayer(seat); };
+    for (uint8_t seat = 0; seat < 2; ++seat) {
+      for (int spent = 0, index = 0; spent < kBudget; ++index) {
+        const Ref<Unit> unit = SpawnUnit(kinds[seat], seat, Vec2(80 + (seat == 0 ? -1 : 1) * (4 + index / 8), 76 + index % 8));
+        const SOUnitCreateCost& cost = *unit->SoUnitBattle().soUnitCreateCostOwner;
+        spent += cost.woodCost + cost.goldCost + cost.foodCost;
+      }
+    }
+    battle.RunUntil([&] { return alive(0) == 0 || alive(1) == 0; }, 120);
+    EXPECT_GT(alive(0), 0) << kinds[0] << " lost to " << alive(1) << " " << kinds[1];
+  }
 }
 
 TEST(Formations, PutTheFullRowBeyondThePointAndCentreTheRest) {
