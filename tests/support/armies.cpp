@@ -1,4 +1,5 @@
 #include "support/armies.h"
+
 #include "game/battle_setup/empires/dictionary_so_empires_battle.h"
 #include "game/battle_setup/players/player_objects.h"
 #include "game/buildings/catalogue/so_technology.h"
@@ -10,7 +11,10 @@ namespace varnokast {
 
 Ref<Unit> SpawnUnit(const std::string& kind, uint8_t seat, Vec2 place) {
   Content& content = Content::Current();
-  const Ref<SOUnitCreateCost> cost = kind.ends_with("/cost") ? content.Load<SOUnitCreateCost>(kind) : DictionarySOUnitType::Instance->GetSOUnitCreateCost(seat, content.Load<SOUnitType>("units/types/" + kind));
+  const Ref<SOUnitCreateCost> cost =
+      kind.ends_with("/cost")
+          ? content.Load<SOUnitCreateCost>(kind)
+          : DictionarySOUnitType::Instance->GetSOUnitCreateCost(seat, content.Load<SOUnitType>("units/types/" + kind));
   Unit& unit = Unit::Create(*cost, FromXZ(place), TestBattle::Player(seat));
   unit.Spawn(TestBattle::Player(seat).RefNetworkConnection);
   return unit;

@@ -20,10 +20,13 @@ class Battlefield : public testing::TestWithParam<BattleMode> {
     battle.Server();
   }
 
-  static Ref<Unit> Spawn(const std::string& kind, uint8_t seat, Vec2 offset = {}) { return SpawnUnit(kind, seat, kMiddle + offset); }
+  static Ref<Unit> Spawn(const std::string& kind, uint8_t seat, Vec2 offset = {}) {
+    return SpawnUnit(kind, seat, kMiddle + offset);
+  }
 
   static SOBuildingCreateCost& BuildingCost(const std::string& kind, uint8_t seat) {
-    return Content::Current().Load<SOBuildingCreateCost>(fmt::format("empires/{}/buildings/{}/cost", seat == 0 ? "revazaroriv" : "zovezivuzir", kind));
+    return Content::Current().Load<SOBuildingCreateCost>(
+        fmt::format("empires/{}/buildings/{}/cost", seat == 0 ? "revazaroriv" : "zovezivuzir", kind));
   }
 
   static Ref<Building> Raise(const std::string& kind, uint8_t seat, Vec2 place) {
@@ -42,10 +45,13 @@ class Battlefield : public testing::TestWithParam<BattleMode> {
     battle.Step(3);
   }
 
-  static float DistanceTo(const Ref<Unit>& unit, Vec2 offset) { return Distance(XZ(unit->Position()), kMiddle + offset); }
+  static float DistanceTo(const Ref<Unit>& unit, Vec2 offset) {
+    return Distance(XZ(unit->Position()), kMiddle + offset);
+  }
 };
 
-#define ON_HOST_AND_SERVER(Suite) \
-  INSTANTIATE_TEST_SUITE_P(Units, Suite, testing::Values(BattleMode::BattleCampaign, BattleMode::BattleCustom), [](const auto& run) { return run.index == 0 ? "Host" : "Server"; })
+#define ON_HOST_AND_SERVER(Suite)                                                                               \
+  INSTANTIATE_TEST_SUITE_P(Units, Suite, testing::Values(BattleMode::BattleCampaign, BattleMode::BattleCustom), \
+                           [](const auto& run) { return run.index == 0 ? "Host" : "Server"; })
 
 }  // namespace varnokast

@@ -1,7 +1,8 @@
-#include "game/world/camera/camera_movement.h"
-#include "game/core/scriptable_value.h"
-#include "support/armies.h"
 #include "support/pictures.h"
+
+#include "game/core/scriptable_value.h"
+#include "game/world/camera/camera_movement.h"
+#include "support/armies.h"
 
 namespace varnokast {
 
@@ -12,10 +13,13 @@ TEST(UnitPictures, AFightShowsBothArmiesAndTheirWounds) {
   const Vec2 middle{80, 80};
   battle.Run(2);
   battle.Phone(0);
-  Content::Current().Load<ScriptableValueVector3>("world/camera_values/svActualCameraPositionTarget").SetValue(FromXZ(middle));
+  Content::Current()
+      .Load<ScriptableValueVector3>("world/camera_values/svActualCameraPositionTarget")
+      .SetValue(FromXZ(middle));
 
   battle.Server();
-  const std::array kinds{"swordsman", "spearman", "melee_cavalry", "hero", "archer", "skirmisher", "ranged_cavalry", "villager", "melee_siege", "ranged_siege"};
+  const std::array kinds{"swordsman",  "spearman",       "melee_cavalry", "hero",        "archer",
+                         "skirmisher", "ranged_cavalry", "villager",      "melee_siege", "ranged_siege"};
   std::vector<Ref<Unit>> units;
   for (uint8_t seat = 0; seat < 2; ++seat) {
     for (int index = 0; index < 20; ++index) {
@@ -26,7 +30,9 @@ TEST(UnitPictures, AFightShowsBothArmiesAndTheirWounds) {
   battle.Step(5);
   for (const Ref<Unit>& unit : units) unit->RpcSetPositionToMoveAttacking(middle);
   battle.Phone(0);
-  const auto isEnemysBar = [](Color color) { return std::abs(color.r - 0.91f) + std::abs(color.g - 0.28f) + std::abs(color.b - 0.235f) < 0.05f; };
+  const auto isEnemysBar = [](Color color) {
+    return std::abs(color.r - 0.91f) + std::abs(color.g - 0.28f) + std::abs(color.b - 0.235f) < 0.05f;
+  };
   const Rect centre{{340, 160}, {940, 560}};
   battle.Run(1);
   const float before = ShareOf(Screenshot(battle, "armies_meet"), isEnemysBar, centre);

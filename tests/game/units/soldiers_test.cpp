@@ -1,5 +1,6 @@
-#include "game/units/damage/dealer_all_damager_maker.h"
 #include "game/units/battlefield.h"
+#include "game/units/catalogue/so_unit_create_cost.h"
+#include "game/units/damage/dealer_all_damager_maker.h"
 #include "game/units/registry/battle_formations.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/registry/layer_mask_setup_for_collisions.h"
@@ -34,10 +35,11 @@ TEST_P(Soldiers, StrikeAtTheirPaceForDamagePlusBonusLessArmour) {
   const Ref<Unit> rider = Spawn("melee_cavalry", 1, {1.5f, 0});
   rider->RefUnitBehaviour().SetBehaviourIdle(rider->Position());
   std::vector<double> blows;
-  DealerAllDamagerMaker::Instance->OnUnitsDamage_DamagerMaker_DamageApplied.Add([&](const DamagerMaker&, int16_t damage) {
-    EXPECT_EQ(damage, 6 + 16 - 2);
-    blows.push_back(battle.Now());
-  });
+  DealerAllDamagerMaker::Instance->OnUnitsDamage_DamagerMaker_DamageApplied.Add(
+      [&](const DamagerMaker&, int16_t damage) {
+        EXPECT_EQ(damage, 6 + 16 - 2);
+        blows.push_back(battle.Now());
+      });
   battle.RunUntil([&] { return !rider; });
   ASSERT_EQ(blows.size(), 5u) << "and the sixth kills";
   EXPECT_NEAR(blows[4] - blows[3], 0.5 + 1.2, 0.1);
@@ -52,7 +54,9 @@ TEST_P(Soldiers, ChaseWhatTheySeeUnlessTheyHoldTheirGround) {
   EXPECT_LT(DistanceTo(holder, {}), 0.1f);
 
   const Ref<Unit> friendly = Spawn("villager", 0, {-2, 0});
-  Order(holder, [&](Unit& unit) { unit.RpcSetPositionToAttackUnits(kMiddle, {friendly->UnitBattleId(), prey->UnitBattleId()}); });
+  Order(holder, [&](Unit& unit) {
+    unit.RpcSetPositionToAttackUnits(kMiddle, {friendly->UnitBattleId(), prey->UnitBattleId()});
+  });
   battle.RunUntil([&] { return !prey; });
   EXPECT_EQ(HealthOf(friendly), 40);
 
@@ -86,18 +90,22 @@ TEST_P(Soldiers, OfEveryKindBringDownABuildingEvenFromInsideTheirMinimumRange) {
 
 TEST_P(Soldiers, OfTwoMixedArmiesFightToTheEnd) {
   std::array<std::vector<Ref<Unit>>, 2> armies;
-  const std::array kinds{"swordsman", "spearman", "melee_cavalry", "archer", "skirmisher", "ranged_cavalry", "melee_siege", "ranged_siege"};
+  const std::array kinds{"swordsman",  "spearman",       "melee_cavalry", "archer",
+                         "skirmisher", "ranged_cavalry", "melee_siege",   "ranged_siege"};
   for (uint8_t seat = 0; seat < 2; ++seat) {
     for (int index = 0; index < 24; ++index) {
       const Vec2 offset(static_cast<float>(12 + index / 6 * 2), static_cast<float>(index % 6 * 2 - 5));
       armies[seat].push_back(Spawn(kinds[index / 3], seat, seat == 0 ? -offset : offset));
     }
   }
-  const auto alive = [&](int seat) { return std::ranges::count_if(armies[seat], [](const Ref<Unit>& unit) { return unit != nullptr; }); };
+  const auto alive = [&](int seat) {
+    return std::ranges::count_if(armies[seat], [](const Ref<Unit>& unit) { return unit != nullptr; });
+  };
   for (int round = 0; round < 24 && alive(0) > 0 && alive(1) > 0; ++round) {
     for (const auto& army : armies) {
       for (const Ref<Unit>& unit : army) {
-        if (unit && BehaviourOf(unit) == Defend) unit->RefUnitBehaviour().SetBehaviourMoveToPositionAttacking(FromXZ(kMiddle));
+        if (unit && BehaviourOf(unit) == Defend)
+          unit->RefUnitBehaviour().SetBehaviourMoveToPositionAttacking(FromXZ(kMiddle));
       }
     }
     battle.Run(5);
@@ -137,7 +145,8 @@ TEST_P(Hits, OverAnAreaLandAfterTheirDelayAndFadeTowardsTheRim) {
   const Ref<Unit> catapult = Spawn("ranged_siege", 0, {-30, 0});
   const Ref<Unit> own = Spawn("villager", 0, {0, 1});
   const std::array victims{Spawn("villager", 1), Spawn("villager", 1, {3.9f, 0}), Spawn("villager", 1, {0, -5})};
-  DealerAllDamagerMaker::Instance->AddDamagerMakerArea(*catapult, 4, false, FromXZ(kMiddle), LayerMaskSetupForCollisions::UnitLayerOf(1), {}, 1);
+  DealerAllDamagerMaker::Instance->AddDamagerMakerArea(*catapult, 4, false, FromXZ(kMiddle),
+                                                       LayerMaskSetupForCollisions::UnitLayerOf(1), {}, 1);
   catapult->ForceRemoveHealthPoints(999);
   battle.Run(0.9f);
   EXPECT_EQ(HealthOf(victims[0]), 40);
@@ -164,13 +173,21 @@ TEST_P(Hits, LeaveABuildingCrumblingInSilenceUntilItIsRepaired) {
 
 TEST(Counters, WinAgainstTheSameCostOfWhatTheyAreMeantToBeat) {
   constexpr int kBudget = 1000;
-  const std::array<std::array<std::string, 2>, 6> duels{{{"spearman", "melee_cavalry"}, {"melee_cavalry", "archer"}, {"skirmisher", "archer"}, {"archer", "spearman"}, {"swordsman", "spearman"}, {"swordsman", "skirmisher"}}};
+  const std::array<std::array<std::string, 2>, 6> duels{{{"spearman", "melee_cavalry"},
+                                                         {"melee_cavalry", "archer"},
+                                                         {"skirmisher", "archer"},
+                                                         {"archer", "spearman"},
+                                                         {"swordsman", "spearman"},
+                                                         {"swordsman", "skirmisher"}}};
   for (const auto& kinds : duels) {
     TestBattle battle({.empires = {0, 0}});
-    const auto alive = [](uint8_t seat) { return DictionaryUnitsNetworkSyncronized::Instance->GetQuantityUnitsFromPlayer(seat); };
+    const auto alive = [](uint8_t seat) {
+      return DictionaryUnitsNetworkSyncronized::Instance->GetQuantityUnitsFromPlayer(seat);
+    };
     for (uint8_t seat = 0; seat < 2; ++seat) {
       for (int spent = 0, index = 0; spent < kBudget; ++index) {
-        const Ref<Unit> unit = SpawnUnit(kinds[seat], seat, Vec2(80 + (seat == 0 ? -1 : 1) * (4 + index / 8), 76 + index % 8));
+        const Ref<Unit> unit =
+            SpawnUnit(kinds[seat], seat, Vec2(80 + (seat == 0 ? -1 : 1) * (4 + index / 8), 76 + index % 8));
         const SOUnitCreateCost& cost = *unit->SoUnitBattle().soUnitCreateCostOwner;
         spent += cost.woodCost + cost.goldCost + cost.foodCost;
       }
@@ -183,7 +200,8 @@ TEST(Counters, WinAgainstTheSameCostOfWhatTheyAreMeantToBeat) {
 TEST(Formations, PutTheFullRowBeyondThePointAndCentreTheRest) {
   const std::vector<uint16_t> ids{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
   const auto offsets = BattleFormations::FormationSquare(ids, Quat());
-  for (const auto& [id, expected] : {std::pair(0, Vec3(3.3f, 0, 0.55f)), {6, {-3.3f, 0, 0.55f}}, {7, {1.1f, 0, -0.55f}}, {8, {0, 0, -0.55f}}}) {
+  for (const auto& [id, expected] :
+       {std::pair(0, Vec3(3.3f, 0, 0.55f)), {6, {-3.3f, 0, 0.55f}}, {7, {1.1f, 0, -0.55f}}, {8, {0, 0, -0.55f}}}) {
     EXPECT_LT(Distance(offsets.at(id), expected), 0.001f) << id;
   }
   EXPECT_TRUE(IsZero(BattleFormations::FormationSquare({ids.data(), 1}, Euler({0, 70, 0})).at(0)));

@@ -12,11 +12,14 @@ class Specials : public Battlefield {
  protected:
   using Skull = MechanicEmpireZovezivuzirSkullHeadToResurrect;
 
-  static UnitBehaviourHero& HeroOf(const Unit& unit) { return dynamic_cast<UnitBehaviourHero&>(unit.RefUnitBehaviour()); }
+  static UnitBehaviourHero& HeroOf(const Unit& unit) {
+    return dynamic_cast<UnitBehaviourHero&>(unit.RefUnitBehaviour());
+  }
 
   static std::vector<Ref<Unit>> Raised() {
     std::vector<Ref<Unit>> units;
-    for (const auto& mark : FindAllByType<MechanicEmpireZovezivuzirAlreadyRessurected>()) units.push_back(mark->GetComponent<Unit>());
+    for (const auto& mark : FindAllByType<MechanicEmpireZovezivuzirAlreadyRessurected>())
+      units.push_back(mark->GetComponent<Unit>());
     return units;
   }
 };
@@ -96,7 +99,8 @@ TEST_P(Specials, WreckingBonesHurtOnlyWhileTheyWalk) {
 TEST_P(Specials, TheBossSweepsACrowdAndFleesOnlyOnceItsBlowIsOver) {
   const Ref<Unit> boss = Spawn("empires/gaia/units/mini_boss/cost", 1);
   std::vector<Ref<Unit>> crowd;
-  for (int index = 0; index < 6; ++index) crowd.push_back(Spawn("villager", 0, XZ(AngleAxis(60.0f * static_cast<float>(index), kUp) * kForward * 2.0f)));
+  for (int index = 0; index < 6; ++index)
+    crowd.push_back(Spawn("villager", 0, XZ(AngleAxis(60.0f * static_cast<float>(index), kUp) * kForward * 2.0f)));
   battle.RunUntil([&] { return BehaviourOf(boss) == UnitBehaviours::AttackUnits; });
   battle.Run(0.3f);
   boss->RefUnitBehaviour().SetBehaviourRunToDeath();

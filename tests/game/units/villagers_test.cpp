@@ -17,14 +17,16 @@ class Villagers : public Battlefield {
 
   static void PlaceSite(const std::string& kind, Vec2 place) {
     const SOBuildingCreateCost& cost = BuildingCost(kind, 0);
-    auto& site = Instantiate(TestBattle::Player(0).RefBuildingCreation->prefabTemplateBaseToBuilding, {.position = FromXZ(place)});
+    auto& site = Instantiate(TestBattle::Player(0).RefBuildingCreation->prefabTemplateBaseToBuilding,
+                             {.position = FromXZ(place)});
     site.Setup(cost, TestBattle::Player(0));
     site.Spawn(TestBattle::Player(0).RefNetworkConnection);
   }
 
   static std::vector<Ref<Building>> BuildingsNear(Vec2 place) {
     std::vector<Ref<Building>> buildings = FindAllByType<Building>();
-    std::erase_if(buildings, [&](const Ref<Building>& building) { return Distance(XZ(building->Position()), place) > 15; });
+    std::erase_if(buildings,
+                  [&](const Ref<Building>& building) { return Distance(XZ(building->Position()), place) > 15; });
     return buildings;
   }
 };
@@ -44,9 +46,11 @@ TEST_P(Villagers, TwentyGatherAllThreeResourcesAndNoneGetsStuck) {
   std::vector<Worker> workers(20);
   for (size_t index = 0; index < workers.size(); ++index) {
     const auto& [resource, storage] = jobs[index < 10 ? 0 : 1 + index % 2];
-    Worker& worker = workers[index] = {SpawnUnit("villager", 0, storage + Vec2(0.1f * static_cast<float>(index), 4)), battle.Now()};
+    Worker& worker =
+        workers[index] = {SpawnUnit("villager", 0, storage + Vec2(0.1f * static_cast<float>(index), 4)), battle.Now()};
     AsVillager(*worker.unit).RefUnitBehaviourVillager().OnResourceDelivered.Add([&](ResourceAmounts load) {
-      delivered = {Wrap<int16_t>(delivered.wood + load.wood), Wrap<int16_t>(delivered.gold + load.gold), Wrap<int16_t>(delivered.food + load.food)};
+      delivered = {Wrap<int16_t>(delivered.wood + load.wood), Wrap<int16_t>(delivered.gold + load.gold),
+                   Wrap<int16_t>(delivered.food + load.food)};
       worker.lastDelivery = battle.Now();
     });
     Order(worker.unit, [&](Unit& unit) { AsVillager(unit).RpcSetPositionToMoveToResource(resource); });
@@ -58,12 +62,15 @@ TEST_P(Villagers, TwentyGatherAllThreeResourcesAndNoneGetsStuck) {
       // Only a resource that has run out is a reason to rest.
       const bool rests = BehaviourOf(worker.unit) == UnitBehaviours::Idle;
       ASSERT_TRUE(rests ? second > 120 && &worker >= &workers[10] : battle.Now() - worker.lastDelivery < 45)
-          << "villager " << &worker - workers.data() << (rests ? " rests" : " is stuck") << " in second " << second << " at " << worker.unit->Position().x << ", " << worker.unit->Position().z;
+          << "villager " << &worker - workers.data() << (rests ? " rests" : " is stuck") << " in second " << second
+          << " at " << worker.unit->Position().x << ", " << worker.unit->Position().z;
     }
   }
   EXPECT_GT(std::min({delivered.wood, delivered.gold, delivered.food}), 600);
   battle.Step(3);
-  EXPECT_EQ(Stocks().Stocks(), (ResourceAmounts{Wrap<int16_t>(before.wood + delivered.wood), Wrap<int16_t>(before.gold + delivered.gold), Wrap<int16_t>(before.food + delivered.food)}));
+  EXPECT_EQ(Stocks().Stocks(),
+            (ResourceAmounts{Wrap<int16_t>(before.wood + delivered.wood), Wrap<int16_t>(before.gold + delivered.gold),
+                             Wrap<int16_t>(before.food + delivered.food)}));
 }
 
 TEST_P(Villagers, CarryExactlyWhatLeavesTheResourceAndWaitForAStorage) {
@@ -88,7 +95,10 @@ TEST_P(Villagers, SentTogetherRaiseOneBuildingThenTheNextSiteThenRepair) {
     builders.push_back(Spawn("villager", 0, {-14, index - 4}));
     Order(builders.back(), [](Unit& unit) { AsVillager(unit).RpcSetPositionToBuildBuildingClientSide(kMiddle); });
   }
-  const auto allRest = [&] { return std::ranges::all_of(builders, [](const Ref<Unit>& unit) { return BehaviourOf(unit) == UnitBehaviours::Idle; }); };
+  const auto allRest = [&] {
+    return std::ranges::all_of(builders,
+                               [](const Ref<Unit>& unit) { return BehaviourOf(unit) == UnitBehaviours::Idle; });
+  };
   battle.RunUntil(allRest, 60);
   const std::vector<Ref<Building>> buildings = BuildingsNear(kMiddle);
   ASSERT_EQ(buildings.size(), 2u);
