@@ -49,6 +49,7 @@ TEST(Home, WhatAPlayerChoosesSurvivesARestart) {
   EXPECT_THAT(Hand(rig).TextOf("PlayerName"), StartsWith("DoñaAna#"));
   EXPECT_TRUE(FindByName("Sceneries")->Child(2).IsActive());
   EXPECT_FALSE(FindByName("Sceneries")->Child(1).IsActive());
+  EXPECT_EQ(FindByName("Sceneries")->Child(2).Find("Captain")->Children().size(), 1u);
   EXPECT_EQ(Localization::Current().Locale(), 1);
   EXPECT_GT(GameSettings::Instance->MusicMasterVolume(), 0.8f);
   EXPECT_TRUE(GameSettings::Instance->DeselectArmyWhenSendToAnyAction());

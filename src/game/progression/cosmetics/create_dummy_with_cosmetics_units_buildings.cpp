@@ -4,6 +4,7 @@
 #include "game/core/drawing/blob_shadows.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
 #include "game/units/entity/unit.h"
+#include "game/units/view/unit_visual_upgrades_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/attachment_point.h"
 #include "platform/render/mesh_renderer.h"
@@ -31,6 +32,9 @@ Ref<SceneObject> CreateDummyWithCosmeticsUnitsBuildings::CreateUnitCaptainRepres
   figure.SetLocalPosition(localPosition);
   figure.SetLocalScale(localScale);
   figure.SetLocalRotation(localRotation);
+  if (const auto upgrades = figure.GetComponentInChildren<UnitVisualUpgradesController>(Search::WithInactive)) {
+    upgrades->SetUnitVisualsToLevel(cosmetics.unitCaptainLevelIndex);
+  }
   for (const Ref<Component>& component : figure.GetComponentsInChildren<Component>(Search::WithInactive)) {
     if (!BelongsOnAFigure(component)) DestroyImmediate(component);
   }
