@@ -7,6 +7,7 @@
 #include "game/core/panels/message_panels.h"
 #include "game/modes/outcome/battle_winner.h"
 #include "game/modes/outcome/end_panels.h"
+#include "game/progression/cosmetics/player_cosmetics_equipables_in_battle.h"
 #include "game/shell/records/player_data_from_lobby.h"
 #include "game/world/resources/gridmap_resources.h"
 #include "platform/ui/ui_text.h"
@@ -152,6 +153,31 @@ TEST(StartGate, FetchesThePlayersRecordsUntilTheServicesAnswer) {
   services.reachable = true;
   battle.Run(1);
   EXPECT_EQ(records.GetEmpireCosmetics(battle.Login(1)).empireCustomColor, "12AB34");
+}
+
+TEST(StartGate, ARecordWithoutTheEmpireGivesItsPlayerTheDefaults) {
+  TestBattle battle({.mode = BattleMode::Battle1vs1, .start = false});
+  battle.Join(0);
+  battle.Shared<TestServices>().intercept = [&](const ServiceRequest& request) -> std::optional<HttpResponse> {
+    if (!request.path.ends_with("PlayerCloudData")) return {};
+    const std::vector<WrapperPlayerLoginIdPlayerCloudData> bare{{battle.Login(0), 0}, {battle.Login(1), 1}};
+    return HttpResponse{.status = 200, .body = ToJson(bare)};
+  };
+  battle.Join(1);
+  battle.Run(1);
+
+  battle.Phone(0);
+  const PlayerCosmeticsEquipablesInBattle& cosmetics = *battle.Player(1).RefPlayerCosmeticsEquipablesInBattle;
+  EXPECT_TRUE(cosmetics.CosmeticsLoaded());
+  EXPECT_EQ(cosmetics.EmpireSelected().empireIdSelectedToBattle, 1);
+}
+
+TEST(StartGate, AMateOfAnEarlierBattleIsNoAllyInAStage) {
+  TestBattle battle({.start = false});
+  PlayerDataFromLobby::Instance->AddPlayerIdLoginToTeam({&battle.Login(1), 1});
+  battle.Join(0);
+  battle.RunToStart();
+  EXPECT_NE(battle.Player(0).PlayerTeamId, battle.Player(1).PlayerTeamId);
 }
 
 TEST(DedicatedServer, RefusesAPlayModeThatItCannotServe) {
