@@ -15,15 +15,11 @@ namespace varnokast {
 namespace {
 
 void AppendToCatalogues(uint8_t empireId) {
-  if (DictionarySOUnitBattle::Instance) {
-    DictionarySOUnitBattle::Instance->AddSOUnitBattleFromSoEmpireId(empireId);
-    DictionarySOUnitCreateCost::Instance->AddSOUnitCreateCostFromSoEmpireId(empireId);
-  }
-  if (DictionarySOBuildings::Instance) {
-    DictionarySOBuildings::Instance->AddSOBuildingFromSoEmpireId(empireId);
-    DictionarySOBuildingCreateCost::Instance->AddSOBuildingCreateCostFromEmpireId(empireId);
-    DictionarySOTechnology::Instance->AddSOTechnologyFromSoEmpireId(empireId);
-  }
+  DictionarySOUnitBattle::Instance->AddSOUnitBattleFromSoEmpireId(empireId);
+  DictionarySOUnitCreateCost::Instance->AddSOUnitCreateCostFromSoEmpireId(empireId);
+  DictionarySOBuildings::Instance->AddSOBuildingFromSoEmpireId(empireId);
+  DictionarySOBuildingCreateCost::Instance->AddSOBuildingCreateCostFromEmpireId(empireId);
+  DictionarySOTechnology::Instance->AddSOTechnologyFromSoEmpireId(empireId);
 }
 
 /// Tells the seat's own versions of the kinds of unit and building that the empires share.
