@@ -37,7 +37,7 @@ class ColliderIndex {
     if (!searched || !IsFinite(point)) return;
 
     const Vec2i middle = CellOf(XZ(point));
-    const bool everywhere = !(reach < kCellSize * (kCells / 2 - 1));
+    const bool everywhere = !(reach < kCellSize * (kCells / 2.0f - 1));
     const Vec2i low = everywhere ? middle - kCells / 2 : CellOf(XZ(point) - reach);
     const Vec2i high = everywhere ? middle + (kCells / 2 - 1) : CellOf(XZ(point) + reach);
     const int lastRing = std::max({middle.x - low.x, middle.y - low.y, high.x - middle.x, high.y - middle.y});

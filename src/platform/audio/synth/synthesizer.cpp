@@ -82,7 +82,8 @@ void FadeOutAt(Pcm& mix, size_t frames) {
   mix.samples.resize(frames * mix.channels);
   const size_t fade = frames / 8;
   for (size_t i = 0; i < fade * mix.channels; ++i) {
-    const float progress = static_cast<float>(i / mix.channels) / fade;
+    const size_t frame = i / mix.channels;
+    const float progress = static_cast<float>(frame) / fade;
     mix.samples[mix.samples.size() - 1 - i] *= 0.5f - 0.5f * std::cos(kPi * progress);
   }
 }

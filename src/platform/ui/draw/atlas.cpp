@@ -87,7 +87,7 @@ const AtlasRegion& Atlas::MaskRegion(const CornerMask& mask) {
 }
 
 const AtlasRegion& Atlas::PictureRegion(const std::string& name, float pixelSize) {
-  const int side = PictureSizeStep(std::min<float>(pixelSize, kAtlasSide / 2));
+  const int side = PictureSizeStep(std::min<float>(pixelSize, kAtlasSide / 2.0f));
   const auto [entry, isNew] = pictures[name].try_emplace(side);
   if (!isNew) return entry->second;
 
