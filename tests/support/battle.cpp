@@ -103,7 +103,7 @@ void TestBattle::Quit(size_t index) {
 size_t TestBattle::AddPhone(BattleMode mode) {
   const size_t index = phones.size();
   Runtime& phone = *phones.emplace_back(&Start(fmt::format("phone{}", index)));
-  if (options.graphics && index == 0) AddGraphics();
+  if (options.graphics && index == 0) AddGraphics(options.screenSize);
   for (const char* kept : {"shell/persistent", "world/catalogues", "empires/registry"}) {
     Instantiate(Content::Current().Load<SceneObject>(kept));
   }

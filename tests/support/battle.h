@@ -19,6 +19,7 @@ struct BattleOptions {
   std::string map = "world/maps/proving_ground";
   /// Gives the first phone offscreen graphics.
   bool graphics = false;
+  Vec2i screenSize{1280, 720};  ///< of those graphics
   /// When false the phones are only signed in, and the test lets them `Join`.
   bool start = true;
 };

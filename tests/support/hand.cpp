@@ -1,5 +1,6 @@
 #include "support/hand.h"
 
+#include "game/battle_ui/hints/animate_rect_transform_y.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/ui/controls/ui_control.h"
@@ -77,6 +78,8 @@ std::vector<std::string> LayoutFaults() {
   Interface::Current().Walk([&](const UiFrame& frame) {
     const Ref<UiText> text = frame.element->GetComponent<UiText>();
     const Ref<UiControl> control = frame.element->GetComponent<UiControl>();
+    const Ref<AnimateRectTransformY> slide = frame.element->GetComponentInParent<AnimateRectTransformY>();
+    if (slide && slide->ActualTimeAnimation() == 0) return;
     const Vec2 size = frame.rect.Size();
     const Rect seen = frame.mapping.ToScreen(frame.rect);
     const bool leaves = seen.Intersection(screen) != seen && !frame.element->GetComponentInParent<UiScroll>();

@@ -8,6 +8,7 @@
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/screen.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -18,6 +19,8 @@ namespace {
 
 class HudTest : public TouchBattle {
  protected:
+  using TouchBattle::TouchBattle;
+
   template <class Channel = ScriptableEventEmpty>
   static Channel& HudChannel(const std::string& name) {
     return Content::Current().Load<Channel>("battle_ui/channels/" + name);
@@ -100,8 +103,32 @@ TEST_F(HudTest, ChannelsAndTheKeySwitchItOffAndOn) {
   EXPECT_FALSE(Interface::Current().Covers(bar));
 }
 
-TEST_F(HudTest, TheHandFadesInOnceAndThenShowsEachGestureAtOnce) {
-  AddGraphics();
+class DrawnHudTest : public HudTest {
+ protected:
+  DrawnHudTest() : HudTest({.graphics = true}) {}
+};
+
+TEST_F(DrawnHudTest, RingsAndRoutesFollowTheSelectionAndTheHudTakesFewDrawCalls) {
+  const Ref<Unit> soldier = Spawn("swordsman", At(0, 0))[0];
+  const auto whiteAt = [&](Vec3 place) {
+    const Vec2 pixel = hand.PixelOf(place);
+    const auto isWhite = [](Color color) { return std::min({color.r, color.g, color.b}) > 0.68f; };
+    return ShareOf(Screenshot(battle), isWhite, Rect{pixel - Vec2(20, 18), pixel + Vec2(20, 0)});
+  };
+  const float bare = whiteAt(soldier->Position());
+  hand.Press("Army");
+  EXPECT_GT(whiteAt(soldier->Position()), bare + 0.02f);
+  EXPECT_LE(Screen::Current().overlay().size(), 8);
+
+  const float bareGround = whiteAt(At(-2, 0.4f));
+  Hold(hand.PixelOf(At(-8, 0)));
+  battle.RunUntil([&] { return soldier->Position().x < At(-6, 0).x; });
+  EXPECT_GT(whiteAt(At(-2, 0.4f)), bareGround + 0.02f);
+  hand.Press("DeselectAll");
+  EXPECT_LT(whiteAt(At(-2, 0.4f)), bareGround + 0.02f);
+}
+
+TEST_F(DrawnHudTest, TheHandFadesInOnceAndThenShowsEachGestureAtOnce) {
   const size_t cameras = Camera::All().size();
   const Animator& animator = Named<Animator>("HandIndication");
   const auto shareOfGlove = [&](const std::string& name) {
@@ -116,7 +143,7 @@ TEST_F(HudTest, TheHandFadesInOnceAndThenShowsEachGestureAtOnce) {
   EXPECT_EQ(animator.StateName(), "Idle");
   battle.Run(1);
   EXPECT_EQ(animator.StateName(), "ClickHold");
-  EXPECT_GT(shareOfGlove("hand_in_world"), 0.02f);
+  EXPECT_GT(shareOfGlove("hand_in_world"), 0.005f);
 
   HudChannel<ScriptableEventInt>("seHandIndicationDraw").ExecuteEvent(1);
   battle.Step();

@@ -3,6 +3,7 @@
 #include "game/battle_ui/touch_battle.h"
 #include "game/buildings/selection/buildings_selection.h"
 #include "game/units/entity/health_points_component.h"
+#include "game/world/map/so_nature_map_data.h"
 #include "game/world/resources/gridmap_resources.h"
 #include "platform/render/screen.h"
 
@@ -133,6 +134,17 @@ TEST_F(TouchTest, ATapOnAnEnemyAttacksItUnlessItIsGoneByThen) {
   EXPECT_EQ(Doing(soldier), AttackUnits);
 }
 
+TEST_F(TouchTest, WhatTheFogHidesCannotBeTouched) {
+  const Ref<Unit> soldier = Spawn("swordsman", At(-20, 0))[0];
+  const Ref<Unit> hidden = Spawn("villager", At(6, 0), 1, 1)[0];
+  const Ref<Building> house = Raise("house", At(8, 6), 1);
+  hand.Press("Army");
+  for (const Vec3 place : {hidden->Position(), house->Position()}) {
+    Tap(place);
+    EXPECT_EQ(Doing(soldier), MoveToPosition);
+  }
+}
+
 TEST_F(TouchTest, VillagersGatherFiveToAResourceAndAreCountedByIt) {
   GridmapResources::Instance->RpcSetValueToArrayPositions(NatureResourceType::Gold,
                                                           std::vector<Vec2i>{{42, 42}, {44, 42}});
@@ -171,6 +183,35 @@ TEST_F(TouchTest, VillagersBuildWhatIsTappedAndRepairWhatIsSelected) {
   EXPECT_EQ(Doing(villager), Build);
   Tap(At(-8, 4));
   EXPECT_FALSE(BuildingsSelection::Instance->ThereIsAnyBuildingSelected());
+}
+
+class OnlineTouchTest : public TouchBattle {
+ protected:
+  OnlineTouchTest() : TouchBattle({.mode = BattleMode::Battle1vs1}) {}
+};
+
+TEST_F(OnlineTouchTest, AnOrderReachesTheServerAndADeathThereLeavesTheSelection) {
+  battle.Server();
+  // The map is drawn by lot, but the ground beside a town centre is clear on all of them.
+  const Vec3 clearing = FromXZ(GridmapResources::Instance->soNatureMapData->listPositionsTownCenters.at(0)) - kForward * 8.0f;
+  const Units own = Spawn("swordsman", clearing - kRight * 4.0f, 2);
+  const Ref<Unit> enemy = Spawn("villager", clearing + kRight * 2.0f, 1, 1)[0];
+  const Ids ids = IdsOf({own});
+  const uint16_t enemyId = enemy->UnitBattleId();
+  battle.Phone();
+  LookAt(clearing);
+  hand.Press("Army");
+  EXPECT_EQ(Acting(), ids);
+  Tap(FindUnit(enemyId)->Position());
+  EXPECT_LT(DistanceXZ(SelectionGizmo::Instance->Position(), FindUnit(enemyId)->Position()), 2);
+
+  battle.Server();
+  EXPECT_EQ(Doing(own[0]), AttackUnits);
+  own[1]->ForceRemoveHealthPoints(10000);
+  battle.Run(0.5f);
+  battle.Phone();
+  EXPECT_EQ(Selected(), Ids{ids[0]});
+  EXPECT_EQ(hand.TextOf("Army"), "1");
 }
 
 TEST(TriangleDistance, IsZeroInsideAndFiniteForATriangleWithoutArea) {

@@ -3,6 +3,8 @@
 #include "game/buildings/construction/template_base_to_building.h"
 #include "game/buildings/entity/building.h"
 #include "game/units/entity/unit.h"
+#include "game/units/view/unit_view.h"
+#include "game/world/fog_of_war/fog_war_setup.h"
 #include "game/world/fog_of_war/unit_fog_war.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -10,19 +12,31 @@
 namespace varnokast {
 namespace {
 
-/// Colliders stay on under the fog of a phone that hosts the battle, since its server needs them.
-bool IsUnderFog(const Collider& collider) {
-  if (const auto unit = collider.GetComponentInParent<UnitDynamicFogWar>())
-    return unit->IsEnabled() && unit->IsHideInFogWar();
-  if (const auto building = collider.GetComponentInParent<UnitBoundsDinamycFogWar>()) return building->IsHide();
-  return false;
+// Colliders stay on under the fog of a phone that hosts the battle, since its server needs them.
+
+bool CanBeTouched(const Unit& unit) {
+  const UnitDynamicFogWar& fog = unit.GetComponent<UnitView>()->RefUnitDynamicFogWar();
+  return !fog.IsEnabled() || !fog.IsHideInFogWar();
+}
+
+bool CanBeTouched(const Building& building) {
+  return building.IsLocalPlayer() || !FogWarSetup::Instance->GetIfWorldBoundsVisibilityStateIsHideInFogWar(building.boundsBuilding);
+}
+
+/// All sites share one layer.
+bool CanBeTouched(const TemplateBaseToBuilding& site) { return site.IsOwner(); }
+
+template <class T>
+Ref<T> Touchable(const Collider& collider) {
+  const Ref<T> found = collider.GetComponentInParent<T>();
+  return found && CanBeTouched(*found) ? found : nullptr;
 }
 
 template <class T>
 Ref<T> PickFirst(const Ray& ray, LayerMask mask) {
   constexpr float kDistanceSelection = 200;
   const std::optional<RayHit> hit = CastRay(ray, kDistanceSelection, mask);
-  return hit && !IsUnderFog(*hit->collider) ? hit->collider->GetComponentInParent<T>() : nullptr;
+  return hit ? Touchable<T>(*hit->collider) : nullptr;
 }
 
 }  // namespace
@@ -38,8 +52,7 @@ Ref<TemplateBaseToBuilding> PickSite(const Ray& ray, LayerMask mask) {
 std::vector<Ref<Unit>> UnitsAround(Vec3 center, float radius, LayerMask mask) {
   std::vector<Ref<Unit>> units;
   for (const Collider* collider : OverlapSphere(center, radius, mask)) {
-    if (const Ref<Unit> unit = collider->GetComponentInParent<Unit>(); unit && !IsUnderFog(*collider))
-      units.push_back(unit);
+    if (const Ref<Unit> unit = Touchable<Unit>(*collider)) units.push_back(unit);
   }
   return units;
 }

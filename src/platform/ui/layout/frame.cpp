@@ -63,7 +63,11 @@ UiFrame UiFrame::OfChild(const PlacedElement& child) const {
   const float turn = object.LocalRotation() == Quat() ? 0 : EulerAngles(object.LocalRotation()).z;
   frame.mapping =
       mapping.Nested(child.box.min - frame.rect.min + Vec2(object.LocalPosition()), turn, Vec2(object.LocalScale()));
-  if (element->clips) frame.clip = clip.Intersection(mapping.ToScreen(rect));
+  if (element->clips) {
+    // On whole pixels, as the element itself is drawn: otherwise a line of it shows past the children that cover it.
+    const Rect seen = mapping.ToScreen(rect);
+    frame.clip = clip.Intersection({glm::floor(seen.min + 0.5f), glm::floor(seen.max + 0.5f)});
+  }
   frame.TakeLook();
   return frame;
 }
