@@ -57,10 +57,10 @@ TEST_F(RealMouse, SelectsOrdersPansAndZoomsInARealWindow) {
   battle.Run(1);
   EXPECT_GT(std::abs(Camera::Main()->Position().x - eye.x), 0.2f);
   EXPECT_LT(Camera::Main()->Position().y, eye.y);
-  EXPECT_NE(Doing(soldiers[0]), UnitBehaviours::MoveToPosition);
+  EXPECT_NE(BehaviourOf(soldiers[0]), UnitBehaviours::MoveToPosition);
 
   Click(hand.PixelOf(At(6, 3)));
-  EXPECT_EQ(Doing(soldiers[0]), UnitBehaviours::MoveToPosition);
+  EXPECT_EQ(BehaviourOf(soldiers[0]), UnitBehaviours::MoveToPosition);
 }
 
 }  // namespace

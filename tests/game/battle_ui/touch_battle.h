@@ -5,9 +5,9 @@
 #include "game/buildings/entity/building.h"
 #include "game/shell/game_settings.h"
 #include "game/units/behaviours/unit_behaviour.h"
-#include "game/units/catalogue/so_unit_create_cost.h"
 #include "game/units/entity/unit.h"
 #include "game/world/camera/camera_movement.h"
+#include "support/armies.h"
 #include "support/battle.h"
 #include "support/hand.h"
 
@@ -33,11 +33,9 @@ class TouchBattle : public testing::Test {
 
   /// In a row along X, and given the time to come to life.
   Units Spawn(const std::string& kind, Vec3 first, int count = 1, uint8_t seat = 0, float spacing = 1.2f) {
-    const auto& cost = Content::Current().Load<SOUnitCreateCost>(EmpireOf(seat) + "/units/" + kind + "/cost");
     Units units;
     for (int index = 0; index < count; ++index) {
-      units.emplace_back(Unit::Create(cost, first + kRight * (spacing * index), battle.Player(seat)));
-      units.back()->Spawn(battle.Player(seat).RefNetworkConnection);
+      units.push_back(SpawnUnit(kind, seat, XZ(first + kRight * (spacing * index))));
     }
     battle.Run(1);
     return units;
@@ -78,7 +76,6 @@ class TouchBattle : public testing::Test {
   static Ids Acting() {
     return Sorted(UnitsSelection::Instance->GetListCloneAllSelectableUnitsBattleIdToActionSelected());
   }
-  static UnitBehaviours Doing(const Ref<Unit>& unit) { return unit->RefUnitBehaviour().ActualUnitBehaviour(); }
 
   TestBattle battle;
   Hand hand{battle};

@@ -85,17 +85,17 @@ TEST_F(TouchTest, ADoubleTapAttacksOnTheWayOnlyWithTheSettingAndAStillFingerPatr
     GameSettings::Instance->SetDoubleTouchToAttackEnabled(setting);
     hand.TapWorld(At(8, 0));
     Tap(At(8, 0));
-    EXPECT_EQ(Doing(soldier), setting ? MoveToPositionAttacking : MoveToPosition);
+    EXPECT_EQ(BehaviourOf(soldier), setting ? MoveToPositionAttacking : MoveToPosition);
   }
   Hold(hand.PixelOf(At(0, 5)));
   battle.Step(3);
-  EXPECT_EQ(Doing(soldier), Patrol);
+  EXPECT_EQ(BehaviourOf(soldier), Patrol);
 }
 
 TEST_F(TouchTest, PanningAndPinchingGiveNoOrder) {
   const Ref<Unit> soldier = Spawn("swordsman", At(-8, 0))[0];
   hand.Press("Army");
-  const UnitBehaviours before = Doing(soldier);
+  const UnitBehaviours before = BehaviourOf(soldier);
 
   hand.Drag({700, 400}, {740, 400}, 2);
   hand.Drag({700, 400}, {600, 450}, 20);
@@ -110,7 +110,7 @@ TEST_F(TouchTest, PanningAndPinchingGiveNoOrder) {
   }
   Screen::Current().Post({.kind = WindowEvent::Kind::Wheel, .position = {700, 400}, .wheel = 2});
   battle.Run(1);
-  EXPECT_EQ(Doing(soldier), before);
+  EXPECT_EQ(BehaviourOf(soldier), before);
   EXPECT_TRUE(IsZero(SelectionGizmo::Instance->GetObject().LocalScale()));
   EXPECT_NE(CameraMovement::Instance->svActualCameraPositionTarget->Value(), At(0, 0));
 }
@@ -120,7 +120,7 @@ TEST_F(TouchTest, ATapOnAnEnemyAttacksItUnlessItIsGoneByThen) {
   const Ref<Building> house = Raise("house", At(3, 3), 1);
   hand.Press("Army");
   Tap(house->Position());
-  EXPECT_EQ(Doing(soldier), AttackBuildings);
+  EXPECT_EQ(BehaviourOf(soldier), AttackBuildings);
 
   const Units enemies = Spawn("villager", At(-4, -4), 2, 1, 5);
   const Vec2 doomed = hand.PixelOf(enemies[1]->Position());
@@ -131,7 +131,7 @@ TEST_F(TouchTest, ATapOnAnEnemyAttacksItUnlessItIsGoneByThen) {
   EXPECT_LT(Distance(SelectionGizmo::Instance->Position(), house->Position()), 0.1f);
 
   Tap(enemies[0]->Position());
-  EXPECT_EQ(Doing(soldier), AttackUnits);
+  EXPECT_EQ(BehaviourOf(soldier), AttackUnits);
 }
 
 TEST_F(TouchTest, WhatTheFogHidesCannotBeTouched) {
@@ -141,7 +141,7 @@ TEST_F(TouchTest, WhatTheFogHidesCannotBeTouched) {
   hand.Press("Army");
   for (const Vec3 place : {hidden->Position(), house->Position()}) {
     Tap(place);
-    EXPECT_EQ(Doing(soldier), MoveToPosition);
+    EXPECT_EQ(BehaviourOf(soldier), MoveToPosition);
   }
 }
 
@@ -169,7 +169,7 @@ TEST_F(TouchTest, VillagersBuildWhatIsTappedAndRepairWhatIsSelected) {
   const Ref<Unit> villager = Spawn("villager", At(-3, 0))[0];
   Tap(villager->Position());
   Tap(house->Position());
-  EXPECT_EQ(Doing(villager), Build);
+  EXPECT_EQ(BehaviourOf(villager), Build);
   battle.RunUntil([&] { return house->ConstructionBuildingFinished(); }, 90);
   battle.Run(3);
 
@@ -180,7 +180,7 @@ TEST_F(TouchTest, VillagersBuildWhatIsTappedAndRepairWhatIsSelected) {
   EXPECT_EQ(BuildingsSelection::Instance->ListSelectedBuildingBattleId(), Ids{house->BuildingBattleId()});
   hand.Press("Repair");
   battle.Step(3);
-  EXPECT_EQ(Doing(villager), Build);
+  EXPECT_EQ(BehaviourOf(villager), Build);
   Tap(At(-8, 4));
   EXPECT_FALSE(BuildingsSelection::Instance->ThereIsAnyBuildingSelected());
 }
@@ -193,7 +193,8 @@ class OnlineTouchTest : public TouchBattle {
 TEST_F(OnlineTouchTest, AnOrderReachesTheServerAndADeathThereLeavesTheSelection) {
   battle.Server();
   // The map is drawn by lot, but the ground beside a town centre is clear on all of them.
-  const Vec3 clearing = FromXZ(GridmapResources::Instance->soNatureMapData->listPositionsTownCenters.at(0)) - kForward * 8.0f;
+  const Vec3 clearing =
+      FromXZ(GridmapResources::Instance->soNatureMapData->listPositionsTownCenters.at(0)) - kForward * 8.0f;
   const Units own = Spawn("swordsman", clearing - kRight * 4.0f, 2);
   const Ref<Unit> enemy = Spawn("villager", clearing + kRight * 2.0f, 1, 1)[0];
   const Ids ids = IdsOf({own});
@@ -206,7 +207,7 @@ TEST_F(OnlineTouchTest, AnOrderReachesTheServerAndADeathThereLeavesTheSelection)
   EXPECT_LT(DistanceXZ(SelectionGizmo::Instance->Position(), FindUnit(enemyId)->Position()), 2);
 
   battle.Server();
-  EXPECT_EQ(Doing(own[0]), AttackUnits);
+  EXPECT_EQ(BehaviourOf(own[0]), AttackUnits);
   own[1]->ForceRemoveHealthPoints(10000);
   battle.Run(0.5f);
   battle.Phone();

@@ -20,7 +20,8 @@ bool CanBeTouched(const Unit& unit) {
 }
 
 bool CanBeTouched(const Building& building) {
-  return building.IsLocalPlayer() || !FogWarSetup::Instance->GetIfWorldBoundsVisibilityStateIsHideInFogWar(building.boundsBuilding);
+  return building.IsLocalPlayer() ||
+         !FogWarSetup::Instance->GetIfWorldBoundsVisibilityStateIsHideInFogWar(building.boundsBuilding);
 }
 
 /// All sites share one layer.
