@@ -9,8 +9,7 @@
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/world/map/so_nature_map_data.h"
 #include "game/world/resources/gridmap_resources.h"
-#include "support/battle.h"
-#include "support/hand.h"
+#include "support/armies.h"
 #include "support/pictures.h"
 #include "support/test_services.h"
 
@@ -62,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, TownCenterMode,
                                          BattleMode::BattleCustom),
                          [](const auto& test) { return std::string(EnumName(test.param)); });
 
-TEST(BeatenPlayer, LosesAllHisForcesWhileTheBattleGoesOn) {
+TEST(BeatenPlayer, SeesHisBuildingsFallAndHisUnitsFlee) {
   TestBattle battle({.mode = BattleMode::BattlePvpAll});
   battle.frameSeconds = 0.1f;
   battle.Server();
@@ -70,8 +69,8 @@ TEST(BeatenPlayer, LosesAllHisForcesWhileTheBattleGoesOn) {
   battle.Quit(1);
   battle.Run(2.5f);
   EXPECT_TRUE(BuildingsOf(battle.Login(1)).empty());
-  battle.RunUntil([&] { return UnitsOf(battle.Login(1)).empty(); });
-  EXPECT_FALSE(UnitsOf(battle.Login(0)).empty());
+  for (const Ref<Unit>& unit : UnitsOf(battle.Login(1))) EXPECT_EQ(BehaviourOf(unit), UnitBehaviours::RunToDeath);
+  EXPECT_EQ(BuildingsOf(battle.Login(0)).size(), 1);
 }
 
 TEST(Royale, TheBlightClosesInUntilOneArmyIsLeft) {

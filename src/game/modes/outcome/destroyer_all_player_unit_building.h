@@ -6,7 +6,7 @@ namespace varnokast {
 
 class Building;
 
-/// Takes a beaten player's forces off the map: his units flee to their death, and his buildings fall one by one.
+/// Takes a beaten player's forces out of the fight: his units flee, and his buildings fall one by one.
 class DestroyerAllPlayerUnitBuilding : public Component {
  public:
   static inline Published<DestroyerAllPlayerUnitBuilding> Instance;

@@ -1,0 +1,266 @@
+#include "game/battle_setup/empires/dictionary_so_empires_battle.h"
+#include "game/battle_setup/players/dictionary_connection_players.h"
+#include "game/buildings/catalogue/so_building.h"
+#include "game/buildings/catalogue/so_building_create_cost.h"
+#include "game/buildings/catalogue/so_technology.h"
+#include "game/buildings/construction/building_creation.h"
+#include "game/buildings/construction/template_base_to_building.h"
+#include "game/buildings/economy/player_population.h"
+#include "game/buildings/economy/player_resources.h"
+#include "game/buildings/entity/building.h"
+#include "game/buildings/market/building_market.h"
+#include "game/buildings/production/building_queues_handle.h"
+#include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
+#include "game/buildings/technologies/dictionary_technologies_player.h"
+#include "game/units/catalogue/so_unit_create_cost.h"
+#include "game/units/registry/dictionary_units_network_syncronized.h"
+#include "game/world/camera/camera_movement.h"
+#include "support/armies.h"
+#include "support/pictures.h"
+
+namespace varnokast {
+namespace {
+
+/// An online duel, well funded, of which the first player is the subject.
+class Economy : public testing::Test {
+ protected:
+  Economy() {
+    battle.frameSeconds = 0.1f;
+    battle.Run(1);
+    battle.Server();
+    Resources().AddResourcesQuantity({5000, 5000, 5000});
+  }
+
+  static PlayerResources& Resources() { return *TestBattle::Player(0).RefPlayerResources; }
+  static BuildingCreation& Creation() { return *TestBattle::Player(0).RefBuildingCreation; }
+  template <class T>
+  static T& Own(const std::string& id) {
+    return Content::Current().Load<T>("empires/revazaroriv/" + id);
+  }
+  static SOBuildingCreateCost& CostOf(const std::string& kind) {
+    return Own<SOBuildingCreateCost>("buildings/" + kind + "/cost");
+  }
+  static uint8_t UnitId(const std::string& kind) { return Own<SOUnitCreateCost>("units/" + kind + "/cost").Id; }
+  static SOTechnology& Technology(const std::string& name) {
+    return Content::Current().Load<SOTechnology>("empires/technologies/" + name);
+  }
+  static Building& Find(uint16_t id) { return *(*DictionaryBuildingsNetworkSyncronized::Instance)[id]; }
+  static BuildingQueuesHandle& Queues(uint16_t id) { return *Find(id).RefBuildingQueuesHandle(); }
+  static size_t Units() { return DictionaryUnitsNetworkSyncronized::Instance->GetQuantityUnitsFromPlayer(0); }
+  static uint16_t TownCenter() { return DictionaryBuildingsNetworkSyncronized::Instance->AllBuildings().front().first; }
+  static Vec3 Home() { return Find(TownCenter()).Position(); }
+  /// The cleared ground round the town centre has room for a building in each direction.
+  static Vec3 Plot(int x, int z) { return Home() + Vec3(9 * x, 0, 9 * z); }
+
+  /// Gives its id, and leaves the server current.
+  uint16_t Raise(const std::string& kind, Vec3 place, bool finished = true) {
+    battle.Server();
+    Building& building = Building::Create(CostOf(kind), place, battle.Player(0));
+    if (finished) building.SetFullBuilded();
+    building.Spawn(battle.Player(0).RefNetworkConnection);
+    battle.Run(0.3f);
+    return building.BuildingBattleId();
+  }
+
+  /// Sends from the first player's phone, lets it arrive, and leaves the server current.
+  void Send(const std::function<void()>& order) {
+    battle.Phone(0);
+    order();
+    battle.Server();
+    battle.Run(0.3f);
+  }
+
+  static ResourceAmounts Less(ResourceAmounts stocks, ResourceAmounts price, int times = 1) {
+    return {Wrap<int16_t>(stocks.wood - price.wood * times), Wrap<int16_t>(stocks.gold - price.gold * times),
+            Wrap<int16_t>(stocks.food - price.food * times)};
+  }
+
+  TestBattle battle{{.mode = BattleMode::Battle1vs1, .graphics = true}};
+};
+
+TEST_F(Economy, ASiteIsPaidForBuiltByAVillagerAndRefundedIfCancelled) {
+  const ResourceAmounts before = Resources().Stocks();
+  const int room = battle.Player(0).RefPlayerPopulation->MaxPopulationQuantity();
+  const auto order = [&](Vec3 place) {
+    Send([&] {
+      Creation().RpcCreateTemplateBaseToBuilding(CostOf("house").Id, RoundToInt(place.x), RoundToInt(place.z));
+    });
+  };
+  order({80, 0, 80});
+  EXPECT_EQ(Resources().Stocks(), Less(before, PriceOf(CostOf("house"))));
+  Send([] { FindByType<TemplateBaseToBuilding>()->RpcCancelBuilding(); });
+  EXPECT_EQ(Resources().Stocks(), before);
+
+  order(Home() + Vec3(0, 0, -6));
+  battle.RunUntil([&] { return battle.Player(0).RefPlayerPopulation->MaxPopulationQuantity() > room; }, 40);
+  EXPECT_EQ(Resources().Stocks(), Less(before, PriceOf(CostOf("house"))));
+  EXPECT_EQ(Creation().GetQuantityBuildedOfBuildingCreateCostFromId(CostOf("house").Id), 1);
+}
+
+TEST_F(Economy, ProductionWaitsForRoomAndOnlyItsOwnerSeesStocksAndQueues) {
+  const ResourceAmounts before = Resources().Stocks();
+  SOUnitCreateCost& villager = Own<SOUnitCreateCost>("units/villager/cost");
+  villager.timeToCreate = 0.2f;
+  const size_t room = battle.Player(0).RefPlayerPopulation->MaxPopulationQuantity();
+  const int ordered = static_cast<int>(room - Units()) + 2;
+  Send([&] {
+    for (int count = 0; count < ordered; ++count) Queues(TownCenter()).RpcAddUnitCreateCostToQueue(UnitId("villager"));
+  });
+  battle.Run(6);
+  EXPECT_EQ(Units(), room);
+  const ResourceAmounts after = Resources().Stocks();
+  EXPECT_EQ(after, Less(before, PriceOf(villager), ordered));
+
+  battle.Phone(0);
+  EXPECT_EQ(Resources().Stocks(), after);
+  EXPECT_EQ(Queues(TownCenter()).PendingUnitsOf(UnitId("villager")), 2);
+  battle.Phone(1);
+  EXPECT_EQ(Resources().Stocks(), ResourceAmounts());
+  EXPECT_FALSE(Find(TownCenter()).RefBuildingQueuesHandle());
+
+  battle.Server();
+  Raise("house", Plot(1, 0));
+  battle.Run(2);
+  EXPECT_EQ(Units(), room + 2);
+}
+
+TEST_F(Economy, TwoTemplesDeliverOneHeroAndTheShrineSinksForHim) {
+  for (const bool onServer : {false, true}) {
+    onServer ? battle.Server() : battle.Phone(0);
+    Own<SOUnitCreateCost>("units/hero/cost").timeToCreate = 6;
+  }
+  const size_t before = Units();
+  const uint16_t temples[] = {Raise("temple", Plot(1, 0)), Raise("temple", Plot(-1, 0))};
+  Send([&] {
+    for (const uint16_t temple : temples) Queues(temple).RpcAddUnitCreateCostToQueue(UnitId("hero"));
+  });
+  battle.Phone(0);
+  battle.Run(4);
+  Screenshot(battle, "temple");
+  battle.Run(4);
+  EXPECT_EQ(Units(), before + 1);
+  const SceneObject& shrine = *Find(temples[0]).GetObject().Find("Shrine");
+  EXPECT_NEAR(shrine.LocalPosition().y, -3.7f, 0.01f);
+
+  Send([&] {
+    Find(temples[1]).RpcDestroyBuildingFromClient();
+    DictionaryUnitsNetworkSyncronized::Instance->AllUnits().back().second->RpcSacrificeUnit();
+  });
+  battle.Run(4);
+  EXPECT_NEAR(shrine.LocalPosition().y, 0, 0.01f);
+}
+
+TEST_F(Economy, ResearchStrengthensBuildingsAndBringsIncome) {
+  Research(0, "town");
+  Technology("masonry").timeToResearch = 1;
+  const int health = Find(TownCenter()).RefHealthPointsComponent().HealthPoints();
+  Send([] { Queues(TownCenter()).RpcAddTechnologyToQueue(Technology("masonry").Id); });
+  battle.Run(1.5f);
+  EXPECT_EQ(Find(TownCenter()).RefHealthPointsComponent().HealthPoints(),
+            health + Technology("masonry").technologyValue);
+
+  const int gold = Resources().GoldQuantity();
+  Research(0, "gold_income");
+  battle.Run(10);
+  EXPECT_EQ(Resources().GoldQuantity(), gold + 2 * Technology("gold_income").technologyValue);
+}
+
+TEST_F(Economy, NoRoundTripAtTheMarketMakesAProfit) {
+  const uint16_t market = Raise("market", Plot(1, 0));
+  Research(0, "trade");
+  const auto total = [] {
+    return Resources().WoodQuantity() + Resources().GoldQuantity() + Resources().FoodQuantity();
+  };
+  for (const TradeType type :
+       {TradeType::GoldByFood, TradeType::FoodByGold, TradeType::WoodByGold, TradeType::GoldByWood}) {
+    for (int count = 0; count < 12; ++count) {
+      const int before = total();
+      Send([&] { static_cast<BuildingMarket&>(Find(market)).RpcExecuteTrade(type); });
+      ASSERT_LT(total(), before);
+    }
+  }
+}
+
+TEST_F(Economy, ATowerShootsOnlyOnceItIsFinished) {
+  const uint16_t tower = Raise("tower", {80, 0, 80}, false);
+  const Ref<Unit> intruder = SpawnUnit("villager", 1, {86, 80});
+  const int health = HealthOf(intruder);
+  battle.Run(3);
+  EXPECT_EQ(HealthOf(intruder), health);
+  Find(tower).SetFullBuilded();
+  battle.RunUntil([&] { return !intruder; }, 20);
+}
+
+TEST_F(Economy, WhatOnlyAModifiedClientWouldSendChangesNothing) {
+  const AllowLog refusals("Hacker");
+  const uint16_t market = Raise("market", Plot(1, 0));
+  const uint16_t unfinished = Raise("barracks", Plot(-1, 0), false);
+  const uint8_t foreign = Content::Current().Load<SOBuildingCreateCost>("empires/zovezivuzir/buildings/house/cost").Id;
+  const auto site = [](uint8_t costId, uint8_t x, uint8_t z) {
+    Creation().RpcCreateTemplateBaseToBuilding(costId, x, z);
+  };
+  const auto trade = [&](TradeType type) { static_cast<BuildingMarket&>(Find(market)).RpcExecuteTrade(type); };
+  const std::pair<const char*, std::function<void()>> kRequests[] = {
+      {"no such building", [&] { site(250, 80, 80); }},
+      {"another empire's building", [&] { site(foreign, 80, 80); }},
+      {"a second town centre", [&] { site(CostOf("town_center").Id, 80, 80); }},
+      {"a building not yet unlocked", [&] { site(CostOf("stable").Id, 80, 80); }},
+      {"off the map", [&] { site(CostOf("house").Id, 159, 80); }},
+      {"on top of another",
+       [&] { Creation().RpcCreateBuilding(CostOf("house").Id, RoundToInt(Home().x) + 4, RoundToInt(Home().z)); }},
+      {"no such unit", [] { Queues(TownCenter()).RpcAddUnitCreateCostToQueue(250); }},
+      {"a unit that is not offered", [] { Queues(TownCenter()).RpcAddUnitCreateCostToQueue(UnitId("hero")); }},
+      {"a unit of an unfinished building",
+       [&] { Queues(unfinished).RpcAddUnitCreateCostToQueue(UnitId("swordsman")); }},
+      {"a refund for nothing", [] { Queues(TownCenter()).RpcRemoveUnitCreateCostFromQueue(UnitId("villager")); }},
+      {"no such technology", [] { Queues(TownCenter()).RpcAddTechnologyToQueue(60'000); }},
+      {"a technology out of turn", [] { Queues(TownCenter()).RpcAddTechnologyToQueue(Technology("city").Id); }},
+      {"a zone's technology", [] { Queues(TownCenter()).RpcAddTechnologyToQueue(Technology("zone_gold").Id); }},
+      {"a trade without its technology", [&] { trade(TradeType::GoldByFood); }},
+      {"no such trade", [&] { trade(static_cast<TradeType>(3)); }},
+      {"demolishing the town centre", [] { Find(TownCenter()).RpcDestroyBuildingFromClient(); }},
+  };
+  const ResourceAmounts before = Resources().Stocks();
+  for (const auto& [name, request] : kRequests) {
+    Send(request);
+    EXPECT_EQ(Resources().Stocks(), before) << name;
+    EXPECT_EQ(DictionaryBuildingsNetworkSyncronized::Instance->AllBuildings().size(), 4) << name;
+    EXPECT_FALSE(FindByType<TemplateBaseToBuilding>()) << name;
+  }
+}
+
+TEST(Buildings, EachOfBothEmpiresRisesAndFallsWithTheSameIdOnEveryPeer) {
+  TestBattle battle({.mode = BattleMode::Battle1vs1, .graphics = true});
+  battle.frameSeconds = 0.1f;
+  for (uint8_t seat = 0; seat < 2; ++seat) {
+    const auto costs = [&] { return (*DictionarySOEmpiresBattle::Instance)[seat]->arraySOBuildingsCreateCost; };
+    std::vector<Ref<Building>> town;
+    for (size_t index = 1; index < costs().size(); ++index) {
+      battle.Phone(1);
+      const uint8_t idOnPhone = costs()[index]->Id;
+      battle.Server();
+      EXPECT_EQ(costs()[index]->Id, idOnPhone);
+      const Vec3 place(66 + 7 * ((index - 1) % 5), 0, 73 + 8 * ((index - 1) / 5));
+      town.emplace_back(Building::Create(*costs()[index], place, battle.Player(0)));
+      town.back()->Spawn(battle.Player(0).RefNetworkConnection);
+    }
+    while (!std::ranges::all_of(town, &Building::ConstructionBuildingFinished)) {
+      for (const Ref<Building>& building : town) building->BuildOrRepairBuilding();
+      battle.Step();
+    }
+    town.front()->RemoveHealthPoints(town.front()->soBuilding->healthPoints / 2);
+    battle.Phone(0);
+    CameraMovement::Instance->SetCameraPositionInmediatly({80, 0, 80});
+    battle.Run(2);
+    Screenshot(battle, fmt::format("buildings_{}", seat));
+
+    battle.Server();
+    for (const Ref<Building>& building : town) building->DestroyBuilding();
+    battle.Phone(0);
+    battle.Run(7);
+    EXPECT_EQ(DictionaryBuildingsNetworkSyncronized::Instance->AllBuildings().size(), 2);
+  }
+}
+
+}  // namespace
+}  // namespace varnokast
