@@ -1,6 +1,8 @@
 #include "game/battle_ui/marks/selection_gizmo.h"
 #include "game/battle_ui/selection/drag_box.h"
 #include "game/battle_ui/touch_battle.h"
+#include "game/buildings/construction/building_creation.h"
+#include "game/buildings/construction/template_base_to_building.h"
 #include "game/buildings/selection/buildings_selection.h"
 #include "game/units/entity/health_points_component.h"
 #include "game/world/map/so_nature_map_data.h"
@@ -183,6 +185,51 @@ TEST_F(TouchTest, VillagersBuildWhatIsTappedAndRepairWhatIsSelected) {
   EXPECT_EQ(BehaviourOf(villager), Build);
   Tap(At(-8, 4));
   EXPECT_FALSE(BuildingsSelection::Instance->ThereIsAnyBuildingSelected());
+}
+
+TEST_F(TouchTest, BuildingsAreSelectedByKindAndGiveWayToUnits) {
+  const Ref<Building> first = Raise("barracks", At(-6, 0));
+  const Ref<Building> second = Raise("barracks", At(3, 0));
+  Raise("house", At(10, 0));
+  Spawn("swordsman", At(0, -6));
+  const Ids& selected = BuildingsSelection::Instance->ListSelectedBuildingBattleId();
+  hand.TapWorld(first->Position());
+  Tap(first->Position());
+  EXPECT_EQ(selected, Ids({first->BuildingBattleId(), second->BuildingBattleId()}));
+
+  Tap(second->Position());
+  hand.Drag(hand.PixelOf(second->PositionToSpawn()), hand.PixelOf(At(6, 7)), 12);
+  EXPECT_LT(DistanceXZ(second->PositionToSpawn(), At(6, 7)), 0.5f);
+
+  hand.Press("Army");
+  EXPECT_EQ(selected, Ids());
+  hand.Press("BuildToggle");
+  hand.Press("Army");
+  EXPECT_FALSE(FindByName("BuildMenu")->IsActive());
+}
+
+TEST_F(TouchTest, AVillagerStartsTheConstructionSiteThatIsTapped) {
+  const auto& house = Content::Current().Load<SOBuildingCreateCost>(EmpireOf(0) + "/buildings/house/cost");
+  const Ref<Unit> villager = Spawn("villager", At(-6, 0))[0];
+  battle.Player(0).RefBuildingCreation->RpcCreateTemplateBaseToBuilding(house.Id, 84, 80);
+  battle.Run(0.3f);
+  ASSERT_TRUE(FindByType<TemplateBaseToBuilding>());
+  hand.Press("AllVillagers");
+  Tap(At(-8, -4));
+  ASSERT_EQ(BehaviourOf(villager), MoveToPosition);
+  Tap(At(4, 0));
+  EXPECT_EQ(BehaviourOf(villager), Build);
+  battle.RunUntil([] { return !FindByType<TemplateBaseToBuilding>(); });
+}
+
+TEST_F(TouchTest, AHeldUnitShowsItsStatsForASecondMore) {
+  const Ref<Unit> soldier = Spawn("swordsman", At(0, 0))[0];
+  Hold(hand.PixelOf(soldier->Position()));
+  battle.Run(0.8f);
+  EXPECT_EQ(hand.TextOf("UnitHealth"), std::to_string(soldier->RefUnitStats().HealthPoints()));
+  EXPECT_GT(hand.PixelOf("PanelUnitEnemyInfoInGame").y, hand.PixelOf(soldier->Position()).y);
+  battle.Run(0.5f);
+  EXPECT_FALSE(FindByName("PanelUnitEnemyInfoInGame")->IsActive());
 }
 
 class OnlineTouchTest : public TouchBattle {

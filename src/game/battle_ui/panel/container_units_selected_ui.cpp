@@ -70,7 +70,6 @@ void ContainerUnitsSelectedUI::ShowCommands() {
   buttonUnitStateAttack->interactable = buttonUnitStateDefend->interactable =
       !selection->ThereIsOnlyWorkersToActionSelected();
   buttonUnitSelectHalf->interactable = !LinesToHalve().empty();
-  buttonSacrificeUnits->interactable = selection->ThereIsAnyUnitSelected();
 }
 
 void ContainerUnitsSelectedUI::ShowSelection() {
@@ -119,11 +118,6 @@ void ContainerUnitsSelectedUI::SetStance(bool attack) {
   }
   TellPlayer(attack ? "Modo ataque activado!" : "Modo defensa activado!");
   PlayClick();
-}
-
-void ContainerUnitsSelectedUI::OnButtonSacrificeUnits() {
-  for (const uint16_t id : selection->GetListCloneAllSelectableUnitsBattleIdSelected())
-    FindUnit(id)->RpcSacrificeUnit();
 }
 
 }  // namespace varnokast

@@ -20,8 +20,6 @@ class ContainerUnitsSelectedUI : public Singleton<ContainerUnitsSelectedUI> {
   void ButtonSelectHalfUnits();
   void SetAllUnitsStateAttack() { SetStance(true); }
   void SetAllUnitsStateDefend() { SetStance(false); }
-  /// Of every selected unit, acting or not.
-  void OnButtonSacrificeUnits();
   void ShowUpContainer();
   void HideContainer();
 
@@ -51,7 +49,6 @@ class ContainerUnitsSelectedUI : public Singleton<ContainerUnitsSelectedUI> {
   Ref<UiControl> buttonUnitStateAttack;
   Ref<UiControl> buttonUnitStateDefend;
   Ref<UiControl> buttonUnitSelectHalf;
-  Ref<UiControl> buttonSacrificeUnits;
   Ref<AnimateRectTransformY> refAnimateRectTransformY;
   Ref<ScriptableEventEmpty> seHideContainerUnitsSelectedUI;
 
@@ -64,9 +61,9 @@ class ContainerUnitsSelectedUI : public Singleton<ContainerUnitsSelectedUI> {
   AUTHORED(ContainerUnitsSelectedUI, Singleton,
            (prefabButtonUnitsSelectedUI, transformToCreateButtonUnitsSelectedUI, buttonSelectAllUnitsToAction,
             textQuantityAllUnitsSelected, buttonSaveAllUnitsSelectedAsGroup, buttonUnitStateAttack,
-            buttonUnitStateDefend, buttonUnitSelectHalf, buttonSacrificeUnits, refAnimateRectTransformY,
+            buttonUnitStateDefend, buttonUnitSelectHalf, refAnimateRectTransformY,
             seHideContainerUnitsSelectedUI, SelectAllUnitsToAction, DeselectAllUnitsBattleId, ButtonSelectHalfUnits,
-            SetAllUnitsStateAttack, SetAllUnitsStateDefend, OnButtonSacrificeUnits))
+            SetAllUnitsStateAttack, SetAllUnitsStateDefend))
 };
 
 }  // namespace varnokast

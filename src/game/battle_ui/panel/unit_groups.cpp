@@ -5,7 +5,6 @@
 #include "game/core/scriptable_value.h"
 #include "game/units/catalogue/so_unit_battle.h"
 #include "game/units/entity/unit.h"
-#include "platform/ui/controls/ui_toggle.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 
@@ -49,8 +48,6 @@ void ButtonGroupUnitsUI::SelectAllUnitsOfThisGroup() {
   constexpr float kDoubleTapSeconds = 1;
   UnitsSelection::Instance->DeselectAllUnits();
   UnitsSelection::Instance->AddListSelectableUnitsAnyBehaviourType(listSelectableUnitBattleId);
-  if (const Ref<SceneObject> buildMenu = FindByTag("ToggleBuildSystem"))
-    buildMenu->GetComponent<UiToggle>()->SetOn(false);
 
   const bool isSecond = Time::Now() - timeOfFirstTap <= kDoubleTapSeconds;
   timeOfFirstTap = isSecond ? -kInfinity : Time::Now();
