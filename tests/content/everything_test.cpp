@@ -15,13 +15,11 @@ TEST(ShippedContent, WiresEveryComponent) {
   Content::Current().CheckEverything();
 
   // Building blocks that are there for designers and developers, whether or not a shipped scene happens to need them.
-  std::set<std::string_view> used = {"ClientAuthenticator",
-                                     "ConnectBotPlayerToBattleModePvp",
-                                     "BuildingPlacementProbe",
-                                     "CollectionTimer",
-                                     "PerlinNoise",
-                                     "RandomPointInBox",
-                                     "RandomPointInSphere",
+  std::set<std::string_view> used = {"ClientAuthenticator",      "ConnectBotPlayerToBattleModePvp",
+                                     "BuildingPlacementProbe",   "CollectionTimer",
+                                     "CopyRectTransformAnchor",  "ResetScrollPosition",
+                                     "SetScriptableValueToText", "PerlinNoise",
+                                     "RandomPointInBox",         "RandomPointInSphere",
                                      "SpawnerObjectPooleable"};
   for (const TypeInfo* type : AllTypes()) {
     if (used.contains(type->name) || Content::Current().TypesMade().contains(type->name) || IsMadeByCode(type->name)) {

@@ -6,10 +6,13 @@
 
 namespace varnokast {
 
-void ButtonSacrificeUnits::OnLateUpdate() { buttonSacrificeUnits->interactable = UnitsSelection::Instance->ThereIsAnyUnitSelected(); }
+void ButtonSacrificeUnits::OnLateUpdate() {
+  buttonSacrificeUnits->interactable = UnitsSelection::Instance->ThereIsAnyUnitSelected();
+}
 
 void ButtonSacrificeUnits::OnButtonSacrificeUnits() {
-  for (const uint16_t id : UnitsSelection::Instance->GetListCloneAllSelectableUnitsBattleIdSelected()) FindUnit(id)->RpcSacrificeUnit();
+  for (const uint16_t id : UnitsSelection::Instance->GetListCloneAllSelectableUnitsBattleIdSelected())
+    FindUnit(id)->RpcSacrificeUnit();
 }
 
 }  // namespace varnokast

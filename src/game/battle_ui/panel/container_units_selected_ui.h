@@ -61,9 +61,9 @@ class ContainerUnitsSelectedUI : public Singleton<ContainerUnitsSelectedUI> {
   AUTHORED(ContainerUnitsSelectedUI, Singleton,
            (prefabButtonUnitsSelectedUI, transformToCreateButtonUnitsSelectedUI, buttonSelectAllUnitsToAction,
             textQuantityAllUnitsSelected, buttonSaveAllUnitsSelectedAsGroup, buttonUnitStateAttack,
-            buttonUnitStateDefend, buttonUnitSelectHalf, refAnimateRectTransformY,
-            seHideContainerUnitsSelectedUI, SelectAllUnitsToAction, DeselectAllUnitsBattleId, ButtonSelectHalfUnits,
-            SetAllUnitsStateAttack, SetAllUnitsStateDefend))
+            buttonUnitStateDefend, buttonUnitSelectHalf, refAnimateRectTransformY, seHideContainerUnitsSelectedUI,
+            SelectAllUnitsToAction, DeselectAllUnitsBattleId, ButtonSelectHalfUnits, SetAllUnitsStateAttack,
+            SetAllUnitsStateDefend))
 };
 
 }  // namespace varnokast
