@@ -23,15 +23,16 @@ struct Lighting {
 /// The light, fog and colour grading of everything that cameras see, while it is enabled.
 class SceneLighting : public Component {
  public:
-  static inline Published<SceneLighting> Instance;
-
   Lighting lighting;
 
-  /// Plain daylight where there is none.
-  static Lighting Current() { return Instance && Instance->IsActiveAndEnabled() ? Instance->lighting : Lighting(); }
+  /// Of several, the one that was enabled first. Plain daylight where there is none.
+  static Lighting Current() { return enabledLights->empty() ? Lighting() : enabledLights->front()->lighting; }
 
  private:
-  void OnEnable() override { Instance = this; }
+  void OnEnable() override { enabledLights->insert(this); }
+  void OnDisable() override { enabledLights->erase(this); }
+
+  static inline PerRuntime<OrderedSet<Ref<SceneLighting>>> enabledLights;
 
   AUTHORED(SceneLighting, Component, (lighting))
 };

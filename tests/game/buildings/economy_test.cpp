@@ -1,5 +1,6 @@
 #include "game/battle_setup/empires/dictionary_so_empires_battle.h"
 #include "game/battle_setup/players/dictionary_connection_players.h"
+#include "game/buildings/catalogue/dictionary_so_building_create_cost.h"
 #include "game/buildings/catalogue/so_building.h"
 #include "game/buildings/catalogue/so_building_create_cost.h"
 #include "game/buildings/catalogue/so_technology.h"
@@ -12,6 +13,7 @@
 #include "game/buildings/production/building_queues_handle.h"
 #include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
 #include "game/buildings/technologies/dictionary_technologies_player.h"
+#include "game/units/catalogue/dictionary_so_unit_create_cost.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/world/camera/camera_movement.h"
@@ -227,6 +229,59 @@ TEST_F(Economy, WhatOnlyAModifiedClientWouldSendChangesNothing) {
     EXPECT_EQ(DictionaryBuildingsNetworkSyncronized::Instance->AllBuildings().size(), 4) << name;
     EXPECT_FALSE(FindByType<TemplateBaseToBuilding>()) << name;
   }
+}
+
+TEST_F(Economy, AfterManyRandomOrdersEveryCoinIsAccountedForOnServerAndPhone) {
+  const uint16_t barracks = Raise("barracks", Plot(1, 1));
+  // The stocks, and the price of all that stands, waits or is queued.
+  const auto wealth = [] {
+    ResourceAmounts sum = Resources().Stocks();
+    const auto count = [&](const auto& cost, int times = 1) { sum = Less(sum, PriceOf(cost), -times); };
+    for (const auto& site : FindAllByType<TemplateBaseToBuilding>()) count(*site->Cost());
+    const std::string& login = TestBattle::Player(0).PlayerIdLogin;
+    for (const auto& unit : DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(login)) {
+      count(*unit->SoUnitBattle().soUnitCreateCostOwner);
+    }
+    for (const auto& building :
+         DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(login)) {
+      count(*(*DictionarySOBuildingCreateCost::Instance)[building->BuildingCreateCostId()]);
+      if (!building->RefBuildingQueuesHandle()) continue;
+      for (const auto& [id, quantity] : building->RefBuildingQueuesHandle()->PendingUnits()) {
+        count(*(*DictionarySOUnitCreateCost::Instance)[id], quantity);
+      }
+    }
+    return sum;
+  };
+  const ResourceAmounts before = wealth();
+  Random random(7);
+  for (int round = 0; round < 200; ++round) {
+    Send([&] {
+      const bool soldier = random.Value() < 0.5f;
+      BuildingQueuesHandle& queues = Queues(soldier ? barracks : TownCenter());
+      const uint8_t unit = UnitId(soldier ? "spearman" : "villager");
+      const Vec3 place = Plot(random.Range(-1, 2), -1);
+      const Ref<TemplateBaseToBuilding> site = FindByType<TemplateBaseToBuilding>();
+      switch (random.Range(0, 10)) {
+        case 0:
+          return Creation().RpcCreateTemplateBaseToBuilding(CostOf("house").Id, RoundToInt(place.x),
+                                                            RoundToInt(place.z));
+        case 1:
+          return site ? site->RpcCancelBuilding() : void();
+        case 2:
+          return queues.PendingUnitsOf(unit) ? queues.RpcRemoveUnitCreateCostFromQueue(unit) : void();
+        case 3:
+          return queues.PendingUnitsOf(unit) ? queues.RpcRemoveAllUnitCreateCostFromQueue(unit) : void();
+        default:
+          return queues.RpcAddUnitCreateCostToQueue(unit);
+      }
+    });
+    ASSERT_EQ(wealth(), before) << "in round " << round;
+  }
+  EXPECT_GT(Units(), 10);
+  EXPECT_EQ(battle.Player(0).RefPlayerPopulation->CurrentPopulationQuantity(), Units());
+  battle.Phone(0);
+  EXPECT_EQ(wealth(), before);
+  EXPECT_EQ(battle.Player(0).RefPlayerPopulation->CurrentPopulationQuantity(), Units());
 }
 
 TEST(Buildings, EachOfBothEmpiresRisesAndFallsWithTheSameIdOnEveryPeer) {

@@ -7,7 +7,7 @@
 namespace varnokast {
 
 void SetupSceneBattlePreparation::DisableFog() {
-  if (SceneLighting::Instance) SceneLighting::Instance->lighting.fogColor = kClear;
+  if (sceneLighting) sceneLighting->lighting.fogColor = kClear;
 }
 
 Sequence SetupSceneBattlePreparation::CouRemoveAtStart() {

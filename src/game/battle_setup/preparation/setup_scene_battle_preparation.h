@@ -6,6 +6,7 @@
 namespace varnokast {
 
 class PlayerContainerBattlePreparation;
+class SceneLighting;
 
 /// The scenery that a phone shows until the battle starts: a platform for each player, and those who have come on it.
 class SetupSceneBattlePreparation : public NetworkBehaviour {
@@ -32,6 +33,7 @@ class SetupSceneBattlePreparation : public NetworkBehaviour {
 
   Curve acPlatformUp;
   Curve acPlatformShake;  ///< metres
+  Ref<SceneLighting> sceneLighting;
   Ref<SceneObject> goContainerSceneBattlePreparation;
   std::vector<Ref<SceneObject>> arrayGoPlatformForPlayers;
   std::vector<Ref<PlayerContainerBattlePreparation>> arrayPlayerContainerBattlePreparations;
@@ -40,7 +42,7 @@ class SetupSceneBattlePreparation : public NetworkBehaviour {
   bool alreadySetupQuantityPlayers = false;
 
   AUTHORED(SetupSceneBattlePreparation, NetworkBehaviour,
-           (acPlatformUp, acPlatformShake, goContainerSceneBattlePreparation, arrayGoPlatformForPlayers,
+           (acPlatformUp, acPlatformShake, sceneLighting, goContainerSceneBattlePreparation, arrayGoPlatformForPlayers,
             arrayPlayerContainerBattlePreparations))
 };
 
