@@ -2,6 +2,7 @@
 
 #include "game/core/scriptable_value.h"
 #include "game/world/camera/camera_movement.h"
+#include "platform/animation/animator.h"
 #include "support/armies.h"
 
 namespace varnokast {
@@ -38,6 +39,28 @@ TEST(UnitPictures, AFightShowsBothArmiesAndTheirWounds) {
   const float before = ShareOf(Screenshot(battle, "armies_meet"), isEnemysBar, centre);
   battle.Run(4);
   EXPECT_GT(ShareOf(Screenshot(battle, "armies_fight"), isEnemysBar, centre), before + 0.0002f);
+}
+
+TEST(UnitPictures, VillagersWorkWithTheToolOfTheirResourceAndCarryItsLoad) {
+  TestBattle battle({.mode = BattleMode::BattleCustom, .empires = {0, 1}, .graphics = true});
+  battle.Run(2);
+  battle.Server();
+  std::vector<Ref<Unit>> villagers;
+  for (int index = 0; index < 5; ++index) villagers.push_back(SpawnUnit("villager", 0, Vec2(24, 43 + index)));
+  battle.Step(5);
+  for (const Ref<Unit>& villager : villagers) villager->RpcSetPositionToMove({19, villager->Position().z});
+
+  battle.Phone(0);
+  Content::Current()
+      .Load<ScriptableValueVector3>("world/camera_values/svActualCameraPositionTarget")
+      .SetValue({28, 0, 45});
+  const SceneObject& model = *CopyOf(villagers[0])->transformUnit3DVisual;
+  battle.RunUntil([&] { return model.GetComponent<Animator>()->StateName() == "Wood"; });
+  EXPECT_TRUE(model.Find("Axe")->IsActive() && !model.Find("Pick")->IsActive());
+  battle.RunUntil([&] { return model.Find("Logs")->IsActive(); });
+  battle.Run(0.7f);
+  Screenshot(battle, "villagers_carry");
+  battle.RunUntil([&] { return !model.Find("Logs")->IsActive(); });
 }
 
 }  // namespace

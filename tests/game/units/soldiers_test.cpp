@@ -1,5 +1,6 @@
 #include "game/units/battlefield.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
+#include "game/units/damage/bleeding.h"
 #include "game/units/damage/dealer_all_damager_maker.h"
 #include "game/units/registry/battle_formations.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
@@ -160,10 +161,11 @@ TEST_P(Hits, OverAnAreaLandAfterTheirDelayAndFadeTowardsTheRim) {
 TEST_P(Hits, LeaveABuildingCrumblingInSilenceUntilItIsRepaired) {
   const Ref<Building> house = Raise("house", 0, kMiddle);
   HealthPointsComponent& health = house->RefHealthPointsComponent();
-  const auto half = static_cast<int16_t>(health.HealthPointsMax() / 2);
-  health.SetHealthPoints(half);
+  const auto& rules = *house->GetComponent<RemoveHealthPointsByBleedingDamageComponent>();
+  const auto low = Wrap<int16_t>(FloorToInt(health.HealthPointsMax() * rules.thresholdHealthPointsToBleeding));
+  health.SetHealthPoints(low);
   battle.Run(3);
-  EXPECT_EQ(health.HealthPoints(), half - 20);
+  EXPECT_EQ(health.HealthPoints(), low - 2 * rules.quantityHealthPoints);
   EXPECT_FALSE(health.CanPlaySoundHealthLose());
   health.SetHealthPoints(health.HealthPointsMax());
   battle.Run(3);

@@ -2,7 +2,6 @@
 
 #include "game/battle_ui/hero/button_unit_hero.h"
 #include "game/units/entity/unit.h"
-#include "game/units/heroes/special_ability_hero.h"
 #include "platform/scene/scenes.h"
 
 namespace varnokast {
@@ -54,7 +53,7 @@ Sequence UnitBehaviourHero::CouBehaviourSpecialAttack(Vec3 aim) {
   co_await Until([this] { return actualTimeReloadSpecialAbility.Get() <= 0; });
 
   actualTimeReloadSpecialAbility.Set(Data().timeReloadSpecialAbility);
-  SpecialAbilityHero& ability = Instantiate(prefabSpecialAbilityHero, {.position = aim + kUp * 0.1f});
+  SpecialAbilityHero& ability = Instantiate(Ability(), {.position = aim + kUp * 0.1f});
   ability.soUnitBattleHero = Data();
   ability.RefReconnectNetworkObject().SetOwnerIdentity(Player());
   ability.Spawn(Owner());

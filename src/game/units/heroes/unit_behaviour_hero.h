@@ -1,19 +1,17 @@
 #pragma once
 
 #include "game/units/heroes/i_unit_behaviour_hero.h"
+#include "game/units/heroes/special_ability_hero.h"
 #include "game/units/soldiers/unit_behaviour_battle.h"
 
 namespace varnokast {
 
 class ButtonUnitHero;
 class SOUnitBattleHero;
-class SpecialAbilityHero;
 
 /// A soldier with an ability that his owner aims. He walks into range, waits for the reload, and spawns its object.
 class UnitBehaviourHero : public UnitBehaviourBattle, public IUnitBehaviourHero {
  public:
-  Ref<SpecialAbilityHero> prefabSpecialAbilityHero;
-
   ServerCall<Vec3> RpcExecuteSpecialAttackAtPosition{
       this, &UnitBehaviourHero::OrderSpecialAttack, {.ownerOnly = true, .runLocally = true}};
   /// Hides the ability's circle on the owner's phone.
@@ -24,6 +22,9 @@ class UnitBehaviourHero : public UnitBehaviourBattle, public IUnitBehaviourHero 
   const Sprite& GetSpriteButtonHero() const override;
   Unit& GetUnitReference() const override;
   void ExecuteSpecialAttackAtPosition(Vec3 position) override { RpcExecuteSpecialAttackAtPosition(position); }
+
+ protected:
+  virtual Ref<SpecialAbilityHero> Ability() const = 0;
 
  private:
   void OnUpdate() override;
@@ -43,7 +44,25 @@ class UnitBehaviourHero : public UnitBehaviourBattle, public IUnitBehaviourHero 
   Synced<float> actualTimeReloadSpecialAbility{this, {.interval = 0.2f}};
   Ref<ButtonUnitHero> refButtonUnitHero;
 
-  AUTHORED(UnitBehaviourHero, UnitBehaviourBattle, (prefabSpecialAbilityHero))
+  AUTHORED(UnitBehaviourHero, UnitBehaviourBattle, ())
+};
+
+class UnitBehaviourHeroLegionaries : public UnitBehaviourHero {
+ private:
+  Ref<SpecialAbilityHero> Ability() const override { return prefabSpecialAbilityHeroLegionaries; }
+
+  Ref<SpecialAbilityHeroLegionaries> prefabSpecialAbilityHeroLegionaries;
+
+  AUTHORED(UnitBehaviourHeroLegionaries, UnitBehaviourHero, (prefabSpecialAbilityHeroLegionaries))
+};
+
+class UnitBehaviourHeroZovezivuzir : public UnitBehaviourHero {
+ private:
+  Ref<SpecialAbilityHero> Ability() const override { return prefabSpecialAbilityHeroZovezivuzir; }
+
+  Ref<SpecialAbilityHeroZovezivuzir> prefabSpecialAbilityHeroZovezivuzir;
+
+  AUTHORED(UnitBehaviourHeroZovezivuzir, UnitBehaviourHero, (prefabSpecialAbilityHeroZovezivuzir))
 };
 
 }  // namespace varnokast

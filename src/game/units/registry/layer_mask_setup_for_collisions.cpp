@@ -1,6 +1,7 @@
 #include "game/units/registry/layer_mask_setup_for_collisions.h"
 
 #include "game/battle_setup/players/dictionary_connection_players.h"
+#include "game/core/log_configurable.h"
 
 namespace varnokast {
 
@@ -20,10 +21,16 @@ const LayerMaskWrapper& LayerMaskSetupForCollisions::GetLayerMaskWrapper(uint8_t
   for (const auto& [login, player] : DictionaryConnectionPlayers::Instance->DictionaryPlayerIdLoginPlayerObjects()) {
     const LayerMask units = UnitLayerOf(player->PlayerIdCount);
     const LayerMask buildings = BuildingLayerOf(player->PlayerIdCount);
+    const auto log = [&](std::string_view role) {
+      LogConfigurable::LogServerSide(fmt::format(" argPlayerTeamId {} argPlayerCountId {} {} {}", teamId, playerIdCount,
+                                                 role, UnitLayerOf(player->PlayerIdCount).Name()));
+    };
     if (player->PlayerTeamId != teamId) {
+      log("tmpLayerUnitsEnemys");
       masks.layerMaskUnitsEnemy |= units;
       masks.layerMaskBuildingsEnemy |= buildings;
     } else if (player->PlayerIdCount != playerIdCount) {
+      log("tmpLayerUnitsAlly");
       masks.layerMaskUnitsAlly |= units;
       masks.layerMaskBuildingsAlly |= buildings;
     } else {

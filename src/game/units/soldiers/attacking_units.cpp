@@ -14,15 +14,14 @@ void UnitBehaviourBattle::EnterToBehaviourAttackUnits(Vec3) {
 }
 
 Ref<Unit> UnitBehaviourBattle::ChooseTarget() {
-  if (Stance() == UnitAttackState::Defend) return UnitsUtilities::GetRandomUnitFromList(EnemiesInReach());
+  if (Stance() == UnitAttackState::Defend)
+    return UnitsUtilities::GetRandomUnitFromList(RefreshListUnitBattleIdEnemyInAttackRange());
   return UnitsUtilities::GetUnitNearerToPositionFromCollection(Position(), refUnit->SoUnitBattle().visionRange,
-                                                               EnemiesInSight());
+                                                               RefreshListUnitBattleIdEnemyInVisionRange());
 }
 
 Sequence UnitBehaviourBattle::CouBehaviourAttackUnits() {
   Ref<Unit>& target = refActualUnitEnemyTarget;
-  // A player's order sets the stance only once this has started, and must not be lost to the old one.
-  if (target && Stance() == UnitAttackState::Defend) co_await NextFrame();
   while (true) {
     if (!target) target = ChooseTarget();
     if (!target)
@@ -30,7 +29,7 @@ Sequence UnitBehaviourBattle::CouBehaviourAttackUnits() {
 
     if (Stance() == UnitAttackState::Defend) {
       target = UnitsUtilities::GetUnitNearerToPositionFromCollection(Position(), refUnit->SoUnitBattle().attackRange,
-                                                                     EnemiesInReach());
+                                                                     RefreshListUnitBattleIdEnemyInAttackRange());
     } else {
       co_await CouMoveTowardsUnitEnemyUntilReachAttackRange();
     }
@@ -48,7 +47,8 @@ Sequence UnitBehaviourBattle::CouMoveTowardsUnitEnemyUntilReachAttackRange() {
     refUnit->SetPositionToMove(tooNear ? Position() + Normalized(away) : target->Position());
 
     if (!refUnit->UnitAttackFromDistance() && watch.IsBlockedAt(Position())) {
-      if (const Ref<Unit> blocker = UnitsUtilities::GetRandomUnitFromList(EnemiesInReach())) {
+      if (const Ref<Unit> blocker =
+              UnitsUtilities::GetRandomUnitFromList(RefreshListUnitBattleIdEnemyInAttackRange())) {
         target = blocker;
         break;
       }

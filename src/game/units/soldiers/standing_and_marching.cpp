@@ -20,7 +20,7 @@ bool UnitBehaviourBattle::HasArrived() const {
 }
 
 bool UnitBehaviourBattle::AttackWhatItSees() {
-  const Ids& seen = EnemiesInSight();
+  const Ids& seen = RefreshListUnitBattleIdEnemyInVisionRange();
   if (!UnitsUtilities::GetUnitInRangeRadiusFromHashSet(Position(), refUnit->SoUnitBattle().visionRange, seen))
     return false;
   SetBehaviourAttackUnits(Position(), false, seen.Values());
@@ -35,9 +35,9 @@ void UnitBehaviourBattle::EnterToBehaviourIdle(Vec3 position) {
 Sequence UnitBehaviourBattle::CouBehaviourDefend() {
   while (true) {
     if (Stance() == UnitAttackState::Defend) {
-      if (const Ids& near = EnemiesInReach(); !near.empty())
+      if (const Ids& near = RefreshListUnitBattleIdEnemyInAttackRange(); !near.empty())
         co_return SetBehaviourAttackUnits(Position(), false, near.Values());
-    } else if (Ids& seen = EnemiesInSight(); !seen.empty()) {
+    } else if (Ids& seen = RefreshListUnitBattleIdEnemyInVisionRange(); !seen.empty()) {
       const Vec3 enemies = UnitsUtilities::GetAverageWorldPositionOfListUnitsBattleId(seen, Position());
       SetBehaviourMoveToPositionAttacking(enemies);
       co_return SetBehaviourAttackUnitsToAllUnitsAllyAround(enemies);
@@ -66,7 +66,7 @@ Sequence UnitBehaviourBattle::CouBehaviourMoveToPositionAttacking() {
   BlockWatch watch(Position(), refUnit->SoUnitBattle().speed);
   while (!refUnit->RefFollowerEntity().ReachedEndOfPath()) {
     if (AttackWhatItSees()) co_return;
-    if (watch.IsBlockedAt(Position()) && !EnemiesInReach().empty()) break;
+    if (watch.IsBlockedAt(Position()) && !RefreshListUnitBattleIdEnemyInAttackRange().empty()) break;
     co_await NextFrame();
   }
   co_await NextFrame();

@@ -26,7 +26,7 @@ void UnitBehaviourBattle::OnUpdate() {
   AdvanceRestriction();
 }
 
-UnitBehaviourBattle::Ids& UnitBehaviourBattle::EnemiesInSight() {
+UnitBehaviourBattle::Ids& UnitBehaviourBattle::RefreshListUnitBattleIdEnemyInVisionRange() {
   constexpr size_t kFew = 5;
   Ids& seen = hashSetUnitBattleIdEnemyInVisionRange;
   const float range = RefUnitStats().VisionRange();
@@ -36,7 +36,7 @@ UnitBehaviourBattle::Ids& UnitBehaviourBattle::EnemiesInSight() {
   return seen;
 }
 
-UnitBehaviourBattle::Ids& UnitBehaviourBattle::EnemiesInReach(float range) {
+UnitBehaviourBattle::Ids& UnitBehaviourBattle::RefreshListUnitBattleIdEnemyInAttackRange(float range) {
   UnitsUtilities::GetListUnitBattleIdInAttackRange(hashSetUnitBattleIdEnemyInAttackRange, *refUnit, layerMaskUnitsEnemy,
                                                    range);
   return hashSetUnitBattleIdEnemyInAttackRange;
@@ -106,15 +106,18 @@ void UnitBehaviourBattle::OnDeath() {
   if (!IsZero(place) && !refUnit->UnitSacrified()) SetBehaviourAttackUnitsToAllUnitsAllyAround(place);
 }
 
-void UnitBehaviourBattle::SetBehaviourAttackUnitsToAllUnitsAllyAround(Vec3 place) {
+UnitBehaviourBattle::Ids& UnitBehaviourBattle::RefreshListUnitBattleIdAllyAlertRange() {
   Ids& allies = hashSetUnitBattleIdAllyInAlertRange;
   UnitsUtilities::CleanAllUnitsBattleIdByDistanceFar(allies, Position(), radiusToAlertUnitsAlly);
   if (allies.empty())
     UnitsUtilities::GetListUnitBattleIdCollisionWithSphere(allies, Position(), radiusToAlertUnitsAlly,
                                                            layerMaskUnitsAlly);
+  return allies;
+}
 
+void UnitBehaviourBattle::SetBehaviourAttackUnitsToAllUnitsAllyAround(Vec3 place) {
   // An ally that is alerted may alert this one in turn.
-  for (const uint16_t id : std::vector(allies.Values())) {
+  for (const uint16_t id : std::vector(RefreshListUnitBattleIdAllyAlertRange().Values())) {
     const Ref<Unit> unit = (*DictionaryUnitsNetworkSyncronized::Instance)[id];
     auto* ally = unit ? dynamic_cast<UnitBehaviourBattle*>(&unit->RefUnitBehaviour()) : nullptr;
     if (ally) ally->UnitBehaviourBattle::ReactToAttackFrom(place);

@@ -49,7 +49,7 @@ class UnitBehaviourBattle : public UnitBehaviour {
   /// Walks the route back and forth. With `watches` it breaks off to fight what it sees.
   Sequence CouBehaviourPatrol(bool watches);
   /// Asks afresh. A range of 0 stands for its attack range.
-  Ids& EnemiesInReach(float range = 0);
+  Ids& RefreshListUnitBattleIdEnemyInAttackRange(float range = 0);
 
   Ref<Unit> refActualUnitEnemyTarget;
   Ref<Building> refActualBuildingEnemyTarget;
@@ -88,7 +88,9 @@ class UnitBehaviourBattle : public UnitBehaviour {
   Wait WindUp(uint8_t targetSeat);
   void Release(Vec3 aim);
   /// Asks again only when few are left of those that it knew.
-  Ids& EnemiesInSight();
+  Ids& RefreshListUnitBattleIdEnemyInVisionRange();
+  /// Asks again only when none is left.
+  Ids& RefreshListUnitBattleIdAllyAlertRange();
 
   void OnReciveDamage();
   void OnDeath();

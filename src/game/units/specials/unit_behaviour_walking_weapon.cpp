@@ -35,13 +35,13 @@ void UnitBehaviourSkelbomber::ReactToAttackFrom(Vec3 place) {
 
 bool UnitBehaviourSkelbomber::TouchesEnemy() {
   const float reach = refUnit->SoUnitBattle().unitRadius + 0.5f;
-  if (!EnemiesInReach(reach).empty()) return true;
+  if (!RefreshListUnitBattleIdEnemyInAttackRange(reach).empty()) return true;
   Ids buildings;
   UnitsUtilities::GetListBuildingBattleIdInAttackRange(buildings, *refUnit, layerMaskBuildingsEnemy, reach);
   return !buildings.empty();
 }
 
-Sequence UnitBehaviourSkelbomber::CouHarmOnTheWay() {
+Sequence UnitBehaviourSkelbomber::CouExplodeWhenEnemyInRadius() {
   co_await Until([this] { return TouchesEnemy(); });
   actualTimeToRestrictAnyBehaviourChange = 100;
   refUnit->RefHealthPointsComponent().ImmuneToDamage = true;
@@ -61,14 +61,14 @@ void UnitBehaviourWreckingBones::ReactToAttackFrom(Vec3 place) {
   if (ActualUnitBehaviour() == UnitBehaviours::Idle) SetBehaviourMoveToPosition(2.0f * Position() - place);
 }
 
-Sequence UnitBehaviourWreckingBones::CouHarmOnTheWay() {
+Sequence UnitBehaviourWreckingBones::CouExecuteDamageAround() {
   for (;; co_await NextFrame()) {
     distanceWalkedToAttack += Distance(Position(), std::exchange(previousPosition, Position()));
     if (distanceWalkedToAttack <= RefUnitStats().AttackReloadTime()) continue;
     distanceWalkedToAttack = 0;
     RpcExecuteMainAttackAnimation(kNobodysSeat);
     co_await Seconds(RefUnitStats().AttackingAnimationTime());
-    if (!EnemiesInReach().empty()) RpcCreateDamageMakerOfMainAttack(XZ(previousPosition));
+    if (!RefreshListUnitBattleIdEnemyInAttackRange().empty()) RpcCreateDamageMakerOfMainAttack(XZ(previousPosition));
   }
 }
 

@@ -24,7 +24,8 @@ class UnitBehaviourWalkingWeapon : public UnitBehaviourBattle {
 /// Blows itself up when it touches an enemy. Hit while idle, it walks at its attacker.
 class UnitBehaviourSkelbomber : public UnitBehaviourWalkingWeapon {
  private:
-  Sequence CouHarmOnTheWay() override;
+  Sequence CouHarmOnTheWay() override { return CouExplodeWhenEnemyInRadius(); }
+  Sequence CouExplodeWhenEnemyInRadius();
   void ReactToAttackFrom(Vec3 place) override;
   bool TouchesEnemy();
 
@@ -35,7 +36,8 @@ class UnitBehaviourSkelbomber : public UnitBehaviourWalkingWeapon {
 class UnitBehaviourWreckingBones : public UnitBehaviourWalkingWeapon {
  private:
   void OnNetworkStart() override;
-  Sequence CouHarmOnTheWay() override;
+  Sequence CouHarmOnTheWay() override { return CouExecuteDamageAround(); }
+  Sequence CouExecuteDamageAround();
   void ReactToAttackFrom(Vec3 place) override;
 
   Vec3 previousPosition;

@@ -32,6 +32,19 @@ void UnitSounds::PlaySoundGetDamage() {
   if (Time::Now() >= quietUntil) quietUntil = Time::Now() + Play(sOSoundContainerGetDamage);
 }
 
+void UnitSoundsSkeleton::OnClientStart() {
+  lastStep = Position();
+  refUnit->RefUnitBehaviour().eventOnWeaponAttack.Add({this, &UnitSoundsSkeleton::PlayChainWhoosh});
+  refUnit->transformUnit3DVisual->GetComponent<Animator>()->onEvent.Add({this, &UnitSoundsSkeleton::PlayAttackImpact});
+}
+
+void UnitSoundsSkeleton::OnUpdate() {
+  constexpr float kStride = 1.5f;  // metres
+  if (Distance(Position(), lastStep) < kStride) return;
+  lastStep = Position();
+  PlayChainByEachStep();
+}
+
 void UnitSoundsVillager::OnClientStart() {
   refUnit.As<UnitVillager>()->RefUnitBehaviourVillager().onWorkBegan.Add(
       {this, [this](NatureResourceType kind) { work = kind; }});

@@ -38,6 +38,24 @@ class UnitSounds : public NetworkBehaviour {
             sOSoundContainerGetDamage, sOSoundContainerAttack, sOSoundContainerDeath))
 };
 
+/// Adds the chains of a great skeleton: they rattle as it walks, swing as it winds up and crash as it hits.
+class UnitSoundsSkeleton : public UnitSounds {
+ private:
+  void OnClientStart() override;
+  void OnUpdate() override;
+  void PlayChainByEachStep() const { Play(soSoundContainerChain); }
+  void PlayChainWhoosh() const { Play(soSoundContainerChainWhoosh); }
+  void PlayAttackImpact() const { Play(soSoundContainerAttackImpact); }
+
+  Ref<SOSoundContainer> soSoundContainerAttackImpact;
+  Ref<SOSoundContainer> soSoundContainerChain;
+  Ref<SOSoundContainer> soSoundContainerChainWhoosh;
+  Vec3 lastStep;
+
+  AUTHORED(UnitSoundsSkeleton, UnitSounds,
+           (soSoundContainerAttackImpact, soSoundContainerChain, soSoundContainerChainWhoosh))
+};
+
 /// Adds the sound of each swing of the tool.
 class UnitSoundsVillager : public UnitSounds {
  private:

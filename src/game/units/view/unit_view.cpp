@@ -7,6 +7,7 @@
 #include "game/units/behaviours/unit_behaviour.h"
 #include "game/units/entity/health_points_component.h"
 #include "game/units/entity/unit.h"
+#include "game/units/view/jobs_to_move_and_rotate_units.h"
 #include "game/units/view/unit_animation_controller.h"
 #include "game/units/view/unit_visual_upgrades_controller.h"
 #include "game/world/fog_of_war/unit_clear_fog_war.h"
@@ -59,26 +60,11 @@ void UnitView::LeaveStillFigure() const {
 
 void UnitView::OnLateUpdate() {
   if (!IsClient()) return;
-  if (!held) Glide();
+  if (!held) refUnitAnimationController->FollowWalkSpeed(JobsToMoveAndRotateUnits::Instance->MoveUnit(*refUnit));
   if (refUnitDynamicFogWar->IsHideInFogWar()) return;
   const Vec3 ground = FromXZ(XZ(refUnit->transformUnit3DVisual->Position()), 0.05f);
   DrawInstancedAllBlobShadows::Instance->AddBlobShadowTemporalToRender(
       Compose(ground, {}, Vec3(refUnit->SoUnitBattle().unitShadowRadius)));
-}
-
-void UnitView::Glide() const {
-  constexpr float kAtRest = 0.04f;  // metres
-  SceneObject& model = *refUnit->transformUnit3DVisual;
-  const Vec3 gap = Position() - model.Position();
-  const float distance = Length(XZ(gap));
-  const bool walks = distance > kAtRest;
-  if (!IsZero(gap)) model.SetPosition(Lerp(model.Position(), Position(), speedPositionInterpolation * Time::Delta()));
-  refUnitAnimationController->FollowWalkSpeed(walks ? distance / lenghtToNormalizeMovementLenght : 0);
-
-  const Vec3 lookAt = refUnit->RefUnitBehaviour().LookToPositionWhenExecuteActualBehaviour();
-  if (!walks && IsZero(lookAt)) return;
-  const Vec2 heading = XZ(walks ? gap : lookAt - model.Position());
-  model.SetRotation(Slerp(model.Rotation(), LookRotation(FromXZ(heading)), speedRotationInterpolation * Time::Delta()));
 }
 
 void UnitView::SetupFog() const {

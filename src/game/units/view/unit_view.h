@@ -16,9 +16,6 @@ class UnitVisualUpgradesController;
 /// The model outlives the unit: it falls, or stands frozen when the battle ends.
 class UnitView : public NetworkBehaviour {
  public:
-  float speedPositionInterpolation = 10;  ///< the share of the gap that it closes in a second
-  float speedRotationInterpolation = 12;
-  float lenghtToNormalizeMovementLenght = 1;  ///< the gap, in metres, at a full walk
   /// While set, something else places the model.
   bool held = false;
 
@@ -30,7 +27,6 @@ class UnitView : public NetworkBehaviour {
   void OnLateUpdate() override;
 
   void SetupFog() const;
-  void Glide() const;
   void ShowLevel(int level) const;
   void ShowSelection() const;
   void ShowRoute(std::optional<Vec3> patrolPoint) const;
@@ -45,9 +41,8 @@ class UnitView : public NetworkBehaviour {
   Ref<MeshRenderer> refRendererIconMiniMap;
 
   AUTHORED(UnitView, NetworkBehaviour,
-           (speedPositionInterpolation, speedRotationInterpolation, lenghtToNormalizeMovementLenght, refUnit,
-            refUnitAnimationController, refUnitVisualUpgradesController, refUnitSelectedVisual, refUnitDynamicFogWar,
-            refUnitClearFogWar, refRendererIconMiniMap))
+           (refUnit, refUnitAnimationController, refUnitVisualUpgradesController, refUnitSelectedVisual,
+            refUnitDynamicFogWar, refUnitClearFogWar, refRendererIconMiniMap))
 };
 
 }  // namespace varnokast

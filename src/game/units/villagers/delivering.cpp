@@ -33,7 +33,7 @@ Sequence UnitBehaviourVillager::CouDeliver() {
 }
 
 bool UnitBehaviourVillager::IsOwnStorage(const Building& building) const {
-  return building.GetObject().tag == fmt::format("ResourceStorage{}", PlayerIdCount());
+  return building.GetObject().tag == TagResourceStorageToDelivery();
 }
 
 Ref<Building> UnitBehaviourVillager::NearestStorage() const {

@@ -42,6 +42,10 @@ std::vector<Ref<WorldResource>> UnitBehaviourVillager::ResourcesInReach() const 
   return found;
 }
 
+bool UnitBehaviourVillager::GetIfUnitCollisionWithActualCollectResource() const {
+  return std::ranges::count(ResourcesInReach(), refWorldResourceTarget) > 0;
+}
+
 Sequence UnitBehaviourVillager::CouBehaviourMoveToPosition() {
   const PathFollower& follower = refUnit->RefFollowerEntity();
   refUnit->SetPositionToMove(lastPositionWorldResourceTarget, true);
@@ -92,7 +96,7 @@ Sequence UnitBehaviourVillager::CouBehaviourWork() {
 }
 
 Sequence UnitBehaviourVillager::CouCollectResource() {
-  if (std::ranges::count(ResourcesInReach(), refWorldResourceTarget) == 0) {
+  if (!GetIfUnitCollisionWithActualCollectResource()) {
     refWorldResourceTarget = nullptr;
     co_return;
   }

@@ -58,9 +58,11 @@ class UnitBehaviourVillager : public UnitBehaviour {
   Sequence CouCollectResource();
   Sequence CouFindMore();
   std::vector<Ref<WorldResource>> ResourcesInReach() const;
+  bool GetIfUnitCollisionWithActualCollectResource() const;
 
   // Delivering
   Sequence CouDeliver();
+  std::string TagResourceStorageToDelivery() const { return fmt::format("ResourceStorage{}", PlayerIdCount()); }
   bool IsOwnStorage(const Building& building) const;
   Ref<Building> NearestStorage() const;
   Vec3 ComputePositionMoreNearToResourceStorage(const Building& storage) const;
