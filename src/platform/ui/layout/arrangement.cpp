@@ -2,6 +2,7 @@
 
 #include "platform/ui/ui_canvas.h"
 #include "platform/ui/ui_graphic.h"
+#include "platform/ui/controls/ui_scroll.h"
 #include "platform/ui/ui_layout.h"
 
 namespace varnokast {
@@ -73,7 +74,10 @@ float HeightOf(const UiRect& element, float width);
 float WidthWithin(const UiRect& element, float space, bool stretched = false) {
   const float room = space - element.margin.Sum().x;
   if (stretched || RuleOf(element).stretches.x) return Limited(element, kX, room);
-  return element.width ? WidthOf(element) : Limited(element, kX, std::min(WidthOf(element), room));
+  const Ref<SceneObject> parent = element.GetObject().Parent();
+  const Ref<UiScroll> scroll = parent ? parent->GetComponent<UiScroll>() : nullptr;
+  if (element.width || (scroll && scroll->horizontal)) return WidthOf(element);
+  return Limited(element, kX, std::min(WidthOf(element), room));
 }
 
 /// Hands the room that is left over, or lacking, to those that grow.

@@ -1,0 +1,78 @@
+#include "game/battle_setup/start_gate/waiting_start_game.h"
+#include "game/shell/records/player_data_from_lobby.h"
+#include "game/world/camera/camera_movement.h"
+#include "game/world/nature/gridmap_nature_decoration.h"
+#include "game/world/painter/category_buttons.h"
+#include "game/world/painter/nature_painter_handle.h"
+#include "game/world/painter/paint_buttons.h"
+#include "game/world/resources/gridmap_resources.h"
+#include "game/world/walkability/grid_map_walkeability.h"
+#include "platform/ui/ui_rect.h"
+#include "support/hand.h"
+#include "support/home_screen.h"
+#include "support/pictures.h"
+
+namespace varnokast {
+namespace {
+
+template <class Button>
+void TapNumber(Hand& hand, size_t index) {
+  hand.Tap(FindAllByType<Button>().at(index)->template GetComponent<UiRect>()->ScreenRect().Center());
+}
+
+void OpenPainter(Rig& rig, Hand& hand) {
+  WaitForHome(rig);
+  hand.Press("Play");
+  hand.Press("MapPainter");
+  rig.RunUntil([&] { return NaturePainterHandle::Instance && hand.CanReach("Save"); }, 60);
+  CameraMovement::Instance->SetCameraPositionInmediatly({80, 0, 80});
+  rig.Run(1);
+}
+
+NatureResourceType ResourceAt(float x, float z) {
+  return GridmapResources::Instance->RefGridResourcesValues().GetValueFromPositionWorld(x, z);
+}
+
+TEST(MapPainter, PaintsPlacesSavesAndOpensTheRecordAgain) {
+  Rig rig;
+  LaunchGame(rig);
+  Hand hand(rig);
+  OpenPainter(rig, hand);
+
+  TapNumber<ButtonNaturePainterCategory>(hand, 0);
+  TapNumber<ButtonNatureResourceTypeToPaint>(hand, 0);
+  hand.TapWorld({80, 0, 80});
+  hand.TapWorld({70, 0, 84});
+  rig.Step(2);
+  EXPECT_EQ(ResourceAt(79, 81), NatureResourceType::Gold);
+  EXPECT_EQ(ResourceAt(83, 81), NatureResourceType::None) << "3.16 m from the middle of a 3 m brush";
+  EXPECT_FALSE(GridMapWalkeability::GetIfNodeGraphPositionIsWalkeable(79, 81));
+
+  hand.Drag({1100, 76}, {200, 76});
+  rig.Run(1);
+  EXPECT_FALSE(FindByType<ButtonNatureResourceTypeToPaint>()->GetComponent<UiRect>()->IsInView()) << "the palette scrolls";
+
+  TapNumber<ButtonBiomeTypeCategory>(hand, 0);
+  TapNumber<ButtonBiomeType>(hand, 1);
+  hand.TapWorld({70, 0, 84});
+  EXPECT_EQ(ResourceAt(69, 83), NatureResourceType::None) << "with nothing chosen the brush erases";
+
+  TapNumber<ButtonBuildingPainterCategory>(hand, 0);
+  hand.Press("BuildingType");
+  rig.Run(0.6f);
+  hand.Tap(hand.PixelOf("ConfirmPlacement"));
+  EXPECT_THAT(FindByName("TownCenters")->Children(), testing::IsEmpty()) << "the ghost stands on the gold";
+  hand.TapWorld({90.5f, 0, 84.5f});
+  rig.Run(0.6f);
+  hand.Press("ConfirmPlacement");
+  hand.Press("Save");
+  hand.Press("Exit");
+
+  OpenPainter(rig, hand);
+  EXPECT_EQ(ResourceAt(79, 81), NatureResourceType::Gold);
+  EXPECT_EQ(GridmapNatureDecoration::Instance->Biome(), NatureBiomeType::Desert);
+  EXPECT_THAT(GridmapResources::Instance->soNatureMapData->listPositionsTownCenters, testing::ElementsAre(Vec2(90, 84)));
+}
+
+}  // namespace
+}  // namespace varnokast
