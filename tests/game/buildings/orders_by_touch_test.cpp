@@ -1,0 +1,222 @@
+#include "game/battle_setup/players/dictionary_connection_players.h"
+#include "game/buildings/catalogue/so_building.h"
+#include "game/buildings/catalogue/so_building_create_cost.h"
+#include "game/buildings/catalogue/so_technology.h"
+#include "game/buildings/construction/building_creation.h"
+#include "game/buildings/economy/player_resources.h"
+#include "game/buildings/market/building_market.h"
+#include "game/buildings/market/market_trade.h"
+#include "game/buildings/menu/button_create_building_ui.h"
+#include "game/buildings/menu/panel_building_creation_cost_description.h"
+#include "game/buildings/panel/button_create_new_unit_ui.h"
+#include "game/buildings/panel/button_market_ui.h"
+#include "game/buildings/panel/button_research_technology_ui.h"
+#include "game/buildings/placement/build_system.h"
+#include "game/buildings/placement/building_template_bounds.h"
+#include "game/buildings/production/building_queues_handle.h"
+#include "game/buildings/queue_displays/queue_list_items.h"
+#include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
+#include "game/buildings/selection/buildings_selection.h"
+#include "game/buildings/technologies/dictionary_technologies_player.h"
+#include "game/units/catalogue/so_unit_create_cost.h"
+#include "game/units/registry/dictionary_units_network_syncronized.h"
+#include "game/world/camera/camera_movement.h"
+#include "platform/ui/ui_rect.h"
+#include "support/battle.h"
+#include "support/hand.h"
+#include "support/pictures.h"
+
+namespace varnokast {
+namespace {
+
+/// The first player of a duel on a dedicated server, looking at his town centre.
+class OrdersByTouch : public testing::Test {
+ protected:
+  OrdersByTouch() {
+    battle.Run(2);
+    battle.Phone();
+    townCenter = DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(battle.Login(0)).at(0);
+    home = townCenter->Position();
+    CameraMovement::Instance->SetCameraPositionInmediatly(home);
+    hand.emplace(battle);
+    Grant({2000, 2000, 2000});
+  }
+
+  static SOBuildingCreateCost& Cost(const std::string& kind) {
+    return Content::Current().Load<SOBuildingCreateCost>("empires/revazaroriv/buildings/" + kind + "/cost");
+  }
+
+  static Vec2 PixelOf(const Component& button) { return button.GetComponent<UiRect>()->ScreenRect().Center(); }
+
+  template <class T>
+  static std::vector<Ref<T>> Shown() {
+    std::vector<Ref<T>> shown = FindAllByType<T>();
+    std::erase_if(shown, [](const Ref<T>& one) { return !one->IsActiveAndEnabled(); });
+    return shown;
+  }
+
+  Vec2 OpenMenuAt(const std::string& kind) {
+    hand->Press("BuildToggle");
+    battle.Step(2);
+    for (const auto& button : Shown<ButtonCreateBuildingUI>()) {
+      if (button->SoBuildingCreateCostId() == Cost(kind).Id) return PixelOf(*button);
+    }
+    throw std::runtime_error("the menu has no " + kind);
+  }
+
+  void Grant(ResourceAmounts stocks) {
+    battle.Server();
+    PlayerResources& resources = *battle.Player(0).RefPlayerResources;
+    resources.ConsumeQuantityOfEachResource(resources.Stocks());
+    resources.AddResourcesQuantity(stocks);
+    battle.Phone();
+    battle.Run(0.5f);
+  }
+
+  /// Also checks that the phone's copy agrees with the server.
+  ResourceAmounts Stocks() {
+    battle.Run(0.5f);
+    battle.Server();
+    const ResourceAmounts stocks = battle.Player(0).RefPlayerResources->Stocks();
+    battle.Phone();
+    EXPECT_EQ(battle.Player(0).RefPlayerResources->Stocks(), stocks);
+    return stocks;
+  }
+
+  Ref<Building> Erect(const std::string& kind, Vec3 offset) {
+    battle.Server();
+    Building& building = Building::Create(Cost(kind), home + offset, battle.Player(0));
+    building.SetFullBuilded();
+    building.Spawn(battle.Player(0).RefNetworkConnection);
+    const uint16_t id = building.BuildingBattleId();
+    battle.Phone();
+    battle.Run(0.5f);
+    return (*DictionaryBuildingsNetworkSyncronized::Instance)[id];
+  }
+
+  void Select(const Building& building) {
+    BuildingsSelection::Instance->AddSelectableBuilding(building.BuildingBattleId());
+    battle.Run(0.5f);
+  }
+
+  TestBattle battle{{.mode = BattleMode::Battle1vs1, .graphics = std::getenv("VARNOKAST_SCREENSHOTS") != nullptr}};
+  std::optional<Hand> hand;
+  Ref<Building> townCenter;
+  Vec3 home;
+};
+
+TEST_F(OrdersByTouch, PlacesHousesUntilTheWoodRunsOutAndNeverOnABlockedSpot) {
+  const ResourceAmounts price = PriceOf(Cost("house"));
+  Grant({Wrap<int16_t>(2 * price.wood), 0, 0});
+  hand->Tap(OpenMenuAt("house"));
+  battle.Run(0.6f);
+  hand->Tap(hand->PixelOf("ConfirmPlacement"));
+  EXPECT_EQ(Stocks().wood, 2 * price.wood) << "the ghost stands on the town centre";
+
+  for (const float side : {-7.0f, 7.0f}) {
+    ASSERT_TRUE(BuildSystem::Instance->HasTemplate());
+    hand->TapWorld(home + Vec3(side + 0.5f, 0, 6.5f));
+    battle.Run(0.6f);
+    hand->Press("ConfirmPlacement");
+  }
+  EXPECT_EQ(Stocks().wood, 0);
+  EXPECT_FALSE(BuildSystem::Instance->HasTemplate());
+  EXPECT_EQ(battle.Player(0).RefBuildingCreation->GetQuantityBuildedOfBuildingCreateCostFromId(Cost("house").Id), 2);
+}
+
+TEST_F(OrdersByTouch, AHoldDescribesABuildingAndADragCarriesItOut) {
+  const Vec2 button = OpenMenuAt("house");
+  hand->Down(button);
+  battle.Run(0.6f);
+  EXPECT_TRUE(PanelBuildingCreationCostDescription::Instance->IsOpen());
+  hand->Up(button);
+  battle.Run(0.4f);
+  EXPECT_FALSE(PanelBuildingCreationCostDescription::Instance->IsOpen());
+  EXPECT_FALSE(BuildSystem::Instance->HasTemplate());
+
+  const Vec3 spot = home + Vec3(8, 0, 2);
+  hand->Drag(button, hand->PixelOf(spot + Vec3(0.5f, 0, 0.5f)));
+  battle.Run(1);
+  EXPECT_EQ(FindByType<BuildingTemplateBounds>()->BoundTemplate().center, spot);
+  hand->Press("CancelPlacement");
+  EXPECT_FALSE(BuildSystem::Instance->HasTemplate());
+}
+
+TEST_F(OrdersByTouch, ProducesUnitsAndRefundsThoseThatAreCancelled) {
+  const SOUnitCreateCost& villager = *townCenter->soBuilding->arraySoUnitCreateCostThatCanCreate.at(0);
+  const auto units = [] { return DictionaryUnitsNetworkSyncronized::Instance->GetQuantityUnitsFromPlayer(0); };
+  const int before = units();
+  hand->TapWorld(home + kUp);
+  battle.Run(0.6f);
+  for (int order = 0; order < 4; ++order) hand->Tap(PixelOf(*Shown<ButtonCreateNewUnitUI>().at(0)));
+  EXPECT_EQ(Stocks().food, 2000 - 4 * villager.foodCost);
+  EXPECT_EQ(hand->TextOf("CancelOne"), "4");
+  EXPECT_THAT(LayoutFaults(), testing::IsEmpty());
+
+  hand->Press("CancelOne");
+  EXPECT_EQ(Stocks().food, 2000 - 3 * villager.foodCost);
+  hand->Press("CancelAll");
+  EXPECT_EQ(Stocks().food, 2000 - villager.foodCost) << "the one under way stays";
+
+  battle.Run(villager.timeToCreate + 1);
+  EXPECT_EQ(units(), before + 1);
+  EXPECT_FALSE(hand->CanReach("CancelOne"));
+  EXPECT_THAT(Shown<BuildingQueueUnit>(), testing::IsEmpty());
+}
+
+TEST_F(OrdersByTouch, DraggingAUnitOntoTheMapOrdersItThereAndADragOntoTheInterfaceBuysNothing) {
+  Select(*townCenter);
+  const Vec2 button = PixelOf(*Shown<ButtonCreateNewUnitUI>().at(0));
+  hand->Drag(button, hand->PixelOf("BuildToggle"));
+  hand->Drag(hand->PixelOf(home + Vec3(9, 0, 0)), hand->PixelOf(home + Vec3(9, 0, 1)));
+  EXPECT_EQ(Stocks().food, 2000);
+
+  const Vec3 rallyPoint = home + Vec3(-8, 0, 3);
+  hand->Drag(button, hand->PixelOf(rallyPoint));
+  EXPECT_LT(Stocks().food, 2000);
+  EXPECT_LT(Distance(townCenter->PositionToSpawn(), rallyPoint), 1);
+}
+
+TEST_F(OrdersByTouch, TradesOnlyAfterResearchingAndKeepsTheMarketsButtons) {
+  const Ref<BuildingMarket> market = Erect("market", {10, 0, 0}).As<BuildingMarket>();
+  Select(*market);
+  hand->Tap(PixelOf(*Shown<ButtonMarketUI>().at(0)));
+  EXPECT_EQ(Stocks().gold, 2000);
+
+  const SOTechnology& trade = *market->soTechnologyMarketTrade;
+  hand->Tap(PixelOf(*Shown<ButtonResearchTechnologyUI>().at(0)));
+  battle.Run(1);
+  EXPECT_THAT(Shown<BuildingQueueTechnology>(), testing::SizeIs(1));
+  battle.Run(trade.timeToResearch);
+  ASSERT_TRUE(battle.Player(0).RefDictionaryTechnologiesPlayer->GetIfTechnologyIsResearched(trade.Id));
+  EXPECT_THAT(Shown<BuildingQueueTechnology>(), testing::IsEmpty());
+
+  Grant({0, 1000, 0});
+  const int16_t cost = MarketTrade::Instance->GetTradeCost(TradeType::GoldByFood);
+  const int16_t reward = MarketTrade::Instance->GetTradeReward(TradeType::GoldByFood);
+  ASSERT_THAT(Shown<ButtonMarketUI>(), testing::SizeIs(4));
+  hand->Tap(PixelOf(*Shown<ButtonMarketUI>().at(0)));
+  EXPECT_EQ(Stocks(), (ResourceAmounts{0, Wrap<int16_t>(1000 - cost), reward}));
+}
+
+TEST_F(OrdersByTouch, DemolishesTheBuildingThatWasAskedAboutAndForgetsItsQueue) {
+  const Ref<Building> first = Erect("barracks", {10, 0, 0});
+  const Ref<Building> second = Erect("barracks", {-10, 0, 0});
+  Select(*first);
+  EXPECT_FALSE(BuildingsSelection::Instance->AddSelectableBuilding(townCenter->BuildingBattleId()));
+  hand->Tap(PixelOf(*Shown<ButtonCreateNewUnitUI>().at(0)));
+  battle.Run(0.5f);
+  EXPECT_THAT(Shown<BuildingQueueUnit>(), testing::SizeIs(1));
+
+  hand->Press("Demolish");
+  BuildingsSelection::Instance->DeselectAllBuildings();
+  Select(*second);
+  hand->Press("PanelConfirmation/Accept");
+  battle.Run(0.5f);
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(second);
+  EXPECT_THAT(Shown<BuildingQueueUnit>(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace varnokast
