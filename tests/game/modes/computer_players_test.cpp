@@ -27,7 +27,9 @@ class ComputerPlayers : public testing::Test {
     return wave;
   }
 
-  void Start(SOWaveSetup& wave) { wave.SetupWave(battle.Player(1).PlayerIdLogin, *BotTimeLineExecute::Instance, *camp); }
+  void Start(SOWaveSetup& wave) {
+    wave.SetupWave(battle.Player(1).PlayerIdLogin, *BotTimeLineExecute::Instance, *camp);
+  }
 
   Ref<Unit> Victim(Vec3 place) {
     const auto& cost = Content::Current().Load<SOUnitCreateCost>("empires/revazaroriv/units/villager/cost");
@@ -119,7 +121,8 @@ TEST_F(ComputerPlayers, AGroupBreaksThroughTheBuildingsThatWallItsEnemyIn) {
 TEST_F(ComputerPlayers, AGroupEndsWithItsLastMember) {
   Start(Wave(UnitGroupBehaviour::Defensive, 2));
   battle.Step(2);
-  for (const auto& unit : DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(battle.Player(1).PlayerIdLogin)) {
+  for (const auto& unit :
+       DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(battle.Player(1).PlayerIdLogin)) {
     EXPECT_THAT(BotUnitGroupsCreated::Instance->Groups(), testing::SizeIs(1));
     unit->ForceRemoveHealthPoints(INT16_MAX);
     battle.Step(2);

@@ -50,7 +50,8 @@ TEST(MapPainter, PaintsPlacesSavesAndOpensTheRecordAgain) {
 
   hand.Drag({1100, 76}, {200, 76});
   rig.Run(1);
-  EXPECT_FALSE(FindByType<ButtonNatureResourceTypeToPaint>()->GetComponent<UiRect>()->IsInView()) << "the palette scrolls";
+  EXPECT_FALSE(FindByType<ButtonNatureResourceTypeToPaint>()->GetComponent<UiRect>()->IsInView())
+      << "the palette scrolls";
 
   TapNumber<ButtonBiomeTypeCategory>(hand, 0);
   TapNumber<ButtonBiomeType>(hand, 1);
@@ -71,7 +72,8 @@ TEST(MapPainter, PaintsPlacesSavesAndOpensTheRecordAgain) {
   OpenPainter(rig, hand);
   EXPECT_EQ(ResourceAt(79, 81), NatureResourceType::Gold);
   EXPECT_EQ(GridmapNatureDecoration::Instance->Biome(), NatureBiomeType::Desert);
-  EXPECT_THAT(GridmapResources::Instance->soNatureMapData->listPositionsTownCenters, testing::ElementsAre(Vec2(90, 84)));
+  EXPECT_THAT(GridmapResources::Instance->soNatureMapData->listPositionsTownCenters,
+              testing::ElementsAre(Vec2(90, 84)));
 }
 
 }  // namespace

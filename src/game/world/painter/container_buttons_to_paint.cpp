@@ -4,11 +4,13 @@
 #include "game/world/painter/button_building_type_to_paint.h"
 #include "game/world/painter/paint_buttons.h"
 #include "game/world/painter/painter_categories.h"
+#include "platform/ui/controls/ui_scroll.h"
 
 namespace varnokast {
 
 void ContainerButtonsToPaint::Clear() {
   for (SceneObject* button : transformContainerButtonsToPaint->Children()) Destroy(button);
+  GetComponent<UiScroll>()->SetFraction({0, 1});
   ButtonNatureResourceTypeToPaint::listNatureResourceTypesSelectedToPaint->clear();
 }
 

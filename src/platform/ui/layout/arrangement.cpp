@@ -1,8 +1,8 @@
 #include "platform/ui/layout/arrangement.h"
 
+#include "platform/ui/controls/ui_scroll.h"
 #include "platform/ui/ui_canvas.h"
 #include "platform/ui/ui_graphic.h"
-#include "platform/ui/controls/ui_scroll.h"
 #include "platform/ui/ui_layout.h"
 
 namespace varnokast {
