@@ -8,6 +8,8 @@
 #include "game/units/registry/layer_mask_setup_for_collisions.h"
 #include "game/units/registry/units_utilities.h"
 #include "game/world/fog_of_war/unit_fog_war.h"
+#include "game/units/projectiles/proyectile_execution_effects.h"
+#include "game/units/projectiles/proyectiles_draw.h"
 
 namespace varnokast {
 
@@ -100,7 +102,8 @@ void BuildingBehaviourAttack::ShowAttack(int targetPlayerIdCount) {
 void BuildingBehaviourAttack::ShowProjectile(float x, float z, float flightTime) {
   if (!Figures().sOProjectileEffect || !refUnitFogWar->IsFullVisible()) return;
   const Vec3 start = Position() + Vec3(0, refBuildingHeightForProjectileAttack, 0);
-  (void)start, (void)x, (void)z, (void)flightTime;  // PROJECTILE
+  ProyectilesDraw::Instance->AddProyectile(*Figures().sOProjectileEffect, start, {x, 0, z}, flightTime);
+  ProyectileExecutionEffects::Instance->AddProyectileEffects(Figures().sOProjectileEffect, start, {x, 0, z}, flightTime);
 }
 
 }  // namespace varnokast
