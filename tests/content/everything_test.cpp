@@ -16,9 +16,31 @@ TEST(ShippedContent, WiresEveryComponent) {
 
   std::set<std::string_view> used;
   // Building blocks that are there for designers and developers, whether or not a shipped scene happens to need them.
-  used.insert({"BlobShadow", "BuildingPlacementProbe", "ClientAuthenticator", "CollectionTimer", "ConnectBotPlayerToBattleModePvp", "CopyRectTransformAnchor", "FollowTransform", "InstantiateParticles", "ParticlesTest", "PerlinNoise", "PlayAudioClips", "PlaySoundButton", "RandomPointInBox", "RandomPointInSphere", "ResetScrollPosition", "SetScriptableValueToText", "SpawnerObjectPooleable", "TextFrameRateCounter", "TextMeshLinkOpener", "VisibleOnView"});
+  used.insert({"BlobShadow",
+               "BuildingPlacementProbe",
+               "ClientAuthenticator",
+               "CollectionTimer",
+               "ConnectBotPlayerToBattleModePvp",
+               "CopyRectTransformAnchor",
+               "FollowTransform",
+               "InstantiateParticles",
+               "ParticlesTest",
+               "PerlinNoise",
+               "PlayAudioClips",
+               "PlaySoundButton",
+               "RandomPointInBox",
+               "RandomPointInSphere",
+               "ResetScrollPosition",
+               "SetScriptableValueToText",
+               "SpawnerObjectPooleable",
+               "TextFrameRateCounter",
+               "TextMeshLinkOpener",
+               "VisibleOnView"});
   // What only a campaign stage has a use for. Take each off this list as the stages arrive.
-  used.insert({"CapturableZoneRequerimentCollisionWithUnitType", "CaptureZoneCaptureBuilding", "CaptureZoneCaptureEventNotify", "DoDamageInSphere", "MoveObjectAlongSplineCurve", "PlayAnimationTrigger", "SetBoundsWalkeability", "SetCameraPositionFromScriptableEvent", "SetupTeamColorsToMeshRenderers", "SplineContainer"});
+  used.insert({"CapturableZoneRequerimentCollisionWithUnitType", "CaptureZoneCaptureBuilding",
+               "CaptureZoneCaptureEventNotify", "DoDamageInSphere", "MoveObjectAlongSplineCurve",
+               "PlayAnimationTrigger", "SetBoundsWalkeability", "SetCameraPositionFromScriptableEvent",
+               "SetupTeamColorsToMeshRenderers", "SplineContainer"});
   for (const TypeInfo* type : AllTypes()) {
     if (used.contains(type->name) || Content::Current().TypesMade().contains(type->name) || IsMadeByCode(type->name)) {
       used.insert(type->lineage.begin(), type->lineage.end());

@@ -18,8 +18,10 @@
 #include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
 #include "game/buildings/selection/buildings_selection.h"
 #include "game/buildings/technologies/dictionary_technologies_player.h"
+#include "game/modes/outcome/end_panels.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
+#include "game/units/view/unit_visual_upgrades_controller.h"
 #include "game/world/camera/camera_movement.h"
 #include "platform/ui/ui_rect.h"
 #include "support/battle.h"
@@ -216,6 +218,68 @@ TEST_F(OrdersByTouch, DemolishesTheBuildingThatWasAskedAboutAndForgetsItsQueue) 
   EXPECT_FALSE(first);
   EXPECT_TRUE(second);
   EXPECT_THAT(Shown<BuildingQueueUnit>(), testing::IsEmpty());
+}
+
+TEST_F(OrdersByTouch, BuildsABarracksRaisesAnArmyAndWinsWithIt) {
+  const auto picture = [&](const std::string& name) {
+    if (std::getenv("VARNOKAST_SCREENSHOTS")) Screenshot(battle, name);
+  };
+  const auto buildingsOf = [&](size_t seat) {
+    return DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(battle.Login(seat));
+  };
+  const auto place = [&](const std::string& kind, Vec3 offset) {
+    hand->Tap(OpenMenuAt(kind));
+    battle.Run(0.6f);
+    hand->TapWorld(home + offset + Vec3(0.5f, 0, 0.5f));
+    battle.Run(0.6f);
+    picture("duel_placing_" + kind);
+    hand->Press("ConfirmPlacement");
+    battle.Run(0.6f);
+    hand->Press("CancelPlacement");
+    battle.Run(1);
+  };
+  picture("duel_start");
+  place("barracks", {8, 0, 0});
+  place("house", {-7, 0, 6});
+  battle.Run(12);
+  picture("duel_building");
+  battle.Run(Cost("barracks").buildTime);
+  ASSERT_THAT(buildingsOf(0), testing::SizeIs(3));
+
+  hand->TapWorld(home + Vec3(8, 1, 0));
+  battle.Run(0.6f);
+  constexpr int kArmy = 10;
+  for (int order = 0; order < kArmy; ++order) hand->Tap(PixelOf(*Shown<ButtonCreateNewUnitUI>().at(order % 2)));
+  battle.Run(1);
+  EXPECT_THAT(Shown<UnitVisualUpgradesController>(), testing::SizeIs(2 * 4 + 2))
+      << "villagers, and a figure for each kind";
+  battle.Run(30);
+  picture("duel_producing");
+  battle.Run(70);
+  ASSERT_EQ(DictionaryUnitsNetworkSyncronized::Instance->GetQuantityUnitsFromPlayer(0), 4 + kArmy);
+  EXPECT_EQ(DictionaryUnitsNetworkSyncronized::Instance->GetQuantityUnitsFromPlayer(1) + 4 + kArmy,
+            std::ssize(Shown<UnitVisualUpgradesController>()))
+      << "the figures at the barracks have gone";
+
+  const Ref<Building> enemyHome = buildingsOf(1).at(0);
+  const Vec3 target = enemyHome->Position();
+  const Vec3 camp = target + Normalized(home - target) * 7.0f;
+  hand->Press("ButtonSelectAllUnitBattleBehaviour");
+  battle.Run(0.6f);
+  CameraMovement::Instance->SetCameraPositionInmediatly(camp);
+  battle.Run(0.5f);
+  hand->TapWorld(camp);
+  battle.Run(80);
+  hand->TapWorld(target + kUp);
+  battle.Run(10);
+  picture("duel_assault");
+  for (int second = 0; second < 300 && enemyHome; ++second) battle.Run(1);
+  ASSERT_FALSE(enemyHome);
+  battle.Run(1.2f);
+  picture("duel_collapse");
+  battle.Run(8);
+  picture("duel_won");
+  EXPECT_TRUE(PanelBattleWinnerOnline::Instance->IsOpen());
 }
 
 }  // namespace

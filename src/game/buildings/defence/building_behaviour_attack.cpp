@@ -5,11 +5,11 @@
 #include "game/buildings/entity/building.h"
 #include "game/units/damage/dealer_all_damager_maker.h"
 #include "game/units/entity/unit.h"
+#include "game/units/projectiles/proyectile_execution_effects.h"
+#include "game/units/projectiles/proyectiles_draw.h"
 #include "game/units/registry/layer_mask_setup_for_collisions.h"
 #include "game/units/registry/units_utilities.h"
 #include "game/world/fog_of_war/unit_fog_war.h"
-#include "game/units/projectiles/proyectile_execution_effects.h"
-#include "game/units/projectiles/proyectiles_draw.h"
 
 namespace varnokast {
 
@@ -103,7 +103,8 @@ void BuildingBehaviourAttack::ShowProjectile(float x, float z, float flightTime)
   if (!Figures().sOProjectileEffect || !refUnitFogWar->IsFullVisible()) return;
   const Vec3 start = Position() + Vec3(0, refBuildingHeightForProjectileAttack, 0);
   ProyectilesDraw::Instance->AddProyectile(*Figures().sOProjectileEffect, start, {x, 0, z}, flightTime);
-  ProyectileExecutionEffects::Instance->AddProyectileEffects(Figures().sOProjectileEffect, start, {x, 0, z}, flightTime);
+  ProyectileExecutionEffects::Instance->AddProyectileEffects(Figures().sOProjectileEffect, start, {x, 0, z},
+                                                             flightTime);
 }
 
 }  // namespace varnokast

@@ -21,6 +21,8 @@ const PlayerObjects& Local() {
 
 }  // namespace
 
+bool LocalPlayerIsInBattle() { return DictionaryConnectionPlayers::Instance && Local().RefPlayerResources; }
+
 PlayerResources& LocalResources() { return *Local().RefPlayerResources; }
 PlayerPopulation& LocalPopulation() { return *Local().RefPlayerPopulation; }
 DictionaryTechnologiesPlayer& LocalTechnologies() { return *Local().RefDictionaryTechnologiesPlayer; }

@@ -15,6 +15,9 @@ class PlayerResources;
 class PlayerUnitCreationQuantity;
 class SOTechnology;
 
+/// False once the battle has closed and taken his components with it, while his controls are still there.
+bool LocalPlayerIsInBattle();
+
 PlayerResources& LocalResources();
 PlayerPopulation& LocalPopulation();
 DictionaryTechnologiesPlayer& LocalTechnologies();

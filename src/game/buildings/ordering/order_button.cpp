@@ -39,6 +39,7 @@ void OrderButton::FlashLimit() {
 }
 
 void OrderButton::OnUpdate() {
+  if (!LocalPlayerIsInBattle()) return;
   const ResourceAmounts stocks = LocalResources().Stocks();
   textWoodCost->color = PriceColor(stocks.wood >= price.wood);
   textGoldCost->color = PriceColor(stocks.gold >= price.gold);

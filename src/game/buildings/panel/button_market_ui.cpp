@@ -22,6 +22,7 @@ void ButtonMarketUI::SetupTradeType(TradeType type, BuildingMarket& market) {
 }
 
 void ButtonMarketUI::OnUpdate() {
+  if (!LocalPlayerIsInBattle()) return;
   const MarketTrade& prices = *MarketTrade::Instance;
   const ResourceAmounts price = prices.PriceOfTrade(tradeType);
   const ResourceAmounts stocks = LocalResources().Stocks();

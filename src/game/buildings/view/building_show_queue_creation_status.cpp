@@ -1,15 +1,15 @@
 #include "game/buildings/view/building_show_queue_creation_status.h"
 
-#include "game/buildings/entity/building.h"
 #include "game/buildings/catalogue/so_technology.h"
-#include "game/units/entity/unit.h"
-#include "game/units/view/unit_visual_upgrades_controller.h"
-#include "platform/animation/animator.h"
+#include "game/buildings/entity/building.h"
 #include "game/buildings/production/building_queues_handle.h"
 #include "game/buildings/technologies/dictionary_technologies_player.h"
 #include "game/units/catalogue/dictionary_so_unit_create_cost.h"
 #include "game/units/catalogue/dictionary_so_unit_type.h"
 #include "game/units/catalogue/so_unit_type.h"
+#include "game/units/entity/unit.h"
+#include "game/units/view/unit_visual_upgrades_controller.h"
+#include "platform/animation/animator.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace varnokast {
@@ -18,7 +18,8 @@ void BuildingShowQueueCreationStatus::OnClientStart() {
   const Ref<BuildingQueuesHandle> queues = refBuilding->RefBuildingQueuesHandle();
   if (!IsOwner() || !queues) return;
   queues->OnUnitsQueueUpdated.Add({this, &BuildingShowQueueCreationStatus::OnUnitsQueueUpdated});
-  refBuilding->RefDictionaryTechnologiesPlayer().SuscribeToAnyTechnologyResearched({this, &BuildingShowQueueCreationStatus::ShowLevels}, false);
+  refBuilding->RefDictionaryTechnologiesPlayer().SuscribeToAnyTechnologyResearched(
+      {this, &BuildingShowQueueCreationStatus::ShowLevels}, false);
 }
 
 void BuildingShowQueueCreationStatus::OnUnitsQueueUpdated(uint8_t costId, uint8_t quantity) {
@@ -33,7 +34,8 @@ void BuildingShowQueueCreationStatus::OnUnitsQueueUpdated(uint8_t costId, uint8_
 }
 
 void BuildingShowQueueCreationStatus::CreateFigure(SOUnitType& type, SceneObject& spot) {
-  const SceneObject& model = *DictionarySOUnitType::Instance->GetSOUnitCreateCost(PlayerIdCount(), type)->prefabUnit->transformUnit3DVisual;
+  const SceneObject& model =
+      *DictionarySOUnitType::Instance->GetSOUnitCreateCost(PlayerIdCount(), type)->prefabUnit->transformUnit3DVisual;
   UnitVisualUpgradesController& figure = Instantiate(prefabFigure, {.parent = spot, .active = false});
   figure.arrayModelsUpgrade = model.GetComponent<UnitVisualUpgradesController>()->arrayModelsUpgrade;
   figure.GetComponent<MeshRenderer>()->model = model.GetComponent<MeshRenderer>()->model;
@@ -49,7 +51,8 @@ void BuildingShowQueueCreationStatus::ShowLevels() {
   };
   for (const auto& [type, figure] : dictionarySoUnitType_UnitVisualUpgradesController) {
     const Unit& unit = *DictionarySOUnitType::Instance->GetSOUnitCreateCost(PlayerIdCount(), *type)->prefabUnit;
-    figure->SetUnitVisualsToLevel(static_cast<int>(std::ranges::count_if(unit.soTechnologyUpgradeIndexGenerationUnit, researched)));
+    figure->SetUnitVisualsToLevel(
+        static_cast<int>(std::ranges::count_if(unit.soTechnologyUpgradeIndexGenerationUnit, researched)));
   }
 }
 

@@ -26,7 +26,8 @@ class BuildingShowQueueCreationStatus : public NetworkBehaviourReconnect {
 
   OrderedMap<Ref<SOUnitType>, Ref<UnitVisualUpgradesController>> dictionarySoUnitType_UnitVisualUpgradesController;
 
-  AUTHORED(BuildingShowQueueCreationStatus, NetworkBehaviourReconnect, (refBuilding, transformContainerShowUnitsInQueue, prefabFigure))
+  AUTHORED(BuildingShowQueueCreationStatus, NetworkBehaviourReconnect,
+           (refBuilding, transformContainerShowUnitsInQueue, prefabFigure))
 };
 
 }  // namespace varnokast
