@@ -1,8 +1,11 @@
 #include "game/buildings/catalogue/so_technology.h"
+#include "game/buildings/entity/building.h"
+#include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
 #include "game/buildings/technologies/dictionary_technologies_player.h"
 #include "game/modes/zones/capture_zone_activate_technologies.h"
 #include "game/units/catalogue/dictionary_so_unit_type.h"
 #include "game/units/catalogue/so_unit_type.h"
+#include "game/units/entity/health_points_component.h"
 #include "game/units/entity/unit.h"
 #include "support/battle.h"
 
@@ -15,6 +18,55 @@ std::vector<std::string> TechnologiesOfTheZones() {
     if (zone->Technology()) ids.push_back(zone->Technology()->ContentId());
   }
   return ids;
+}
+
+Unit& SpawnAt(Vec3 place, uint8_t seat, const std::string& kind = "villager") {
+  const auto& type = Content::Current().Load<SOUnitType>("units/types/" + kind);
+  Unit& unit =
+      Unit::Create(*DictionarySOUnitType::Instance->GetSOUnitCreateCost(seat, type), place, TestBattle::Player(seat));
+  unit.Spawn(TestBattle::Player(seat).RefNetworkConnection);
+  return unit;
+}
+
+Ref<CapturableZone> OpenZone(const std::string& id, Vec3 place) {
+  const Ref<CapturableZone> zone =
+      Instantiate(Content::Current().Load<SceneObject>(id), {.position = place}).GetComponent<CapturableZone>();
+  zone->EnableCaptureZone();
+  return zone;
+}
+
+TEST(Zones, ATrapWaitsForThePlayersVillagerAndThenHurtsWhatIsNear) {
+  TestBattle battle;
+  const Vec3 place(80, 0, 80);
+  const Ref<CapturableZone> trap = OpenZone("modes/stages/trap", place);
+  Unit& stranger = SpawnAt(place, 1);
+  battle.Run(3);
+  EXPECT_EQ(trap->ActualCaptureTime(), 0);
+  stranger.Despawn();
+
+  const HealthPointsComponent& soldier = SpawnAt(place, 0, "swordsman").RefHealthPointsComponent();
+  battle.Run(3);
+  EXPECT_EQ(trap->ActualCaptureTime(), 0);
+
+  SpawnAt(place + kRight, 0);
+  battle.Run(2.5f);
+  EXPECT_EQ(soldier.HealthPoints(), soldier.HealthPointsMax());
+  battle.Run(1);
+  EXPECT_EQ(soldier.HealthPoints(), soldier.HealthPointsMax() - 10);
+}
+
+TEST(Zones, AnAbandonedBuildingBecomesThePlayersOwn) {
+  TestBattle battle;
+  const Ref<CapturableZone> zone = OpenZone("modes/stages/abandoned_building", {80.4f, 0, 80});
+  Content::Current().Load<ScriptableEventEmpty>("modes/stages/channels/seStartCampaingStage").ExecuteEvent();
+  SpawnAt({84, 0, 80}, 0);
+  battle.Run(6);
+  EXPECT_FALSE(zone);
+  const auto buildings =
+      DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(battle.Login(0));
+  ASSERT_THAT(buildings, testing::SizeIs(1));
+  EXPECT_TRUE(buildings[0]->ConstructionBuildingFinished());
+  EXPECT_EQ(buildings[0]->Position(), Vec3(80, 0, 80));
 }
 
 TEST(Zones, PassFromOneHolderToTheNextAndFreezeWhileAlliesContestThem) {
@@ -32,21 +84,14 @@ TEST(Zones, PassFromOneHolderToTheNextAndFreezeWhileAlliesContestThem) {
   const auto holds = [&](uint8_t seat) {
     return battle.Player(seat).RefDictionaryTechnologiesPlayer->GetIfTechnologyIsResearched(prize);
   };
-  const auto enter = [&](uint8_t seat) -> Unit& {
-    const auto& type = Content::Current().Load<SOUnitType>("units/types/villager");
-    Unit& unit = Unit::Create(*DictionarySOUnitType::Instance->GetSOUnitCreateCost(seat, type),
-                              center.Position() + kRight * static_cast<float>(seat), battle.Player(seat));
-    unit.Spawn(battle.Player(seat).RefNetworkConnection);
-    return unit;
-  };
 
-  Unit& first = enter(0);
+  Unit& first = SpawnAt(center.Position(), 0);
   battle.Run(29.5f);
   EXPECT_FALSE(holds(0));
   battle.Run(1);
   EXPECT_TRUE(holds(0));
 
-  enter(1);
+  SpawnAt(center.Position() + kRight, 1);
   battle.Run(2);
   EXPECT_EQ(zone.ActualCaptureTime(), 30);
 

@@ -19,14 +19,13 @@ void CaptureZoneCaptureBuilding::ShowBuilding() {
   refMeshRenderer->model = building.GetMeshBuildingAtLastLevel();
   refUnitBoundsStaticFogWar->OnFullVisible.Add({this, [this] { refUnitClearFogWar->SetEnabled(true); }});
   refUnitBoundsStaticFogWar->SetEnabled(true);
-  GridMapWalkeability::QueueFootprint(building.FootprintAt(Position()), false);
+  GridMapWalkeability::QueueFootprint(building.FootprintAt(BuildingPlace()), false);
 }
 
 void CaptureZoneCaptureBuilding::OnZoneCaptured(const std::string& playerIdLogin) {
   if (playerIdLogin != DictionaryConnectionPlayers::LocalPlayerIdLogin()) return;
   const PlayerObjects& player = *DictionaryConnectionPlayers::Instance->LocalPlayerObjects();
-  const Vec3 place = soBuildingCreateCost->prefabBuilding->FootprintAt(Position()).center;
-  Building& building = Building::Create(*soBuildingCreateCost, place, player);
+  Building& building = Building::Create(*soBuildingCreateCost, BuildingPlace(), player);
   building.SetFullBuilded();
   building.Spawn(player.RefNetworkConnection);
   Despawn();

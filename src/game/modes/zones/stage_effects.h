@@ -24,6 +24,7 @@ class CaptureZoneCaptureBuilding : public NetworkBehaviour, public ICaptureZoneN
   void OnEnable() override { seStartCampaingStage->Subscribe({this, &CaptureZoneCaptureBuilding::ShowBuilding}); }
   void OnDisable() override { seStartCampaingStage->UnsubscribeAllOf(this); }
   void ShowBuilding();
+  Vec3 BuildingPlace() const { return {RoundToInt(Position().x), 0, RoundToInt(Position().z)}; }
 
   Ref<ScriptableEventEmpty> seStartCampaingStage;
   Ref<SOBuildingType> soBuildingType;
