@@ -4,6 +4,7 @@
 #include "game/buildings/entity/building.h"
 #include "game/buildings/view/building_view.h"
 #include "game/buildings/view/viewer.h"
+#include "game/core/drawing/camera_render_bounds_xz.h"
 #include "game/world/camera/camera_movement.h"
 #include "game/world/fog_of_war/unit_fog_war.h"
 #include "platform/audio/audio_source.h"
@@ -69,7 +70,9 @@ void BuildingDestruction::Collapse() {
   play(arrayMainParticleSystemDestruction.at(
       Rng().Range(0, static_cast<int>(arrayMainParticleSystemDestruction.size()))));
   std::ranges::for_each(arrayComplementaryParticleSystemDestruction, play);
-  CameraMovement::Instance->refCameraRig->AddImpulse(0.3f, 0.5f);
+  if (CameraRenderBoundsXZ::Instance->GetIfWorldPositionCanBeRendered(Position())) {
+    CameraMovement::Instance->refCameraRig->AddImpulse(0.3f, 0.5f);
+  }
 }
 
 void BuildDestructionInFogOfWar::Setup(const BuildingView& building) {
