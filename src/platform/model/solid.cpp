@@ -3,6 +3,7 @@
 #include <glm/matrix.hpp>
 #include <numeric>
 
+#include "platform/base/geometry.h"
 #include "platform/model/part.h"
 
 namespace varnokast {

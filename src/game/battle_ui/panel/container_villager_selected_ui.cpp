@@ -2,6 +2,7 @@
 
 #include "game/battle_ui/local_battle.h"
 #include "game/units/villagers/unit_villager.h"
+#include "platform/ui/ui_image.h"
 
 namespace varnokast {
 

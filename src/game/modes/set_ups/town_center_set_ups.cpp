@@ -1,5 +1,6 @@
 #include "game/modes/set_ups/town_center_set_ups.h"
 
+#include "game/buildings/catalogue/so_building_type.h"
 #include "platform/net/network_object.h"
 
 namespace varnokast {
