@@ -7,27 +7,24 @@
 namespace varnokast {
 
 uint16_t DictionaryBuildingsNetworkSyncronized::AddBuildingInServer(Building& building) {
-  const uint16_t id = actualIndexBuildingId++;
-  Add(id, building, seBuildingIdAddedInServer);
-  return id;
+  return AddInServer(building, seBuildingIdAddedInServer);
 }
 
-void DictionaryBuildingsNetworkSyncronized::Add(uint16_t id, Building& building,
-                                                const Ref<ScriptableEventUshort>& channel) {
-  dictionaryBuildingId_Building[id] = building;
-  if (channel) channel->ExecuteEvent(id);
+void DictionaryBuildingsNetworkSyncronized::RemoveBuildingIdInServer(uint16_t id) {
+  Remove(id, seBuildingIdRemovedInServer);
 }
 
-void DictionaryBuildingsNetworkSyncronized::Remove(uint16_t id, const Ref<ScriptableEventUshort>& channel) {
-  if (!dictionaryBuildingId_Building.contains(id)) return;
-  // A listener's failure must not leave a dead building registered.
-  if (channel) Guarded("a listener", this, [&] { channel->ExecuteEvent(id); });
-  dictionaryBuildingId_Building.erase(id);
+void DictionaryBuildingsNetworkSyncronized::AddBuildingIdInClient(uint16_t id, Building& building) {
+  Add(id, building, seBuildingIdAddedInClient);
 }
 
-Ref<Building> DictionaryBuildingsNetworkSyncronized::operator[](uint16_t id) const {
-  const Ref<Building>* building = dictionaryBuildingId_Building.Find(id);
-  return building ? *building : nullptr;
+void DictionaryBuildingsNetworkSyncronized::RemoveBuildingIdInClient(uint16_t id) {
+  Remove(id, seBuildingIdRemovedInClient);
+}
+
+std::vector<Ref<Building>> DictionaryBuildingsNetworkSyncronized::GetAllBuildingsOfPlayerIdLogin(
+    std::string_view playerIdLogin) const {
+  return EntriesOfPlayerIdLogin(playerIdLogin);
 }
 
 Building& DictionaryBuildingsNetworkSyncronized::GetBuildingReferenceFromBuildingId(uint16_t id) const {
@@ -40,19 +37,10 @@ SOBuilding& DictionaryBuildingsNetworkSyncronized::GetSOBuildingFromBuildingId(u
 
 std::vector<uint16_t> DictionaryBuildingsNetworkSyncronized::GetListAllBuildingOwnerBattleId() const {
   std::vector<uint16_t> ids;
-  for (const auto& [id, building] : dictionaryBuildingId_Building) {
+  for (const auto& [id, building] : AllBuildings()) {
     if (building->IsLocalPlayer()) ids.push_back(id);
   }
   return ids;
-}
-
-std::vector<Ref<Building>> DictionaryBuildingsNetworkSyncronized::GetAllBuildingsOfPlayerIdLogin(
-    std::string_view playerIdLogin) const {
-  std::vector<Ref<Building>> buildings;
-  for (const auto& [id, building] : dictionaryBuildingId_Building) {
-    if (building->PlayerIdLogin() == playerIdLogin) buildings.push_back(building);
-  }
-  return buildings;
 }
 
 }  // namespace varnokast

@@ -6,25 +6,20 @@
 namespace varnokast {
 
 uint16_t DictionaryUnitsNetworkSyncronized::AddUnitInServer(Unit& unit) {
-  while (GetIfUnitBattleIdExist(actualIndexUnitId)) ++actualIndexUnitId;
-  const uint16_t id = actualIndexUnitId++;
-  Add(id, unit, seUnitBattleIdAddedInServer);
-  return id;
+  return AddInServer(unit, seUnitBattleIdAddedInServer);
 }
 
-void DictionaryUnitsNetworkSyncronized::Add(uint16_t id, Unit& unit, const Ref<ScriptableEventUshort>& channel) {
-  dictionaryUnitId_Unit[id] = unit;
-  if (channel) Guarded("a unit's arrival", &unit, [&] { channel->ExecuteEvent(id); });
+void DictionaryUnitsNetworkSyncronized::RemoveUnitIdInServer(uint16_t id) { Remove(id, seUnitBattleIdRemovedInServer); }
+
+void DictionaryUnitsNetworkSyncronized::AddUnitIdInClient(uint16_t id, Unit& unit) {
+  Add(id, unit, seUnitBattleIdAddedInClient);
 }
 
-void DictionaryUnitsNetworkSyncronized::Remove(uint16_t id, const Ref<ScriptableEventUshort>& channel) {
-  if (channel) Guarded("a unit's removal", this, [&] { channel->ExecuteEvent(id); });
-  dictionaryUnitId_Unit.erase(id);
-}
+void DictionaryUnitsNetworkSyncronized::RemoveUnitIdInClient(uint16_t id) { Remove(id, seUnitBattleIdRemovedInClient); }
 
-Ref<Unit> DictionaryUnitsNetworkSyncronized::operator[](uint16_t id) const {
-  const Ref<Unit>* unit = dictionaryUnitId_Unit.Find(id);
-  return unit ? *unit : nullptr;
+std::vector<Ref<Unit>> DictionaryUnitsNetworkSyncronized::GetAllUnitsOfPlayerIdLogin(
+    std::string_view playerIdLogin) const {
+  return EntriesOfPlayerIdLogin(playerIdLogin);
 }
 
 SOUnitBattle& DictionaryUnitsNetworkSyncronized::GetSOUnitBattleFromUnitId(uint16_t id) const {
@@ -46,15 +41,6 @@ std::vector<Ref<Unit>> DictionaryUnitsNetworkSyncronized::GetAllUnitsVillagerOfP
     }
   }
   return villagers;
-}
-
-std::vector<Ref<Unit>> DictionaryUnitsNetworkSyncronized::GetAllUnitsOfPlayerIdLogin(
-    std::string_view playerIdLogin) const {
-  std::vector<Ref<Unit>> units;
-  for (const auto& [id, unit] : AllUnits()) {
-    if (unit->PlayerIdLogin() == playerIdLogin) units.push_back(unit);
-  }
-  return units;
 }
 
 }  // namespace varnokast
