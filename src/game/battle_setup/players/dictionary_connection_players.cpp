@@ -93,9 +93,8 @@ Sequence DictionaryConnectionPlayers::CouRequestConnection() {
       }
       break;
     case BattleMode::BattleCampaign:
-      RpcPlayerRequestConnectionBattleModeCampaign(
-          login, lobby.soCampaingSelectedByPlayer->soPlayerEmpireToPlayCampaign->empireId,
-          lobby.ArrayPlayersIdInTeam());
+      RpcPlayerRequestConnectionBattleModeCampaign(login, lobby.SoEmpireIdSelectedToCampaign(),
+                                                   lobby.ArrayPlayersIdInTeam());
       break;
     case BattleMode::BattleModePainterMap:
       co_await Milliseconds(kPainterDelay);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/battle_setup/players/player_objects.h"
+#include "game/core/scriptable_event.h"
+#include "platform/localization/localized_text.h"
 #include "platform/scene/asset.h"
 
 namespace varnokast {
@@ -8,12 +10,21 @@ namespace varnokast {
 class SOEmpire;
 class SONatureMapData;
 
+/// How hard one tier of a stage is, and whether the player has won it.
 struct DifficultTierConfiguration {
-  float unitsCreationMultiplier = 1;
-  float timerCountDownMultiplier = 1;
-  bool doneByPlayer = false;
+  float unitsCreationMultiplier = 1;  ///< of scripted units and of the computer players' waves
+  float timerCountDownMultiplier = 1;  ///< of wave start times and stage countdowns
+  bool doneByPlayer = false;  ///< progress, never authored
 
   RECORD(DifficultTierConfiguration, (unitsCreationMultiplier, timerCountDownMultiplier))
+};
+
+/// What a first win of one tier earns.
+struct RewardsTierConfiguration {
+  int xp = 0;
+  int softCurrencyQuantity = 0;
+
+  RECORD(RewardsTierConfiguration, (xp, softCurrencyQuantity))
 };
 
 /// One computer player of a stage.
@@ -28,18 +39,48 @@ struct WrapperBotCampaignStage {
          (soEmpireBot, playerBotIdLogin, playerBotIdCount, arrayPlayerIdLoginAllies, localPlayerIsAlly))
 };
 
+/// One line of a stage's objectives, ticked off by any of its channels.
+class SOObjectiveCampaingStage : public Asset {
+ public:
+  uint8_t indexToShowVisibility = 0;  ///< the step of the stage at which the line appears
+  LocalizedText localizedObjectiveDescription;
+  std::vector<Ref<ScriptableEventEmpty>> arraySeThatCompleteObjective;
+
+  const std::string& ObjectiveDescription() const { return localizedObjectiveDescription.Get(); }
+
+  AUTHORED(SOObjectiveCampaingStage, Asset,
+           (indexToShowVisibility, localizedObjectiveDescription, arraySeThatCompleteObjective))
+};
+
 /// A battle against computer players, which the phone hosts.
 class SOCampaingStage : public Asset {
  public:
+  LocalizedText localizedCampaingStageName;
+  LocalizedText localizedCampaingStageDescription;
   std::vector<WrapperBotCampaignStage> arrayWrapperBotCampaignStage;  ///< for seats 1, 2 and 3, in that order
   std::string sceneNameCampaingStage;  ///< loaded beside the battle's scenes, unless empty
   Ref<SONatureMapData> soNatureMapData;
-  std::vector<DifficultTierConfiguration> arrayDifficultTiersConfiguration;
+  /// Stages of which some tier must be won before this one opens.
+  std::vector<Ref<SOCampaingStage>> arraySOCampaingStageCompletedRequeriment;
+  std::vector<Ref<SOObjectiveCampaingStage>> arraySoObjectivesCampaingStage;  ///< in the order they are shown
+  std::vector<DifficultTierConfiguration> arrayDifficultTiersConfiguration;  ///< tier k at index k
+  std::vector<RewardsTierConfiguration> arrayRewardTiersConfiguration;  ///< the reward of tier k at index k
+
+  /// Its place in its campaign, given when the home scene numbers them.
+  uint16_t Id = 0;
+
+  const std::string& StageName() const { return localizedCampaingStageName.Get(); }
+  const std::string& StageDescription() const { return localizedCampaingStageDescription.Get(); }
 
   uint8_t QuantityPlayersToStartGame() const { return static_cast<uint8_t>(arrayWrapperBotCampaignStage.size() + 1); }
+  bool PlayerHaveAnyDifficultTierCompleted() const;
+  /// Whether the stage is open: every stage it requires has some tier won.
+  bool HaveAllRequeriments() const;
 
   AUTHORED(SOCampaingStage, Asset,
-           (arrayWrapperBotCampaignStage, sceneNameCampaingStage, soNatureMapData, arrayDifficultTiersConfiguration))
+           (localizedCampaingStageName, localizedCampaingStageDescription, arrayWrapperBotCampaignStage,
+            sceneNameCampaingStage, soNatureMapData, arraySOCampaingStageCompletedRequeriment,
+            arraySoObjectivesCampaingStage, arrayDifficultTiersConfiguration, arrayRewardTiersConfiguration))
 };
 
 }  // namespace varnokast

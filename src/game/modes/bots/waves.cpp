@@ -17,7 +17,7 @@ namespace {
 DifficultTierConfiguration SelectedTier() {
   const PlayerDataFromLobby& choice = *PlayerDataFromLobby::Instance;
   if (!choice.soCampaingStageSelected) return {};
-  return choice.soCampaingStageSelected->arrayDifficultTiersConfiguration.at(choice.indexTierDifficultSelected);
+  return choice.GetDifficultTierConfigurationFromCampaingStageSelected();
 }
 
 }  // namespace

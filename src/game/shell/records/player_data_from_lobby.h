@@ -8,6 +8,8 @@ namespace varnokast {
 
 class SOCampaing;
 class SOCampaingStage;
+struct DifficultTierConfiguration;
+struct RewardsTierConfiguration;
 
 /// Carries the player's identity and the choices of the home screen into a battle.
 class PlayerDataFromLobby : public Persistent<PlayerDataFromLobby> {
@@ -24,6 +26,12 @@ class PlayerDataFromLobby : public Persistent<PlayerDataFromLobby> {
   Ref<SOCampaingStage> soCampaingStageSelected;
   int indexTierDifficultSelected = 0;
   bool comeFromCampaingStageMainTutorial = false;
+
+  /// The selected tier of the selected stage: valid once both are chosen.
+  const DifficultTierConfiguration& GetDifficultTierConfigurationFromCampaingStageSelected() const;
+  const RewardsTierConfiguration& GetRewardsTierConfigurationFromCampaingStageSelected() const;
+  /// The empire that the selected campaign is played with.
+  uint8_t SoEmpireIdSelectedToCampaign() const;
 
   uint8_t quantityPlayersInBattleModeCustom = 0;
   uint16_t idSoNatureMapSelectedToCustom = kNoNatureMapId;
