@@ -17,6 +17,7 @@
 #include "game/units/catalogue/so_unit_create_cost.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/world/camera/camera_movement.h"
+#include "game/world/nature/gridmap_nature_decoration.h"
 #include "support/armies.h"
 #include "support/pictures.h"
 
@@ -88,7 +89,7 @@ TEST_F(Economy, ASiteIsPaidForBuiltByAVillagerAndRefundedIfCancelled) {
       Creation().RpcCreateTemplateBaseToBuilding(CostOf("house").Id, RoundToInt(place.x), RoundToInt(place.z));
     });
   };
-  order({80, 0, 80});
+  order(Plot(1, 0));
   EXPECT_EQ(Resources().Stocks(), Less(before, PriceOf(CostOf("house"))));
   Send([] { FindByType<TemplateBaseToBuilding>()->RpcCancelBuilding(); });
   EXPECT_EQ(Resources().Stocks(), before);
@@ -202,12 +203,24 @@ TEST_F(Economy, WhatOnlyAModifiedClientWouldSendChangesNothing) {
     Creation().RpcCreateTemplateBaseToBuilding(costId, x, z);
   };
   const auto trade = [&](TradeType type) { static_cast<BuildingMarket&>(Find(market)).RpcExecuteTrade(type); };
+  const Vec2i dry(RoundToInt(Plot(0, -1).x), RoundToInt(Plot(0, -1).z));
+  const Vec2i water = [] {
+    const GridXZ<NatureResourceType>& ground = GridmapNatureDecoration::Instance->RefGridMapDecorationValues();
+    for (int x = 4; x < ground.GridSize().x - 4; ++x) {
+      for (int z = 4; z < ground.GridSize().y - 4; ++z) {
+        const NatureResourceType cell = ground.GetCellValueUsingGridPosition(x, z);
+        if (EnumName(cell).find("River") != std::string_view::npos) return Vec2i(2 * x + 1, 2 * z + 1);
+      }
+    }
+    throw std::runtime_error("the map has no water");
+  }();
   const std::pair<const char*, std::function<void()>> kRequests[] = {
-      {"no such building", [&] { site(250, 80, 80); }},
-      {"another empire's building", [&] { site(foreign, 80, 80); }},
-      {"a second town centre", [&] { site(CostOf("town_center").Id, 80, 80); }},
-      {"a building not yet unlocked", [&] { site(CostOf("stable").Id, 80, 80); }},
+      {"no such building", [&] { site(250, dry.x, dry.y); }},
+      {"another empire's building", [&] { site(foreign, dry.x, dry.y); }},
+      {"a second town centre", [&] { site(CostOf("town_center").Id, dry.x, dry.y); }},
+      {"a building not yet unlocked", [&] { site(CostOf("stable").Id, dry.x, dry.y); }},
       {"off the map", [&] { site(CostOf("house").Id, 159, 80); }},
+      {"on water", [&] { site(CostOf("house").Id, water.x, water.y); }},
       {"on top of another",
        [&] { Creation().RpcCreateBuilding(CostOf("house").Id, RoundToInt(Home().x) + 4, RoundToInt(Home().z)); }},
       {"no such unit", [] { Queues(TownCenter()).RpcAddUnitCreateCostToQueue(250); }},

@@ -2,6 +2,7 @@
 
 #include "game/world/fog_of_war/fog_war_setup.h"
 #include "game/world/map/world_characteristics.h"
+#include "game/world/nature/gridmap_nature_decoration.h"
 #include "game/world/walkability/grid_map_walkeability.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -11,6 +12,10 @@ namespace varnokast {
 bool BuildSystemUtilities::IsInsideMap(const Bounds& footprint) {
   const Vec2 size = WorldCharacteristics::Instance->worldExtends * 2.0f;
   return footprint.Min().x >= 0 && footprint.Min().z >= 0 && footprint.Max().x <= size.x && footprint.Max().z <= size.y;
+}
+
+bool BuildSystemUtilities::IsGroundFreeToBuild(const Bounds& footprint) {
+  return IsInsideMap(footprint) && !GridmapNatureDecoration::Instance->GetIfAnyResourceIsInBounds(footprint);
 }
 
 bool BuildSystemUtilities::CanBuildInBoundsBecauseThereIsNoObstacles(const Bounds& footprint, LayerMask obstacles,

@@ -7,6 +7,9 @@ namespace varnokast {
 
 struct BuildSystemUtilities {
   static bool IsInsideMap(const Bounds& footprint);
+  /// The footprint lies on the map, and on no water or rock. Buildings and resources are not looked at: a site on
+  /// which a building comes to stand is refunded.
+  static bool IsGroundFreeToBuild(const Bounds& footprint);
   /// The box lies on the map, on walkable ground, clear of the obstacle layers and, on a phone, where it has explored.
   static bool CanBuildInBoundsBecauseThereIsNoObstacles(const Bounds& footprint, LayerMask obstacles, bool isServer);
 };

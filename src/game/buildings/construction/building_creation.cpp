@@ -27,6 +27,11 @@ void BuildingCreation::CreateSite(uint8_t costId, uint8_t x, uint8_t z) {
   const Vec3 position(x, 0, z);
   if (!MayRequest(costId, position)) return;
   const SOBuildingCreateCost& cost = *(*DictionarySOBuildingCreateCost::Instance)[costId];
+  // The phone tests the place before it sends; a modified one could ask for a site on water.
+  if (!BuildSystemUtilities::IsGroundFreeToBuild(cost.prefabBuilding->FootprintAt(position))) {
+    LogError("Hacker RpcCreateBuilding Find ObstacleInBuildingBounds");
+    return;
+  }
   if (!CanAfford(cost)) return;
 
   TemplateBaseToBuilding& site = Instantiate(prefabTemplateBaseToBuilding, {.position = position, .rotation = Quat()});
