@@ -13,11 +13,8 @@
 namespace varnokast {
 namespace {
 
-/// Outside a stage nothing is scaled.
 DifficultTierConfiguration SelectedTier() {
-  const PlayerDataFromLobby& choice = *PlayerDataFromLobby::Instance;
-  if (!choice.soCampaingStageSelected) return {};
-  return choice.GetDifficultTierConfigurationFromCampaingStageSelected();
+  return PlayerDataFromLobby::Instance->GetDifficultTierConfigurationFromCampaingStageSelected();
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ uint8_t PlayerDataFromLobby::SoEmpireIdSelectedToBattle() { return Wrap<uint8_t>
 void PlayerDataFromLobby::SetSoEmpireIdSelectedToBattle(uint8_t id) { Prefs().SetInt(kEmpireKey, id); }
 
 const DifficultTierConfiguration& PlayerDataFromLobby::GetDifficultTierConfigurationFromCampaingStageSelected() const {
+  static const DifficultTierConfiguration unscaled;
+  if (!soCampaingStageSelected) return unscaled;
   return soCampaingStageSelected->arrayDifficultTiersConfiguration.at(indexTierDifficultSelected);
 }
 

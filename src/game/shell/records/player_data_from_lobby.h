@@ -27,8 +27,9 @@ class PlayerDataFromLobby : public Persistent<PlayerDataFromLobby> {
   int indexTierDifficultSelected = 0;
   bool comeFromCampaingStageMainTutorial = false;
 
-  /// The selected tier of the selected stage: valid once both are chosen.
+  /// The selected tier of the selected stage. Outside a stage, a tier that scales nothing.
   const DifficultTierConfiguration& GetDifficultTierConfigurationFromCampaingStageSelected() const;
+  /// Valid once a stage and a tier are chosen.
   const RewardsTierConfiguration& GetRewardsTierConfigurationFromCampaingStageSelected() const;
   /// The empire that the selected campaign is played with.
   uint8_t SoEmpireIdSelectedToCampaign() const;
