@@ -1,4 +1,5 @@
 #include "game/units/battlefield.h"
+#include "game/units/catalogue/dictionary_so_unit_type.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
 #include "game/units/damage/bleeding.h"
 #include "game/units/damage/dealer_all_damager_maker.h"
@@ -112,6 +113,25 @@ TEST_P(Soldiers, OfTwoMixedArmiesFightToTheEnd) {
     battle.Run(5);
   }
   EXPECT_EQ(std::min(alive(0), alive(1)), 0);
+}
+
+TEST_P(Soldiers, TakeAnAttackMoveAtOnceOnTheirWayOut) {
+  for (const auto& kindAndSeat : {std::pair("swordsman", 0), {"hero", 0}, {"bomber", 1}}) {
+    const auto seat = static_cast<uint8_t>(kindAndSeat.second);
+    for (const Vec2 rally : {Vec2(), Vec2(0, 20)}) {
+      SCOPED_TRACE(fmt::format("{} sent {} m", kindAndSeat.first, Length(rally)));
+      const SOUnitCreateCost& cost = *DictionarySOUnitType::Instance->GetSOUnitCreateCost(
+          seat, Content::Current().Load<SOUnitType>(fmt::format("units/types/{}", kindAndSeat.first)));
+      Unit& unit = Unit::Create(cost, FromXZ(kMiddle), TestBattle::Player(seat));
+      unit.SetPositionToMoveWhenIsSpawned(kMiddle + rally);
+      unit.Spawn(TestBattle::Player(seat).RefNetworkConnection);
+      const Ref<Unit> soldier = unit;
+      soldier->RpcSetPositionToMoveAttacking(kMiddle + Vec2(-20, 0));
+      battle.RunUntil([&] { return DistanceTo(soldier, {-20, 0}) < 1; }, 15);
+      soldier->ForceRemoveHealthPoints(999);
+      battle.Step(2);
+    }
+  }
 }
 
 TEST_P(Soldiers, OfABeatenPlayerRunAndTakeNoMoreOrders) {

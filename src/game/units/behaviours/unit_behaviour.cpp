@@ -37,6 +37,7 @@ void UnitBehaviour::SetActualUnitBehaviour(UnitBehaviours next) {
   if (std::exchange(runsToDeathAfterLock, false)) next = UnitBehaviours::RunToDeath;
   OnUnitBehaviourChanged();
   previousUnitBehaviour = ActualUnitBehaviour();
+  leftSpawnMarch = std::exchange(marchesFromSpawn, false);
   forceToSetBehaviour = false;
   lookToPositionWhenExecuteActualBehaviour = {};
   actualUnitBehaviour.Set(next);
@@ -91,6 +92,15 @@ void UnitBehaviour::SetBehaviourMoveToPosition(Vec3 position) {
 void UnitBehaviour::SetBehaviourMoveToPositionAttacking(Vec3 position) {
   CleanPatrolPoints();
   Request(UnitBehaviours::MoveToPositionAttacking, position);
+}
+
+void UnitBehaviour::SetBehaviourMoveToPositionAttackingFromSpawn(Vec3 position) {
+  SetBehaviourMoveToPositionAttacking(position);
+  marchesFromSpawn = ActualUnitBehaviour() == UnitBehaviours::MoveToPositionAttacking;
+}
+
+bool UnitBehaviour::RepeatsAttackMove() const {
+  return previousUnitBehaviour == UnitBehaviours::MoveToPositionAttacking && !leftSpawnMarch;
 }
 
 void UnitBehaviour::SetBehaviourSpecialAttack(Vec3 position) {

@@ -45,6 +45,8 @@ class UnitBehaviour : public NetworkBehaviourReconnect {
   void SetBehaviourBuild(Vec3 position) { Request(UnitBehaviours::Build, position); }
   void SetBehaviourMoveToPosition(Vec3 position);
   void SetBehaviourMoveToPositionAttacking(Vec3 position);
+  /// The walk of a unit that has just come out: any later attack-move takes its place.
+  void SetBehaviourMoveToPositionAttackingFromSpawn(Vec3 position);
   void SetBehaviourSpecialAttack(Vec3 position);
   void SetBehaviourAttackUnits(Vec3 position, bool fromPlayerSelection, std::vector<uint16_t> ids);
   void SetBehaviourAttackBuildings(Vec3 position, bool fromPlayerSelection, std::vector<uint16_t> ids);
@@ -77,6 +79,8 @@ class UnitBehaviour : public NetworkBehaviourReconnect {
   virtual void EnterToBehaviourRunToDeath() {}
 
   const UnitStats& RefUnitStats() const;
+  /// The attack-move just asked for repeats one under way, which goes on instead.
+  bool RepeatsAttackMove() const;
   /// Ends whatever it was doing, and starts this.
   void Run(Sequence behaviour);
   /// Counts down the lock.
@@ -119,6 +123,8 @@ class UnitBehaviour : public NetworkBehaviourReconnect {
   Vec3 lookToPositionWhenExecuteActualBehaviour;
   bool forceToSetBehaviour = false;
   bool runsToDeathAfterLock = false;
+  bool marchesFromSpawn = false;  ///< its attack-move is the walk from where it came out
+  bool leftSpawnMarch = false;  ///< the change under way ends that walk
 
   AUTHORED(UnitBehaviour, NetworkBehaviourReconnect, (refUnit, radiusToAlertUnitsAlly, eventOnWeaponAttack))
 };

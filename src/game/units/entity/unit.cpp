@@ -66,7 +66,7 @@ void Unit::OnServerStart() {
   if (Navigation::Instance) Navigation::Instance->onGraphsUpdated.Add({this, &Unit::OnGraphsUpdated});
   SetPositionToMove(Position(), true);
   SetupHealth();
-  refUnitBehaviour->SetBehaviourMoveToPositionAttacking(FromXZ(positionToMoveWhenIsSpawned));
+  refUnitBehaviour->SetBehaviourMoveToPositionAttackingFromSpawn(FromXZ(positionToMoveWhenIsSpawned));
 }
 
 void Unit::OnClientStart() { unitCollider->SetRadius(SoUnitBattle().unitRadius); }

@@ -57,7 +57,7 @@ Sequence UnitBehaviourBattle::CouBehaviourMoveToPosition() {
 }
 
 void UnitBehaviourBattle::EnterToBehaviourMoveToPositionAttacking(Vec3 position) {
-  if (previousUnitBehaviour == UnitBehaviours::MoveToPositionAttacking) return;
+  if (RepeatsAttackMove()) return;
   refUnit->SetPositionToMove(position);
   Run(CouBehaviourMoveToPositionAttacking());
 }

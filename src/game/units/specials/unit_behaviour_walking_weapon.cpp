@@ -13,8 +13,7 @@ void UnitBehaviourWalkingWeapon::EnterToBehaviourMoveToPosition(Vec3 position) {
 }
 
 void UnitBehaviourWalkingWeapon::EnterToBehaviourMoveToPositionAttacking(Vec3 position) {
-  using enum UnitBehaviours;
-  if (!HasAny(previousUnitBehaviour, MoveToPosition | MoveToPositionAttacking))
+  if (previousUnitBehaviour != UnitBehaviours::MoveToPosition && !RepeatsAttackMove())
     EnterToBehaviourMoveToPosition(position);
 }
 
