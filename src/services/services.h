@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/accounts/accounts.h"
+#include "services/campaign/campaign_progress.h"
 #include "services/cloud/player_functions.h"
 #include "services/matchmaking/matchmaker.h"
 #include "services/results/battle_results.h"
@@ -28,6 +29,7 @@ class Services {
   PlayerFunctions playerFunctions{context, records};
   Balances balances{context};
   BattleResults results{context, records, balances};
+  CampaignProgress campaigns{context, balances, results};
   BattleServers battleServers;
   Matchmaker matchmaker{context, accounts, battleServers};
 };

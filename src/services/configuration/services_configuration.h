@@ -48,6 +48,17 @@ struct RewardsConfiguration {
   RECORD(RewardsConfiguration, (win, loss, perMinute, paidMinutes))
 };
 
+/// What each tier of a campaign stage pays when it is first won.
+struct CampaignStageConfiguration {
+  std::vector<Reward> tiers;
+  RECORD(CampaignStageConfiguration, (tiers))
+};
+
+struct CampaignConfiguration {
+  std::vector<CampaignStageConfiguration> stages;
+  RECORD(CampaignConfiguration, (stages))
+};
+
 struct EmpireConfiguration {
   uint8_t captains = 1;
   uint8_t captainLevels = 1;
@@ -64,13 +75,14 @@ struct ServicesConfiguration {
   double renewalTokenSeconds = 0;
   std::vector<EmpireConfiguration> empires;
   RewardsConfiguration rewards;
+  std::vector<CampaignConfiguration> campaigns;
   MatchmakingConfiguration matchmaking;
 
   /// The shipped values, overridden by those in the file at `path` unless that is empty. Throws a DataError.
   static ServicesConfiguration Load(const std::string& path = {});
 
   RECORD(ServicesConfiguration, (environment, environmentId, remoteConfiguration, accessTokenSeconds,
-                                 renewalTokenSeconds, empires, rewards, matchmaking))
+                                 renewalTokenSeconds, empires, rewards, campaigns, matchmaking))
 };
 
 }  // namespace varnokast

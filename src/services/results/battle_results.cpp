@@ -55,6 +55,12 @@ int64_t BattleResults::ExperienceOf(const std::string& playerId) const {
   return context.database.Integer("SELECT points FROM experience WHERE player_id = ?", {playerId}).value_or(0);
 }
 
+void BattleResults::CreditExperience(const std::string& playerId, int64_t points) {
+  context.database.Execute(
+      "INSERT INTO experience VALUES (?, ?) ON CONFLICT DO UPDATE SET points = points + excluded.points",
+      {playerId, points});
+}
+
 Node BattleResults::Process(const BattleCredential& battle, const BattleResultsRequest& request) {
   Database& database = context.database;
   if (const auto earlier = database.Text("SELECT reply FROM battle_results WHERE battle_id = ?", {battle.battleId})) {
@@ -116,9 +122,7 @@ PlayerDataResponse BattleResults::Pay(const std::string& playerId, bool won, flo
                                 .experienceGet = total(&Reward::experience),
                                 .softCurrencyGet = total(&Reward::softCurrency)};
   balances.Credit(playerId, kSoftCurrencyId, paid.softCurrencyGet);
-  context.database.Execute(
-      "INSERT INTO experience VALUES (?, ?) ON CONFLICT DO UPDATE SET points = points + excluded.points",
-      {playerId, int64_t{paid.experienceGet}});
+  CreditExperience(playerId, paid.experienceGet);
   return paid;
 }
 

@@ -13,6 +13,7 @@ class BattleResults {
   BattleResults(const ServiceContext& context, PlayerRecords& records, Balances& balances);
 
   int64_t ExperienceOf(const std::string& playerId) const;
+  void CreditExperience(const std::string& playerId, int64_t points);
 
  private:
   /// The rating of one leaderboard in a player's statistics.
