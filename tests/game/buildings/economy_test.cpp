@@ -244,6 +244,45 @@ TEST_F(Economy, WhatOnlyAModifiedClientWouldSendChangesNothing) {
   }
 }
 
+TEST_F(Economy, CountsThatWouldWrapStopAndPlayerCountsTakeBackOnlyWhatTheyCounted) {
+  Resources().AddResourcesQuantity({0, 0, INT16_MAX});
+  const ResourceAmounts before = Resources().Stocks();
+  Send([] {
+    for (int order = 0; order < 300; ++order) Queues(TownCenter()).RpcAddUnitCreateCostToQueue(UnitId("villager"));
+  });
+  EXPECT_EQ(Queues(TownCenter()).PendingUnitsOf(UnitId("villager")), UINT8_MAX);
+  EXPECT_EQ(Resources().Stocks(), Less(before, PriceOf(Own<SOUnitCreateCost>("units/villager/cost")), UINT8_MAX));
+
+  PlayerPopulation& population = *battle.Player(0).RefPlayerPopulation;
+  population.AddPopulation(200);
+  population.AddPopulation(200);
+  EXPECT_EQ(population.MaxPopulationQuantity(), UINT8_MAX);
+  EXPECT_EQ(population.MaxPopulationQuantityLimited(), 100);
+
+  // A building that a request made counts towards its cost's limit; one that the battle placed does not.
+  const uint8_t house = CostOf("house").Id;
+  Send([&] { Creation().RpcCreateBuilding(house, RoundToInt(Plot(-1, 1).x), RoundToInt(Plot(-1, 1).z)); });
+  const uint16_t requested = DictionaryBuildingsNetworkSyncronized::Instance->AllBuildings().back().first;
+  EXPECT_EQ(Creation().GetQuantityBuildedOfBuildingCreateCostFromId(house), 1);
+  Find(Raise("house", Plot(1, 1))).DestroyBuilding();
+  battle.Run(1);
+  EXPECT_EQ(Creation().GetQuantityBuildedOfBuildingCreateCostFromId(house), 1);
+  Find(requested).DestroyBuilding();
+  battle.Run(1);
+  EXPECT_EQ(Creation().GetQuantityBuildedOfBuildingCreateCostFromId(house), 0);
+}
+
+TEST_F(Economy, ARallyPointOffTheMapIsBroughtOntoIt) {
+  const auto rally = [&](Vec3 point) {
+    Send([&] { Find(TownCenter()).RpcSetPositionToAction(point); });
+    return Find(TownCenter()).PositionToSpawn();
+  };
+  EXPECT_EQ(rally({70, 0, 70}), Vec3(70, 0, 70));
+  // A point that is no number never arrives: the wire refuses it.
+  const Vec3 far = rally({400, 7, -30});
+  EXPECT_TRUE(far.x <= 160 && far.x > 150 && far.z >= 0 && far.z < 10 && far.y == 0) << far.x << " " << far.z;
+}
+
 TEST_F(Economy, AfterManyRandomOrdersEveryCoinIsAccountedForOnServerAndPhone) {
   const uint16_t barracks = Raise("barracks", Plot(1, 1));
   // The stocks, and the price of all that stands, waits or is queued.
