@@ -31,11 +31,18 @@
 namespace varnokast {
 namespace {
 
-/// The first player of a duel on a dedicated server, looking at his town centre.
-class OrdersByTouch : public testing::Test {
+/// The first player, looking at his town centre: in a duel on a dedicated server, or in a battle that his phone hosts.
+class OrdersByTouch : public testing::TestWithParam<BattleMode> {
  protected:
   OrdersByTouch() {
     battle.Run(2);
+    if (GetParam() == BattleMode::BattleCampaign) {
+      // As a stage's script would place it.
+      Building& first = Building::Create(Cost("town_center"), {80, 0, 80}, battle.Player(0));
+      first.SetFullBuilded();
+      first.Spawn(battle.Player(0).RefNetworkConnection);
+      battle.Run(1);
+    }
     battle.Phone();
     townCenter = DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(battle.Login(0)).at(0);
     home = townCenter->Position();
@@ -101,13 +108,13 @@ class OrdersByTouch : public testing::Test {
     battle.Run(0.5f);
   }
 
-  TestBattle battle{{.mode = BattleMode::Battle1vs1, .graphics = std::getenv("VARNOKAST_SCREENSHOTS") != nullptr}};
+  TestBattle battle{{.mode = GetParam(), .graphics = std::getenv("VARNOKAST_SCREENSHOTS") != nullptr}};
   std::optional<Hand> hand;
   Ref<Building> townCenter;
   Vec3 home;
 };
 
-TEST_F(OrdersByTouch, PlacesHousesUntilTheWoodRunsOutAndNeverOnABlockedSpot) {
+TEST_P(OrdersByTouch, PlacesHousesUntilTheWoodRunsOutAndNeverOnABlockedSpot) {
   const ResourceAmounts price = PriceOf(Cost("house"));
   Grant({Wrap<int16_t>(2 * price.wood), 0, 0});
   hand->Tap(OpenMenuAt("house"));
@@ -126,7 +133,7 @@ TEST_F(OrdersByTouch, PlacesHousesUntilTheWoodRunsOutAndNeverOnABlockedSpot) {
   EXPECT_EQ(battle.Player(0).RefBuildingCreation->GetQuantityBuildedOfBuildingCreateCostFromId(Cost("house").Id), 2);
 }
 
-TEST_F(OrdersByTouch, AHoldDescribesABuildingAndADragCarriesItOut) {
+TEST_P(OrdersByTouch, AHoldDescribesABuildingAndADragCarriesItOut) {
   const Vec2 button = OpenMenuAt("house");
   hand->Down(button);
   battle.Run(0.6f);
@@ -144,7 +151,7 @@ TEST_F(OrdersByTouch, AHoldDescribesABuildingAndADragCarriesItOut) {
   EXPECT_FALSE(BuildSystem::Instance->HasTemplate());
 }
 
-TEST_F(OrdersByTouch, ProducesUnitsAndRefundsThoseThatAreCancelled) {
+TEST_P(OrdersByTouch, ProducesUnitsAndRefundsThoseThatAreCancelled) {
   const SOUnitCreateCost& villager = *townCenter->soBuilding->arraySoUnitCreateCostThatCanCreate.at(0);
   const auto units = [] { return DictionaryUnitsNetworkSyncronized::Instance->GetQuantityUnitsFromPlayer(0); };
   const int before = units();
@@ -166,7 +173,7 @@ TEST_F(OrdersByTouch, ProducesUnitsAndRefundsThoseThatAreCancelled) {
   EXPECT_THAT(Shown<BuildingQueueUnit>(), testing::IsEmpty());
 }
 
-TEST_F(OrdersByTouch, DraggingAUnitOntoTheMapOrdersItThereAndADragOntoTheInterfaceBuysNothing) {
+TEST_P(OrdersByTouch, DraggingAUnitOntoTheMapOrdersItThereAndADragOntoTheInterfaceBuysNothing) {
   Select(*townCenter);
   const Vec2 button = PixelOf(*Shown<ButtonCreateNewUnitUI>().at(0));
   hand->Drag(button, hand->PixelOf("BuildToggle"));
@@ -179,7 +186,7 @@ TEST_F(OrdersByTouch, DraggingAUnitOntoTheMapOrdersItThereAndADragOntoTheInterfa
   EXPECT_LT(Distance(townCenter->PositionToSpawn(), rallyPoint), 1);
 }
 
-TEST_F(OrdersByTouch, TradesOnlyAfterResearchingAndKeepsTheMarketsButtons) {
+TEST_P(OrdersByTouch, TradesOnlyAfterResearchingAndKeepsTheMarketsButtons) {
   const Ref<BuildingMarket> market = Erect("market", {10, 0, 0}).As<BuildingMarket>();
   Select(*market);
   hand->Tap(PixelOf(*Shown<ButtonMarketUI>().at(0)));
@@ -201,7 +208,7 @@ TEST_F(OrdersByTouch, TradesOnlyAfterResearchingAndKeepsTheMarketsButtons) {
   EXPECT_EQ(Stocks(), (ResourceAmounts{0, Wrap<int16_t>(1000 - cost), reward}));
 }
 
-TEST_F(OrdersByTouch, DemolishesTheBuildingThatWasAskedAboutAndForgetsItsQueue) {
+TEST_P(OrdersByTouch, DemolishesTheBuildingThatWasAskedAboutAndForgetsItsQueue) {
   const Ref<Building> first = Erect("barracks", {10, 0, 0});
   const Ref<Building> second = Erect("barracks", {-10, 0, 0});
   Select(*first);
@@ -220,7 +227,8 @@ TEST_F(OrdersByTouch, DemolishesTheBuildingThatWasAskedAboutAndForgetsItsQueue) 
   EXPECT_THAT(Shown<BuildingQueueUnit>(), testing::IsEmpty());
 }
 
-TEST_F(OrdersByTouch, BuildsABarracksRaisesAnArmyAndWinsWithIt) {
+TEST_P(OrdersByTouch, BuildsABarracksRaisesAnArmyAndWinsWithIt) {
+  if (GetParam() != BattleMode::Battle1vs1) GTEST_SKIP() << "a duel's end";
   const auto picture = [&](const std::string& name) {
     if (std::getenv("VARNOKAST_SCREENSHOTS")) Screenshot(battle, name);
   };
@@ -281,6 +289,9 @@ TEST_F(OrdersByTouch, BuildsABarracksRaisesAnArmyAndWinsWithIt) {
   picture("duel_won");
   EXPECT_TRUE(PanelBattleWinnerOnline::Instance->IsOpen());
 }
+
+INSTANTIATE_TEST_SUITE_P(, OrdersByTouch, testing::Values(BattleMode::Battle1vs1, BattleMode::BattleCampaign),
+                         [](const auto& test) { return std::string(EnumName(test.param)); });
 
 }  // namespace
 }  // namespace varnokast

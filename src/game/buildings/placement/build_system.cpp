@@ -38,7 +38,9 @@ void BuildSystem::CreateBuildingOnGroundAtPosition() {
     creation.RpcCreateTemplateBaseToBuilding(Cost().Id, Wrap<uint8_t>(RoundToInt(Target().x)),
                                              Wrap<uint8_t>(RoundToInt(Target().z)));
     resources.AnticipatePayment(price);
-    if (resources.HaveThisQuantityOfEachResource(price)) return;
+    // Where the phone is itself the server, the order is paid only once it has arrived.
+    const auto next = [&](int16_t each) { return Saturate<int16_t>(resources.IsServer() ? 2 * each : each); };
+    if (resources.HaveThisQuantityOfEachResource({next(price.wood), next(price.gold), next(price.food)})) return;
   }
   CleanActualBuildingTemplate();
 }
