@@ -120,6 +120,23 @@ TEST(StartGate, CountsAReportOnceAndOnlyAPlayers) {
   EXPECT_FALSE(WaitingStartGame::BattleHasStarted());
 }
 
+TEST(StartGate, APhoneThatNeverReportsHoldsTheStartOnlyUntilItsTimeOut) {
+  TestBattle battle({.mode = BattleMode::Battle1vs1, .start = false});
+  battle.Join(0);
+  battle.Join(1);
+  battle.Run(1);
+  battle.Phone(1);
+  WaitingStartGame::Instance->StopAllSequences();  // its count-down, and the report at its end
+  battle.Run(12);
+  battle.Server();
+  EXPECT_FALSE(WaitingStartGame::BattleHasStarted()) << "the other phone has reported, and this one may still";
+  battle.Run(9);
+  EXPECT_TRUE(WaitingStartGame::BattleHasStarted());
+  EXPECT_FALSE(BattleWinner::Instance->HasLost(battle.Login(1)));
+  battle.Phone(1);
+  EXPECT_TRUE(WaitingStartGame::BattleHasStarted());
+}
+
 TEST(StartGate, ALateSpectatorGetsTheMapAndThePlayersButNoSeat) {
   TestBattle battle({.mode = BattleMode::BattleCustom});
   battle.Run(2);

@@ -46,8 +46,19 @@ Sequence WaitingStartGame::CouRunGate() {
   RpcSetupAllPlayersToStartGame(GetSoNatureMapIdRelativeToBattleMode());
   DictionarySOEmpiresBattle::Instance->RpcSetupAllSOEmpireInActualBattle();
 
-  co_await Until([this] { return EveryPlayerHasLoadedOrLeft(); });
+  co_await CouWaitForReports(dedicated != nullptr);
   started.Set(true);
+}
+
+/// Online, a phone that never reports would hold everybody at the gate, so the battle starts without it once the others
+/// have had the preparation and the count-down, and as long again. The phone that hosts a battle always reports.
+Sequence WaitingStartGame::CouWaitForReports(bool online) {
+  const float startBy = Time::Now() + 2 * timeLimitToConnectAllPlayers;
+  co_await Until([&] { return EveryPlayerHasLoadedOrLeft() || (online && Time::Now() >= startBy); });
+  if (EveryPlayerHasLoadedOrLeft()) co_return;
+  for (const std::string& login : hashSetPlayerIdReady) {
+    if (!playersThatLoadSceneBattleMode.contains(login)) LogWarning("The battle starts before {} has loaded it", login);
+  }
 }
 
 /// The time limit runs from the first join, because matched phones are still polling and loading before that.

@@ -47,6 +47,7 @@ class WaitingStartGame : public NetworkBehaviour {
  private:
   Sequence CouRunGate();
   Sequence CouWaitForPlayers();
+  Sequence CouWaitForReports(bool online);
   bool CanBePlayedOnline() const;
   uint16_t GetSoNatureMapIdRelativeToBattleMode() const;
   bool EveryPlayerHasLoadedOrLeft() const;
