@@ -1,9 +1,13 @@
 #include "game/battle_setup/empires/dictionary_so_empires_battle.h"
 #include "game/battle_setup/players/battle_team_builder.h"
 #include "game/battle_setup/players/dictionary_connection_players.h"
+#include "game/battle_setup/server/dedicated_server.h"
 #include "game/battle_setup/start_gate/waiting_start_game.h"
+#include "game/core/drawing/camera_render_bounds_xz.h"
+#include "game/world/fog_of_war/fog_war_setup.h"
 #include "game/world/resources/gridmap_resources.h"
 #include "game/world/team_color.h"
+#include "game/world/weather/nature_cycles.h"
 #include "support/battle.h"
 #include "support/pictures.h"
 
@@ -22,10 +26,16 @@ TEST_P(BattleStart, SeatsEveryPlayerAlikeOnEveryPeer) {
   TestBattle battle(options);
   battle.Server();
   const uint16_t mapId = WaitingStartGame::Instance->IdSoNatureMapSelected;
+  // A dedicated server runs the rules and shows nothing; a phone that hosts the battle also shows it.
+  const bool shows = !DedicatedServer::Current();
+  EXPECT_EQ(static_cast<bool>(FogWarSetup::Instance), shows);
+  EXPECT_EQ(static_cast<bool>(CameraRenderBoundsXZ::Instance), shows);
+  EXPECT_TRUE(NatureCycles::Instance && TeamColor::Instance);
 
   for (size_t phone = 0; phone < battle.Phones(); ++phone) {
     battle.Phone(phone);
     EXPECT_TRUE(WaitingStartGame::BattleHasStarted());
+    EXPECT_TRUE(FogWarSetup::Instance && CameraRenderBoundsXZ::Instance);
     EXPECT_EQ(WaitingStartGame::Instance->IdSoNatureMapSelected, mapId);
     EXPECT_EQ(DictionaryConnectionPlayers::Instance->LocalPlayerIdCount(), phone);
     ASSERT_EQ(DictionaryConnectionPlayers::Instance->CountPlayers(), teams.size());

@@ -23,6 +23,7 @@
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/view/unit_visual_upgrades_controller.h"
 #include "game/world/camera/camera_movement.h"
+#include "game/world/map/dictionary_so_nature_map_data.h"
 #include "platform/ui/ui_rect.h"
 #include "support/battle.h"
 #include "support/hand.h"
@@ -35,6 +36,16 @@ namespace {
 class OrdersByTouch : public testing::TestWithParam<BattleMode> {
  protected:
   OrdersByTouch() {
+    if (GetParam() != BattleMode::BattleCampaign) {
+      // The places where these tests build are free on this map, with the town centres where this draw puts them.
+      battle.Server();
+      DictionarySoNatureMapData& maps = *DictionarySoNatureMapData::Instance;
+      maps.arraySoNatureMapFor2Players = {Content::Current().Load<SONatureMapData>("world/maps/oasis")};
+      Rng().Seed(5);
+      battle.Join(0);
+      battle.Join(1);
+      battle.RunToStart();
+    }
     battle.Run(2);
     if (GetParam() == BattleMode::BattleCampaign) {
       // As a stage's script would place it.
@@ -108,7 +119,9 @@ class OrdersByTouch : public testing::TestWithParam<BattleMode> {
     battle.Run(0.5f);
   }
 
-  TestBattle battle{{.mode = GetParam(), .graphics = std::getenv("VARNOKAST_SCREENSHOTS") != nullptr}};
+  TestBattle battle{{.mode = GetParam(),
+                     .graphics = std::getenv("VARNOKAST_SCREENSHOTS") != nullptr,
+                     .start = GetParam() == BattleMode::BattleCampaign}};
   std::optional<Hand> hand;
   Ref<Building> townCenter;
   Vec3 home;
