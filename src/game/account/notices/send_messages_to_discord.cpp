@@ -22,28 +22,29 @@ std::string NameForNotice(std::string_view name) {
   return shown;
 }
 
-void PostNotice(std::string_view text) {
+/// Without a webhook nothing is posted. The answer, whatever it is, is not read.
+Task<> PostNotice(std::string text) {
   const std::string& webhook = Setting("discordWebHookBattle1vs1Search");
-  if (webhook.empty()) return;
+  if (webhook.empty()) co_return;
   std::string form = "content=";
   for (const unsigned char byte : text) {
     form += IsLetterOrDigit(byte) ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
   }
-  Web::Current().Send({.method = HttpMethod::Post,
-                       .url = webhook,
-                       .contentType = "application/x-www-form-urlencoded",
-                       .body = std::move(form)});
+  co_await Web::Current().Send({.method = HttpMethod::Post,
+                                .url = webhook,
+                                .contentType = "application/x-www-form-urlencoded",
+                                .body = std::move(form)});
 }
 
 }  // namespace
 
-void SendMessagesToDiscord::SendMessageToDiscordBattle1vs1Result(const std::string& winner, const std::string& loser) {
-  PostNotice(fmt::format("**{}** destruyo el imperio de {}.", NameForNotice(winner), NameForNotice(loser)));
+Sequence SendMessagesToDiscord::SendBotMessageBattle1vs1Result(std::string winner, std::string loser) {
+  co_await PostNotice(fmt::format("**{}** destruyo el imperio de {}.", NameForNotice(winner), NameForNotice(loser)));
 }
 
-void SendMessagesToDiscord::AnnounceSearch(std::string_view afterName) {
+Sequence SendMessagesToDiscord::CouAnnounceSearch(std::string afterName) {
   const std::string& name = Authentication::Current().PlayerName();
-  if (!name.empty()) PostNotice(fmt::format("**{}{}", NameForNotice(name), afterName));
+  if (!name.empty()) co_await PostNotice(fmt::format("**{}{}", NameForNotice(name), afterName));
 }
 
 }  // namespace varnokast

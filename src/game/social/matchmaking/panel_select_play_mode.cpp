@@ -10,28 +10,42 @@
 namespace varnokast {
 
 void PanelSelectPlayMode::ButtonPlayModeBattle1vs1() {
-  StartSearchMatch(playMode1vs1Avaible, &FindMatch::StartQueueBattle1vs1,
-                   &SendMessagesToDiscord::SendMessageToDiscordSomeOneSearchBattle1vs1);
+  playMode1vs1Avaible ? StartSearchMatchBattle1vs1() : ShowNotOffered();
 }
 
 void PanelSelectPlayMode::ButtonPlayModeBattle2vs2() {
-  StartSearchMatch(playMode2vs2Avaible, &FindMatch::StartQueueBattle2vs2,
-                   &SendMessagesToDiscord::SendMessageToDiscordSomeOneSearchBattle2vs2);
+  playMode2vs2Avaible ? StartSearchMatchBattle2vs2() : ShowNotOffered();
 }
 
 void PanelSelectPlayMode::ButtonPlayModeBattlePvpAll() {
-  StartSearchMatch(playModeAllvsAllAvaible, &FindMatch::StartQueueBattlePvpAll,
-                   &SendMessagesToDiscord::SendMessageToDiscordSomeOneSearchBattle4vsAll);
+  playModeAllvsAllAvaible ? StartSearchMatchBattlePvpAll() : ShowNotOffered();
 }
 
 void PanelSelectPlayMode::ButtonPlayModeBattleRoyal() {
-  StartSearchMatch(playModeBattleRoyal, &FindMatch::StartQueueBattleRoyal,
-                   &SendMessagesToDiscord::SendMessageToDiscordSomeOneSearchBattleRoyal);
+  playModeBattleRoyal ? StartSearchMatchBattleRoyal() : ShowNotOffered();
 }
 
-void PanelSelectPlayMode::ButtonPlayTraining() { PanelNotImplementedYet::Instance->OpenPanel(); }
+void PanelSelectPlayMode::StartSearchMatchBattle1vs1() {
+  StartSearchMatch(&FindMatch::StartQueueBattle1vs1, &SendMessagesToDiscord::SendBotMessageSearchBattle1vs1);
+}
 
-void PanelSelectPlayMode::ButtonPlayWeekChallenge() { PanelNotImplementedYet::Instance->OpenPanel(); }
+void PanelSelectPlayMode::StartSearchMatchBattle2vs2() {
+  StartSearchMatch(&FindMatch::StartQueueBattle2vs2, &SendMessagesToDiscord::SendBotMessageSearchBattle2vs2);
+}
+
+void PanelSelectPlayMode::StartSearchMatchBattlePvpAll() {
+  StartSearchMatch(&FindMatch::StartQueueBattlePvpAll, &SendMessagesToDiscord::SendBotMessageSearchBattle4vs4);
+}
+
+void PanelSelectPlayMode::StartSearchMatchBattleRoyal() {
+  StartSearchMatch(&FindMatch::StartQueueBattleRoyal, &SendMessagesToDiscord::SendBotMessageSearchBattleRoyal);
+}
+
+void PanelSelectPlayMode::ShowNotOffered() { PanelNotImplementedYet::Instance->OpenPanel(); }
+
+void PanelSelectPlayMode::ButtonPlayTraining() { ShowNotOffered(); }
+
+void PanelSelectPlayMode::ButtonPlayWeekChallenge() { ShowNotOffered(); }
 
 void PanelSelectPlayMode::ButtonBack() {
   if (!IsOpen() && !IsOpening()) return;
@@ -46,15 +60,13 @@ void PanelSelectPlayMode::OnUpdate() {
   for (const Ref<SceneObject>& blocker : arrayImageBlockPlayWithoutParty) blocker->SetActive(blocked);
 }
 
-Task<> PanelSelectPlayMode::StartSearchMatch(bool offered, Task<bool> (FindMatch::*startQueue)(),
-                                             void (SendMessagesToDiscord::*announce)()) {
-  if (!offered) {
-    PanelNotImplementedYet::Instance->OpenPanel();
-  } else if (co_await std::invoke(startQueue, *FindMatch::Instance)) {
-    std::invoke(announce, *SendMessagesToDiscord::Instance);
-    ClosePanel();
-    PanelHome::Instance->OpenPanel();
-  }
+Task<> PanelSelectPlayMode::StartSearchMatch(Task<bool> (FindMatch::*startQueue)(),
+                                             Sequence (SendMessagesToDiscord::*announce)()) {
+  if (!co_await std::invoke(startQueue, *FindMatch::Instance)) co_return;
+  SendMessagesToDiscord& notifier = *SendMessagesToDiscord::Instance;
+  notifier.StartSequence(std::invoke(announce, notifier));
+  ClosePanel();
+  PanelHome::Instance->OpenPanel();
 }
 
 }  // namespace varnokast

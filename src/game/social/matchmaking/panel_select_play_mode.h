@@ -27,11 +27,17 @@ class PanelSelectPlayMode : public PanelUI<PanelSelectPlayMode> {
   void ButtonPlayWeekChallenge();
   void ButtonBack();
 
+  // Each leaves the panel open when the search does not begin.
+  void StartSearchMatchBattle1vs1();
+  void StartSearchMatchBattle2vs2();
+  void StartSearchMatchBattlePvpAll();
+  void StartSearchMatchBattleRoyal();
+
  private:
   void OnEnable() override;
   void OnUpdate() override;
-  Task<> StartSearchMatch(bool offered, Task<bool> (FindMatch::*startQueue)(),
-                          void (SendMessagesToDiscord::*announce)());
+  static void ShowNotOffered();
+  Task<> StartSearchMatch(Task<bool> (FindMatch::*startQueue)(), Sequence (SendMessagesToDiscord::*announce)());
 
   AUTHORED(PanelSelectPlayMode, PanelUI,
            (playMode1vs1Avaible, playMode2vs2Avaible, playModeAllvsAllAvaible, playModeBattleRoyal, scrollRectPlayMode,
