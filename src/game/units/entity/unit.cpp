@@ -17,10 +17,14 @@
 namespace varnokast {
 
 Unit& Unit::Create(const SOUnitCreateCost& cost, Vec3 position, const PlayerObjects& owner) {
-  Unit& unit = Instantiate(cost.prefabUnit, {.position = position, .rotation = Quat()});
+  return Create(cost.prefabUnit, cost.soUnitType->id, position, owner);
+}
+
+Unit& Unit::Create(const Ref<Unit>& prefab, uint8_t soUnitTypeId, Vec3 position, const PlayerObjects& owner) {
+  Unit& unit = Instantiate(prefab, {.position = position, .rotation = Quat()});
   unit.positionXZ.Set(CompressFloat::CompressPositionXZ(position.x, position.z));
   unit.RefReconnectNetworkObject().SetOwnerIdentity(owner);
-  unit.typeId.Set(cost.soUnitType->id);
+  unit.typeId.Set(soUnitTypeId);
   unit.positionToMoveWhenIsSpawned = XZ(position);
   return unit;
 }

@@ -50,6 +50,8 @@ class Unit : public NetworkBehaviourReconnect {
 
   /// For the server: a new unit that is ready to be spawned for its owner's connection, and will stay where it is.
   static Unit& Create(const SOUnitCreateCost& cost, Vec3 position, const PlayerObjects& owner);
+  /// The same from a template that need not be the cost's, as a unit of that type.
+  static Unit& Create(const Ref<Unit>& prefab, uint8_t soUnitTypeId, Vec3 position, const PlayerObjects& owner);
 
   uint16_t UnitBattleId() const { return battleId.Get(); }
   uint8_t LevelUnit() const { return level.Get(); }

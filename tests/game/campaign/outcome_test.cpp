@@ -1,0 +1,127 @@
+#include "game/buildings/catalogue/so_building_type.h"
+#include "game/campaign/actors/unit_give_control.h"
+#include "game/campaign/data/player_data_from_battle_campaing.h"
+#include "game/campaign/data/so_campaing_stage.h"
+#include "game/campaign/outcome/battle_winner_campaing.h"
+#include "game/campaign/outcome/player_lose_conditions.h"
+#include "game/shell/records/player_data_from_lobby.h"
+#include "game/units/catalogue/dictionary_so_unit_type.h"
+#include "game/units/catalogue/so_unit_type.h"
+#include "game/units/entity/unit.h"
+#include "support/battle.h"
+
+namespace varnokast {
+namespace {
+
+Ref<Unit> SpawnOf(uint8_t seat, const std::string& kind) {
+  const auto& type = Content::Current().Load<SOUnitType>("units/types/" + kind);
+  Unit& unit = Unit::Create(*DictionarySOUnitType::Instance->GetSOUnitCreateCost(seat, type), {60, 0, 40},
+                            TestBattle::Player(seat));
+  unit.Spawn(TestBattle::Player(seat).RefNetworkConnection);
+  return unit;
+}
+
+Ref<ScriptableEventUshort> RegistryChannel(const std::string& id) {
+  return Content::Current().Load<ScriptableEventUshort>(id);
+}
+
+class StageOutcome : public testing::Test {
+ protected:
+  StageOutcome() {
+    SOCampaingStage& stage = *PlayerDataFromLobby::Instance->soCampaingStageSelected;
+    stage.arrayRewardTiersConfiguration = {{.xp = 100, .softCurrencyQuantity = 40}};
+    winner = SceneObject::Create("Outcome").AddComponent<BattleWinnerCampaing>([&](BattleWinnerCampaing& outcome) {
+      outcome.arraySePlayerWinCampaingLevel = {win};
+      outcome.arraySePlayerLoseCampaingLevel = {lose};
+    });
+  }
+
+  template <class T, class Configure>
+  T& Condition(Configure configure) {
+    return SceneObject::Create("Condition").AddComponent<T>([&](T& condition) {
+      condition.sePlayerLoseCampaingLevel = lose;
+      condition.seInitialStageConversationEnds = conversationEnds;
+      configure(condition);
+    });
+  }
+
+  TestBattle battle;
+  Ref<ScriptableEventEmpty> win = MakeAsset<ScriptableEventEmpty>();
+  Ref<ScriptableEventEmpty> lose = MakeAsset<ScriptableEventEmpty>();
+  Ref<ScriptableEventEmpty> conversationEnds = MakeAsset<ScriptableEventEmpty>();
+  Ref<BattleWinnerCampaing> winner;
+};
+
+TEST_F(StageOutcome, TheFirstResultCountsAndOnlyAFirstWinPays) {
+  PlayerDataFromBattleCampaing& result = *PlayerDataFromBattleCampaing::Instance;
+  win->ExecuteEvent();
+  lose->ExecuteEvent();
+  EXPECT_TRUE(result.comeFromCampaingBattle);
+  EXPECT_TRUE(result.playerWinnerStage);
+  EXPECT_EQ(result.experienceGainedInBattle, 100);
+  EXPECT_EQ(result.softCurrencyGainedInBattle, 40);
+
+  PlayerDataFromLobby::Instance->soCampaingStageSelected->arrayDifficultTiersConfiguration[0].doneByPlayer = true;
+  EXPECT_EQ(BattleWinnerCampaing::ComputeSoftCurrencyGainedForWinner(), 0);
+  EXPECT_EQ(BattleWinnerCampaing::ComputeExperienceGainedForPlayerWinner(), 100);
+  for (const auto& [xp, lost] : {std::pair{100, 30}, {7, 2}, {3, 0}}) {
+    PlayerDataFromLobby::Instance->soCampaingStageSelected->arrayRewardTiersConfiguration[0].xp = xp;
+    EXPECT_EQ(BattleWinnerCampaing::ComputeExperienceGainedForPlayerLoser(), lost);
+  }
+}
+
+TEST_F(StageOutcome, NothingIsLostBeforeTheOpeningConversationEndsAndTheFirstConditionSilencesTheRest) {
+  int losses = 0;
+  lose->Subscribe([&] { ++losses; });
+  Condition<PlayerLoseConditionZeroUnits>([](PlayerLoseConditionZeroUnits& condition) {
+    condition.seUnitBattleIdAddedInServer = RegistryChannel("units/channels/seUnitBattleIdAddedInServer");
+    condition.seUnitBattleIdRemovedInServer = RegistryChannel("units/channels/seUnitBattleIdRemovedInServer");
+  });
+  Condition<PlayerLoseConditionHeroDeath>([](PlayerLoseConditionHeroDeath& condition) {
+    condition.seUnitBattleIdAddedInServer = RegistryChannel("units/channels/seUnitBattleIdAddedInServer");
+    condition.soUnitTypeHero = Content::Current().Load<SOUnitType>("units/types/hero");
+  });
+  Condition<PlayerLoseConditionTownCenterDestroyed>([](PlayerLoseConditionTownCenterDestroyed& condition) {
+    condition.seBuildingIdAddedInServer = RegistryChannel("buildings/channels/seBuildingIdAddedInServer");
+    condition.soBuildingTypeTownCenter = Content::Current().Load<SOBuildingType>("buildings/types/town_center");
+  });
+  const Ref<Unit> hero = SpawnOf(0, "hero");
+  const Ref<Unit> villager = SpawnOf(0, "villager");
+  SpawnOf(1, "swordsman");
+  battle.Step(2);
+  villager->ForceRemoveHealthPoints(INT16_MAX);
+  hero->ForceRemoveHealthPoints(INT16_MAX);
+  battle.Run(2);
+  EXPECT_EQ(losses, 0) << "the conversation has not ended";
+
+  conversationEnds->ExecuteEvent();
+  battle.Run(1);
+  EXPECT_EQ(losses, 1);
+  EXPECT_FALSE(PlayerLoseCondition::CanExecutePlayerLose());
+}
+
+TEST_F(StageOutcome, TheUnitsOfMarkersAreLostWhenAllOfThemAreDead) {
+  int losses = 0;
+  lose->Subscribe([&] { ++losses; });
+  SceneObject& marker = SceneObject::Create("Escorted");
+  const Ref<UnitGiveControl> escorted = marker.AddComponent<UnitGiveControl>();
+  Condition<PlayerLoseConditionAllUnitsDeath>([&](PlayerLoseConditionAllUnitsDeath& condition) {
+    condition.seUnitBattleIdRemovedInServer = RegistryChannel("units/channels/seUnitBattleIdRemovedInServer");
+    condition.arrayUnitGiveControl = {escorted};
+  });
+  conversationEnds->ExecuteEvent();
+  const Ref<Unit> first = SpawnOf(0, "villager");
+  const Ref<Unit> second = SpawnOf(0, "villager");
+  battle.Step(1);
+  escorted->OnUnitBattleIdCreated.Raise(first->UnitBattleId());
+  escorted->OnUnitBattleIdCreated.Raise(second->UnitBattleId());
+  first->ForceRemoveHealthPoints(INT16_MAX);
+  battle.Run(2);
+  EXPECT_EQ(losses, 0);
+  second->ForceRemoveHealthPoints(INT16_MAX);
+  battle.Run(2);
+  EXPECT_EQ(losses, 1);
+}
+
+}  // namespace
+}  // namespace varnokast
