@@ -25,7 +25,8 @@ void OpenPainter(Rig& rig, Hand& hand) {
   hand.Press("Play");
   hand.Press("MapPainter");
   rig.RunUntil([&] { return NaturePainterHandle::Instance && hand.CanReach("Save"); }, 60);
-  CameraMovement::Instance->SetCameraPositionInmediatly({80, 0, 80});
+  EXPECT_EQ(CameraMovement::Instance->svActualCameraPositionTarget->Value(), Vec3(80, 0, 80))
+      << "the view opens over the middle of the map";
   rig.Run(1);
 }
 
@@ -65,6 +66,14 @@ TEST(MapPainter, PaintsPlacesSavesAndOpensTheRecordAgain) {
   EXPECT_THAT(FindByName("TownCenters")->Children(), testing::IsEmpty()) << "the ghost stands on the gold";
   hand.TapWorld({90.5f, 0, 84.5f});
   rig.Run(0.6f);
+  // Sent back onto the gold and confirmed at once, while the ghost itself still stands on free ground.
+  rig.frameSeconds = 0.001f;
+  hand.TapWorld({80, 0, 80});
+  hand.Press("ConfirmPlacement");
+  EXPECT_THAT(FindByName("TownCenters")->Children(), testing::IsEmpty()) << "the place it glides to is blocked";
+  rig.frameSeconds = 1.0f / 30;
+  hand.TapWorld({90.5f, 0, 84.5f});
+  rig.Run(0.6f);
   hand.Press("ConfirmPlacement");
   hand.Press("Save");
   hand.Press("Exit");
@@ -74,6 +83,15 @@ TEST(MapPainter, PaintsPlacesSavesAndOpensTheRecordAgain) {
   EXPECT_EQ(GridmapNatureDecoration::Instance->Biome(), NatureBiomeType::Desert);
   EXPECT_THAT(GridmapResources::Instance->soNatureMapData->listPositionsTownCenters,
               testing::ElementsAre(Vec2(90, 84)));
+
+  // A painter that was opened without a record has nothing to save into.
+  const SONatureMapData& record = *GridmapResources::Instance->soNatureMapData;
+  const std::vector<WrapperNatureMapDataCell> saved = record.listNatureDataResources;
+  PlayerDataFromLobby::Instance->soNatureMapDataToEdit = {};
+  NaturePainterHandle::Instance->SetEnabled(false);
+  NaturePainterHandle::Instance->SetEnabled(true);
+  hand.Press("Save");
+  EXPECT_EQ(record.listNatureDataResources, saved);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include "game/buildings/placement/building_placement.h"
 #include "game/shell/records/player_data_from_lobby.h"
 #include "game/shell/scenes_loader.h"
+#include "game/world/camera/camera_movement.h"
 #include "game/world/drawing/grid_map_nature_draw.h"
+#include "game/world/map/world_characteristics.h"
 #include "game/world/nature/gridmap_nature_decoration.h"
 #include "game/world/painter/paint_buttons.h"
 #include "game/world/painter/painter_categories.h"
@@ -22,6 +24,8 @@ void NaturePainterHandle::OnEnable() {
   GridmapResources::Instance->soNatureMapData = soNatureMapDataToEdit;
   GridmapResources::Instance->GenerateResources();
   OnNaturePainterActived.Raise();
+  // No town centre brings the view to itself here, so it starts over the middle of the map.
+  CameraMovement::Instance->SetCameraPositionInmediatly(FromXZ(WorldCharacteristics::Instance->worldExtends));
 
   Touches::Current().onTap.Add({this, &NaturePainterHandle::OnFingerTap});
   Touches::Current().onUpdate.Add({this, &NaturePainterHandle::OnFingerUpdate});
@@ -41,6 +45,8 @@ void NaturePainterHandle::SetBrushSize(float size) {
 
 void NaturePainterHandle::OnFingerUpdate(const Finger& finger) {
   constexpr float kDiscHeight = 0.1f;
+  // While a building's ghost is out, a tap moves that and paints nothing, so the brush is not shown.
+  discBrush->SetEnabled(!BuildingPlacement::Current->HasTemplate());
   if (finger.overInterface) return;
   const Ray ray = finger.GetRay();
   pointOverFloor = ray.At(Plane().DistanceAlong(ray));
