@@ -64,6 +64,14 @@ TEST_F(Maps, AreNumberedByPlayersWithTheBattleRoyaleLast) {
   EXPECT_EQ(registry.GetRandomMapTesting(), 5);
   EXPECT_EQ(registry.GetRandomMapBattleRoyal(), 6);
   EXPECT_FALSE(registry.GetSoNatureMapFromId(kNoNatureMapId));
+  EXPECT_FALSE(registry.GetSoNatureMapFromId(static_cast<uint16_t>(players.size())));
+
+  // A scene that brings the catalogues again numbers nothing twice.
+  Instantiate(Content::Current().Load<SceneObject>("world/catalogues"));
+  rig.Step();
+  EXPECT_EQ(&*DictionarySoNatureMapData::Instance, &registry);
+  EXPECT_EQ(FindAllByType<DictionarySoNatureMapData>().size(), 1u);
+  EXPECT_EQ(registry.GetSoNatureMapFromId(6)->id, 6);
 }
 
 TEST_F(Maps, AreFairToEverySeat) {

@@ -106,6 +106,9 @@ TEST_F(BattleMap, AFieldIsLaidAndClearedAndItsSectorFollows) {
   rig.Step(3);
   EXPECT_EQ(changes, 2);
   EXPECT_TRUE(CanWalk(40, 40));
+  Resources().RpcCreateResource(Gold, GridLayoutXZ().GetIndexCellUsingGridPosition(30, 30));
+  rig.Step(3);
+  EXPECT_EQ(changes, 3) << "a phone that hosts redraws like any other";
   EXPECT_THAT(Sectors().GetNearby(20, 20), testing::IsEmpty());
 }
 

@@ -118,6 +118,9 @@ TEST(SharedView, EveryPhoneGetsTheServersColoursAndWeather) {
   battle.Phone();
   MeshRenderer& early = Add<MeshRenderer>();
   TeamColor::Instance->SetupTeamMaterialPropertyBlockColorFromPlayerId("red", early);
+  EXPECT_EQ(TeamColor::Instance->GetTeamColorOfPlayerIdLogin("red").ToHex(), "B8B8B8")
+      << "a neutral colour until the player's own arrives";
+  EXPECT_EQ(Vec4(early.properties["_TeamColor"]), Vec4(0xB8, 0xB8, 0xB8, 0xFF) / 255.0f);
   battle.Server();
   for (const char* text : {"FF0000", "00FF00"}) TeamColor::Instance->AddPlayerColor("red", text);
   TeamColor::Instance->AddPlayerColor("odd", "no colour");
