@@ -1,4 +1,5 @@
 #include "game/battle_setup/start_gate/waiting_start_game.h"
+#include "game/battle_ui/hud/panel_text_message_to_player.h"
 #include "game/shell/records/player_data_from_lobby.h"
 #include "game/world/camera/camera_movement.h"
 #include "game/world/nature/gridmap_nature_decoration.h"
@@ -76,6 +77,9 @@ TEST(MapPainter, PaintsPlacesSavesAndOpensTheRecordAgain) {
   rig.Run(0.6f);
   hand.Press("ConfirmPlacement");
   hand.Press("Save");
+  rig.Step(2);
+  EXPECT_TRUE(PanelTextMessageToPlayer::Instance->IsOpening() || PanelTextMessageToPlayer::Instance->IsOpen())
+      << "saving says so";
   hand.Press("Exit");
 
   OpenPainter(rig, hand);

@@ -44,15 +44,21 @@ void ButtonBuildingPainterCategory::OnSelectPainterCategory() {
 }
 
 void ContainerButtonsNaturePainterCategory::OnStart() {
-  const auto addButtons = [this](const auto& prefab, const auto& categories) {
+  std::vector<Ref<UiToggle>> made;
+  const auto addButtons = [&](const auto& prefab, const auto& categories) {
     for (const auto& category : categories) {
-      Instantiate(prefab, {.parent = transformContainerButtonsNaturePainterCategory}).Setup(*category, *toggleGroup);
+      auto& button = Instantiate(prefab, {.parent = transformContainerButtonsNaturePainterCategory});
+      button.Setup(*category, *toggleGroup);
+      made.push_back(button.template GetComponent<UiToggle>());
     }
   };
   const NaturePainterHandle& painter = *NaturePainterHandle::Instance;
   addButtons(prefabButtonBiomeTypeCategory, painter.arraySoBiomeTypeCategories);
+  const size_t firstNature = made.size();
   addButtons(prefabButtonNaturePainterCategory, painter.arraySoNaturePainterCategories);
   addButtons(prefabButtonBuildingPainterCategory, painter.arraySoBuildingPainterCategory);
+  // Opens on the first kinds of nature, so that the palette is never empty. Nothing is chosen to paint yet.
+  if (firstNature < made.size()) made[firstNature]->SetOn(true);
 }
 
 }  // namespace varnokast

@@ -1,5 +1,6 @@
 #include "game/world/painter/nature_painter_handle.h"
 
+#include "game/battle_ui/hud/panel_text_message_to_player.h"
 #include "game/buildings/placement/building_placement.h"
 #include "game/shell/records/player_data_from_lobby.h"
 #include "game/shell/scenes_loader.h"
@@ -111,6 +112,7 @@ void NaturePainterHandle::SaveNatureMapData() {
   if (!buildings.empty()) record.ClearAllTownCenters();
   for (const SceneObject* building : buildings) record.AddTownCenter(building->Position().x, building->Position().z);
   if (actualSoBiomeType) record.natureBiomeType = actualSoBiomeType->natureBiomeType;
+  PanelTextMessageToPlayer::Instance->SetMessageToPlayer(localizedStringMapSaved.Get());
 }
 
 }  // namespace varnokast

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/world/nature/nature_resource_type.h"
+#include "platform/localization/localized_text.h"
 #include "platform/scene/component.h"
 
 namespace varnokast {
@@ -46,6 +47,7 @@ class NaturePainterHandle : public Component {
 
   Ref<SceneObject> transformContainerBuildingsCreated;
   float brushMaxSize = 10;  ///< metres of radius
+  LocalizedText localizedStringMapSaved;
   Ref<UiSlider> sliderBrushSize;
   Ref<RingRenderer> discBrush;
 
@@ -55,8 +57,8 @@ class NaturePainterHandle : public Component {
 
   AUTHORED(NaturePainterHandle, Component,
            (arraySoBiomeTypeCategories, arraySoNaturePainterCategories, arraySoBuildingPainterCategory,
-            OnNaturePainterActived, transformContainerBuildingsCreated, brushMaxSize, sliderBrushSize, discBrush,
-            SaveNatureMapData, Exit))
+            OnNaturePainterActived, transformContainerBuildingsCreated, brushMaxSize, localizedStringMapSaved,
+            sliderBrushSize, discBrush, SaveNatureMapData, Exit))
 };
 
 }  // namespace varnokast
