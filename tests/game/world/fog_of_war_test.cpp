@@ -1,6 +1,7 @@
 #include "game/world/fog_of_war/fog_war_setup.h"
 #include "game/world/fog_of_war/unit_clear_fog_war.h"
 #include "game/world/fog_of_war/unit_fog_war.h"
+#include "platform/net/transport_multiplexer.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 #include "support/rig.h"
@@ -104,6 +105,17 @@ TEST_F(Fog, UnitsVanishOutOfSightWhileBuildingsOnceSeenStay) {
   SendScoutTo(20, 20);
   EXPECT_FALSE(IsShown(unit));
   EXPECT_TRUE(IsShown(building) && building.IsHide());
+}
+
+TEST_F(Fog, OnAPhoneThatHostsHiddenEnemiesKeepTheirColliders) {
+  Add<TransportMultiplexer>().StartServer(TransportKind::InProcess, "127.0.0.1", 7770);
+  rig.Step();
+  SendScoutTo(20, 20);
+  for (UnitFogWar* enemy : std::initializer_list<UnitFogWar*>{&AddEnemy<UnitDynamicFogWar>(80, 80),
+                                                              &AddEnemy<UnitBoundsStaticFogWar>(90, 80)}) {
+    EXPECT_FALSE(enemy->GetComponent<MeshRenderer>()->IsEnabled());
+    EXPECT_TRUE(enemy->GetComponent<Collider>()->IsEnabled()) << "the server's rules still find it";
+  }
 }
 
 TEST_F(Fog, ASubscriberThatLeavesDuringAnUpdateHearsNoMore) {
