@@ -24,6 +24,7 @@
 #include "game/units/view/unit_visual_upgrades_controller.h"
 #include "game/world/camera/camera_movement.h"
 #include "game/world/map/dictionary_so_nature_map_data.h"
+#include "platform/ui/controls/ui_button.h"
 #include "platform/ui/ui_rect.h"
 #include "support/battle.h"
 #include "support/hand.h"
@@ -162,6 +163,30 @@ TEST_P(OrdersByTouch, AHoldDescribesABuildingAndADragCarriesItOut) {
   EXPECT_EQ(FindByType<BuildingTemplateBounds>()->BoundTemplate().center, spot);
   hand->Press("CancelPlacement");
   EXPECT_FALSE(BuildSystem::Instance->HasTemplate());
+}
+
+TEST_P(OrdersByTouch, TheMenuOffersABuildingForAsLongAsItsTechnologyIsResearched) {
+  const auto usable = [&] {
+    battle.Phone();
+    battle.Run(0.5f);
+    for (const auto& button : FindAllByType<ButtonCreateBuildingUI>()) {
+      if (button->SoBuildingCreateCostId() == Cost("tower").Id)
+        return button->GetComponent<UiButton>()->IsInteractable();
+    }
+    throw std::runtime_error("the menu has no tower");
+  };
+  const auto research = [&](bool researched) {
+    battle.Server();
+    DictionaryTechnologiesPlayer& technologies = *battle.Player(0).RefDictionaryTechnologiesPlayer;
+    const uint16_t town = Cost("tower").arraySoTechnologiesRequerimentToBuild.at(0)->Id;
+    researched ? technologies.RpcSetTechnologyResearched(town) : technologies.RpcSetTechnologyUnResearched(town);
+  };
+  hand->Press("BuildToggle");
+  EXPECT_FALSE(usable());
+  research(true);
+  EXPECT_TRUE(usable());
+  research(false);
+  EXPECT_FALSE(usable()) << "a zone that is lost takes its technology back";
 }
 
 TEST_P(OrdersByTouch, ProducesUnitsAndRefundsThoseThatAreCancelled) {

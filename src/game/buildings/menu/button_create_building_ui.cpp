@@ -21,6 +21,10 @@ void ButtonCreateBuildingUI::SetupButton(SOBuildingCreateCost& cost) {
   LocalBuildingCreation().OnDictionaryBuildReachLimitUpdatedClient.Add(
       {this, &ButtonCreateBuildingUI::SetTextQuantityRestriction});
   LocalTechnologies().SuscribeToAnyTechnologyResearched({this, &ButtonCreateBuildingUI::FollowResearch}, true);
+  for (const Ref<SOTechnology>& technology : cost.arraySoTechnologiesRequerimentToBuild) {
+    LocalTechnologies().SuscribeToTechnologyResearched(technology->Id,
+                                                       {this, &ButtonCreateBuildingUI::OnRequirementChanged}, false);
+  }
 }
 
 uint8_t ButtonCreateBuildingUI::SoBuildingCreateCostId() const { return soBuildingCreateCost->Id; }

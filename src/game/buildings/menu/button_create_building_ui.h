@@ -30,6 +30,8 @@ class ButtonCreateBuildingUI : public OrderButton {
   void SetTextQuantityRestriction();
   /// It shows once its requirements can be researched, and is usable once they are.
   void FollowResearch();
+  /// A zone can also take a technology back.
+  void OnRequirementChanged(uint16_t, bool) { FollowResearch(); }
 
   LocalizedText localizedStringNeedBuildMoreBuildings;
   Ref<ScriptableEventEmpty> seButtonCreateBuildingUIExecuteTouch;
