@@ -23,8 +23,14 @@ void BuildingBehaviourAttack::OnServerStart() {
   SetBehaviourDefend();
 }
 
+void BuildingBehaviourAttack::EnterToBehaviourIdle() {
+  StopAllSequences();
+  StartSequence(CouBehaviourIdle());
+}
+
 void BuildingBehaviourAttack::EnterToBehaviourDefend() {
   hashSetUnitBattleIdEnemySelected.clear();
+  hashSetBuildingIdEnemySelected.clear();
   listUnitBattleIdEnemyInAttackRange.clear();
   StopAllSequences();
   StartSequence(CouBehaviourDefend());
@@ -36,6 +42,13 @@ void BuildingBehaviourAttack::EnterToBehaviourAttackUnits() {
       hashSetUnitBattleIdEnemySelected.empty() ? nullptr : FindUnit(*hashSetUnitBattleIdEnemySelected.begin());
   StartSequence(CouBehaviourAttackUnits());
 }
+
+void BuildingBehaviourAttack::EnterToBehaviourAttackBuildings() {
+  StopAllSequences();
+  StartSequence(CouBehaviourAttackBuildings());
+}
+
+void BuildingBehaviourAttack::OnRemoveBuildingIdFromServer(uint16_t id) { hashSetBuildingIdEnemySelected.erase(id); }
 
 void BuildingBehaviourAttack::OnRemoveUnitBattleIdFromServer(uint16_t id) {
   hashSetUnitBattleIdEnemySelected.erase(id);
@@ -87,8 +100,8 @@ void BuildingBehaviourAttack::Shoot() {
   const Vec3 aim = refActualUnitEnemyTarget->Position();
   const float flightTime = Figures().projectileAnimationTime;
   syncTimerDamagerMakerExecute.Start(flightTime);
-  DealerAllDamagerMaker::Instance->AddDamagerMaker(*refBuilding, refActualUnitEnemyTarget, nullptr, aim,
-                                                   layerMaskUnitsToApplyDamage, layerMaskBuildingsToApplyDamage,
+  DealerAllDamagerMaker::Instance->AddDamagerMaker(*refBuilding, refActualUnitEnemyTarget, refActualBuildingEnemyTarget,
+                                                   aim, layerMaskUnitsToApplyDamage, layerMaskBuildingsToApplyDamage,
                                                    flightTime);
   RpcCreateProyectile(aim.x, aim.z, flightTime);
 }

@@ -23,11 +23,14 @@ class BuildingBehaviourAttack : public BuildingBehaviour {
  private:
   void OnServerStart() override;
   void OnUpdate() override { syncTimerDamagerMakerExecute.Advance(Time::Delta()); }
+  void EnterToBehaviourIdle() override;
   void EnterToBehaviourDefend() override;
   void EnterToBehaviourAttackUnits() override;
+  void EnterToBehaviourAttackBuildings() override;
+  void OnRemoveBuildingIdFromServer(uint16_t id) override;
   void OnRemoveUnitBattleIdFromServer(uint16_t id) override;
-  Sequence CouBehaviourDefend();
-  Sequence CouBehaviourAttackUnits();
+  Sequence CouBehaviourDefend() override;
+  Sequence CouBehaviourAttackUnits() override;
 
   const SOUnitBattle& Figures() const;
   void RefreshEnemiesInRange();
@@ -44,6 +47,8 @@ class BuildingBehaviourAttack : public BuildingBehaviour {
   LayerMask layerMaskUnitsToApplyDamage;
   LayerMask layerMaskBuildingsToApplyDamage;
   Ref<Unit> refActualUnitEnemyTarget;
+  /// No state that is entered gives a tower a building to attack.
+  Ref<Building> refActualBuildingEnemyTarget;
   OrderedSet<uint16_t> listUnitBattleIdEnemyInAttackRange;
 
   AUTHORED(BuildingBehaviourAttack, BuildingBehaviour,
