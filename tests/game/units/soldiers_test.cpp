@@ -1,3 +1,4 @@
+#include "game/battle_setup/players/player_send_commands_to_server_manager.h"
 #include "game/units/battlefield.h"
 #include "game/units/catalogue/dictionary_so_unit_type.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
@@ -134,6 +135,38 @@ TEST_P(Soldiers, TakeAnAttackMoveAtOnceOnTheirWayOut) {
   }
 }
 
+TEST_P(Soldiers, DropOrdersToNowhereOrAgainstFriendsAndAllOrdersOfABeatenPlayer) {
+  constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  const Ref<Unit> soldier = Spawn("swordsman", 0);
+  // What a modified phone might send.
+  for (const auto& [point, place] : {std::pair(Vec2(kNan, 80), std::optional<Vec3>()),
+                                     {Vec2(80, -kInfinity), std::nullopt},
+                                     {Vec2(-5, 300), Vec3(0, 0, 160)},
+                                     {Vec2(50, 60), Vec3(50, 0, 60)}}) {
+    EXPECT_EQ(soldier->AcceptOrder(point), place) << point.x << ", " << point.y;
+  }
+
+  const Ref<Unit> friendly = Spawn("villager", 0, {-3, 0});
+  const Ref<Building> house = Raise("house", 0, kMiddle + Vec2(0, -5));
+  const uint16_t friendlyId = friendly->UnitBattleId();
+  const uint16_t houseId = house->BuildingBattleId();
+  Order(soldier, [&](Unit& unit) { unit.RpcSetPositionToAttackUnits(kMiddle, {friendlyId, 9999}); });
+  Order(soldier, [&](Unit& unit) { unit.RpcSetPositionToAttackBuildings(kMiddle, {houseId}); });
+  battle.Run(3);
+  EXPECT_EQ(BehaviourOf(soldier), Defend);
+  EXPECT_EQ(HealthOf(friendly), 40);
+  EXPECT_FALSE(house->BuildingNeedsReparation());
+
+  TestBattle::Player(0).RefPlayerSendCommandsToServerManager->SetCanSendDataStatus(false);
+  EXPECT_EQ(soldier->AcceptOrder({50, 60}), std::nullopt);
+  Order(soldier, [](Unit& unit) { unit.RpcSetPositionToMove(kMiddle + Vec2(10, 0)); });
+  Order(soldier, [](Unit& unit) { unit.RpcSacrificeUnit(); });
+  battle.Run(3);
+  ASSERT_TRUE(soldier);
+  EXPECT_LT(DistanceTo(soldier, {}), 0.5f);
+}
+
 TEST_P(Soldiers, OfABeatenPlayerRunAndTakeNoMoreOrders) {
   const Ref<Unit> soldier = Spawn("swordsman", 0);
   soldier->RefUnitBehaviour().SetBehaviourRunToDeath();
@@ -191,6 +224,83 @@ TEST_P(Hits, LeaveABuildingCrumblingInSilenceUntilItIsRepaired) {
   battle.Run(3);
   EXPECT_EQ(health.HealthPoints(), health.HealthPointsMax());
   EXPECT_TRUE(health.CanPlaySoundHealthLose());
+}
+
+TEST_P(Hits, MissAsOftenAsAccuracyAndDistanceSayAndAreToldWithNoDamage) {
+  constexpr int kShots = 400;
+  const Ref<Building> house = Raise("house", 1, kMiddle + Vec2(0, 30));
+  house->RefHealthPointsComponent().SetHealthPointsMax(30000);
+  house->RefHealthPointsComponent().SetHealthPoints(30000);
+  const Ref<Unit> target = Spawn("swordsman", 1);
+  target->RefHealthPointsComponent().SetHealthPointsMax(30000);
+  target->RefHealthPointsComponent().SetHealthPoints(30000);
+  target->RefUnitBehaviour().SetBehaviourIdle(target->Position());
+  int landed = 0;
+  int missed = 0;
+  const auto count = [&](const DamagerMaker&, int16_t damage) { ++(damage > 0 ? landed : missed); };
+  DealerAllDamagerMaker::Instance->OnUnitsDamage_DamagerMaker_DamageApplied.Add(count);
+  DealerAllDamagerMaker::Instance->OnBuildingDamage_DamagerMaker_DamageApplied.Add(count);
+
+  // The chance to hit is the accuracy, for a shot from afar or at a building times the curve of closeness.
+  struct Shot {
+    const char* kind;
+    bool atHouse;
+    float distance;
+    float misses;
+  };
+  for (const Shot& shot : {Shot{"swordsman", false, 1, 0},
+                           {"swordsman", true, 20, 0.3f},
+                           {"archer", false, 1, 0.05f},
+                           {"archer", false, 20, 1 - 0.95f * 0.7f}}) {
+    SCOPED_TRACE(fmt::format("{} at {} m", shot.kind, shot.distance));
+    const Vec3 aim = shot.atHouse ? house->Position() : target->Position();
+    const Ref<Unit> attacker = Spawn(shot.kind, 0, XZ(aim) - kMiddle - Vec2(shot.distance, 0));
+    attacker->RefUnitBehaviour().SetBehaviourIdle(attacker->Position());
+    landed = missed = 0;
+    for (int index = 0; index < kShots; ++index) {
+      DealerAllDamagerMaker::Instance->AddDamagerMaker(*attacker, shot.atHouse ? nullptr : target,
+                                                       shot.atHouse ? house : nullptr, aim, {}, {}, 0);
+    }
+    battle.Step(2);
+    EXPECT_EQ(landed + missed, kShots);
+    EXPECT_NEAR(static_cast<float>(missed) / kShots, shot.misses, 0.07f);
+    attacker->ForceRemoveHealthPoints(999);
+  }
+}
+
+TEST(AllyAlerts, CallTheTeamMatesOfAHurtOrFallenSoldierButNotHisComradesNorForASacrifice) {
+  TestBattle battle({.mode = BattleMode::BattleCustom, .empires = {0, 1, 0}, .teams = {0, 1, 0}});
+  battle.Run(1);
+  battle.Server();
+  using enum UnitBehaviours;
+  for (const char* how : {"hurt", "killed", "sacrificed"}) {
+    SCOPED_TRACE(how);
+    static float row = 40;
+    const Vec2 place(100, row += 25);
+    const Ref<Unit> victim = SpawnUnit("swordsman", 0, place);
+    const Ref<Unit> comrade = SpawnUnit("swordsman", 0, place + Vec2(0, 2));
+    const Ref<Unit> mate = SpawnUnit("swordsman", 2, place + Vec2(0, -2));
+    const Ref<Unit> enemy = SpawnUnit("swordsman", 1, place - Vec2(60, 0));  // who never misses
+    battle.Run(1);
+    for (const Ref<Unit>& unit : {victim, comrade, mate}) ASSERT_EQ(BehaviourOf(unit), Defend);
+
+    if (how == std::string("sacrificed")) {
+      victim->PositionLastAttacker = enemy->Position();
+      battle.Phone(0);
+      CopyOf(victim)->RpcSacrificeUnit();
+      battle.Server();
+    } else {
+      if (how == std::string("killed")) victim->RefHealthPointsComponent().SetHealthPoints(1);
+      DealerAllDamagerMaker::Instance->AddDamagerMaker(*enemy, victim, nullptr, victim->Position(), {}, {}, 0);
+    }
+    battle.Step(3);
+    EXPECT_EQ(BehaviourOf(mate), how == std::string("sacrificed") ? Defend : MoveToPositionAttacking);
+    EXPECT_EQ(BehaviourOf(comrade), Defend);
+    for (const Ref<Unit>& unit : {victim, comrade, mate, enemy}) {
+      if (unit) unit->ForceRemoveHealthPoints(999);
+    }
+    battle.Step(2);
+  }
 }
 
 TEST(Counters, WinAgainstTheSameCostOfWhatTheyAreMeantToBeat) {
