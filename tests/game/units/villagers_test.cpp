@@ -87,6 +87,38 @@ TEST_P(Villagers, CarryExactlyWhatLeavesTheResourceAndWaitForAStorage) {
   battle.RunUntil([&] { return Stocks().WoodQuantity() == before + 10; });
 }
 
+TEST_P(Villagers, CarryMoreOnceResearchedWhetherBornBeforeOrAfterAndTheDeadHearNoMore) {
+  const Ref<Unit> old = SpawnUnit("villager", 0, {24, 45});
+  SpawnUnit("villager", 0, {24, 47})->ForceRemoveHealthPoints(999);
+  battle.Step(2);
+  Research(0, "carrying");
+  const Ref<Unit> young = SpawnUnit("villager", 0, {24, 43});
+  for (const Ref<Unit>& villager : {old, young}) {
+    Order(villager, [](Unit& unit) { AsVillager(unit).RpcSetPositionToMoveToResource({19, 45}); });
+  }
+  for (const Ref<Unit>& villager : {old, young}) {
+    const UnitBehaviourVillager& work = AsVillager(*villager).RefUnitBehaviourVillager();
+    battle.RunUntil([&] { return !work.CanCollectMoreResources(); });
+    EXPECT_EQ(work.Backpack(), (ResourceAmounts{.wood = 10 + 6}));
+  }
+}
+
+TEST_P(Villagers, SentToAnotherSiteLeaveTheFirstAlone) {
+  PlaceSite("house", kMiddle);
+  PlaceSite("house", kMiddle + Vec2(0, 30));
+  const Ref<Unit> builder = Spawn("villager", 0, {-3, 0});
+  Order(builder, [](Unit& unit) { AsVillager(unit).RpcSetPositionToBuildBuildingClientSide(kMiddle); });
+  battle.RunUntil([&] { return BuildingsNear(kMiddle).size() == 1; });
+  battle.Run(2);
+  const Ref<Building> first = BuildingsNear(kMiddle)[0];
+  Order(builder, [](Unit& unit) { AsVillager(unit).RpcSetPositionToBuildBuildingClientSide(kMiddle + Vec2(0, 30)); });
+  battle.RunUntil([&] { return BehaviourOf(builder) == UnitBehaviours::Idle; }, 120);
+  EXPECT_LT(DistanceTo(builder, {0, 30}), 5);
+  ASSERT_EQ(BuildingsNear(kMiddle + Vec2(0, 30)).size(), 1u);
+  EXPECT_TRUE(BuildingsNear(kMiddle + Vec2(0, 30))[0]->ConstructionBuildingFinished());
+  EXPECT_FALSE(first->ConstructionBuildingFinished());
+}
+
 TEST_P(Villagers, SentTogetherRaiseOneBuildingThenTheNextSiteThenRepair) {
   PlaceSite("barracks", kMiddle);
   PlaceSite("house", kMiddle + Vec2(0, 7));
