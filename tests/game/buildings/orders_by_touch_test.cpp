@@ -19,6 +19,7 @@
 #include "game/buildings/selection/buildings_selection.h"
 #include "game/buildings/technologies/dictionary_technologies_player.h"
 #include "game/modes/outcome/end_panels.h"
+#include "game/progression/tech_tree/so_tech_tree_item.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/view/unit_visual_upgrades_controller.h"
@@ -209,6 +210,21 @@ TEST_P(OrdersByTouch, ProducesUnitsAndRefundsThoseThatAreCancelled) {
   EXPECT_EQ(units(), before + 1);
   EXPECT_FALSE(hand->CanReach("CancelOne"));
   EXPECT_THAT(Shown<BuildingQueueUnit>(), testing::IsEmpty());
+}
+
+TEST_P(OrdersByTouch, OffersOnlyTheUnitsThatItsTechTreeHasUnlocked) {
+  SOUnitCreateCost& villager = *townCenter->soBuilding->arraySoUnitCreateCostThatCanCreate.at(0);
+  const Ref<SOTechTreeItem> item = MakeAsset<SOTechTreeItem>();
+  villager.soTechTreeItemRequeriment = item;
+  std::vector<size_t> offered;
+  for (const bool unlocked : {false, true}) {
+    item->researched = unlocked;
+    BuildingsSelection::Instance->DeselectAllBuildings();
+    Select(*townCenter);
+    offered.push_back(Shown<ButtonCreateNewUnitUI>().size());
+  }
+  villager.soTechTreeItemRequeriment = nullptr;
+  EXPECT_EQ(offered[0] + 1, offered[1]);
 }
 
 TEST_P(OrdersByTouch, DraggingAUnitOntoTheMapOrdersItThereAndADragOntoTheInterfaceBuysNothing) {

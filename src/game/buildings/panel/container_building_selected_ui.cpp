@@ -103,7 +103,7 @@ void ContainerBuildingSelectedUI::Rebuild() {
 
 void ContainerBuildingSelectedUI::AddUnitButtons(Building& building) {
   for (const Ref<SOUnitCreateCost>& cost : building.soBuilding->arraySoUnitCreateCostThatCanCreate) {
-    AddAdditionalButton(prefabButtonCreateNewUnitUI).SetupButton(*cost);
+    if (cost->AvaibleInBattle()) AddAdditionalButton(prefabButtonCreateNewUnitUI).SetupButton(*cost);
   }
   goTitleUnits->SetActive(!transformContainerCreateUnits->Children().empty());
 }
