@@ -90,4 +90,40 @@ std::vector<std::string> LayoutFaults() {
   return faults;
 }
 
+std::vector<std::string> OverlappingControls() {
+  constexpr float kTolerance = 1;  // pixels
+  struct Shown {
+    const SceneObject* object;
+    Rect seen;
+  };
+  std::vector<Shown> shown;
+  Interface::Current().Walk([&](const UiFrame& frame) {
+    const SceneObject& object = frame.element->GetObject();
+    const Ref<AnimateRectTransformY> slide = object.GetComponentInParent<AnimateRectTransformY>();
+    if (slide && slide->ActualTimeAnimation() == 0) return;
+    if (object.GetComponentInParent<UiScroll>()) return;
+    const Ref<UiText> text = object.GetComponent<UiText>();
+    if (object.GetComponent<UiControl>() || (text && !text->Text().empty()))
+      shown.push_back({&object, frame.mapping.ToScreen(frame.rect)});
+  });
+  const auto within = [](const SceneObject* inner, const SceneObject* outer) {
+    for (Ref<SceneObject> step = inner->Parent(); step; step = step->Parent()) {
+      if (step.Get() == outer) return true;
+    }
+    return false;
+  };
+  std::vector<std::string> overlaps;
+  for (size_t first = 0; first < shown.size(); ++first) {
+    for (size_t second = first + 1; second < shown.size(); ++second) {
+      const Shown& a = shown[first];
+      const Shown& b = shown[second];
+      if (within(a.object, b.object) || within(b.object, a.object)) continue;
+      const Vec2 common = a.seen.Intersection(b.seen).Size();
+      if (common.x > kTolerance && common.y > kTolerance)
+        overlaps.push_back(fmt::format("{} and {}, by {}x{} pixels", a.object->Path(), b.object->Path(), common.x, common.y));
+    }
+  }
+  return overlaps;
+}
+
 }  // namespace varnokast

@@ -49,4 +49,7 @@ class Hand {
 /// touch or leave the screen.
 std::vector<std::string> LayoutFaults();
 
+/// The pairs of the current runtime's shown controls and texts that cover each other, neither within the other.
+std::vector<std::string> OverlappingControls();
+
 }  // namespace varnokast
