@@ -39,11 +39,23 @@ TEST_P(HudOnScreen, AFullHudFitsWithNothingOverlapping) {
     EXPECT_THAT(OverlappingControls(), testing::IsEmpty());
 
     Tap(barracks->Position());
-    ASSERT_THAT(BuildingsSelection::Instance->ListSelectedBuildingBattleId(), testing::Contains(barracks->BuildingBattleId()));
+    ASSERT_THAT(BuildingsSelection::Instance->ListSelectedBuildingBattleId(),
+                testing::Contains(barracks->BuildingBattleId()));
     battle.Run(0.5f);
     Screenshot(battle, NameOf("building", locale));
     EXPECT_THAT(LayoutFaults(), testing::IsEmpty());
     EXPECT_THAT(OverlappingControls(), testing::IsEmpty());
+
+    // The build menu shows who will build.
+    hand.Press("AllVillagers");
+    hand.Press("BuildToggle");
+    battle.Run(0.5f);
+    Screenshot(battle, NameOf("build_menu", locale));
+    EXPECT_TRUE(hand.CanReach("BuildButtons/BuildingButton"));
+    EXPECT_TRUE(FindByName("BuildMenu/Builder")->IsActive());
+    EXPECT_THAT(LayoutFaults(), testing::IsEmpty());
+    EXPECT_THAT(OverlappingControls(), testing::IsEmpty());
+    hand.Press("BuildToggle");
   }
 }
 

@@ -7,16 +7,20 @@ namespace varnokast {
 class UiImage;
 class UnitVillager;
 
-/// A villager's portrait beside a row for buttons. It is there for a scene to bind; no rule of the battle uses it.
+/// The portrait of the villager who is to build, at the head of the build menu, beside the row of what it can build.
 class ContainerVillagerSelectedUI : public Singleton<ContainerVillagerSelectedUI> {
  public:
-  // Both empty the row.
+  /// Both empty the row, for it to be filled again. Without a villager the portrait is hidden.
   void SetBuildingSelected(Ref<UnitVillager> villager);
   void RemoveBuildingSelected() { SetBuildingSelected(nullptr); }
+
+  /// The first of the villagers set aside to build that is still there, or none.
+  static Ref<UnitVillager> FirstVillagerToBuild();
 
  private:
   Ref<UiImage> imageIconBuildingSelected;
   Ref<SceneObject> transformContainerCreateUnits;
+  Ref<UnitVillager> refVillagerSelected;
 
   AUTHORED(ContainerVillagerSelectedUI, Singleton,
            (imageIconBuildingSelected, transformContainerCreateUnits, SetBuildingSelected, RemoveBuildingSelected))

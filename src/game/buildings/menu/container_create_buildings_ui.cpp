@@ -1,6 +1,7 @@
 #include "game/buildings/menu/container_create_buildings_ui.h"
 
 #include "game/battle_setup/empires/dictionary_so_empires_battle.h"
+#include "game/battle_ui/panel/container_villager_selected_ui.h"
 #include "game/battle_ui/selection/units_selection.h"
 #include "game/buildings/catalogue/so_building_create_cost.h"
 #include "game/buildings/menu/button_create_building_ui.h"
@@ -12,6 +13,9 @@ namespace varnokast {
 void ContainerCreateBuildingsUI::CreateAllButtonsToBuild() {
   BuildingsSelection::Instance->DeselectAllBuildings();
   UnitsSelection::Instance->DeselectAllUnitsToBuild();
+  // The buttons are made again for whoever is to build.
+  if (ContainerVillagerSelectedUI* builder = ContainerVillagerSelectedUI::Instance.Get())
+    builder->SetBuildingSelected(ContainerVillagerSelectedUI::FirstVillagerToBuild());
   if (!transformContainerCreateBuildings->Children().empty()) return;
 
   for (const Ref<SOBuildingCreateCost>& cost :
