@@ -120,7 +120,8 @@ std::vector<std::string> OverlappingControls() {
       if (within(a.object, b.object) || within(b.object, a.object)) continue;
       const Vec2 common = a.seen.Intersection(b.seen).Size();
       if (common.x > kTolerance && common.y > kTolerance)
-        overlaps.push_back(fmt::format("{} and {}, by {}x{} pixels", a.object->Path(), b.object->Path(), common.x, common.y));
+        overlaps.push_back(
+            fmt::format("{} and {}, by {}x{} pixels", a.object->Path(), b.object->Path(), common.x, common.y));
     }
   }
   return overlaps;

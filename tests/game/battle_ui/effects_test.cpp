@@ -5,6 +5,9 @@
 #include "game/battle_ui/sound/play_music_battle.h"
 #include "game/battle_ui/sound/play_sound_manager.h"
 #include "game/battle_ui/sound/so_sound_container.h"
+#include "game/battle_ui/touch_battle.h"
+#include "game/core/drawing/camera_render_bounds_xz.h"
+#include "game/world/fog_of_war/fog_war_setup.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/particle_emitter.h"
@@ -146,6 +149,58 @@ TEST_F(BattleEffects, TheMusicFollowsTheDistanceFromHomeAndTheFighting) {
   EXPECT_EQ(heard(), "Battle Percussion Brass ");
   rig.Run(25);
   EXPECT_EQ(heard(), "Peace ");
+}
+
+using EffectsInABattle = TouchBattle;
+
+TEST_F(EffectsInABattle, TheFogAndTheCameraDecideWhatIsHeardAndShown) {
+  const Ref<Unit> scout = Spawn("swordsman", At(0, 0))[0];
+  const Ref<Unit> faraway = Spawn("swordsman", At(60, 60))[0];
+  battle.Run(1);
+  const FogWarSetup& fog = *FogWarSetup::Instance;
+  const Bounds& view = CameraRenderBoundsXZ::Instance->BoundsRender();
+  std::optional<Vec3> dark;
+  for (float x = view.Min().x + 1; x < view.Max().x && !dark; x += 1) {
+    for (float z = view.Min().z + 1; z < view.Max().z && !dark; z += 1) {
+      if (fog.GetWorldPositionVisibilityState({x, 0, z}) == VisibilityStateInFogWar::HideInFogWar) dark = Vec3(x, 0, z);
+    }
+  }
+  ASSERT_TRUE(dark);
+  ASSERT_FALSE(view.Contains(faraway->Position()));
+  ASSERT_EQ(fog.GetWorldPositionVisibilityState(faraway->Position()), VisibilityStateInFogWar::FullVisible);
+
+  const Ref<SOSoundContainer> kind = MakeAsset<SOSoundContainer>();
+  kind->arrayAudioClipsToPlay = {MakeAsset<AudioClip>()};
+  kind->arrayAudioClipsToPlay[0]->recipe.length = 1;
+  const Ref<ParticleEmitter> sparks = Content::Current().Load<ParticleEmitter>("effects/pooled/hit");
+  const auto heard = [&](Vec3 place) {
+    AudioSource& source = Add<AudioSource>();
+    source.GetObject().SetPosition(place);
+    return PlaySoundManager::Instance->PlaySOSoundContainer(source, kind) > 0;
+  };
+  const auto shown = [&](Vec3 place) {
+    return ParticlesHandler::Instance->CanCreateParticle(1, place) &&
+           ParticlesHandler::Instance->CanForceToCreateParticle(place);
+  };
+  struct Case {
+    const char* place;
+    Vec3 position;
+    bool heard, shown;
+  };
+  std::vector<Case> cases{{"in sight", scout->Position(), true, true},
+                          {"in the dark", *dark, false, false},
+                          {"off the screen", faraway->Position(), false, false}};
+  for (const auto& [place, position, isHeard, isShown] : cases) {
+    EXPECT_EQ(heard(position), isHeard) << place;
+    EXPECT_EQ(shown(position), isShown) << place;
+  }
+
+  // Once explored, a spot shows effects but still keeps its sounds.
+  FogWarSetup::Instance->CleanFogWarToPartial();
+  battle.Run(1);
+  ASSERT_EQ(fog.GetWorldPositionVisibilityState(*dark), VisibilityStateInFogWar::PartialVisible);
+  EXPECT_FALSE(heard(*dark));
+  EXPECT_TRUE(shown(*dark));
 }
 
 }  // namespace
