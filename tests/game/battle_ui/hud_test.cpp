@@ -5,6 +5,7 @@
 #include "game/battle_ui/hud/panel_text_message_to_player.h"
 #include "game/battle_ui/hud/resources_ui.h"
 #include "game/battle_ui/touch_battle.h"
+#include "game/world/resources/gridmap_resources.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -138,14 +139,15 @@ TEST_F(DrawnHudTest, TheHandFadesInOnceAndThenShowsEachGestureAtOnce) {
   };
   EXPECT_EQ(shareOfGlove(""), 0);
 
-  HudChannel<ScriptableEventInt>("seHandIndicationPlayIndicationClickHold").ExecuteEvent(0);
+  // The spot in the middle of the map.
+  HudChannel<ScriptableEventInt>("seHandIndicationPlayIndicationClickHold").ExecuteEvent(8);
   battle.Step(2);
   EXPECT_EQ(animator.StateName(), "Idle");
   battle.Run(1);
   EXPECT_EQ(animator.StateName(), "ClickHold");
   EXPECT_GT(shareOfGlove("hand_in_world"), 0.005f);
 
-  HudChannel<ScriptableEventInt>("seHandIndicationDraw").ExecuteEvent(1);
+  HudChannel<ScriptableEventInt>("seHandIndicationDraw").ExecuteEvent(8);
   battle.Step();
   EXPECT_EQ(animator.StateName(), "Draw");
 
@@ -159,6 +161,20 @@ TEST_F(DrawnHudTest, TheHandFadesInOnceAndThenShowsEachGestureAtOnce) {
 
   HandIndicationController::Instance->ChangeHandIndicationToWorld();
   EXPECT_EQ(Camera::All().size(), cameras);
+}
+
+TEST_F(HudTest, TheHandsSpotsPointAtWhatTheirGesturesAreAbout) {
+  const auto& spots = Named<HandIndicationController>("HandIndication").arrayWrapperHandIndicationPosition;
+  const GridXZ<NatureResourceType>& grid = GridmapResources::Instance->RefGridResourcesValues();
+  const auto kindAt = [&](int spot) {
+    const Vec3 place = spots.at(spot).position;
+    return grid.GetValueFromPositionWorld(place.x, place.z);
+  };
+  EXPECT_EQ(spots.size(), 10);
+  EXPECT_TRUE(GetIfNatureResourceTypeIsWood(kindAt(3)));
+  EXPECT_EQ(kindAt(4), NatureResourceType::Gold);
+  EXPECT_EQ(kindAt(5), NatureResourceType::Food);
+  for (const int bare : {1, 2, 6, 7, 8}) EXPECT_EQ(kindAt(bare), NatureResourceType::None) << bare;
 }
 
 TEST(SlideTest, AReversedSlideGoesOnFromWhereItStands) {

@@ -24,6 +24,8 @@ class HandIndicationController : public Component {
   static inline Published<HandIndicationController> Instance;
 
   bool EnableCameraOrientation = false;
+  /// Where each gesture's channel may show the hand.
+  std::vector<WrapperHandIndicationPosition> arrayWrapperHandIndicationPosition;
 
   // These fade the hand in where it is, unless it shows already, and then repeat the gesture.
   void PlayIndicationClickSimple() { Play("ClickSimple"); }
@@ -66,7 +68,6 @@ class HandIndicationController : public Component {
   Ref<ScriptableEventInt> seHandIndicationDraw;
   Ref<ScriptableEventEmpty> seHandIndicationStop;
   float timeToShow = 1;  ///< seconds of a fade
-  std::vector<WrapperHandIndicationPosition> arrayWrapperHandIndicationPosition;
   float actualTimeToShow = 0;
   Ref<Camera> cameraRenderHandIndicationOnCanvas;
 
