@@ -90,7 +90,7 @@ std::vector<std::string> LayoutFaults() {
   return faults;
 }
 
-std::vector<std::string> OverlappingControls() {
+std::vector<std::string> OverlappingControls(std::string_view within) {
   constexpr float kTolerance = 1;  // pixels
   struct Shown {
     const SceneObject* object;
@@ -102,11 +102,12 @@ std::vector<std::string> OverlappingControls() {
     const Ref<AnimateRectTransformY> slide = object.GetComponentInParent<AnimateRectTransformY>();
     if (slide && slide->ActualTimeAnimation() == 0) return;
     if (object.GetComponentInParent<UiScroll>()) return;
+    if (!within.empty() && object.Path().find(fmt::format("/{}/", within)) == std::string::npos) return;
     const Ref<UiText> text = object.GetComponent<UiText>();
     if (object.GetComponent<UiControl>() || (text && !text->Text().empty()))
       shown.push_back({&object, frame.mapping.ToScreen(frame.rect)});
   });
-  const auto within = [](const SceneObject* inner, const SceneObject* outer) {
+  const auto isWithin = [](const SceneObject* inner, const SceneObject* outer) {
     for (Ref<SceneObject> step = inner->Parent(); step; step = step->Parent()) {
       if (step.Get() == outer) return true;
     }
@@ -117,7 +118,7 @@ std::vector<std::string> OverlappingControls() {
     for (size_t second = first + 1; second < shown.size(); ++second) {
       const Shown& a = shown[first];
       const Shown& b = shown[second];
-      if (within(a.object, b.object) || within(b.object, a.object)) continue;
+      if (isWithin(a.object, b.object) || isWithin(b.object, a.object)) continue;
       const Vec2 common = a.seen.Intersection(b.seen).Size();
       if (common.x > kTolerance && common.y > kTolerance)
         overlaps.push_back(

@@ -49,7 +49,8 @@ class Hand {
 /// touch or leave the screen.
 std::vector<std::string> LayoutFaults();
 
-/// The pairs of the current runtime's shown controls and texts that cover each other, neither within the other.
-std::vector<std::string> OverlappingControls();
+/// The pairs of the current runtime's shown controls and texts that cover each other, neither within the other; only
+/// those beneath an object of that name, when one is given.
+std::vector<std::string> OverlappingControls(std::string_view within = "");
 
 }  // namespace varnokast

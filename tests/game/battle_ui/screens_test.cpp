@@ -56,6 +56,14 @@ TEST_P(HudOnScreen, AFullHudFitsWithNothingOverlapping) {
     EXPECT_THAT(LayoutFaults(), testing::IsEmpty());
     EXPECT_THAT(OverlappingControls(), testing::IsEmpty());
     hand.Press("BuildToggle");
+
+    hand.Press("Settings");
+    battle.Run(0.5f);
+    Screenshot(battle, NameOf("settings", locale));
+    EXPECT_THAT(LayoutFaults(), testing::IsEmpty());
+    EXPECT_THAT(OverlappingControls("PanelGameSettings"), testing::IsEmpty());
+    hand.Press("CloseSettings");
+    battle.Run(0.5f);
   }
 }
 

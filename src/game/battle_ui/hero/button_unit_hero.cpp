@@ -117,7 +117,8 @@ void ButtonUnitHero::Cast(Vec3 point) {
   refIUnitBehaviourHero->ExecuteSpecialAttackAtPosition(point);
   ShowAiming(false);
   imageButton->sprite = spriteButtonCastingSpecialAbility;
-  refZoneSpecialAbilityHero->GetObject().SetPosition(point);
+  // Where the player last saw the ring, which the finger may have left since.
+  refZoneSpecialAbilityHero->GetObject().SetPosition(refTemplateSpecialAbilityHero->Position());
   refZoneSpecialAbilityHero->RadiusSpecialAbility = refIUnitBehaviourHero->GetRadiusSpecialAbility();
   refZoneSpecialAbilityHero->Activate();
   ShakePosition(GetObject(), 0.25f, 10, 5);
