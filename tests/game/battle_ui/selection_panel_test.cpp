@@ -67,8 +67,11 @@ TEST_F(SelectionPanelTest, ThereAreSixGroupsAtMostAndRoomAgainWhenOneGoes) {
   EXPECT_FALSE(ContainerGroupUnitsUI::Instance->SaveGroupOfUnits(IdsOf({soldiers})));
 
   const Vec2 second = ButtonsIn("ContainerUnitsGroups").at(1);
+  hand.Press("BuildToggle");
+  ASSERT_TRUE(FindByName("BuildMenu")->IsActive());
   hand.Tap(second);
   EXPECT_EQ(Acting(), IdsOf({{soldiers[1]}}));
+  EXPECT_FALSE(FindByName("BuildMenu")->IsActive()) << "a group takes over from the build menu";
   EXPECT_EQ(CameraMovement::Instance->svActualCameraPositionTarget->Value(), At(0, 0));
   hand.Tap(second);
   EXPECT_LT(DistanceXZ(CameraMovement::Instance->svActualCameraPositionTarget->Value(), soldiers[1]->Position()), 0.1f);
