@@ -32,36 +32,31 @@ TEST_P(HudOnScreen, AFullHudFitsWithNothingOverlapping) {
 
   for (const int locale : {0, 1}) {
     Localization::Current().SetLocale(locale);
+    // Settles, keeps a picture and looks for faults in the whole HUD, or only within one panel.
+    const auto look = [&](const std::string& state, std::string_view within = "") {
+      battle.Run(0.5f);
+      Screenshot(battle, NameOf(state, locale));
+      EXPECT_THAT(LayoutFaults(), testing::IsEmpty()) << state;
+      EXPECT_THAT(OverlappingControls(within), testing::IsEmpty()) << state;
+    };
     hand.Press("Army");
-    battle.Run(0.5f);
-    Screenshot(battle, NameOf("army", locale));
-    EXPECT_THAT(LayoutFaults(), testing::IsEmpty());
-    EXPECT_THAT(OverlappingControls(), testing::IsEmpty());
+    look("army");
 
     Tap(barracks->Position());
     ASSERT_THAT(BuildingsSelection::Instance->ListSelectedBuildingBattleId(),
                 testing::Contains(barracks->BuildingBattleId()));
-    battle.Run(0.5f);
-    Screenshot(battle, NameOf("building", locale));
-    EXPECT_THAT(LayoutFaults(), testing::IsEmpty());
-    EXPECT_THAT(OverlappingControls(), testing::IsEmpty());
+    look("building");
 
     // The build menu shows who will build.
     hand.Press("AllVillagers");
     hand.Press("BuildToggle");
-    battle.Run(0.5f);
-    Screenshot(battle, NameOf("build_menu", locale));
+    look("build_menu");
     EXPECT_TRUE(hand.CanReach("BuildButtons/BuildingButton"));
     EXPECT_TRUE(FindByName("BuildMenu/Builder")->IsActive());
-    EXPECT_THAT(LayoutFaults(), testing::IsEmpty());
-    EXPECT_THAT(OverlappingControls(), testing::IsEmpty());
     hand.Press("BuildToggle");
 
     hand.Press("Settings");
-    battle.Run(0.5f);
-    Screenshot(battle, NameOf("settings", locale));
-    EXPECT_THAT(LayoutFaults(), testing::IsEmpty());
-    EXPECT_THAT(OverlappingControls("PanelGameSettings"), testing::IsEmpty());
+    look("settings", "PanelGameSettings");
     hand.Press("CloseSettings");
     battle.Run(0.5f);
   }
