@@ -1,6 +1,8 @@
 #include "game/battle_setup/empires/dictionary_so_empires_battle.h"
+#include "game/battle_setup/empires/so_empire.h"
 #include "game/battle_setup/players/dictionary_connection_players.h"
 #include "game/buildings/catalogue/dictionary_so_building_create_cost.h"
+#include "game/buildings/catalogue/dictionary_so_building_type.h"
 #include "game/buildings/catalogue/so_building.h"
 #include "game/buildings/catalogue/so_building_create_cost.h"
 #include "game/buildings/catalogue/so_technology.h"
@@ -367,6 +369,44 @@ TEST(Buildings, EachOfBothEmpiresRisesAndFallsWithTheSameIdOnEveryPeer) {
     battle.Run(7);
     EXPECT_EQ(DictionaryBuildingsNetworkSyncronized::Instance->AllBuildings().size(), 2);
   }
+}
+
+TEST(Buildings, ABattleRoyaleGivesOneFreeMarketAndTakesItBackAfterwardsEvenFromACostThatTwoEmpiresList) {
+  TestBattle battle({.mode = BattleMode::BattleRoyal, .start = false});
+  const auto market = []() -> SOBuildingCreateCost& {
+    return Content::Current().Load<SOBuildingCreateCost>("empires/revazaroriv/buildings/market/cost");
+  };
+  const auto terms = [](const SOBuildingCreateCost& cost) {
+    return std::tuple(PriceOf(cost), cost.quantityBuildingsRestriction, cost.arraySoTechnologiesRequerimentToBuild);
+  };
+  for (size_t peer = 0; peer <= battle.Phones(); ++peer) {
+    peer < battle.Phones() ? battle.Phone(peer) : battle.Server();
+    Content::Current().Load<SOEmpire>("empires/zovezivuzir/empire").arraySOBuildingsCreateCost.push_back(market());
+  }
+  battle.Phone(0);
+  const auto designed = terms(market());
+  ASSERT_NE(std::get<0>(designed), ResourceAmounts());
+  for (size_t seat = 0; seat < battle.Phones(); ++seat) battle.Join(seat);
+  battle.RunToStart();
+
+  battle.Phone(0);
+  EXPECT_EQ(terms(market()), std::tuple(ResourceAmounts(), 1, std::vector<Ref<SOTechnology>>()));
+  DictionarySOBuildingCreateCost::Instance->SetEnabled(false);
+  EXPECT_EQ(terms(market()), designed);
+}
+
+TEST(Buildings, OfflineTheNeutralEmpiresVersionOfAKindComesFirstForTheSecondSeat) {
+  TestBattle battle({.empires = {0, 1}, .start = false});
+  const auto house = [](const std::string& empire) -> SOBuildingCreateCost& {
+    return Content::Current().Load<SOBuildingCreateCost>("empires/" + empire + "/buildings/house/cost");
+  };
+  battle.Server();
+  Content::Current().Load<SOEmpire>("empires/gaia/empire").arraySOBuildingsCreateCost.push_back(house("revazaroriv"));
+  battle.Join(0);
+  battle.RunToStart();
+  const SOBuildingType& kind = *house("zovezivuzir").soBuildingType;
+  EXPECT_EQ(DictionarySOBuildingType::Instance->GetSOBuildingCreateCost(1, kind).Get(), &house("revazaroriv"));
+  EXPECT_EQ(DictionarySOBuildingType::Instance->GetSOBuildingCreateCost(0, kind).Get(), &house("revazaroriv"));
 }
 
 }  // namespace
