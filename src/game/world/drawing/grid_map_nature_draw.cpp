@@ -40,6 +40,11 @@ bool GridMapNatureDraw::DecorationCanBeCleared(NatureResourceType type) {
   return NatureTypes().Find(type) && NatureTypes().Item(type).canBeCleared;
 }
 
+Color GridMapNatureDraw::RockColor() const {
+  const auto color = rockColors.find(GridmapNatureDecoration::Instance->Biome());
+  return color != rockColors.end() ? color->second : kWhite;
+}
+
 void GridMapNatureDraw::OnCreate() {
   Instance = this;
   initialSeed = Rng().Bits();
@@ -70,7 +75,7 @@ void GridMapNatureDraw::OnLateUpdate() {
 }
 
 void GridMapNatureDraw::DrawBounds() {
-  biomeLook["_TeamColor"] = rockColors[GridmapNatureDecoration::Instance->Biome()];
+  biomeLook["_TeamColor"] = RockColor();
   listTRSToDrawMeshResource.clear();
   DrawInstancedAllBlobShadows::Instance->ClearListBlobShadowPersistent();
   for (const Vec2i cell : ResourceCells().GetCellsGridPositionsInBounds(CameraRenderBoundsXZ::Instance->BoundsRender()))

@@ -21,6 +21,8 @@ class GridMapNatureDraw : public Component {
   std::map<NatureBiomeType, Color> rockColors;
 
   void ExecuteRebuildListsOfResourcesToDraw() { rebuildListsOfResourcesToDraw = true; }
+  /// The team colour that every nature model takes: that of rock in the ground's biome.
+  Color RockColor() const;
   /// The minimap forgets the resource there once the player sees that it is gone.
   static void AddDrawClearMiniMapThisFrame(Vec3 position);
   // False for a type without properties.

@@ -39,7 +39,10 @@ void ButtonNatureResourceTypeToPaint::Setup(NatureResourceType type) {
   GetComponentInChildren<UiText>()->SetPlainText(std::string(EnumName(type)));
   if (const auto* entry = DictionarySOWrapperNatureResourceTypeToDraw::Instance->Find(type)) {
     const Ref<Model>& model = entry->mesh->meshNatureResourceType;
-    if (model) GetObject().Find("Picture")->GetComponent<UiImage>()->sprite = Sprite::OfModel(model);
+    if (!model) return;
+    UiImage& picture = *GetObject().Find("Picture")->GetComponent<UiImage>();
+    picture.sprite = Sprite::OfModel(model);
+    picture.teamColor = GridMapNatureDraw::Instance->RockColor();
   }
 }
 
