@@ -14,6 +14,9 @@ TEST(GridXZ, ConvertsBetweenPositionsCellsAndIndexes) {
   EXPECT_EQ(grid.ConvertWorldPositionToGridPosition(2, 3.99f), Vec2i(1, 1));
   EXPECT_EQ(grid.GetIndexCellUsingGridPosition(3, 2), 163);
   EXPECT_EQ(grid.GetCellPositionGridFromIndex(163), Vec2i(3, 2));
+  EXPECT_EQ(grid.GetIndexCellUsingGridPosition(79, 79), 6399);
+  EXPECT_EQ(grid.ConvertGridPositionToWorldPositionCentered(0, 0), Vec3(1, 0, 1));
+  EXPECT_EQ(grid.GetPositionInWorldUsingGridPosition(0, 0), Vec3());
   Vec3 position(3.2f, 7, -1);
   grid.ConvertWorldPositionToWorldPositionCentered(position);
   EXPECT_EQ(position, Vec3(3, 7, -1));
@@ -28,6 +31,9 @@ TEST(GridXZ, ListsTheCellsOfABoxAndOfADisc) {
   Cells disc;
   grid.GetCircleZonePositions(disc, 21, 21, 1);
   EXPECT_EQ(disc, (Cells{{9, 10}, {10, 9}, {10, 10}}));
+  disc.clear();
+  grid.GetCircleZonePositions(disc, 0, 0, 2);
+  EXPECT_EQ(disc, (Cells{{0, 0}, {0, 1}, {1, 0}, {1, 1}})) << "one cell short towards higher x and z";
 }
 
 std::string MapText(const std::string& firstLine, int lines = 80) {
