@@ -11,12 +11,15 @@
 #include "game/buildings/economy/player_population.h"
 #include "game/buildings/economy/player_resources.h"
 #include "game/buildings/entity/building.h"
+#include "game/buildings/entity/building_town_center.h"
 #include "game/buildings/market/building_market.h"
+#include "game/buildings/menu/panel_building_creation_cost_description.h"
 #include "game/buildings/production/building_queues_handle.h"
 #include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
 #include "game/buildings/technologies/dictionary_technologies_player.h"
 #include "game/units/catalogue/dictionary_so_unit_create_cost.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
+#include "game/units/catalogue/so_unit_type.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/world/camera/camera_movement.h"
 #include "game/world/nature/gridmap_nature_decoration.h"
@@ -283,6 +286,30 @@ TEST_F(Economy, ARallyPointOffTheMapIsBroughtOntoIt) {
   // A point that is no number never arrives: the wire refuses it.
   const Vec3 far = rally({400, 7, -30});
   EXPECT_TRUE(far.x <= 160 && far.x > 150 && far.z >= 0 && far.z < 10 && far.y == 0) << far.x << " " << far.z;
+}
+
+TEST_F(Economy, WhatAKindOfBuildingLacksIsLeftOut) {
+  // A house that neither sees nor fights still stands, takes hits and is described.
+  for (const bool onServer : {false, true}) {
+    onServer ? battle.Server() : battle.Phone(0);
+    CostOf("house").prefabBuilding->soBuilding->soUnitBattleInsideBuilding = {};
+  }
+  const uint16_t house = Raise("house", Plot(1, 0));
+  Find(house).RemoveHealthPoints(100);
+  battle.Phone(0);
+  battle.Run(1);
+  PanelBuildingCreationCostDescription::Instance->SetupValues(CostOf("house"));
+  EXPECT_LT(Find(house).RefHealthPointsComponent().HealthPointsNormalized(), 1);
+
+  // A town centre that would bring a unit which its empire does not have brings the others.
+  battle.Server();
+  SOUnitType& foreign = Content::Current().Load<SOUnitType>("units/types/mini_boss");
+  auto& initial = static_cast<BuildingTownCenter&>(*CostOf("town_center").prefabBuilding).arrayInitialSoUnitTypes;
+  initial.insert(initial.begin(), foreign);
+  const size_t before = Units();
+  const ExpectLog missing(fmt::format("PlayerIdCount 0 dont have SOUnitCreateCost for SoUnitType {}", foreign.Name()));
+  Raise("town_center", Plot(-1, 0));
+  EXPECT_EQ(Units(), before + initial.size() - 1);
 }
 
 TEST_F(Economy, AfterManyRandomOrdersEveryCoinIsAccountedForOnServerAndPhone) {
