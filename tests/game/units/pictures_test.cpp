@@ -1,5 +1,6 @@
 #include "support/pictures.h"
 
+#include "game/buildings/economy/player_resources.h"
 #include "game/core/scriptable_value.h"
 #include "game/world/camera/camera_movement.h"
 #include "platform/animation/animator.h"
@@ -61,6 +62,27 @@ TEST(UnitPictures, VillagersWorkWithTheToolOfTheirResourceAndCarryItsLoad) {
   battle.Run(0.7f);
   Screenshot(battle, "villagers_carry");
   battle.RunUntil([&] { return !model.Find("Logs")->IsActive(); });
+}
+
+TEST(UnitPictures, AVillagerWhoDeliversOffScreenKeepsHisLoadOnHisBack) {
+  TestBattle battle({.mode = BattleMode::BattleCustom, .empires = {0, 1}});
+  battle.Run(2);
+  battle.Server();
+  const Ref<Unit> villager = SpawnUnit("villager", 0, Vec2(24, 45));
+  battle.Step(5);
+  villager->RpcSetPositionToMove({19, 45});
+  battle.Phone(0);
+  Content::Current()
+      .Load<ScriptableValueVector3>("world/camera_values/svActualCameraPositionTarget")
+      .SetValue({140, 0, 140});
+  const SceneObject& model = *CopyOf(villager)->transformUnit3DVisual;
+  battle.RunUntil([&] { return model.Find("Logs")->IsActive(); });
+  battle.Server();
+  const int before = TestBattle::Player(0).RefPlayerResources->WoodQuantity();
+  battle.RunUntil([&] { return TestBattle::Player(0).RefPlayerResources->WoodQuantity() > before; }, 60);
+  battle.Step(3);
+  battle.Phone(0);
+  EXPECT_TRUE(model.Find("Logs")->IsActive());
 }
 
 }  // namespace

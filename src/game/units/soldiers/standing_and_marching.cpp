@@ -66,7 +66,8 @@ Sequence UnitBehaviourBattle::CouBehaviourMoveToPositionAttacking() {
   BlockWatch watch(Position(), refUnit->SoUnitBattle().speed);
   while (!refUnit->RefFollowerEntity().ReachedEndOfPath()) {
     if (AttackWhatItSees()) co_return;
-    if (watch.IsBlockedAt(Position()) && !RefreshListUnitBattleIdEnemyInAttackRange().empty()) break;
+    if (watch.IsBlockedAt(Position()) && !RefreshListUnitBattleIdEnemyInAttackRange().empty())
+      co_return SetBehaviourDefend(Position());
     co_await NextFrame();
   }
   co_await NextFrame();

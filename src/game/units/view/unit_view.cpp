@@ -50,6 +50,15 @@ void UnitView::OnClientStop() {
 }
 
 void UnitView::LeaveStillFigure() const {
+  try {
+    FreezeModel();
+  } catch (const std::exception& error) {
+    // The language keeps no stack, so that part of the line stays empty.
+    LogError("SetupUnitDummyWhenBattleEnds Error {} - Stack -  ", error.what());
+  }
+}
+
+void UnitView::FreezeModel() const {
   refUnitAnimationController->PauseAnimationToFinalVisualizationAfterBattleEnds();
   refUnit->transformUnit3DVisual->AddComponent<DrawBlobShadow>().ShadowRadius =
       refUnit->SoUnitBattle().unitShadowRadius;

@@ -30,7 +30,9 @@ class UnitView : public NetworkBehaviour {
   void ShowLevel(int level) const;
   void ShowSelection() const;
   void ShowRoute(std::optional<Vec3> patrolPoint) const;
+  /// Whatever goes wrong here is logged, and the figure stays as far as it got.
   void LeaveStillFigure() const;
+  void FreezeModel() const;
 
   Ref<Unit> refUnit;
   Ref<UnitAnimationController> refUnitAnimationController;

@@ -14,4 +14,10 @@ Sequence BackpackDeliverAnimation::CouFly(Vec3 destination, Ref<SceneObject> sto
   DestroyPooleableObject();
 }
 
+Sequence BackpackDeliverAnimation::CouLinger() {
+  co_await Seconds(animationTime);
+  co_await NextFrame();
+  DestroyPooleableObject();
+}
+
 }  // namespace varnokast

@@ -15,9 +15,12 @@ class BackpackDeliverAnimation : public PooleableObject {
   void ExecuteAnimation(Vec3 destination, Ref<SceneObject> storage) {
     StartSequence(CouFly(destination, std::move(storage)));
   }
+  /// Stays where it appeared for as long as a flight would take.
+  void Linger() { StartSequence(CouLinger()); }
 
  private:
   Sequence CouFly(Vec3 destination, Ref<SceneObject> storage);
+  Sequence CouLinger();
 
   AUTHORED(BackpackDeliverAnimation, PooleableObject, (acAnimationDeliver, animationTime))
 };

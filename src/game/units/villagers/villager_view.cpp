@@ -6,6 +6,7 @@
 #include "game/buildings/construction/template_base_to_building.h"
 #include "game/buildings/entity/building.h"
 #include "game/buildings/entity/building_town_center.h"
+#include "game/buildings/market/building_market.h"
 #include "game/buildings/registry/building_utilities.h"
 #include "game/core/drawing/camera_render_bounds_xz.h"
 #include "game/core/pooling/pool.h"
@@ -59,22 +60,35 @@ void VillagerView::ShowBackpack(NatureResourceType kind) const {
 void VillagerView::ShowDelivery() const {
   constexpr float kNearby = 2;  // metres
   constexpr float kThrow = 3;  // metres
-  const bool seen = CameraRenderBoundsXZ::Instance->GetIfWorldPositionCanBeRendered(Position()) &&
-                    !GetComponent<UnitView>()->RefUnitDynamicFogWar().IsHideInFogWar();
-  const Ref<Building> storage =
-      seen ? BuildingUtilities::GetBuildingAtPosition(
-                 Position(), refUnitVillager->RefUnitBehaviour().LayerMaskBuildingsOwn(), kNearby)
-           : nullptr;
+  // Off screen nothing changes, so the backpack stays on his back until it is next filled.
+  if (!CameraRenderBoundsXZ::Instance->GetIfWorldPositionCanBeRendered(Position())) return;
+
+  std::vector<Ref<Building>> near;
+  BuildingUtilities::GetListBuildingInVisionRange(near, Position(), kNearby,
+                                                  refUnitVillager->RefUnitBehaviour().LayerMaskBuildingsOwn());
+  Ref<Building> townCenter;
+  Ref<Building> market;
+  for (const Ref<Building>& building : near) {
+    if (!townCenter && building.As<BuildingTownCenter>()) townCenter = building;
+    if (!market && building.As<BuildingMarket>()) market = building;
+  }
+  const Ref<Building> target = townCenter ? townCenter : market;
+  const Vec3 direction = target ? Normalized(target->Position() - Position()) : kForward;
+  const bool seen = !GetComponent<UnitView>()->RefUnitDynamicFogWar().IsHideInFogWar();
+  const Vec3 start = Position() + refUnitVillager->transformUnit3DVisual->Forward() / 2.0f;
+
   for (const VillagerGear& item : gear) {
     if (!item.backpack->IsActiveSelf()) continue;
     item.backpack->SetActive(false);
-    if (!storage) continue;
-    const Vec3 direction = Normalized(storage->Position() - Position());
-    Pool::Instance
-        ->InstantiateGameObjectPooleable<BackpackDeliverAnimation>(item.backpackDeliverAnimation->GetObject(),
-                                                                   Position() + direction / 2.0f)
-        ->ExecuteAnimation(Position() + direction * kThrow,
-                           storage.As<BuildingTownCenter>() ? nullptr : &storage->GetGameObjectBuildingAtLastLevel());
+    if (!seen) continue;
+    const Ref<BackpackDeliverAnimation> load = Pool::Instance->InstantiateGameObjectPooleable<BackpackDeliverAnimation>(
+        item.backpackDeliverAnimation->GetObject(), start);
+    if (!target) {
+      load->Linger();
+    } else {
+      load->ExecuteAnimation(Position() + direction * kThrow,
+                             townCenter ? nullptr : &market->GetGameObjectBuildingAtLastLevel());
+    }
   }
 }
 
