@@ -2,7 +2,9 @@
 #include "game/battle_setup/empires/dictionary_so_empires_lobby.h"
 #include "game/buildings/catalogue/so_building.h"
 #include "game/buildings/catalogue/so_building_create_cost.h"
+#include "game/buildings/catalogue/so_building_type.h"
 #include "game/buildings/catalogue/so_technology.h"
+#include "game/buildings/defence/building_behaviour_attack.h"
 #include "game/buildings/entity/building.h"
 #include "game/units/catalogue/so_unit_battle.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
@@ -46,6 +48,23 @@ TEST_F(ShippedEmpires, ListAllThatTheirBuildingsUseAndOneCostForEachType) {
         EXPECT_TRUE(Lists(empire->arraySOUnitCreateCost, unit));
       for (const auto& technology : building->arraySoTechnologiesThatCanResearch)
         EXPECT_TRUE(Lists(empire->arraySOTechnologies, technology));
+
+      const bool housing = cost->soBuildingType->Name() == "house" || cost->soBuildingType->Name() == "town_center";
+      EXPECT_EQ(building->quantityMaxPopulationAdd > 0, housing);
+      if (cost->prefabBuilding->GetComponent<BuildingBehaviourAttack>()) {
+        // A tower shoots with its figures as they stand.
+        const SOUnitBattle& garrison = *building->soUnitBattleInsideBuilding;
+        for (const auto* bonuses :
+             {&garrison.arraySoTechnologiesToImproveDamage, &garrison.arraySoTechnologiesToImproveArmor,
+              &garrison.arraySoTechnologiesToImproveVisionRange, &garrison.arraySoTechnologiesToImproveAttackRange,
+              &garrison.arraySoTechnologiesToImproveMinAttackRange, &garrison.arraySoTechnologiesToImproveAccuracy,
+              &garrison.arraySoTechnologiesToImproveDamagerMakerRadius,
+              &garrison.arraySoTechnologiesToImproveAttackingAnimationTime,
+              &garrison.arraySoTechnologiesToImproveProjectileAnimationTime,
+              &garrison.arraySoTechnologiesToImproveAttackReloadTime}) {
+          EXPECT_THAT(*bonuses, testing::IsEmpty());
+        }
+      }
 
       const auto& bleeding = *cost->prefabBuilding->GetComponent<RemoveHealthPointsByBleedingDamageComponent>();
       EXPECT_GT(0.9f * building->healthPoints / cost->buildTime,
