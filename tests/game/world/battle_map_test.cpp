@@ -114,9 +114,15 @@ TEST_F(BattleMap, AFieldIsLaidAndClearedAndItsSectorFollows) {
 
 TEST_F(BattleMap, OnlyTheEdgeOfAForestIsAvailableUntilItIsCutInto) {
   Draw(Gold, {0, 0});
+  Draw(Gold, {9, 9});
   Draw(WoodDesert1, {25, 25}, {27, 27});
   Generate();
   EXPECT_EQ(ToUnderlying(Sectors().RefGridSpatialHashResourcesValues().GetCellValueUsingGridPosition(0, 0)), 98);
+  // The sector beyond the corner has the key of sector (1, 1), which is therefore searched twice.
+  EXPECT_THAT(Sectors().GetAvailablePositionsForResource(3, 4, SpatialHashCellValues::ResourceGold),
+              testing::ElementsAre(Vec2i(9, 9), Vec2i(0, 0), Vec2i(9, 9)));
+  EXPECT_THAT(Sectors().GetAvailablePositionsForResource(3, 4, SpatialHashCellValues::ResourceWood),
+              testing::IsEmpty());
   EXPECT_THAT(Sectors().GetResourcesInSector(26, 26), testing::Not(testing::Contains(Vec2i(26, 26))));
 
   Resources().RpcSetValueToArrayPositions(None, {{25, 26}});
