@@ -10,12 +10,22 @@
 #include "game/shell/records/player_data_from_lobby.h"
 #include "game/shell/scenes_loader.h"
 #include "game/social/lobbies/lobbies_manager.h"
+#include "platform/net/network_object.h"
+#include "platform/net/transport_multiplexer.h"
 #include "platform/online/client/authentication.h"
 #include "support/pictures.h"
 #include "support/simulated_network.h"
 #include "support/test_services.h"
 
 namespace varnokast {
+
+void HostBattleMap(Rig& rig) {
+  auto& transports = Add<TransportMultiplexer>();
+  transports.StartServer(TransportKind::InProcess, "127.0.0.1", 7770);
+  transports.StartClient("127.0.0.1", 7770);
+  rig.Step(5);
+  Instantiate(Ref<NetworkObject>(Content::Current().Load<NetworkObject>("world/battle_map"))).Spawn();
+}
 namespace {
 
 const PlayMode& PlayModeOf(BattleMode mode) { return *FindPlayMode(EnumName(mode)); }

@@ -7,6 +7,10 @@
 
 namespace varnokast {
 
+/// Makes the current runtime a phone that hosts a battle, and spawns only the battle's map there: its grids,
+/// walkability and sectors, with no players. For tests of the map's own services.
+void HostBattleMap(Rig& rig);
+
 struct BattleOptions {
   /// A campaign or painter battle is hosted by its one phone; any other has a dedicated server.
   BattleMode mode = BattleMode::BattleCampaign;

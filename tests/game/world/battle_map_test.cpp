@@ -6,7 +6,7 @@
 #include "game/world/walkability/set_bounds_walkeability.h"
 #include "platform/net/network_client.h"
 #include "platform/net/network_object.h"
-#include "platform/net/transport_multiplexer.h"
+#include "support/battle.h"
 #include "support/rig.h"
 
 namespace varnokast {
@@ -17,13 +17,7 @@ using enum NatureResourceType;
 /// The map of a battle that a phone hosts.
 class BattleMap : public testing::Test {
  protected:
-  void SetUp() override {
-    auto& transports = Add<TransportMultiplexer>();
-    transports.StartServer(TransportKind::InProcess, "127.0.0.1", 7770);
-    transports.StartClient("127.0.0.1", 7770);
-    rig.Step(5);
-    Instantiate(Ref<NetworkObject>(Content::Current().Load<NetworkObject>("world/battle_map"))).Spawn();
-  }
+  void SetUp() override { HostBattleMap(rig); }
 
   void Draw(NatureResourceType type, Vec2i from, Vec2i to) {
     for (int x = from.x; x <= to.x; ++x) {

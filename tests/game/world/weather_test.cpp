@@ -4,9 +4,9 @@
 #include "game/world/weather/nature_sounds.h"
 #include "platform/audio/audio_source.h"
 #include "platform/net/network_object.h"
-#include "platform/net/transport_multiplexer.h"
 #include "platform/render/particle_emitter.h"
 #include "platform/render/scene_lighting.h"
+#include "support/battle.h"
 #include "support/rig.h"
 
 namespace varnokast {
@@ -19,11 +19,7 @@ using testing::Pointwise;
 class Weather : public testing::Test {
  protected:
   void SetUp() override {
-    auto& transports = Add<TransportMultiplexer>();
-    transports.StartServer(TransportKind::InProcess, "127.0.0.1", 7770);
-    transports.StartClient("127.0.0.1", 7770);
-    rig.Step(5);
-    Instantiate(Ref<NetworkObject>(Content::Current().Load<NetworkObject>("world/battle_map"))).Spawn();
+    HostBattleMap(rig);
     view = Instantiate(Ref<NetworkObject>(Content::Current().Load<NetworkObject>("world/battle_view")));
     cycles = view->GetComponent<NatureCycles>();
     animals = view->GetObject().Find("Animals")->GetComponent<NatureSounds>();
