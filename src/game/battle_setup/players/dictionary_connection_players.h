@@ -10,6 +10,7 @@
 namespace varnokast {
 
 class AddNewPlayerToWorld;
+class ReconnectNetworkObject;
 struct WrapperPlayerCloudData;
 
 /// The battle's players, on every peer, and the requests by which they join. Records are never removed.
@@ -78,6 +79,10 @@ class DictionaryConnectionPlayers : public NetworkBehaviour {
   // For the server.
 
   void PlayerBotRequestConnectionBattleModeCampaign(const std::string& login, uint8_t empireId, const Logins& mates);
+  /// A human player's objects, which his connection owns. They enter his record when they spawn.
+  void CreatePlayerObjectsForNewConnection(const std::string& login, Connection connection, uint8_t teamId);
+  /// A computer player's objects, which nobody owns.
+  ReconnectNetworkObject& CreatePlayerBotObjectsForNewConnection(const std::string& login, uint8_t teamId);
   void AddPlayerThatFinishBattle(const std::string& playerIdLose) {
     hashSetPlayerThatAlreadyFinishBattle.insert(playerIdLose);
   }
@@ -111,6 +116,8 @@ class DictionaryConnectionPlayers : public NetworkBehaviour {
   /// Gives the player his team, his empire, the next seat and his objects. Nobody as connection makes a computer
   /// player.
   void Seat(const std::string& login, uint8_t empireId, const Logins& mates, Connection connection);
+  AddNewPlayerToWorld& CreatePlayerObjects(const Ref<AddNewPlayerToWorld>& prefab, const std::string& login,
+                                           uint8_t teamId);
   void SeatInCampaign(const std::string& login, uint8_t empireId, const Logins& mates, Connection connection,
                       const WrapperPlayerCloudData& record);
   void SendPlayerDataToBattlePreparation(const std::string& name, const std::string& login);

@@ -108,11 +108,33 @@ void DictionaryConnectionPlayers::Seat(const std::string& login, uint8_t empireI
   DictionarySOEmpiresBattle::Instance->AddSOEmpireToSetup(login, empireId);
   if (DedicatedServer::Current()) DictionaryPlayerCloudDataServerSide::Instance->AddPlayerLoginId(login, empireId);
 
-  AddNewPlayerToWorld& objects = Instantiate(connection ? prefabPlayerObjects : prefabPlayerBotObjects);
+  if (connection) {
+    CreatePlayerObjectsForNewConnection(login, connection, teamId);
+  } else {
+    CreatePlayerBotObjectsForNewConnection(login, teamId);
+  }
+  Log("Player WithId : {} have TeamId: {}", login, teamId);
+}
+
+void DictionaryConnectionPlayers::CreatePlayerObjectsForNewConnection(const std::string& login, Connection connection,
+                                                                      uint8_t teamId) {
+  CreatePlayerObjects(prefabPlayerObjects, login, teamId).Spawn(connection);
+}
+
+ReconnectNetworkObject& DictionaryConnectionPlayers::CreatePlayerBotObjectsForNewConnection(const std::string& login,
+                                                                                            uint8_t teamId) {
+  AddNewPlayerToWorld& objects = CreatePlayerObjects(prefabPlayerBotObjects, login, teamId);
+  objects.Spawn();
+  return objects.RefReconnectNetworkObject();
+}
+
+/// The seat is the next one: the number of records so far, since his record enters as his objects spawn.
+AddNewPlayerToWorld& DictionaryConnectionPlayers::CreatePlayerObjects(const Ref<AddNewPlayerToWorld>& prefab,
+                                                                      const std::string& login, uint8_t teamId) {
+  AddNewPlayerToWorld& objects = Instantiate(prefab);
   objects.RefReconnectNetworkObject().SetOwnerIdentity({.PlayerIdLogin = login, .PlayerTeamId = teamId});
   objects.InitialPlayerIdCount.Set(CountPlayers());
-  objects.Spawn(connection);
-  Log("Player WithId : {} have TeamId: {}", login, teamId);
+  return objects;
 }
 
 void DictionaryConnectionPlayers::SeatInCampaign(const std::string& login, uint8_t empireId, const Logins& mates,
