@@ -19,6 +19,11 @@ class LobbiesManager : public Persistent<LobbiesManager> {
   /// Raised at the host with the address and port of the battle's server, which the guests must be told.
   Event<const std::string&, uint16_t> onServerAllocated;
 
+  /// At the host, once matchmaking has found the battle's server.
+  void SetupServerAllocatedBattleModeCustom(const std::string& address, uint16_t port) {
+    onServerAllocated.Raise(address, port);
+  }
+
   uint8_t QuantityPlayersInActualLobby() const { return static_cast<uint8_t>(players.size()); }
   void SetForceLocalPlayerNotReadyStatus() { localPlayerReadyStatus = false; }
   /// The others of that player's team.

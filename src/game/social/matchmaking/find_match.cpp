@@ -75,7 +75,7 @@ void FindMatch::MatchFound(const std::string& address, uint16_t port) {
   if (mode == BattleMode::Battle2vs2 && FriendsParty::Instance->partyOwner) {
     FriendsParty::Instance->SendToTeamMates({MessageType::BattleForPartyFound, address, port});
   }
-  if (mode == BattleMode::BattleCustom) LobbiesManager::Instance->onServerAllocated.Raise(address, port);
+  if (mode == BattleMode::BattleCustom) LobbiesManager::Instance->SetupServerAllocatedBattleModeCustom(address, port);
   JoinToServer(address, port);
 }
 
