@@ -70,9 +70,9 @@ TEST(BattleAdmission, EndsAConnectionThatAuthenticatesTwice) {
 }
 
 TEST(BattleAdmission, BadRequestsChangeNothing) {
-  TestBattle battle({.mode = BattleMode::BattleCustom, .start = false});
+  TestBattle battle({.mode = BattleMode::BattleCustom, .empires = {0, 1, 0}, .start = false});
   const size_t spectator = battle.AddSpectator();
-  for (const size_t index : {size_t{0}, size_t{1}, spectator}) EnterSilently(battle, index);
+  for (const size_t index : {size_t{0}, size_t{1}, size_t{2}, spectator}) EnterSilently(battle, index);
   const std::string host = battle.Login(0);
   const std::string guest = battle.Login(1);
   const uint16_t duel = Content::Current().Load<SONatureMapData>("world/maps/oasis").id;
@@ -116,6 +116,10 @@ TEST(BattleAdmission, BadRequestsChangeNothing) {
   asHost(0, host, 1, 2, duel + 1);
   EXPECT_EQ(seated(), 1);
   EXPECT_EQ(WaitingStartGame::Instance->IdSoNatureMapSelected, duel);
+  registryOf(1).RpcPlayerRequestConnectionBattleModeCustom(guest, "Name", 1, {});
+  EXPECT_EQ(seated(), 2);
+  registryOf(2).RpcPlayerRequestConnectionBattleModeCustom(battle.Login(2), "Name", 0, {});
+  EXPECT_EQ(seated(), 2) << "the host asked for two";
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ Sequence PlayerContainerBattlePreparation::CouDrop(Ref<SceneObject> object, Vec3
   object->SetActive(true);
   for (float elapsed = 0; elapsed < seconds;) {
     elapsed += Time::Delta();
-    object->SetPosition(Lerp(start, rest, acPlayerReach.Evaluate(elapsed / seconds)));
+    object->SetPosition(Lerp(start, rest, Clamp01(acPlayerReach.Evaluate(elapsed / seconds))));
     co_await NextFrame();
   }
 }

@@ -52,7 +52,7 @@ Sequence SetupSceneBattlePreparation::CouAnimatePlatform(Ref<SceneObject> platfo
   for (float elapsed = 0; elapsed < kSeconds;) {
     elapsed += Time::Delta();
     const float progress = elapsed / kSeconds;
-    platform->SetPosition(Lerp(rest - kUp * kDepth, rest, acPlatformUp.Evaluate(progress)) +
+    platform->SetPosition(Lerp(rest - kUp * kDepth, rest, Clamp01(acPlatformUp.Evaluate(progress))) +
                           (kRight + kForward) * acPlatformShake.Evaluate(progress));
     co_await NextFrame();
   }
