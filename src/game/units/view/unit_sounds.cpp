@@ -16,7 +16,6 @@ void UnitSounds::OnNetworkStart() {
   playOn(refUnit->OnUnitSelected, sOSoundContainerSelect);
   playOn(refUnit->OnUnitMoveToPosition, sOSoundContainerMove);
   playOn(refUnit->OnUnitMoveToPositionToAttack, sOSoundContainerMove);
-  playOn(refUnit->RefUnitBehaviour().eventOnWeaponAttack, sOSoundContainerAttack);
   refUnit->RefHealthPointsComponent().OnReciveDamage.Add({this, &UnitSounds::PlaySoundGetDamage});
 }
 
@@ -34,7 +33,6 @@ void UnitSounds::PlaySoundGetDamage() {
 
 void UnitSoundsSkeleton::OnClientStart() {
   lastStep = Position();
-  refUnit->RefUnitBehaviour().eventOnWeaponAttack.Add({this, &UnitSoundsSkeleton::PlayChainWhoosh});
   refUnit->transformUnit3DVisual->GetComponent<Animator>()->onEvent.Add({this, &UnitSoundsSkeleton::PlayAttackImpact});
 }
 
@@ -48,10 +46,10 @@ void UnitSoundsSkeleton::OnUpdate() {
 void UnitSoundsVillager::OnClientStart() {
   refUnit.As<UnitVillager>()->RefUnitBehaviourVillager().onWorkBegan.Add(
       {this, [this](NatureResourceType kind) { work = kind; }});
-  refUnit->transformUnit3DVisual->GetComponent<Animator>()->onEvent.Add({this, &UnitSoundsVillager::PlaySoundAttack});
+  refUnit->transformUnit3DVisual->GetComponent<Animator>()->onEvent.Add({this, &UnitSoundsVillager::PlaySoundCollect});
 }
 
-void UnitSoundsVillager::PlaySoundAttack() const {
+void UnitSoundsVillager::PlaySoundCollect() const {
   if (GetIfNatureResourceTypeIsWood(work)) Play(sOSoundContainerCollectWood);
   if (GetIfNatureResourceTypeIsGold(work)) Play(sOSoundContainerCollectGold);
   if (GetIfNatureResourceTypeIsFood(work)) Play(sOSoundContainerCollectFood);

@@ -14,6 +14,8 @@ class UnitSounds : public NetworkBehaviour {
  public:
   /// It listens before the view announces the unit.
   void OnNetworkStart() override;
+  /// The sound of its weapon, as a blow or shot begins.
+  void PlaySoundAttack() { Play(sOSoundContainerAttack); }
 
  protected:
   float Play(const Ref<SOSoundContainer>& kind) const;
@@ -35,7 +37,7 @@ class UnitSounds : public NetworkBehaviour {
 
   AUTHORED(UnitSounds, NetworkBehaviour,
            (refUnit, refAudioSource, sOSoundContainerSpawn, sOSoundContainerSelect, sOSoundContainerMove,
-            sOSoundContainerGetDamage, sOSoundContainerAttack, sOSoundContainerDeath))
+            sOSoundContainerGetDamage, sOSoundContainerAttack, sOSoundContainerDeath, PlaySoundAttack))
 };
 
 /// Adds the chains of a great skeleton: they rattle as it walks, swing as it winds up and crash as it hits.
@@ -44,7 +46,7 @@ class UnitSoundsSkeleton : public UnitSounds {
   void OnClientStart() override;
   void OnUpdate() override;
   void PlayChainByEachStep() const { Play(soSoundContainerChain); }
-  void PlayChainWhoosh() const { Play(soSoundContainerChainWhoosh); }
+  void PlayChainWhoosh() { Play(soSoundContainerChainWhoosh); }
   void PlayAttackImpact() const { Play(soSoundContainerAttackImpact); }
 
   Ref<SOSoundContainer> soSoundContainerAttackImpact;
@@ -53,14 +55,14 @@ class UnitSoundsSkeleton : public UnitSounds {
   Vec3 lastStep;
 
   AUTHORED(UnitSoundsSkeleton, UnitSounds,
-           (soSoundContainerAttackImpact, soSoundContainerChain, soSoundContainerChainWhoosh))
+           (soSoundContainerAttackImpact, soSoundContainerChain, soSoundContainerChainWhoosh, PlayChainWhoosh))
 };
 
 /// Adds the sound of each swing of the tool.
 class UnitSoundsVillager : public UnitSounds {
  private:
   void OnClientStart() override;
-  void PlaySoundAttack() const;
+  void PlaySoundCollect() const;
 
   Ref<SOSoundContainer> sOSoundContainerCollectWood;
   Ref<SOSoundContainer> sOSoundContainerCollectFood;
