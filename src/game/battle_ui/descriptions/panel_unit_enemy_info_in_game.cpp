@@ -29,7 +29,8 @@ void PanelUnitEnemyInfoInGame::OnUpdate() {
   }
 
   UiRect& rect = RectTransform();
-  rect.SetScreenPosition(Lerp(rect.ScreenPosition(), PixelAboveUnit(), Time::Delta() * kGlideRate));
+  // A long frame takes it all the way, never past.
+  rect.SetScreenPosition(Lerp(rect.ScreenPosition(), PixelAboveUnit(), Clamp01(Time::Delta() * kGlideRate)));
   const UnitStats& stats = refUnit->RefUnitStats();
   textHealthPoints->SetNumber(stats.HealthPoints());
   textDamage->SetNumber(stats.Damage());

@@ -27,7 +27,7 @@ void PlayMusicBattle::OnUpdate() {
 void PlayMusicBattle::UpdateVolumes() {
   constexpr float kFadeRate = 2.5f;  ///< a second
   const auto fade = [](AudioSource& layer, float target) {
-    layer.volume = Lerp(layer.volume, target, kFadeRate * Time::Delta());
+    layer.volume = Lerp(layer.volume, target, Clamp01(kFadeRate * Time::Delta()));
   };
   const float unrest = battleIntensityDistanceFromTownCenter + battleIntensityFight;
   fade(*asLayer1Peace, acLayer1Peace.Evaluate(unrest));
