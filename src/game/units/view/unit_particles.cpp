@@ -8,19 +8,24 @@
 namespace varnokast {
 
 void UnitParticles::OnClientStart() {
-  GetComponent<HealthPointsComponent>()->onAttacked.Add({this, [this] { Play(arrayParticleSystemsGetDamage, false); }});
+  GetComponent<HealthPointsComponent>()->onAttacked.Add({this, [this] { Play(arrayParticleSystemsGetDamage); }});
 }
 
 void UnitParticles::OnClientStop() {
-  if (GetComponent<HealthPointsComponent>()->IsDeath()) Play(arrayParticleSystemsDeath, forceToCreateParticlesDeath);
+  if (GetComponent<HealthPointsComponent>()->IsDeath()) Play(arrayParticleSystemsDeath);
 }
 
-void UnitParticles::Play(const std::vector<Ref<ParticleEmitter>>& effects, bool force) const {
+void UnitParticles::Play(const std::vector<Ref<ParticleEmitter>>& effects) const {
+  constexpr float kAboveGround = 0.15f;  ///< metres
   if (effects.empty()) return;
   const Ref<ParticleEmitter> effect = ExtensionRamdom::ChooseRamdomFromArray(effects);
-  const Vec3 chest = Position() + kUp * 0.5f;
-  force ? ParticlesHandler::Instance->ForceToCreateParticle(effect, chest, Vec3(1))
-        : ParticlesHandler::Instance->CreateParticle(effect, probability, chest);
+  const Vec3 place = Position() + kUp * kAboveGround;
+  // Forcing goes for the hits as much as for the death.
+  if (forceToCreateParticlesDeath) {
+    ParticlesHandler::Instance->ForceToCreateParticle(effect, place, effect->GetObject().LocalScale());
+  } else {
+    ParticlesHandler::Instance->CreateParticle(effect, probability, place);
+  }
 }
 
 }  // namespace varnokast

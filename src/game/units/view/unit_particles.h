@@ -17,7 +17,7 @@ class UnitParticles : public NetworkBehaviour {
  private:
   void OnClientStart() override;
   void OnClientStop() override;
-  void Play(const std::vector<Ref<ParticleEmitter>>& effects, bool force) const;
+  void Play(const std::vector<Ref<ParticleEmitter>>& effects) const;
 
   AUTHORED(UnitParticles, NetworkBehaviour,
            (arrayParticleSystemsGetDamage, arrayParticleSystemsDeath, probability, forceToCreateParticlesDeath))
