@@ -19,6 +19,10 @@ bool AnyFighter(const UnitsSelection::Ids& ids) {
   return AnyOfKind(ids, UnitBehaviourType::Attacker) || AnyOfKind(ids, UnitBehaviourType::Hero);
 }
 
+bool OnlyWorkers(const UnitsSelection::Ids& ids) {
+  return AnyOfKind(ids, UnitBehaviourType::Worker) && !AnyFighter(ids);
+}
+
 }  // namespace
 
 void UnitsSelection::OnEnable() {
@@ -140,10 +144,24 @@ bool UnitsSelection::ThereIsAnyUnitAttackerSelected() const {
   return AnyOfKind(hashSetSelectedUnitBattleId, UnitBehaviourType::Attacker);
 }
 
+bool UnitsSelection::ThereIsAnyUnitHeroSelected() const {
+  return AnyOfKind(hashSetSelectedUnitBattleId, UnitBehaviourType::Hero);
+}
+
 bool UnitsSelection::ThereIsAnyUnitWithAttackBehaviour() const { return AnyFighter(hashSetSelectedUnitBattleId); }
+
+bool UnitsSelection::ThereIsOnlyWorkersSelected() const { return OnlyWorkers(hashSetSelectedUnitBattleId); }
 
 bool UnitsSelection::ThereIsAnyUnitWorkerToActionSelected() const {
   return AnyOfKind(hashSetSelectedUnitBattleIdToAction, UnitBehaviourType::Worker);
+}
+
+bool UnitsSelection::ThereIsAnyUnitAttackerToActionSelected() const {
+  return AnyOfKind(hashSetSelectedUnitBattleIdToAction, UnitBehaviourType::Attacker);
+}
+
+bool UnitsSelection::ThereIsAnyUnitHeroToActionSelected() const {
+  return AnyOfKind(hashSetSelectedUnitBattleIdToAction, UnitBehaviourType::Hero);
 }
 
 bool UnitsSelection::ThereIsAnyUnitToActionWithAttackBehaviour() const {
@@ -151,7 +169,7 @@ bool UnitsSelection::ThereIsAnyUnitToActionWithAttackBehaviour() const {
 }
 
 bool UnitsSelection::ThereIsOnlyWorkersToActionSelected() const {
-  return ThereIsAnyUnitWorkerToActionSelected() && !ThereIsAnyUnitToActionWithAttackBehaviour();
+  return OnlyWorkers(hashSetSelectedUnitBattleIdToAction);
 }
 
 }  // namespace varnokast

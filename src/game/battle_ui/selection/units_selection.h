@@ -33,6 +33,7 @@ class UnitsSelection : public Singleton<UnitsSelection> {
 
   void RemoveUnitBattleId(uint16_t id);
   void DeselectArrayUnitsBattleId(std::vector<uint16_t> ids);
+  void RemoveListSelectableUnits(std::vector<uint16_t> ids) { DeselectArrayUnitsBattleId(std::move(ids)); }
   void DeselectAllUnits();
   void DeselectAllUnitsVillager();
   /// Empties the selection, but remembers its villagers for the next construction site.
@@ -58,9 +59,13 @@ class UnitsSelection : public Singleton<UnitsSelection> {
   bool ThereIsAnyUnitSelected() const { return !hashSetSelectedUnitBattleId.empty(); }
   bool ThereIsAnyUnitWorkerSelected() const;
   bool ThereIsAnyUnitAttackerSelected() const;
+  bool ThereIsAnyUnitHeroSelected() const;
   bool ThereIsAnyUnitWithAttackBehaviour() const;
+  bool ThereIsOnlyWorkersSelected() const;
   bool ThereIsAnyUnitSelectedToAction() const { return !hashSetSelectedUnitBattleIdToAction.empty(); }
   bool ThereIsAnyUnitWorkerToActionSelected() const;
+  bool ThereIsAnyUnitAttackerToActionSelected() const;
+  bool ThereIsAnyUnitHeroToActionSelected() const;
   bool ThereIsAnyUnitToActionWithAttackBehaviour() const;
   bool ThereIsOnlyWorkersToActionSelected() const;
 
