@@ -4,6 +4,8 @@
 #include "game/battle_ui/hud/feed_back_recive_attack_from_enemy.h"
 #include "game/battle_ui/hud/panel_text_message_to_player.h"
 #include "game/battle_ui/hud/resources_ui.h"
+#include "game/battle_ui/marks/draw_all_unit_selected_status.h"
+#include "game/battle_ui/marks/unit_selected_visual.h"
 #include "game/battle_ui/touch_battle.h"
 #include "game/world/resources/gridmap_resources.h"
 #include "platform/animation/animator.h"
@@ -129,6 +131,24 @@ TEST_F(DrawnHudTest, RingsAndRoutesFollowTheSelectionAndTheHudTakesFewDrawCalls)
   EXPECT_LT(whiteAt(At(-2, 0.4f)), bareGround + 0.02f);
 }
 
+TEST_F(DrawnHudTest, AVillagerThatIsGoneTakesItsWorkRouteWithIt) {
+  const Ref<Building> site = Raise("house", At(4, 0), 0, false);
+  const Ref<Unit> villager = Spawn("villager", At(-6, 0))[0];
+  const auto shareOfCyan = [&] {
+    const Rect area{hand.PixelOf(At(-7, 0)) - Vec2(0, 60), hand.PixelOf(At(7, 0)) + Vec2(0, 60)};
+    return ShareOf(
+        Screenshot(battle), [](Color color) { return color.b > 0.7f && color.g > 0.6f && color.r < 0.3f; }, area);
+  };
+  const float before = shareOfCyan();
+  Tap(villager->Position());
+  Tap(site->Position());
+  battle.Step(3);
+  EXPECT_GT(shareOfCyan(), before + 0.002f);
+  villager->ForceRemoveHealthPoints(10000);
+  battle.Run(0.5f);
+  EXPECT_LT(shareOfCyan(), before + 0.0005f);
+}
+
 TEST_F(DrawnHudTest, TheHandFadesInOnceAndThenShowsEachGestureAtOnce) {
   const size_t cameras = Camera::All().size();
   const Animator& animator = Named<Animator>("HandIndication");
@@ -175,6 +195,21 @@ TEST_F(HudTest, TheHandsSpotsPointAtWhatTheirGesturesAreAbout) {
   EXPECT_EQ(kindAt(4), NatureResourceType::Gold);
   EXPECT_EQ(kindAt(5), NatureResourceType::Food);
   for (const int bare : {1, 2, 6, 7, 8}) EXPECT_EQ(kindAt(bare), NatureResourceType::None) << bare;
+}
+
+TEST(SelectionRingsTest, AreEmptiedEveryFrameEvenBeforeTheTeamColourIsKnown) {
+  Rig rig;
+  rig.Start();
+  Add<DrawAllUnitSelectedStatus>();
+  rig.Step();
+  SelectionRings& rings = SelectionRings::Current();
+  for (int frame = 0; frame < 3; ++frame) {
+    rings.selected.push_back({});
+    rings.toAction.push_back({});
+    rings.attackStance.push_back({});
+    rig.Step();
+    EXPECT_TRUE(rings.selected.empty() && rings.toAction.empty() && rings.attackStance.empty()) << frame;
+  }
 }
 
 TEST(SlideTest, AReversedSlideGoesOnFromWhereItStands) {

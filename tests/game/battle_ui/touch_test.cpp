@@ -1,10 +1,13 @@
 #include "game/battle_ui/marks/selection_gizmo.h"
 #include "game/battle_ui/selection/drag_box.h"
+#include "game/battle_ui/touch/orders.h"
 #include "game/battle_ui/touch_battle.h"
 #include "game/buildings/construction/building_creation.h"
 #include "game/buildings/construction/template_base_to_building.h"
+#include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
 #include "game/buildings/selection/buildings_selection.h"
 #include "game/units/entity/health_points_component.h"
+#include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/world/map/so_nature_map_data.h"
 #include "game/world/resources/gridmap_resources.h"
 #include "platform/render/screen.h"
@@ -136,6 +139,48 @@ TEST_F(TouchTest, ATapOnAnEnemyAttacksItUnlessItIsGoneByThen) {
   EXPECT_EQ(BehaviourOf(soldier), AttackUnits);
 }
 
+TEST_F(TouchTest, WhatIsGoneBetweenFingerDownAndTapIsLeftAlone) {
+  const Ref<Unit> soldier = Spawn("swordsman", At(-4, 0))[0];
+  const Ref<Unit> friendly = Spawn("villager", At(4, -3))[0];
+  const Ref<Building> house = Raise("house", At(3, 4), 1);
+  // A tap on own units makes a new selection, of those that are still there.
+  const struct {
+    const char* what;
+    Vec3 place;
+    std::function<void()> removal;
+    Ids selected;
+  } cases[] = {
+      {"an own unit", friendly->Position(), [&] { friendly->ForceRemoveHealthPoints(10000); }, {}},
+      {"an enemy building", house->Position(), [&] { house->DestroyBuilding(); }, IdsOf({{soldier}})},
+  };
+  for (const auto& [what, place, removal, selected] : cases) {
+    hand.Press("Army");
+    const UnitBehaviours before = BehaviourOf(soldier);
+    const Vec2 pixel = hand.PixelOf(place);
+    hand.Down(pixel);
+    removal();
+    battle.Step();
+    hand.Up(pixel);
+    battle.Run(0.3f);
+    EXPECT_EQ(BehaviourOf(soldier), before) << what;
+    EXPECT_EQ(Selected(), selected) << what;
+  }
+}
+
+TEST_F(TouchTest, OrdersWithNothingToGoByDoNoHarm) {
+  const Ref<Unit> villager = Spawn("villager", At(0, 0))[0];
+  hand.Press("AllVillagers");
+  SelectGroundForUnitsVillagers(At(-10, -10), LayerMask::Named("Resources"));
+  battle.Run(0.5f);
+  EXPECT_EQ(BehaviourOf(villager), Idle) << "there was nothing there to gather";
+
+  // Ordered to where it stands already, the square has no way to face.
+  SelectGroundToMove(villager->Position(), {UnitBehaviourType::Worker});
+  battle.Run(1);
+  EXPECT_FALSE(glm::any(glm::isnan(villager->Position())));
+  EXPECT_LT(DistanceXZ(villager->Position(), At(0, 0)), 1);
+}
+
 TEST_F(TouchTest, WhatTheFogHidesCannotBeTouched) {
   const Ref<Unit> soldier = Spawn("swordsman", At(-20, 0))[0];
   const Ref<Unit> hidden = Spawn("villager", At(6, 0), 1, 1)[0];
@@ -230,6 +275,12 @@ TEST_F(TouchTest, AHeldUnitShowsItsStatsForASecondMore) {
   EXPECT_GT(hand.PixelOf("PanelUnitEnemyInfoInGame").y, hand.PixelOf(soldier->Position()).y);
   battle.Run(0.5f);
   EXPECT_FALSE(FindByName("PanelUnitEnemyInfoInGame")->IsActive());
+
+  // A finger held on bare ground afterwards brings back nothing of the last one.
+  hand.Down(hand.PixelOf(At(-6, -6)));
+  battle.Run(1.5f);
+  EXPECT_FALSE(FindByName("PanelUnitEnemyInfoInGame")->IsActive());
+  hand.Up(hand.PixelOf(At(-6, -6)));
 }
 
 class OnlineTouchTest : public TouchBattle {
@@ -260,6 +311,29 @@ TEST_F(OnlineTouchTest, AnOrderReachesTheServerAndADeathThereLeavesTheSelection)
   battle.Phone();
   EXPECT_EQ(Selected(), Ids{ids[0]});
   EXPECT_EQ(hand.TextOf("Army"), "1");
+}
+
+TEST(SpectatorTouch, HasNoMasksToSetUpAndTouchesNothing) {
+  TestBattle battle({.mode = BattleMode::BattleCustom});
+  const size_t spectator = battle.AddSpectator();
+  battle.Enter(spectator);
+  battle.Run(3);
+  battle.Phone(spectator);
+  Hand watcher(battle);
+  std::vector<Vec3> places;
+  for (const auto& [id, unit] : DictionaryUnitsNetworkSyncronized::Instance->AllUnits())
+    places.push_back(unit->Position());
+  for (const auto& [id, building] : DictionaryBuildingsNetworkSyncronized::Instance->AllBuildings())
+    places.push_back(building->Position());
+  ASSERT_FALSE(places.empty());
+  for (const Vec3 place : places) {
+    CameraMovement::Instance->SetCameraPositionInmediatly(place);
+    battle.Step(2);
+    watcher.TapWorld(place);
+    battle.Run(0.3f);
+    EXPECT_TRUE(UnitsSelection::Instance->HashSetSelectedUnitBattleId().empty());
+    EXPECT_TRUE(BuildingsSelection::Instance->ListSelectedBuildingBattleId().empty());
+  }
 }
 
 TEST(TriangleDistance, IsZeroInsideAndFiniteForATriangleWithoutArea) {
