@@ -22,7 +22,9 @@
 #include "game/units/catalogue/so_unit_type.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/world/camera/camera_movement.h"
+#include "game/world/fog_of_war/fog_war_setup.h"
 #include "game/world/nature/gridmap_nature_decoration.h"
+#include "platform/render/particle_emitter.h"
 #include "support/armies.h"
 #include "support/pictures.h"
 
@@ -197,6 +199,45 @@ TEST_F(Economy, ATowerShootsOnlyOnceItIsFinished) {
   EXPECT_EQ(HealthOf(intruder), health);
   Find(tower).SetFullBuilded();
   battle.RunUntil([&] { return !intruder; }, 20);
+}
+
+TEST_F(Economy, ConstructionRaisesDustOnlyWhereTheWholeBuildingIsInSight) {
+  const auto dust = [&] {
+    battle.Phone(0);
+    return std::ranges::count_if(FindAllByType<ParticleEmitter>(), [](const Ref<ParticleEmitter>& emitter) {
+      return emitter->IsActiveAndEnabled() && emitter->GetObject().TemplateId().ends_with("build_dust");
+    });
+  };
+  const auto build = [&](uint8_t seat, Vec3 place) {
+    battle.Server();
+    Building& site = Building::Create(CostOf("house"), place, battle.Player(seat));
+    site.Spawn(battle.Player(seat).RefNetworkConnection);
+    battle.Run(0.5f);
+    for (int tick = 0; tick < 3; ++tick) {
+      battle.Server();
+      site.BuildOrRepairBuilding();
+      battle.Run(1);
+    }
+  };
+  // Ground that the player has seen once, but no longer sees.
+  const std::string& enemy = battle.Login(1);
+  const Vec3 explored =
+      DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(enemy).at(0)->Position() +
+      Vec3(9, 0, 0);
+  const Ref<Unit> scout = SpawnUnit("villager", 0, XZ(explored));
+  battle.Run(2);
+  battle.Server();
+  scout->RefHealthPointsComponent().TakeDamage(INT16_MAX);
+  battle.Phone(0);
+  CameraMovement::Instance->SetCameraPositionInmediatly(explored);
+  battle.Run(4);
+  ASSERT_EQ(FogWarSetup::Instance->GetWorldPositionVisibilityState(explored), VisibilityStateInFogWar::PartialVisible);
+  build(1, explored);
+  EXPECT_EQ(dust(), 0);
+  battle.Phone(0);
+  CameraMovement::Instance->SetCameraPositionInmediatly(Home());
+  build(0, Plot(1, 0));
+  EXPECT_GT(dust(), 0);
 }
 
 TEST_F(Economy, WhatOnlyAModifiedClientWouldSendChangesNothing) {
