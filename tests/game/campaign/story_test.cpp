@@ -46,8 +46,9 @@ class Story {
   Heard ended;
   Heard firstShown;
 
-  explicit Story(BattleOptions options = {}) : battle(std::move(options)) {
-    Instantiate(Content::Current().Load<SceneObject>("campaign/presentation"));
+  explicit Story(BattleOptions options = {}, const std::string& scene = "campaign/presentation")
+      : battle(std::move(options)) {
+    Instantiate(Content::Current().Load<SceneObject>(scene));
     // A copy of the board to tune, since the shipped one is shared.
     popup = Instantiate(Content::Current().Load<SceneObject>("campaign/conversations/popup"), {.active = false})
                 .GetComponent<ConversationTextPopup>();
@@ -364,6 +365,103 @@ TEST(StoryPictures, AConversationAndTheObjectivesFitTheScreenInBothLanguages) {
     Localization::Current().SetLocale(locale);
     Screenshot(stage.battle, locale == 0 ? "objectives_es" : "objectives_en");
     EXPECT_THAT(FaultsBesidesTheLetterbox(), testing::IsEmpty());
+  }
+}
+
+/// A shipped story, and what its stage's scripting raises, in order.
+struct ShippedStory {
+  std::string folder;
+  std::vector<std::string> speakers;
+  std::vector<std::string> objectives;
+  std::vector<std::string> scripting;
+};
+
+const ShippedStory kShippedStories[] = {
+    {"campaign/revazaroriv/story/border",
+     {"hero", "villager", "enemy"},
+     {"gather", "barracks", "train", "hold", "destroy"},
+     {"seFoodAndWoodGathered", "seBarracksBuilt", "seLegionariesTrained", "seWavesHeld", "seEnemyTownCenterDestroyed"}},
+    {"campaign/revazaroriv/story/escort",
+     {"hero", "merchant", "enemy"},
+     {"bring", "alive"},
+     {"seAmbush", "seVillagersArrived"}},
+    {"campaign/revazaroriv/story/siege", {"hero", "villager"}, {"tower", "hold"}, {"seTowerBuilt", "seDawn"}},
+    {"campaign/revazaroriv/story/valley",
+     {"hero", "ally"},
+     {"zones", "destroy"},
+     {"seShrinesHeld", "seEnemyTownCenterDestroyed"}},
+    {"campaign/zovezivuzir/story/waking",
+     {"hero", "captain", "enemy"},
+     {"army", "destroy"},
+     {"seArmyRaised", "seVillageDestroyed"}},
+    {"campaign/zovezivuzir/story/colossus",
+     {"hero", "colossus"},
+     {"defeat", "lord_alive"},
+     {"seColossusAwake", "seColossusFallen"}},
+};
+
+/// Reads, or skips where it can, whatever conversations are running. Gives the number of touches that took.
+int FinishConversations(Story& story, bool skip) {
+  int turn = 0;
+  for (; story.Showing(); ++turn) {
+    if (turn == 100) {
+      ADD_FAILURE() << "a conversation does not end";
+      break;
+    }
+    if (skip && story.hand.CanReach("Skip")) {
+      story.hand.Press("Skip");
+    } else {
+      story.hand.Tap({640, 360});
+    }
+    story.battle.Run(0.4f);
+  }
+  return turn;
+}
+
+void PlayStory(const ShippedStory& shipped, bool skip) {
+  SCOPED_TRACE(shipped.folder + (skip ? ", skipped" : ", read"));
+  Story story({}, shipped.folder + "_scene");
+  Content& content = Content::Current();
+  for (size_t index = 0; index < shipped.speakers.size(); ++index) {
+    story.Anchor({50.0f + 8.0f * index, 0, 60}).refSoLinkConversationPosition =
+        content.Load<SOLinkConversationPosition>(shipped.folder + "/" + shipped.speakers[index]);
+  }
+  SOCampaingStage& stage = *PlayerDataFromLobby::Instance->soCampaingStageSelected;
+  for (const std::string& objective : shipped.objectives) {
+    stage.arraySoObjectivesCampaingStage.emplace_back(
+        content.Load<SOObjectiveCampaingStage>(shipped.folder + "/" + objective));
+  }
+  Heard opened;
+  Objectives::Channel("seInitialStageConversationEnds").Subscribe({&opened, &Heard::Hear});
+
+  Objectives::Channel("seStartCampaingStage").ExecuteEvent();
+  story.battle.Step();
+  ASSERT_TRUE(story.Showing());
+  EXPECT_FALSE(story.HudShown());
+  const int touches = FinishConversations(story, skip);
+  if (skip) EXPECT_EQ(touches, 1);
+  EXPECT_EQ(opened.times, 1);
+  story.battle.Run(0.5f);
+  EXPECT_FLOAT_EQ(Objectives::Width(0), PanelObjectiveVisibleCampaignStage::kOpenWidth);
+
+  for (const std::string& channel : shipped.scripting) {
+    content.Load<ScriptableEventEmpty>(shipped.folder + "/" + channel).ExecuteEvent();
+    story.battle.Run(0.2f);
+    FinishConversations(story, skip);
+  }
+  story.battle.Run(3);
+  EXPECT_EQ(opened.times, 1);
+  EXPECT_TRUE(story.HudShown());
+  EXPECT_FALSE(story.Paused());
+  EXPECT_EQ(PanelListObjectivesCampaignStage::Instance->textQuantityObjectiveCompleted->Text(),
+            fmt::format("{0}/{0}", shipped.objectives.size()));
+  for (size_t row = 0; row < Objectives::Rows().size(); ++row) EXPECT_FALSE(Objectives::Shown(row)) << row;
+  Objectives::Channel("seInitialStageConversationEnds").Unsubscribe({&opened, &Heard::Hear});
+}
+
+TEST(ShippedStories, OpenEveryStageAndTickOffItsObjectivesReadOrSkipped) {
+  for (const ShippedStory& shipped : kShippedStories) {
+    for (const bool skip : {false, true}) PlayStory(shipped, skip);
   }
 }
 
