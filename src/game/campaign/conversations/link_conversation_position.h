@@ -35,7 +35,7 @@ class LinkConversationPosition : public Component {
 
   AUTHORED(LinkConversationPosition, Component,
            (positionOffsetY, refUnitGiveControl, refTransformObjetiveFollow, refSoLinkConversationPosition,
-            GetOwnTransform))
+            GetOwnTransform, OnUnitBattleIdCreated))
 };
 
 /// The stage's anchors by key.
