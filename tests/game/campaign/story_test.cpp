@@ -1,5 +1,7 @@
 #include "game/battle_setup/players/player_objects.h"
 #include "game/battle_ui/sound/so_sound_container.h"
+#include "game/buildings/catalogue/so_building_create_cost.h"
+#include "game/buildings/entity/building.h"
 #include "game/campaign/actors/unit_give_control.h"
 #include "game/campaign/cinematics/cinematic_mode.h"
 #include "game/campaign/conversations/conversation.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/ui_canvas.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
+#include "support/armies.h"
 #include "support/battle.h"
 #include "support/hand.h"
 #include "support/pictures.h"
@@ -339,11 +342,24 @@ TEST(StoryPictures, AConversationAndTheObjectivesFitTheScreenInBothLanguages) {
   Objectives stage(
       {0, 0, 0}, {.graphics = true},
       {"story_revazaroriv.border_gather", "story_revazaroriv.valley_destroy", "story_zovezivuzir.colossus_hero"});
-  const auto& type = Content::Current().Load<SOUnitType>("units/types/hero");
-  Unit& hero =
-      Unit::Create(*DictionarySOUnitType::Instance->GetSOUnitCreateCost(0, type), {62, 0, 58}, TestBattle::Player(0));
-  hero.Spawn(TestBattle::Player(0).RefNetworkConnection);
-  LinkConversationPosition& anchor = stage.Anchor({62, 0, 58});
+  // A young town round the speaker.
+  for (const auto& [kind, place] :
+       {std::pair{"town_center", Vec3(74, 0, 44)}, {"house", Vec3(52, 0, 46)}, {"barracks", Vec3(84, 0, 58)}}) {
+    Building& building = Building::Create(
+        Content::Current().Load<SOBuildingCreateCost>(fmt::format("empires/revazaroriv/buildings/{}/cost", kind)),
+        place, TestBattle::Player(0));
+    building.SetFullBuilded();
+    building.Spawn(TestBattle::Player(0).RefNetworkConnection);
+  }
+  for (const auto& [kind, place] : {std::pair{"hero", Vec2(64, 56)},
+                                    {"swordsman", Vec2(61, 54)},
+                                    {"swordsman", Vec2(67, 54)},
+                                    {"villager", Vec2(60, 59)},
+                                    {"spearman", Vec2(66, 52)},
+                                    {"archer", Vec2(63, 51)}}) {
+    SpawnUnit(kind, 0, place);
+  }
+  LinkConversationPosition& anchor = stage.Anchor({64, 0, 56});
   for (const int locale : {0, 1}) {
     Localization::Current().SetLocale(locale);
     WrapperMessage line = stage.Line("story_revazaroriv.border_1", anchor);

@@ -1,6 +1,8 @@
 #include "game/campaign/conversations/conversation_text_popup.h"
 
+#include "game/battle_setup/players/dictionary_connection_players.h"
 #include "game/battle_ui/sound/canvas_sound_manager.h"
+#include "game/campaign/actors/unit_give_control.h"
 #include "game/campaign/cinematics/cinematic_mode.h"
 #include "game/campaign/conversations/link_conversation_position.h"
 #include "game/campaign/conversations/so_conversation.h"
@@ -8,6 +10,7 @@
 #include "game/units/catalogue/so_unit_battle.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
 #include "game/units/entity/unit.h"
+#include "game/world/team_color.h"
 #include "platform/input/touches.h"
 #include "platform/render/camera.h"
 #include "platform/render/shapes/shapes.h"
@@ -32,6 +35,15 @@ std::u32string Characters(std::string_view text) {
     index += length;
   }
   return characters;
+}
+
+/// The colour of the team whose seat speaks, for the speaker's picture; none when that seat has no player.
+std::optional<UiColor> ColourOfSeat(uint8_t seat) {
+  if (!DictionaryConnectionPlayers::Instance || !TeamColor::Instance) return std::nullopt;
+  for (const auto& [login, player] : DictionaryConnectionPlayers::Instance->DictionaryPlayerIdLoginPlayerObjects()) {
+    if (player->PlayerIdCount == seat) return UiColor(TeamColor::Instance->GetTeamColorOfPlayerIdLogin(login));
+  }
+  return std::nullopt;
 }
 
 bool IsWhiteSpace(char32_t character) {
@@ -134,6 +146,12 @@ Sequence ConversationTextPopup::CouSetupMessage(const WrapperMessage& message) {
         fmt::format("<color=#{}>{}", message.colorCharacterName.ToHex(), message.localizedUnitName.Get()));
   }
   if (imageCharacter) {
+    // Whoever speaks wears the colour of the unit that the anchor follows, else that of the conversation's seat.
+    uint8_t seat = ToUnderlying(soConversation->PlayerIdCountOwnerConversation());
+    if (refLinkConversationPosition && refLinkConversationPosition->refUnitGiveControl) {
+      seat = ToUnderlying(refLinkConversationPosition->refUnitGiveControl->PlayerIdCountOwner());
+    }
+    imageCharacter->teamColor = ColourOfSeat(seat);
     if (message.spriteCharacter) {
       imageCharacter->sprite = message.spriteCharacter;
     } else if (cost && cost->prefabUnit) {
