@@ -4,6 +4,7 @@
 #include "game/battle_setup/server/dedicated_server.h"
 #include "game/battle_setup/start_gate/start_panels.h"
 #include "game/battle_setup/start_gate/waiting_start_game.h"
+#include "game/campaign/data/so_campaing_stage.h"
 #include "game/core/panels/message_panels.h"
 #include "game/modes/outcome/battle_winner.h"
 #include "game/modes/outcome/end_panels.h"
@@ -135,6 +136,25 @@ TEST(StartGate, APhoneThatNeverReportsHoldsTheStartOnlyUntilItsTimeOut) {
   EXPECT_FALSE(BattleWinner::Instance->HasLost(battle.Login(1)));
   battle.Phone(1);
   EXPECT_TRUE(WaitingStartGame::BattleHasStarted());
+}
+
+TEST(StartGate, APhoneThatHostsTheBattleWaitsForEveryPlayerWithoutEnd) {
+  TestBattle battle({.start = false});  // the human, and a computer player
+  battle.Phone(0);
+  // A stage that gives its one computer player the fourth seat, whose turn never comes.
+  PlayerIdCountOwnerAction& seat =
+      PlayerDataFromLobby::Instance->soCampaingStageSelected->arrayWrapperBotCampaignStage.at(0).playerBotIdCount;
+  const PlayerIdCountOwnerAction usual = std::exchange(seat, PlayerIdCountOwnerAction::Player3);
+  battle.Join(0);
+  seat = usual;
+  battle.Run(40);
+  EXPECT_EQ(DictionaryConnectionPlayers::Instance->CountPlayers(), 1);
+  EXPECT_FALSE(WaitingStartGame::BattleHasStarted());
+  EXPECT_FALSE(battle.Server().ExitCode());
+  EXPECT_FALSE(PanelInformation::Instance && PanelInformation::Instance->IsOpen());
+
+  *WaitingStartGame::ActualPlayerBotIdCountConnected = 3;
+  battle.RunToStart();
 }
 
 TEST(StartGate, ALateSpectatorGetsTheMapAndThePlayersButNoSeat) {
