@@ -1,6 +1,11 @@
 #include <fmt/core.h>
 
+#include "game/world/camera/camera_movement.h"
+#include "game/world/fog_of_war/fog_war_setup.h"
+#include "game/world/fog_of_war/unit_clear_fog_war.h"
+#include "game/world/fog_of_war/unit_fog_war.h"
 #include "game/world/weather/nature_cycles.h"
+#include "platform/render/camera.h"
 #include "platform/render/particle_emitter.h"
 #include "support/battle.h"
 #include "support/pictures.h"
@@ -23,6 +28,21 @@ Vec3 MeanColor(const Image& picture) {
 }
 
 float Brightness(Vec3 color) { return 0.3f * color.r + 0.59f * color.g + 0.11f * color.b; }
+
+/// Of a square of the picture around the point.
+float BrightnessAround(const Image& picture, Vec3 point) {
+  constexpr int kHalf = 6;
+  const Vec3 pixel = Camera::Main()->ToScreen(point);  // from the lower edge
+  const Vec2i center(RoundToInt(pixel.x), picture.size.y - RoundToInt(pixel.y));
+  float sum = 0;
+  for (int y = -kHalf; y <= kHalf; ++y) {
+    for (int x = -kHalf; x <= kHalf; ++x) {
+      const Color color = picture.At(center + Vec2i(x, y));
+      sum += Brightness({color.r, color.g, color.b});
+    }
+  }
+  return sum / ((2 * kHalf + 1) * (2 * kHalf + 1));
+}
 
 TEST(Looks, EachBiomeHasItsGroundAndEachGroundDarkensAtNightAndTakesTheRain) {
   struct Look {
@@ -59,6 +79,45 @@ TEST(Looks, EachBiomeHasItsGroundAndEachGroundDarkensAtNightAndTakesTheRain) {
   const auto warmth = [](Vec3 color) { return color.r - color.g; };
   EXPECT_GT(warmth(days["desert"]), warmth(days["taiga"]) + 0.05f) << "sand against grass";
   EXPECT_LT(Brightness(days["swamp"]), Brightness(days["taiga"])) << "the swamp is the darker green";
+}
+
+TEST(Looks, TheFogShowsWhatIsInSightWhatWasSeenAndWhatIsUnknownAsItAnswers) {
+  using enum VisibilityStateInFogWar;
+  TestBattle battle({.mode = BattleMode::BattleCustom, .empires = {0, 1}, .map = "world/maps/oasis", .graphics = true});
+  battle.Run(2);
+  battle.Server();
+  NatureCycles::Instance->SetWeather(CicleType::Day, false);
+  battle.Phone();
+  CameraMovement::Instance->seResetCameraZoom->ExecuteEvent();
+  battle.Run(2);
+  const FogWarSetup& fog = *FogWarSetup::Instance;
+  const Vec3 home = CameraMovement::Instance->svActualCameraPositionTarget->Value();
+  float sight = 0;
+  while (fog.GetIfWorldPositionIsFullVisible(home + Vec3(sight, 0, 0))) ++sight;
+  const Vec3 inSight = home + Vec3(0, 0, -8), seen = home + Vec3(sight + 4, 0, 0),
+             unknown = home - Vec3(sight + 6, 0, 0);
+  for (const Vec3 point : {seen, unknown})
+    ASSERT_TRUE(Rect({}, Vec2(1280, 720)).Contains(Vec2(Camera::Main()->ToScreen(point))));
+
+  // A scout looks at the ground right of the town, and goes.
+  UnitClearFogWar& scout = Add<UnitClearFogWar>();
+  scout.SetVisionRange(4);
+  scout.GetObject().SetPosition(seen);
+  battle.Run(1);
+  scout.SetEnabled(false);
+  SceneObject& watcher = SceneObject::Create("Watcher");
+  watcher.SetPosition(seen);
+  int partial = 0;
+  watcher.AddComponent<UnitDynamicFogWar>().OnPartialVisible.Add([&] { ++partial; });
+  battle.Run(NatureCycles::Instance->lenghtTimeCycleTransition);
+
+  EXPECT_EQ(fog.GetWorldPositionVisibilityState(inSight), FullVisible);
+  EXPECT_EQ(fog.GetWorldPositionVisibilityState(seen), PartialVisible);
+  EXPECT_EQ(fog.GetWorldPositionVisibilityState(unknown), HideInFogWar);
+  EXPECT_EQ(partial, 1) << "a subscriber to the explored ground hears so once";
+  const Image picture = Screenshot(battle, "fog_states");
+  EXPECT_GT(BrightnessAround(picture, inSight), 1.3f * BrightnessAround(picture, seen));
+  EXPECT_GT(BrightnessAround(picture, seen), 1.3f * BrightnessAround(picture, unknown));
 }
 
 }  // namespace
