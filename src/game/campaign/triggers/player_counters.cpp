@@ -83,8 +83,8 @@ void PlayerCountSOUnitBattleCreated::OnUnitBattleIdAddedInServer(uint16_t unitBa
   ++actualQuantityUnitBattleCreated;
   for (ThresholdNotify& threshold : arrayThresholdNotifies) {
     if (!threshold.executed && threshold.quantityUnitsBattleCreatedToNotify == actualQuantityUnitBattleCreated) {
-      threshold.OnThresholdReached.Raise();
       threshold.executed = true;
+      threshold.OnThresholdReached.Raise();
     }
   }
 }

@@ -61,8 +61,8 @@ void PlayerCountResourcesCollected::Collected(int16_t quantity, bool (*kind)(Nat
           actualQuantityWoodCollected < threshold.thresholdWoodCollectedToNotify ||
           actualQuantityFoodCollected < threshold.thresholdFoodCollectedToNotify)
         continue;
+      threshold.notified = true;  // first, as what it sets off may add resources again
       threshold.OnThresholdReached.Raise();
-      threshold.notified = true;
     }
   }
 }
