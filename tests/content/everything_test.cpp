@@ -40,20 +40,15 @@ TEST(ShippedContent, WiresEveryComponent) {
                "TextMeshLinkOpener",
                "VisibleOnView"});
   // What only a campaign stage has a use for. Take each off this list as the stages arrive.
-  used.insert(
-      {"CapturableZoneRequerimentCollisionWithUnitType", "CaptureZoneCaptureBuilding", "CaptureZoneCaptureEventNotify",
-       "DoDamageInSphere", "MoveObjectAlongSplineCurve", "PlayAnimationTrigger", "SetBoundsWalkeability",
-       "SetCameraPositionFromScriptableEvent", "SetupTeamColorsToMeshRenderers", "SplineContainer",
-       // The stages' scripting.
-       "BattleWinnerCampaing", "BuildingGiveControl", "BuildingGiveControlPassThroughTownCenterWithoutInitialUnits",
-       "CreateUnitsBuildingsForPlayerFromBotTimeLine", "CreateUnitsBuildingsForPlayerFromScriptableEvent",
-       "PanelBattleLoserCampaing", "PanelBattleWinnerCampaing", "PlayerAddResources", "PlayerCountResourcesCollected",
-       "PlayerCountSOBuildingCreated", "PlayerCountSOBuildingDestroyed", "PlayerCountSOUnitBattleCreated",
-       "PlayerCountSOUnitBattleDestroyed", "PlayerLoseConditionAllUnitsDeath", "PlayerLoseConditionHeroDeath",
-       "PlayerLoseConditionTownCenterDestroyed", "PlayerLoseConditionZeroBuildings", "PlayerLoseConditionZeroUnits",
-       "PlayerReachQuantityUnits", "PlayerResearchTechnology", "PlayerResearchedAnyTechnology",
-       "PlayerSelectBuildingType", "PlayerUnitCollisionWithSphere", "StartCampaingStage", "TimerCountDown",
-       "UnitAddGameObjectToArmature", "UnitGiveControl", "UnitsMoveTowardsPoint"});
+  used.insert({"CapturableZoneRequerimentCollisionWithUnitType", "CaptureZoneCaptureBuilding",
+               "CaptureZoneCaptureEventNotify", "DoDamageInSphere", "MoveObjectAlongSplineCurve",
+               "PlayAnimationTrigger", "SetBoundsWalkeability", "SetCameraPositionFromScriptableEvent",
+               "SetupTeamColorsToMeshRenderers", "SplineContainer",
+               // The stages' scripting that the shipped stages do not use yet.
+               "PlayerCountSOUnitBattleDestroyed", "PlayerLoseConditionAllUnitsDeath", "PlayerLoseConditionHeroDeath",
+               "PlayerLoseConditionZeroBuildings", "PlayerLoseConditionZeroUnits", "PlayerReachQuantityUnits",
+               "PlayerResearchTechnology", "PlayerResearchedAnyTechnology", "PlayerSelectBuildingType",
+               "PlayerUnitCollisionWithSphere", "UnitAddGameObjectToArmature", "UnitsMoveTowardsPoint"});
   for (const TypeInfo* type : AllTypes()) {
     if (used.contains(type->name) || Content::Current().TypesMade().contains(type->name) || IsMadeByCode(type->name)) {
       used.insert(type->lineage.begin(), type->lineage.end());

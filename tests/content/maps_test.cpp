@@ -106,6 +106,17 @@ TEST_F(Maps, LeaveRoomForWhatTheModesPutOnThem) {
   }
 }
 
+TEST_F(Maps, OfTheCampaignStagesJoinTheirTownCentresAndLeaveRoomRoundThem) {
+  for (const std::string id : {"world/maps/campaign/border"}) {
+    const auto& map = Content::Current().Load<SONatureMapData>(id);
+    const MapSurvey survey(map);
+    for (const Vec2& seat : map.listPositionsTownCenters) {
+      EXPECT_EQ(survey.RegionAt(seat), survey.RegionAt(map.listPositionsTownCenters.front())) << id;
+      EXPECT_TRUE(survey.IsOpen(seat, 0, 14)) << id;
+    }
+  }
+}
+
 TEST_F(Maps, EveryNatureTypeHasProperties) {
   for (const Enumerator& type : EnumeratorsOf<NatureResourceType>()) {
     EXPECT_TRUE(

@@ -138,7 +138,9 @@ void TestBattle::PrepareStage() {
   const DictionarySOEmpiresLobby& empires = *DictionarySOEmpiresLobby::Instance;
   SOCampaingStage& stage = MakeAsset<SOCampaingStage>();
   stage.soNatureMapData = Content::Current().Load<SONatureMapData>(options.map);
+  stage.sceneNameCampaingStage = options.stageScene;
   stage.arrayDifficultTiersConfiguration.emplace_back();
+  stage.arrayRewardTiersConfiguration.emplace_back();
   for (size_t seat = 1; seat < options.empires.size(); ++seat) logins.push_back(fmt::format("Computer{}", seat));
   for (size_t seat = 1; seat < options.empires.size(); ++seat) {
     WrapperBotCampaignStage bot{.soEmpireBot = empires[options.empires[seat]],

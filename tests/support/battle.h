@@ -21,6 +21,8 @@ struct BattleOptions {
   std::vector<uint8_t> teams;
   /// Of a campaign or a custom battle. Other modes draw their own.
   std::string map = "world/maps/proving_ground";
+  /// A campaign stage's own scene, loaded beside the battle's.
+  std::string stageScene;
   /// Gives the first phone offscreen graphics.
   bool graphics = false;
   Vec2i screenSize{1280, 720};  ///< of those graphics

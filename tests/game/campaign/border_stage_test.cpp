@@ -1,0 +1,185 @@
+#include "game/buildings/catalogue/so_building_create_cost.h"
+#include "game/buildings/catalogue/so_building_type.h"
+#include "game/buildings/construction/building_creation.h"
+#include "game/buildings/economy/player_population.h"
+#include "game/buildings/economy/player_resources.h"
+#include "game/buildings/entity/building.h"
+#include "game/buildings/production/building_queues_handle.h"
+#include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
+#include "game/campaign/data/player_data_from_battle_campaing.h"
+#include "game/campaign/data/so_campaing_stage.h"
+#include "game/campaign/outcome/battle_winner_campaing.h"
+#include "game/modes/outcome/end_panels.h"
+#include "game/shell/records/player_data_from_lobby.h"
+#include "game/units/catalogue/so_unit_create_cost.h"
+#include "game/units/catalogue/so_unit_type.h"
+#include "game/units/entity/health_points_component.h"
+#include "game/units/entity/unit.h"
+#include "game/units/registry/dictionary_units_network_syncronized.h"
+#include "game/units/villagers/unit_villager.h"
+#include "platform/net/network_server.h"
+#include "support/battle.h"
+#include "support/hand.h"
+
+namespace varnokast {
+namespace {
+
+BattleOptions Border() { return {.map = "world/maps/campaign/border", .stageScene = "StageRevazarorivBorder"}; }
+
+/// A player of the first stage who gives only the orders that a phone sends for its own units and buildings.
+class BorderPlayer {
+ public:
+  explicit BorderPlayer(TestBattle& battle) : battle(battle) {}
+
+  std::vector<Ref<Unit>> Units(const std::string& kind) const {
+    std::vector<Ref<Unit>> found;
+    const uint8_t type = Content::Current().Load<SOUnitType>("units/types/" + kind).id;
+    for (const Ref<Unit>& unit :
+         DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(battle.Login(0))) {
+      if (unit->SoUnitTypeId() == type) found.push_back(unit);
+    }
+    return found;
+  }
+
+  static std::vector<Ref<Building>> Buildings(const std::string& login) {
+    return DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(login);
+  }
+
+  static Ref<Building> Find(const std::string& login, const std::string& kind) {
+    const uint8_t type = Content::Current().Load<SOBuildingType>("buildings/types/" + kind).id;
+    for (const Ref<Building>& building : Buildings(login)) {
+      if (building->SoBuildingTypeId() == type) return building;
+    }
+    return {};
+  }
+
+  const PlayerResources& Stocks() const { return *battle.Player(0).RefPlayerResources; }
+
+  void Gather(const std::vector<Ref<Unit>>& villagers, Vec2 resource) const {
+    for (const Ref<Unit>& villager : villagers) villager.As<UnitVillager>()->RpcSetPositionToMoveToResource(resource);
+  }
+
+  /// Places the site and sends the builders to it.
+  void Build(const std::string& kind, Vec2 place, const std::vector<Ref<Unit>>& builders) const {
+    const auto& cost = Content::Current().Load<SOBuildingCreateCost>("empires/revazaroriv/buildings/" + kind + "/cost");
+    battle.Player(0).RefBuildingCreation->RpcCreateTemplateBaseToBuilding(cost.Id, static_cast<uint8_t>(place.x),
+                                                                          static_cast<uint8_t>(place.y));
+    for (const Ref<Unit>& builder : builders)
+      builder.As<UnitVillager>()->RpcSetPositionToBuildBuildingClientSide(place);
+  }
+
+  void Train(const Ref<Building>& building, const std::string& kind, int count) const {
+    const auto& cost = Content::Current().Load<SOUnitCreateCost>("empires/revazaroriv/units/" + kind + "/cost");
+    for (int order = 0; order < count; ++order)
+      building->RefBuildingQueuesHandle()->RpcAddUnitCreateCostToQueue(cost.Id);
+  }
+
+  void Attack(const std::vector<Ref<Unit>>& army, const Ref<Building>& target) const {
+    std::vector<uint16_t> ids{target->BuildingBattleId()};
+    for (const Ref<Unit>& unit : army) {
+      if (unit) unit->RpcSetPositionToAttackBuildings(XZ(target->Position()), ids);
+    }
+  }
+
+ private:
+  TestBattle& battle;
+};
+
+void EndOpeningConversation() {
+  Content::Current().Load<ScriptableEventEmpty>("modes/stages/channels/seInitialStageConversationEnds").ExecuteEvent();
+}
+
+TEST(BorderStage, RaisesBothSidesAndIsWonByAPlayersOrders) {
+  BattleOptions options = Border();
+  options.start = false;
+  TestBattle battle(options);
+  PlayerDataFromLobby::Instance->soCampaingStageSelected->arrayDifficultTiersConfiguration = {
+      {.unitsCreationMultiplier = 0.75f, .timerCountDownMultiplier = 1.3f}};
+  battle.Join(0);
+  battle.RunToStart();
+  battle.frameSeconds = 0.1f;
+  BorderPlayer player(battle);
+  std::vector<std::string> steps;
+  // The channels outlive the test; the hearer goes with its runtime.
+  SceneObject& hearer = SceneObject::Create("Steps");
+  for (const std::string step : {"seFoodAndWoodGathered", "seBarracksBuilt", "seLegionariesTrained", "seWavesHeld",
+                                 "seEnemyTownCenterDestroyed"}) {
+    Content::Current().Load<ScriptableEventEmpty>("campaign/stages/border/" + step).Subscribe({&hearer, [&steps, step] {
+                                                                                                 steps.push_back(step);
+                                                                                               }});
+  }
+  battle.Run(2);
+  ASSERT_THAT(player.Units("villager"), testing::SizeIs(5)) << "the town centre's four and the marker's";
+  ASSERT_THAT(player.Units("hero"), testing::SizeIs(1));
+  ASSERT_THAT(BorderPlayer::Buildings(battle.Login(1)), testing::SizeIs(4));
+  EXPECT_EQ(DictionaryUnitsNetworkSyncronized::Instance->GetQuantityUnitsFromPlayer(1), 3)
+      << "three of the four guards";
+  EndOpeningConversation();
+
+  const std::vector<Ref<Unit>> villagers = player.Units("villager");
+  player.Gather({villagers[0], villagers[1], villagers[2]}, {16, 40});
+  player.Gather({villagers[3], villagers[4]}, {28, 18});
+  battle.RunUntil([&] { return !steps.empty(); }, 200);
+  player.Build("barracks", {50, 26}, {villagers[0], villagers[1]});
+  battle.RunUntil(
+      [&] {
+        const Ref<Building> barracks = BorderPlayer::Find(battle.Login(0), "barracks");
+        return barracks && barracks->ConstructionBuildingFinished();
+      },
+      200);
+  player.Gather({villagers[0], villagers[1]}, {60, 44});
+  const Ref<Building> barracks = BorderPlayer::Find(battle.Login(0), "barracks");
+  for (int trained = 0; player.Units("swordsman").size() < 5; battle.Run(5)) {
+    if (trained < 8 && player.Stocks().FoodQuantity() >= 55 && player.Stocks().GoldQuantity() >= 20) {
+      player.Train(barracks, "swordsman", 1);
+      ++trained;
+    }
+    ASSERT_LT(battle.Now(), 900) << "the legion took too long: " << player.Stocks().FoodQuantity() << " food, "
+                                 << player.Stocks().GoldQuantity() << " gold, " << trained << " ordered, result taken "
+                                 << !BattleWinnerCampaing::Instance->CanNotifyBattleWinnerState() << ", population "
+                                 << int(battle.Player(0).RefPlayerPopulation->CurrentPopulationQuantity()) << "/"
+                                 << int(battle.Player(0).RefPlayerPopulation->MaxPopulationQuantityLimited())
+                                 << ", pending " << barracks->RefBuildingQueuesHandle()->PendingUnits().size()
+                                 << ", time " << battle.Now();
+  }
+
+  // The waves come to the town; the legion grows and holds it with the hero.
+  for (int second = 0; second < 240; second += 5) {
+    if (player.Stocks().FoodQuantity() >= 55 && player.Stocks().GoldQuantity() >= 20)
+      player.Train(barracks, "swordsman", 1);
+    battle.Run(5);
+  }
+  std::vector<Ref<Unit>> army = player.Units("swordsman");
+  army.push_back(player.Units("hero").at(0));
+  ASSERT_TRUE(BattleWinnerCampaing::Instance->CanNotifyBattleWinnerState()) << "the town stands";
+
+  const Ref<Building> hamlet = BorderPlayer::Find(battle.Login(1), "town_center");
+  player.Attack(army, hamlet);
+  battle.RunUntil([&] { return !BattleWinnerCampaing::Instance->CanNotifyBattleWinnerState(); }, 400);
+  EXPECT_FALSE(hamlet);
+  EXPECT_THAT(steps, testing::ElementsAre("seFoodAndWoodGathered", "seBarracksBuilt", "seLegionariesTrained",
+                                          "seWavesHeld", "seEnemyTownCenterDestroyed"));
+  EXPECT_TRUE(PanelBattleWinnerCampaing::Instance->IsOpening() || PanelBattleWinnerCampaing::Instance->IsOpen());
+  EXPECT_TRUE(PlayerDataFromBattleCampaing::Instance->playerWinnerStage);
+  battle.Run(2);
+  EXPECT_FALSE(NetworkServer::Current().IsStarted()) << "the phone's server closes a second later";
+}
+
+TEST(BorderStage, IsLostBySurrenderingByTouch) {
+  TestBattle battle(Border());
+  battle.Run(2);
+  EndOpeningConversation();
+  Hand hand(battle);
+  hand.Press("PlayerSide/Surrender");
+  hand.Press("PanelConfirmation/Accept");
+  battle.Run(2);
+  EXPECT_TRUE(PanelBattleLoserCampaing::Instance->IsOpen());
+  EXPECT_FALSE(PanelBattleLoserOnline::Instance->IsOpen()) << "one defeat, the stage's";
+  EXPECT_TRUE(PlayerDataFromBattleCampaing::Instance->comeFromCampaingBattle);
+  EXPECT_FALSE(PlayerDataFromBattleCampaing::Instance->playerWinnerStage);
+  hand.Press("PanelBattleLoserCampaing/Leave");
+  battle.RunUntil([] { return static_cast<bool>(Scenes().Find("LobbyScene")); }, 10);
+}
+
+}  // namespace
+}  // namespace varnokast
