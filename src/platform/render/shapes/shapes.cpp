@@ -47,8 +47,6 @@ void Pen::Fill(std::span<const Vec2> outline, Vec2 center) const {
 void Pen::Submit(std::span<const Vec2> triangles) const {
   DrawQueue* queue = DrawQueue::Find();
   if (!queue) return;
-  // Just clear of the ground, with which it would otherwise flicker.
-  constexpr float kLift = 0.06f;
   std::vector<LooseVertex>& corners =
       queue->CornersFor(Material::Named(throughObstacles ? "shape_on_top" : "shape"), layer);
   for (const Vec2 point : triangles) corners.push_back({TransformPoint(placement, FromXZ(point, kLift)), {}, color});

@@ -9,6 +9,9 @@ namespace varnokast {
 /// Draws flat outlines for this frame, sized in metres. It draws on the ground's plane: the X and Y of a point are the
 /// world's X and Z, moved by `placement`.
 struct Pen {
+  /// How far above its plane it draws, just clear of the ground, with which it would otherwise flicker.
+  static constexpr float kLift = 0.06f;
+
   Color color;
   float thickness = 0.1f;
   std::optional<Dashes> dashes;
