@@ -22,6 +22,13 @@ class PlayerDataFromBattleCampaing : public Persistent<PlayerDataFromBattleCampa
   void SoftCurrencyGainedInBattle(int value) { softCurrencyGainedInBattle = value; }
   void PlayerWinnerStage(bool value) { playerWinnerStage = value; }
 
+  void DoneDifficultTierOfCampaingStageSelected();
+  void FailDifficultTierOfCampaingStageSelected();
+
+ private:
+  void OnKept() override;
+  void OnSceneLoaded(Scene& scene);
+
   AUTHORED(PlayerDataFromBattleCampaing, Persistent, ())
 };
 

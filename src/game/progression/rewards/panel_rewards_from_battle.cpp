@@ -7,15 +7,19 @@
 
 namespace varnokast {
 
-void PanelRewardsFromBattle::SetupValuesFromRankedBattle1vp1(int experience, int softCurrency, int ratingChange) {
+void PanelRewardsFromBattle::SetupValuesFromCampaingBattle(int experience, int softCurrency) {
   experienceGainedInBattle = experience;
   softCurrencyGainedInBattle = softCurrency;
   textExperienceGainedInBattle->SetNumber(experience);
   textSoftCurrencyGainedInBattle->SetNumber(softCurrency);
+  OpenPanel();
+}
+
+void PanelRewardsFromBattle::SetupValuesFromRankedBattle1vp1(int experience, int softCurrency, int ratingChange) {
+  SetupValuesFromCampaingBattle(experience, softCurrency);
   goContainerElo->SetActive(ratingChange != 0);
   textEloGained->SetText(ratingChange > 0 ? fmt::format("<color=#00CA0E> +{} </color>", ratingChange)
                                           : fmt::format("<color=#CA1800> -{} </color>", -ratingChange));
-  OpenPanel();
 }
 
 void PanelRewardsFromBattle::ButtonClaimRewards() {

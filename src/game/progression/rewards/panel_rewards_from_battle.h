@@ -21,6 +21,8 @@ class PanelRewardsFromBattle : public PanelUI<PanelRewardsFromBattle> {
   Ref<SceneObject> buttonClaim;
 
   void SetupValuesFromRankedBattle1vp1(int experience, int softCurrency, int ratingChange);
+  /// Leaves the rating row as it is.
+  void SetupValuesFromCampaingBattle(int experience, int softCurrency);
   void ButtonClaimRewards();
 
  private:

@@ -22,6 +22,8 @@ class CameraMovementMainScreen : public Component {
   void ZoomRemoveFromButton() { ZoomTo(targetZoom + quantityZoomAddFromButton); }
   void ResetZoomToMax() { ZoomTo(maxZoom); }
   void ResetZoomToMin() { ZoomTo(minZoom); }
+  /// Within its bounds.
+  void ZoomTo(float zoom);
 
  private:
   void OnEnable() override;
@@ -30,7 +32,6 @@ class CameraMovementMainScreen : public Component {
   void OnLateUpdate() override;
   void OnDisable() override;
   void OnFingerUpdate(const Finger& finger);
-  void ZoomTo(float zoom);
 
   Vec2 worldExtends;  ///< either way from the origin
   float movemenSpeedX = 1;
@@ -51,7 +52,7 @@ class CameraMovementMainScreen : public Component {
   AUTHORED(CameraMovementMainScreen, Component,
            (cameraOffSet, worldExtends, movemenSpeedX, movemenSpeedZ, velocityMoveToTarget, minZoom, maxZoom, zoomSpeed,
             quantityZoomAddFromButton, transformCamera, svActualCameraPositionTarget, refSliderZoom, MoveToPosition,
-            ZoomAddFromButton, ZoomRemoveFromButton, ResetZoomToMax, ResetZoomToMin))
+            ZoomAddFromButton, ZoomRemoveFromButton, ResetZoomToMax, ResetZoomToMin, ZoomTo))
 };
 
 }  // namespace varnokast

@@ -1,6 +1,7 @@
 #include "game/shell/home/panel_list_empires.h"
 
 #include "game/battle_setup/empires/dictionary_so_empires_lobby.h"
+#include "game/campaign/map_screen/panel_scroll_map_view.h"
 #include "game/shell/home/panel_empire_selection.h"
 #include "platform/ui/controls/ui_scroll.h"
 
@@ -24,6 +25,8 @@ void PanelListEmpires::Open(bool canSelect) {
 void PanelListEmpires::RefreshSelection() {
   for (const Ref<PanelEmpireSelection>& card : listPanelEmpireSelectionsCreated) card->SetSelectedStatus();
 }
+
+void PanelListEmpires::SetOpenThisFromCampaignScrollMapView() { SetOpenThisFrom(*PanelScrollMapView::Instance); }
 
 void PanelListEmpires::ButtonBack() {
   openThisFrom->OpenPanel();

@@ -17,6 +17,7 @@ class PanelListEmpires : public PanelUI<PanelListEmpires> {
   void OpenPanelDisableButtonsSelectEmpire() { Open(false); }
   /// The panel that the back button returns to.
   void SetOpenThisFrom(Panel& panel) { openThisFrom = panel; }
+  void SetOpenThisFromCampaignScrollMapView();
   void RefreshSelection();
   void ButtonBack();
 

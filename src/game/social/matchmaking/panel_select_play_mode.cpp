@@ -1,6 +1,7 @@
 #include "game/social/matchmaking/panel_select_play_mode.h"
 
 #include "game/account/notices/send_messages_to_discord.h"
+#include "game/campaign/map_screen/panel_list_campaings.h"
 #include "game/shell/home/panel_home.h"
 #include "game/shell/home/panel_not_implemented_yet.h"
 #include "game/social/matchmaking/find_match.h"
@@ -27,6 +28,11 @@ void PanelSelectPlayMode::ButtonPlayModeBattleRoyal() {
 
 void PanelSelectPlayMode::StartSearchMatchBattle1vs1() {
   StartSearchMatch(&FindMatch::StartQueueBattle1vs1, &SendMessagesToDiscord::SendBotMessageSearchBattle1vs1);
+}
+
+void PanelSelectPlayMode::ButtonPlayCampaign() {
+  PanelListCampaings::Instance->OpenPanel();
+  ClosePanel();
 }
 
 void PanelSelectPlayMode::StartSearchMatchBattle2vs2() {

@@ -23,6 +23,7 @@ class PanelSelectPlayMode : public PanelUI<PanelSelectPlayMode> {
   void ButtonPlayModeBattle2vs2();
   void ButtonPlayModeBattlePvpAll();
   void ButtonPlayModeBattleRoyal();
+  void ButtonPlayCampaign();
   void ButtonPlayTraining();
   void ButtonPlayWeekChallenge();
   void ButtonBack();
@@ -42,8 +43,8 @@ class PanelSelectPlayMode : public PanelUI<PanelSelectPlayMode> {
   AUTHORED(PanelSelectPlayMode, PanelUI,
            (playMode1vs1Avaible, playMode2vs2Avaible, playModeAllvsAllAvaible, playModeBattleRoyal, scrollRectPlayMode,
             arrayImageBlockPlayWithoutParty, ButtonPlayModeBattle1vs1, ButtonPlayModeBattle2vs2,
-            ButtonPlayModeBattlePvpAll, ButtonPlayModeBattleRoyal, ButtonPlayTraining, ButtonPlayWeekChallenge,
-            ButtonBack))
+            ButtonPlayModeBattlePvpAll, ButtonPlayModeBattleRoyal, ButtonPlayCampaign, ButtonPlayTraining,
+            ButtonPlayWeekChallenge, ButtonBack))
 };
 
 }  // namespace varnokast

@@ -1,0 +1,45 @@
+#include "game/campaign/map_screen/panel_campaing_selection.h"
+
+#include "game/campaign/data/dictionary_so_campaing.h"
+#include "game/campaign/map_screen/panel_list_campaings.h"
+#include "game/campaign/map_screen/panel_scroll_map_view.h"
+#include "game/core/panels/message_panels.h"
+#include "game/shell/records/player_data_from_lobby.h"
+#include "platform/ui/controls/ui_slider.h"
+#include "platform/ui/ui_text.h"
+
+namespace varnokast {
+
+std::string PanelCampaingSelection::ProgressionText(float progression) {
+  return fmt::format("{}%", RoundToInt(progression * 100));
+}
+
+void PanelCampaingSelection::Setup(SOCampaing& argSoCampaing) {
+  soCampaing = argSoCampaing;
+  SetupTexts();
+  const float progression = argSoCampaing.GetPlayerProgressionInCampaing();
+  textTechTreeProgression->SetText(ProgressionText(progression));
+  sliderProgressionValue->SetValueWithoutNotice(progression);
+}
+
+void PanelCampaingSelection::SetupTexts() {
+  textCampaingName->SetText(soCampaing->CampaingName());
+  textCampaingDescription->SetText(soCampaing->CampaingDescription());
+}
+
+void PanelCampaingSelection::ButtonOpenScrollMap() {
+  if (!soCampaing->avaible) {
+    PanelInformation::Instance->ShowInformation(
+        fmt::format("Esta campaña no esta disponible aun, avisaremos en nuestro canal de "
+                    "<link={}><color=#7289da><u>Discord</u></color></link> cuando lo este.",
+                    Setting("discordUrl")));
+    return;
+  }
+  PlayerDataFromLobby::Instance->soCampaingSelectedByPlayer = soCampaing;
+  DictionarySOCampaing::Instance->CreateScrollMapCampaing(*soCampaing);
+  PanelScrollMapView::Instance->OpenPanel();
+  PanelListCampaings::Instance->CampaignSelected();
+  PanelListCampaings::Instance->ClosePanel();
+}
+
+}  // namespace varnokast

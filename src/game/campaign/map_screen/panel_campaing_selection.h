@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/core/singleton.h"
+
+namespace varnokast {
+
+class SOCampaing;
+class UiSlider;
+class UiText;
+
+/// One campaign in the list.
+class PanelCampaingSelection : public Singleton<PanelCampaingSelection> {
+ public:
+  void Setup(SOCampaing& argSoCampaing);
+  void SetupTexts();
+  void ButtonOpenScrollMap();
+
+  /// "12%": won tiers over all tiers, to the nearest whole percent.
+  static std::string ProgressionText(float progression);
+
+ private:
+  void OnEnable() override {
+    if (soCampaing) SetupTexts();
+  }
+
+  Ref<UiText> textCampaingName;
+  Ref<UiText> textCampaingDescription;
+  Ref<UiText> textTechTreeProgression;
+  Ref<UiSlider> sliderProgressionValue;
+  Ref<SOCampaing> soCampaing;
+
+  AUTHORED(PanelCampaingSelection, Singleton,
+           (textCampaingName, textCampaingDescription, textTechTreeProgression, sliderProgressionValue,
+            ButtonOpenScrollMap))
+};
+
+}  // namespace varnokast
