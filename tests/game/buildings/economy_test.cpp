@@ -15,6 +15,7 @@
 #include "game/buildings/market/building_market.h"
 #include "game/buildings/menu/panel_building_creation_cost_description.h"
 #include "game/buildings/production/building_queues_handle.h"
+#include "game/buildings/registry/building_utilities.h"
 #include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
 #include "game/buildings/technologies/dictionary_technologies_player.h"
 #include "game/units/catalogue/dictionary_so_unit_create_cost.h"
@@ -475,6 +476,17 @@ TEST(Buildings, OfflineTheNeutralEmpiresVersionOfAKindComesFirstForTheSecondSeat
   const SOBuildingType& kind = *house("zovezivuzir").soBuildingType;
   EXPECT_EQ(DictionarySOBuildingType::Instance->GetSOBuildingCreateCost(1, kind).Get(), &house("revazaroriv"));
   EXPECT_EQ(DictionarySOBuildingType::Instance->GetSOBuildingCreateCost(0, kind).Get(), &house("revazaroriv"));
+}
+
+TEST(Buildings, TheRingAroundAFootprintListsEachCellOnTheGridOnce) {
+  std::vector<Vec2i> ring;
+  for (const int z : {17, 18, 19, 20, 21, 22}) ring.insert(ring.end(), {{7, z}, {12, z}});
+  for (const int x : {8, 9, 10, 11}) ring.insert(ring.end(), {{x, 17}, {x, 22}});
+  EXPECT_EQ(BuildingUtilities::GetSurroundingCells({10.7f, 0, 20.2f}, 4), ring);
+  EXPECT_EQ(BuildingUtilities::GetSurroundingCells({0.5f, 0, 0.5f}, 4),
+            (std::vector<Vec2i>{{2, 0}, {2, 1}, {2, 2}, {0, 2}, {1, 2}}));
+  EXPECT_EQ(BuildingUtilities::GetSurroundingCells({50, 0, 50}, 3).size(), 12);
+  EXPECT_EQ(BuildingUtilities::GetSurroundingCells({159.5f, 0, 159.5f}, 2).size(), 5);
 }
 
 }  // namespace
