@@ -1,4 +1,5 @@
 #include "game/battle_setup/players/dictionary_connection_players.h"
+#include "game/battle_ui/hud/panel_text_message_to_player.h"
 #include "game/buildings/catalogue/so_building.h"
 #include "game/buildings/catalogue/so_building_create_cost.h"
 #include "game/buildings/catalogue/so_technology.h"
@@ -225,6 +226,39 @@ TEST_P(OrdersByTouch, OffersOnlyTheUnitsThatItsTechTreeHasUnlocked) {
   }
   villager.soTechTreeItemRequeriment = nullptr;
   EXPECT_EQ(offered[0] + 1, offered[1]);
+}
+
+TEST_P(OrdersByTouch, ATapOrdersInEachFinishedSelectedBuildingForAsLongAsThePlayerCanPay) {
+  std::vector<Ref<Building>> barracks;
+  for (const float side : {-10.0f, 10.0f}) {
+    for (const float depth : {-8.0f, 8.0f}) barracks.push_back(Erect("barracks", {side, 0, depth}));
+  }
+  battle.Server();
+  Building& unfinished = Building::Create(Cost("barracks"), home + Vec3(0, 0, -10), battle.Player(0));
+  unfinished.Spawn(battle.Player(0).RefNetworkConnection);
+  const uint16_t unfinishedId = unfinished.BuildingBattleId();
+  battle.Phone();
+  battle.Run(0.5f);
+  barracks.insert(barracks.begin() + 1, (*DictionaryBuildingsNetworkSyncronized::Instance)[unfinishedId]);
+
+  const SOUnitCreateCost& soldier =
+      *Cost("barracks").prefabBuilding->soBuilding->arraySoUnitCreateCostThatCanCreate.at(0);
+  const ResourceAmounts price = PriceOf(soldier);
+  const auto twice = [](int16_t each) { return Wrap<int16_t>(2 * each); };
+  Grant({twice(price.wood), twice(price.gold), twice(price.food)});
+  for (const Ref<Building>& building : barracks) Select(*building);
+  hand->Tap(PixelOf(*Shown<ButtonCreateNewUnitUI>().at(0)));
+  EXPECT_TRUE(PanelTextMessageToPlayer::Instance->IsOpening() || PanelTextMessageToPlayer::Instance->IsOpen())
+      << "the third finished one is told that the stocks do not cover it";
+  EXPECT_EQ(Stocks(), ResourceAmounts());
+
+  battle.Server();
+  std::vector<int> queued;
+  for (const Ref<Building>& building : barracks) {
+    const Ref<Building> there = (*DictionaryBuildingsNetworkSyncronized::Instance)[building->BuildingBattleId()];
+    queued.push_back(there->RefBuildingQueuesHandle()->PendingUnitsOf(soldier.Id));
+  }
+  EXPECT_EQ(queued, (std::vector<int>{1, 0, 1, 0, 0}));
 }
 
 TEST_P(OrdersByTouch, DraggingAUnitOntoTheMapOrdersItThereAndADragOntoTheInterfaceBuysNothing) {

@@ -42,8 +42,10 @@ void RefuseOrder(const LocalizedText& reason) {
   CanvasSoundManager::Instance->PlaySoundWrong();
 }
 
-bool PayForOrder(ResourceAmounts price, const LocalizedText& insufficientResources) {
-  if (!LocalResources().HaveThisQuantityOfEachResource(price)) {
+bool PayForOrder(ResourceAmounts price, const LocalizedText& insufficientResources, int unpaidBefore) {
+  const int times = LocalResources().IsServer() ? unpaidBefore + 1 : 1;
+  const auto owed = [times](int16_t each) { return Saturate<int16_t>(each * times); };
+  if (!LocalResources().HaveThisQuantityOfEachResource({owed(price.wood), owed(price.gold), owed(price.food)})) {
     RefuseOrder(insufficientResources);
     return false;
   }

@@ -31,6 +31,8 @@ float GetTechnologyValueImprovedStat(std::span<const Ref<SOTechnology>> technolo
 void RefuseOrder(const LocalizedText& reason);
 
 /// For an order that is about to be sent: takes its price from his own copy of his stocks, or refuses it.
-bool PayForOrder(ResourceAmounts price, const LocalizedText& insufficientResources);
+/// `unpaidBefore` counts the orders of the same price just sent, which a phone that is itself the server pays only
+/// once they arrive.
+bool PayForOrder(ResourceAmounts price, const LocalizedText& insufficientResources, int unpaidBefore = 0);
 
 }  // namespace varnokast

@@ -99,9 +99,11 @@ void ButtonCreateNewUnitUI::OnDisable() {
 }
 
 void ButtonCreateNewUnitUI::OrderUnit() {
+  int sent = 0;
   for (const Ref<Building>& building : BuildingsSelection::Instance->SelectedBuildings()) {
     if (!building->ConstructionBuildingFinished()) continue;
-    if (!PayForOrder(PriceOf(*soUnitCreateCost), localizedStringInsufficientResources)) continue;
+    if (!PayForOrder(PriceOf(*soUnitCreateCost), localizedStringInsufficientResources, sent)) continue;
+    ++sent;
     building->RefBuildingQueuesHandle()->RpcAddUnitCreateCostToQueue(soUnitCreateCost->Id);
     PunchScale(imageIcon->GetObject(), 0.15f, 0.15f, 10);
   }
