@@ -17,14 +17,25 @@
 #include "game/units/entity/unit.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/villagers/unit_villager.h"
+#include "game/world/camera/camera_movement.h"
 #include "platform/net/network_server.h"
+#include "platform/ui/ui_text.h"
 #include "support/battle.h"
 #include "support/hand.h"
+#include "support/pictures.h"
 
 namespace varnokast {
 namespace {
 
 BattleOptions Border() { return {.map = "world/maps/campaign/border", .stageScene = "StageRevazarorivBorder"}; }
+
+/// Saved only where VARNOKAST_SCREENSHOTS names a folder.
+void Look(TestBattle& battle, Vec3 place, const std::string& name) {
+  if (!std::getenv("VARNOKAST_SCREENSHOTS")) return;
+  CameraMovement::Instance->SetCameraPositionInmediatly(place);
+  battle.Run(0.5f);
+  Screenshot(battle, name);
+}
 
 /// A player of the first stage who gives only the orders that a phone sends for its own units and buildings.
 class BorderPlayer {
@@ -92,6 +103,7 @@ void EndOpeningConversation() {
 TEST(BorderStage, RaisesBothSidesAndIsWonByAPlayersOrders) {
   BattleOptions options = Border();
   options.start = false;
+  options.graphics = true;
   TestBattle battle(options);
   PlayerDataFromLobby::Instance->soCampaingStageSelected->arrayDifficultTiersConfiguration = {
       {.unitsCreationMultiplier = 0.75f, .timerCountDownMultiplier = 1.3f}};
@@ -114,6 +126,8 @@ TEST(BorderStage, RaisesBothSidesAndIsWonByAPlayersOrders) {
   ASSERT_THAT(BorderPlayer::Buildings(battle.Login(1)), testing::SizeIs(4));
   EXPECT_EQ(DictionaryUnitsNetworkSyncronized::Instance->GetQuantityUnitsFromPlayer(1), 3)
       << "three of the four guards";
+  Look(battle, {42, 0, 38}, "border_town");
+  Look(battle, {120, 0, 120}, "border_hamlet");
   EndOpeningConversation();
 
   const std::vector<Ref<Unit>> villagers = player.Units("villager");
@@ -148,7 +162,14 @@ TEST(BorderStage, RaisesBothSidesAndIsWonByAPlayersOrders) {
     if (player.Stocks().FoodQuantity() >= 55 && player.Stocks().GoldQuantity() >= 20)
       player.Train(barracks, "swordsman", 1);
     battle.Run(5);
+    if (second == 60) Look(battle, {48, 0, 40}, "border_wave");
+    if (second == 60) {
+      const Ref<SceneObject> timer = FindByTag("TextTimer", Search::WithInactive);
+      std::cerr << "TIMER " << (timer ? 1 : 0) << " " << (timer ? timer->IsActive() : 0) << " "
+                << (timer ? timer->GetComponent<UiText>()->Text() : "") << "\n";
+    }
   }
+  Look(battle, {48, 0, 36}, "border_legion");
   std::vector<Ref<Unit>> army = player.Units("swordsman");
   army.push_back(player.Units("hero").at(0));
   ASSERT_TRUE(BattleWinnerCampaing::Instance->CanNotifyBattleWinnerState()) << "the town stands";
@@ -156,6 +177,7 @@ TEST(BorderStage, RaisesBothSidesAndIsWonByAPlayersOrders) {
   const Ref<Building> hamlet = BorderPlayer::Find(battle.Login(1), "town_center");
   player.Attack(army, hamlet);
   battle.RunUntil([&] { return !BattleWinnerCampaing::Instance->CanNotifyBattleWinnerState(); }, 400);
+  Look(battle, {120, 0, 122}, "border_won");
   EXPECT_FALSE(hamlet);
   EXPECT_THAT(steps, testing::ElementsAre("seFoodAndWoodGathered", "seBarracksBuilt", "seLegionariesTrained",
                                           "seWavesHeld", "seEnemyTownCenterDestroyed"));
