@@ -19,7 +19,7 @@ void DictionarySOCampaing::Number(std::span<const Ref<SOCampaing>> campaigns) {
 
 void DictionarySOCampaing::CreateScrollMapCampaing(SOCampaing& campaign) {
   const Ref<ScrollMapCampaing>& prefab = campaign.prefabScrollMapCampaing;
-  if (!prefab) return LogError("The campaign {} has no map", campaign.Id);
+  if (!prefab) return LogWarning("The campaign {} has no map", campaign.Id);
   lastPrefabScrollMapCampaing =
       Instantiate(prefab, {.parent = transformContainer, .position = prefab->GetObject().Position()});
 }
