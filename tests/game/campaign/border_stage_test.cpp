@@ -19,7 +19,6 @@
 #include "game/units/villagers/unit_villager.h"
 #include "game/world/camera/camera_movement.h"
 #include "platform/net/network_server.h"
-#include "platform/ui/ui_text.h"
 #include "support/battle.h"
 #include "support/hand.h"
 #include "support/pictures.h"
@@ -163,11 +162,6 @@ TEST(BorderStage, RaisesBothSidesAndIsWonByAPlayersOrders) {
       player.Train(barracks, "swordsman", 1);
     battle.Run(5);
     if (second == 60) Look(battle, {48, 0, 40}, "border_wave");
-    if (second == 60) {
-      const Ref<SceneObject> timer = FindByTag("TextTimer", Search::WithInactive);
-      std::cerr << "TIMER " << (timer ? 1 : 0) << " " << (timer ? timer->IsActive() : 0) << " "
-                << (timer ? timer->GetComponent<UiText>()->Text() : "") << "\n";
-    }
   }
   Look(battle, {48, 0, 36}, "border_legion");
   std::vector<Ref<Unit>> army = player.Units("swordsman");
@@ -199,6 +193,8 @@ TEST(BorderStage, IsLostBySurrenderingByTouch) {
   EXPECT_FALSE(PanelBattleLoserOnline::Instance->IsOpen()) << "one defeat, the stage's";
   EXPECT_TRUE(PlayerDataFromBattleCampaing::Instance->comeFromCampaingBattle);
   EXPECT_FALSE(PlayerDataFromBattleCampaing::Instance->playerWinnerStage);
+  // The battle's made-up campaign has no map for the home screen to open again.
+  const AllowLog mapless("has no map");
   hand.Press("PanelBattleLoserCampaing/Leave");
   battle.RunUntil([] { return static_cast<bool>(Scenes().Find("LobbyScene")); }, 10);
 }
