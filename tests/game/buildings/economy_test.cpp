@@ -35,10 +35,17 @@ namespace {
 /// An online duel, well funded, of which the first player is the subject.
 class Economy : public testing::Test {
  protected:
-  Economy() {
+  explicit Economy(BattleMode mode = BattleMode::Battle1vs1) : battle({.mode = mode, .graphics = true}) {
     battle.frameSeconds = 0.1f;
     battle.Run(1);
     battle.Server();
+    if (mode == BattleMode::BattleCampaign) {
+      // As a stage's script would place it.
+      Building& first = Building::Create(CostOf("town_center"), {80, 0, 80}, battle.Player(0));
+      first.SetFullBuilded();
+      first.Spawn(battle.Player(0).RefNetworkConnection);
+      battle.Run(1);
+    }
     Resources().AddResourcesQuantity({5000, 5000, 5000});
   }
 
@@ -86,7 +93,15 @@ class Economy : public testing::Test {
             Wrap<int16_t>(stocks.food - price.food * times)};
   }
 
-  TestBattle battle{{.mode = BattleMode::Battle1vs1, .graphics = true}};
+  TestBattle battle;
+
+  void PlaceManyRandomOrders();
+};
+
+/// The same economy in a battle that the player's phone hosts.
+class EconomyOnAHost : public Economy {
+ protected:
+  EconomyOnAHost() : Economy(BattleMode::BattleCampaign) {}
 };
 
 TEST_F(Economy, ASiteIsPaidForBuiltByAVillagerAndRefundedIfCancelled) {
@@ -354,7 +369,10 @@ TEST_F(Economy, WhatAKindOfBuildingLacksIsLeftOut) {
   EXPECT_EQ(Units(), before + initial.size() - 1);
 }
 
-TEST_F(Economy, AfterManyRandomOrdersEveryCoinIsAccountedForOnServerAndPhone) {
+TEST_F(Economy, AfterManyRandomOrdersEveryCoinIsAccountedForOnServerAndPhone) { PlaceManyRandomOrders(); }
+TEST_F(EconomyOnAHost, AfterManyRandomOrdersEveryCoinIsAccountedFor) { PlaceManyRandomOrders(); }
+
+void Economy::PlaceManyRandomOrders() {
   const uint16_t barracks = Raise("barracks", Plot(1, 1));
   // The stocks, and the price of all that stands, waits or is queued.
   const auto wealth = [] {
