@@ -45,10 +45,9 @@ TEST(ShippedContent, WiresEveryComponent) {
                "PlayAnimationTrigger", "SetBoundsWalkeability", "SetCameraPositionFromScriptableEvent",
                "SetupTeamColorsToMeshRenderers", "SplineContainer",
                // The stages' scripting that the shipped stages do not use yet.
-               "PlayerCountSOUnitBattleDestroyed", "PlayerLoseConditionAllUnitsDeath", "PlayerLoseConditionHeroDeath",
-               "PlayerLoseConditionZeroBuildings", "PlayerLoseConditionZeroUnits", "PlayerReachQuantityUnits",
-               "PlayerResearchTechnology", "PlayerResearchedAnyTechnology", "PlayerSelectBuildingType",
-               "PlayerUnitCollisionWithSphere", "UnitAddGameObjectToArmature", "UnitsMoveTowardsPoint"});
+               "PlayerCountSOUnitBattleDestroyed", "PlayerLoseConditionZeroBuildings", "PlayerLoseConditionZeroUnits",
+               "PlayerReachQuantityUnits", "PlayerResearchTechnology", "PlayerResearchedAnyTechnology",
+               "PlayerSelectBuildingType", "PlayerUnitCollisionWithSphere"});
   for (const TypeInfo* type : AllTypes()) {
     if (used.contains(type->name) || Content::Current().TypesMade().contains(type->name) || IsMadeByCode(type->name)) {
       used.insert(type->lineage.begin(), type->lineage.end());

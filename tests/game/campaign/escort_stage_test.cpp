@@ -1,0 +1,89 @@
+#include "game/campaign/data/player_data_from_battle_campaing.h"
+#include "game/campaign/data/so_campaing_stage.h"
+#include "game/campaign/outcome/battle_winner_campaing.h"
+#include "game/shell/records/player_data_from_lobby.h"
+#include "game/units/catalogue/so_unit_type.h"
+#include "game/units/entity/unit.h"
+#include "game/units/registry/dictionary_units_network_syncronized.h"
+#include "game/units/registry/units_utilities.h"
+#include "game/world/camera/camera_movement.h"
+#include "support/battle.h"
+#include "support/pictures.h"
+
+namespace varnokast {
+namespace {
+
+/// The escort on its lowest tier.
+class EscortStage : public testing::Test {
+ protected:
+  EscortStage() {
+    PlayerDataFromLobby::Instance->soCampaingStageSelected->arrayDifficultTiersConfiguration = {
+        {.unitsCreationMultiplier = 0.75f, .timerCountDownMultiplier = 1.3f}};
+    battle.Join(0);
+    battle.RunToStart();
+    battle.frameSeconds = 0.1f;
+    battle.Run(2);
+    Content::Current()
+        .Load<ScriptableEventEmpty>("modes/stages/channels/seInitialStageConversationEnds")
+        .ExecuteEvent();
+  }
+
+  std::vector<Ref<Unit>> Mine(const std::string& kind) const {
+    std::vector<Ref<Unit>> found;
+    const uint8_t type = Content::Current().Load<SOUnitType>("units/types/" + kind).id;
+    for (const Ref<Unit>& unit :
+         DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(battle.Login(0))) {
+      if (unit->SoUnitTypeId() == type) found.push_back(unit);
+    }
+    return found;
+  }
+
+  void Look(Vec3 place, const std::string& name) {
+    if (!std::getenv("VARNOKAST_SCREENSHOTS")) return;
+    CameraMovement::Instance->SetCameraPositionInmediatly(place);
+    battle.Run(0.5f);
+    Screenshot(battle, name);
+  }
+
+  static bool Decided() { return !BattleWinnerCampaing::Instance->CanNotifyBattleWinnerState(); }
+
+  TestBattle battle{{.map = "world/maps/campaign/escort",
+                     .stageScene = "StageRevazarorivEscort",
+                     .graphics = std::getenv("VARNOKAST_SCREENSHOTS") != nullptr,
+                     .start = false}};
+};
+
+TEST_F(EscortStage, IsWonByGuardingTheCartsAllTheWay) {
+  ASSERT_THAT(Mine("villager"), testing::SizeIs(3));
+  Look({30, 0, 80}, "escort_camp");
+  std::vector<Ref<Unit>> escort = Mine("swordsman");
+  for (const Ref<Unit>& archer : Mine("archer")) escort.push_back(archer);
+  escort.push_back(Mine("hero").at(0));
+  // A player keeps the guard a few metres ahead of the carts, fighting whatever comes.
+  for (int step = 0; !Decided() && step < 120; ++step) {
+    OrderedSet<uint16_t> carts;
+    for (const Ref<Unit>& cart : Mine("villager")) carts.insert(cart->UnitBattleId());
+    const Vec3 column = UnitsUtilities::GetAverageWorldPositionOfListUnitsBattleId(carts, {});
+    for (const Ref<Unit>& guard : escort) {
+      if (guard) guard->RpcSetPositionToMoveAttacking(XZ(column + Vec3(6, 0, 0)));
+    }
+    if (step == 12) Look(column, "escort_ambush");
+    battle.Run(3);
+  }
+  ASSERT_TRUE(Decided());
+  battle.Run(1);
+  EXPECT_TRUE(PlayerDataFromBattleCampaing::Instance->playerWinnerStage);
+  EXPECT_TRUE(PanelBattleWinnerCampaing::Instance->IsOpen());
+  Look({140, 0, 82}, "escort_won");
+}
+
+TEST_F(EscortStage, IsLostWithTheLastCart) {
+  battle.RunUntil(Decided, 300);
+  battle.Run(1);
+  EXPECT_FALSE(PlayerDataFromBattleCampaing::Instance->playerWinnerStage);
+  EXPECT_TRUE(PanelBattleLoserCampaing::Instance->IsOpen());
+  EXPECT_THAT(Mine("villager"), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace varnokast
