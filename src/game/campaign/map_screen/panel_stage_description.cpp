@@ -3,6 +3,7 @@
 #include "game/battle_setup/connection/game_is_online.h"
 #include "game/campaign/data/so_campaing_stage.h"
 #include "game/campaign/map_screen/container_mission_tier_selection.h"
+#include "game/campaign/objectives/objective_campaing_stage.h"
 #include "game/core/panels/message_panels.h"
 #include "game/shell/records/player_data_from_lobby.h"
 #include "game/shell/scenes_loader.h"
@@ -30,6 +31,15 @@ void PanelStageDescription::SetupSoCampaingBotLevel(SOCampaingStage& stage) {
     button.SetEnableState(CheckIfTierCanBeEnabled(stage, static_cast<int>(tier)));
     button.SetCompleteState(tiers[tier].doneByPlayer);
     button.SetConnectionState(tiers[tier].doneByPlayer && tier + 1 < tiers.size());
+  }
+
+  // The heading stays; the lines of the stage shown before go.
+  const std::span<SceneObject* const> shown = transformContainerStageObjectives->Children();
+  const std::vector<Ref<SceneObject>> lines(shown.begin(), shown.end());
+  for (size_t line = 1; line < lines.size(); ++line) DestroyImmediate(lines[line]);
+  for (const Ref<SOObjectiveCampaingStage>& objective : stage.arraySoObjectivesCampaingStage) {
+    Instantiate(prefabObjectiveCampaingStage, {.parent = transformContainerStageObjectives, .active = true})
+        .Setup(objective);
   }
   OpenPanel();
 }

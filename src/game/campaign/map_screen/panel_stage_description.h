@@ -5,6 +5,7 @@
 namespace varnokast {
 
 class ContainerMissionTierSelection;
+class ObjectiveCampaingStage;
 class SOCampaingStage;
 class UiText;
 
@@ -21,11 +22,12 @@ class PanelStageDescription : public PanelUI<PanelStageDescription> {
   Ref<UiText> textMissionName;
   Ref<UiText> textMissionDescription;
   Ref<SOCampaingStage> soCampaingStage;
+  Ref<ObjectiveCampaingStage> prefabObjectiveCampaingStage;
   Ref<SceneObject> transformContainerStageObjectives;  ///< its first child is a heading that stays
   std::vector<Ref<ContainerMissionTierSelection>> arrayContainerMissionTierSelections;
 
   AUTHORED(PanelStageDescription, PanelUI,
-           (textMissionName, textMissionDescription, transformContainerStageObjectives,
+           (textMissionName, textMissionDescription, prefabObjectiveCampaingStage, transformContainerStageObjectives,
             arrayContainerMissionTierSelections, ButtonDificultTier))
 };
 
