@@ -15,9 +15,6 @@ TEST(ShippedContent, WiresEveryComponent) {
   Content::Current().CheckEverything();
 
   std::set<std::string_view> used;
-  // The stages' stories, until the stage scenes take them.
-  used.insert({"Conversation", "LinkConversationPosition", "ObjectiveCampaingStage", "PanelCinematicScreen",
-               "PanelListObjectivesCampaignStage", "PanelListObjectivesVisibleCampaignStage"});
   // Building blocks that are there for designers and developers, whether or not a shipped scene happens to need them.
   used.insert({"BlobShadow",
                "BuildingPlacementProbe",

@@ -6,6 +6,7 @@
 #include "game/buildings/entity/building.h"
 #include "game/buildings/production/building_queues_handle.h"
 #include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
+#include "game/campaign/conversations/conversation.h"
 #include "game/campaign/data/player_data_from_battle_campaing.h"
 #include "game/campaign/data/so_campaing_stage.h"
 #include "game/campaign/outcome/battle_winner_campaing.h"
@@ -95,8 +96,25 @@ class BorderPlayer {
   TestBattle& battle;
 };
 
-void EndOpeningConversation() {
-  Content::Current().Load<ScriptableEventEmpty>("modes/stages/channels/seInitialStageConversationEnds").ExecuteEvent();
+/// Ends the stage's opening conversation as a player does: with the skip button, or by reading it line by line.
+void EndOpeningConversation(TestBattle& battle, bool skip) {
+  bool ended = false;
+  SceneObject& hearer = SceneObject::Create("Reader");
+  Content::Current()
+      .Load<ScriptableEventEmpty>("modes/stages/channels/seInitialStageConversationEnds")
+      .Subscribe({&hearer, [&ended] { ended = true; }});
+  battle.RunUntil([] { return static_cast<bool>(*Conversation::actualConversationTextPopup); }, 5);
+  Hand hand(battle);
+  if (skip) {
+    hand.Press("Skip");
+  } else {
+    for (int lines = 0; *Conversation::actualConversationTextPopup && lines < 40; ++lines) {
+      hand.Tap({640, 360});
+      battle.Run(0.5f);
+    }
+  }
+  battle.RunUntil([&] { return ended; }, 3);
+  Destroy(hearer);
 }
 
 TEST(BorderStage, RaisesBothSidesAndIsWonByAPlayersOrders) {
@@ -125,9 +143,9 @@ TEST(BorderStage, RaisesBothSidesAndIsWonByAPlayersOrders) {
   ASSERT_THAT(BorderPlayer::Buildings(battle.Login(1)), testing::SizeIs(4));
   EXPECT_EQ(DictionaryUnitsNetworkSyncronized::Instance->GetQuantityUnitsFromPlayer(1), 3)
       << "three of the four guards";
+  EndOpeningConversation(battle, true);
   Look(battle, {42, 0, 38}, "border_town");
   Look(battle, {120, 0, 120}, "border_hamlet");
-  EndOpeningConversation();
 
   const std::vector<Ref<Unit>> villagers = player.Units("villager");
   player.Gather({villagers[0], villagers[1], villagers[2]}, {16, 40});
@@ -183,8 +201,7 @@ TEST(BorderStage, RaisesBothSidesAndIsWonByAPlayersOrders) {
 
 TEST(BorderStage, IsLostBySurrenderingByTouch) {
   TestBattle battle(Border());
-  battle.Run(2);
-  EndOpeningConversation();
+  EndOpeningConversation(battle, false);
   Hand hand(battle);
   hand.Press("PlayerSide/Surrender");
   hand.Press("PanelConfirmation/Accept");

@@ -390,13 +390,16 @@ struct ShippedStory {
   std::vector<std::string> speakers;
   std::vector<std::string> objectives;
   std::vector<std::string> scripting;
+  /// Where the scripting's channels are, when not beside the story.
+  std::string channels;
 };
 
 const ShippedStory kShippedStories[] = {
     {"campaign/revazaroriv/story/border",
      {"hero", "villager", "enemy"},
      {"gather", "barracks", "train", "hold", "destroy"},
-     {"seFoodAndWoodGathered", "seBarracksBuilt", "seLegionariesTrained", "seWavesHeld", "seEnemyTownCenterDestroyed"}},
+     {"seFoodAndWoodGathered", "seBarracksBuilt", "seLegionariesTrained", "seWavesHeld", "seEnemyTownCenterDestroyed"},
+     "campaign/stages/border"},
     {"campaign/revazaroriv/story/escort",
      {"hero", "merchant", "enemy"},
      {"bring", "alive"},
@@ -461,7 +464,8 @@ void PlayStory(const ShippedStory& shipped, bool skip) {
   EXPECT_FLOAT_EQ(Objectives::Width(0), PanelObjectiveVisibleCampaignStage::kOpenWidth);
 
   for (const std::string& channel : shipped.scripting) {
-    content.Load<ScriptableEventEmpty>(shipped.folder + "/" + channel).ExecuteEvent();
+    content.Load<ScriptableEventEmpty>((shipped.channels.empty() ? shipped.folder : shipped.channels) + "/" + channel)
+        .ExecuteEvent();
     story.battle.Run(0.2f);
     FinishConversations(story, skip);
   }
