@@ -28,6 +28,7 @@
 #include "game/world/map/dictionary_so_nature_map_data.h"
 #include "platform/ui/controls/ui_button.h"
 #include "platform/ui/ui_rect.h"
+#include "support/armies.h"
 #include "support/battle.h"
 #include "support/hand.h"
 #include "support/pictures.h"
@@ -147,6 +148,58 @@ TEST_P(OrdersByTouch, PlacesHousesUntilTheWoodRunsOutAndNeverOnABlockedSpot) {
   EXPECT_EQ(Stocks().wood, 0);
   EXPECT_FALSE(BuildSystem::Instance->HasTemplate());
   EXPECT_EQ(battle.Player(0).RefBuildingCreation->GetQuantityBuildedOfBuildingCreateCostFromId(Cost("house").Id), 2);
+}
+
+TEST_P(OrdersByTouch, CancelsASiteForItsPriceAndBuildsAndRepairsTheNextOne) {
+  const auto place = [&](Vec3 spot, bool cancel) {
+    hand->Tap(OpenMenuAt("house"));
+    battle.Run(0.6f);
+    hand->TapWorld(spot + Vec3(0.5f, 0, 0.5f));
+    battle.Run(0.6f);
+    hand->Press("ConfirmPlacement");
+    battle.Run(0.6f);
+    if (cancel) hand->Press("CancelSite");
+    hand->Press("CancelPlacement");
+  };
+  const ResourceAmounts before = Stocks();
+  const ResourceAmounts price = PriceOf(Cost("house"));
+  const ResourceAmounts paid{Wrap<int16_t>(before.wood - price.wood), Wrap<int16_t>(before.gold - price.gold),
+                             Wrap<int16_t>(before.food - price.food)};
+  // With no villager to send, the site waits.
+  battle.Server();
+  for (const Ref<Unit>& unit : DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(battle.Login(0)))
+    unit->RefHealthPointsComponent().TakeDamage(INT16_MAX);
+  battle.Phone();
+  battle.Run(3);
+  const Vec3 spot = home + Vec3(-7, 0, 6);
+  place(spot, true);
+  EXPECT_EQ(Stocks(), before);
+
+  battle.Server();
+  SpawnUnit("villager", 0, XZ(home + Vec3(-6, 0, -6)));
+  battle.Phone();
+  battle.Run(1);
+  place(spot, false);
+  EXPECT_EQ(Stocks(), paid);
+  const auto house = [&]() -> Ref<Building> {
+    for (const Ref<Building>& building :
+         DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(battle.Login(0))) {
+      if (building->BuildingCreateCostId() == Cost("house").Id) return building;
+    }
+    return {};
+  };
+  battle.RunUntil([&] { return house() && house()->ConstructionBuildingFinished(); }, 120);
+  EXPECT_EQ(Stocks(), paid);
+
+  battle.Server();
+  house()->RemoveHealthPoints(300);
+  battle.Phone();
+  battle.Run(0.5f);
+  hand->TapWorld(house()->Position() + kUp);
+  battle.Run(0.6f);
+  hand->Press("Repair");
+  battle.RunUntil([&] { return !house()->BuildingNeedsReparation(); }, 60);
+  EXPECT_LT(Stocks().wood, paid.wood);
 }
 
 TEST_P(OrdersByTouch, AHoldDescribesABuildingAndADragCarriesItOut) {
