@@ -11,8 +11,24 @@ void UnitAnimationController::OnCreate() {
 }
 
 void UnitAnimationController::FollowWalkSpeed(float target) {
-  constexpr float kSmoothingTime = 0.1f;
-  actualWalkSpeed = target > 0 ? Lerp(actualWalkSpeed, target, Time::Delta() / kSmoothingTime) : 0;
+  constexpr float kSmoothingTime = 0.1f;  // seconds
+  const float delta = Time::Delta();
+  if (target <= 0 || delta <= 0) {
+    // It stops at once, and starts again from rest.
+    if (target <= 0) actualWalkSpeed = actualWalkSpeedVelocity = 0;
+  } else {
+    // A critically damped spring, so that the walk neither lags far behind nor overshoots.
+    const float omega = 2 / kSmoothingTime;
+    const float x = omega * delta;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float gap = actualWalkSpeed - target;
+    const float pull = (actualWalkSpeedVelocity + omega * gap) * delta;
+    actualWalkSpeedVelocity = (actualWalkSpeedVelocity - omega * pull) * decay;
+    const float next = target + (gap + pull) * decay;
+    const bool passed = (target > actualWalkSpeed) == (next > target);
+    actualWalkSpeed = passed ? target : next;
+    if (passed) actualWalkSpeedVelocity = 0;
+  }
   refAnimator->SetFloat("WalkSpeed", actualWalkSpeed);
 }
 

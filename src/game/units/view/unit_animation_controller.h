@@ -34,6 +34,7 @@ class UnitAnimationController : public Component {
   Sequence CouDie();
 
   float actualWalkSpeed = 0;
+  float actualWalkSpeedVelocity = 0;  ///< of the smoothing, per second
 
   AUTHORED(UnitAnimationController, Component, (refAnimator, animationAttack1Speed, animationAttack2Speed))
 };
