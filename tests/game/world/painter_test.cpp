@@ -57,6 +57,8 @@ TEST(MapPainter, PaintsPlacesSavesAndOpensTheRecordAgain) {
 
   TapNumber<ButtonBiomeTypeCategory>(hand, 0);
   TapNumber<ButtonBiomeType>(hand, 1);
+  for (size_t biome : {0, 1})
+    EXPECT_EQ(FindAllByType<ButtonBiomeType>().at(biome)->GetObject().Find("Chosen")->IsActive(), biome == 1);
   hand.TapWorld({70, 0, 84});
   EXPECT_EQ(ResourceAt(69, 83), NatureResourceType::None) << "with nothing chosen the brush erases";
 

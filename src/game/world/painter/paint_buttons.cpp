@@ -15,6 +15,11 @@ namespace varnokast {
 void ButtonBiomeType::Setup(const SOBiomeType& biome) {
   soBiomeType = biome;
   GetComponentInChildren<UiText>()->SetText(biome.biomeTypeName);
+  ShowChosen();
+}
+
+void ButtonBiomeType::ShowChosen() {
+  GetObject().Find("Chosen")->SetActive(soBiomeType->natureBiomeType == GridmapNatureDecoration::Instance->Biome());
 }
 
 void ButtonBiomeType::OnSelectBiomeType() {
@@ -23,6 +28,9 @@ void ButtonBiomeType::OnSelectBiomeType() {
   NaturePainterHandle::Instance->actualSoBiomeType = soBiomeType;
   ButtonNatureResourceTypeToPaint::listNatureResourceTypesSelectedToPaint->clear();
   PunchScale(GetObject(), 0.1f, 0.15f, 3);
+  for (const SceneObject* button : GetObject().Parent()->Children()) {
+    if (const Ref<ButtonBiomeType> biome = button->GetComponent<ButtonBiomeType>()) biome->ShowChosen();
+  }
 }
 
 void ButtonBrushToPaintTerrainLayer::Setup(const SOBrushToPaintTerrainLayer& brush) {

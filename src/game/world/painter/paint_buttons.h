@@ -16,6 +16,9 @@ class ButtonBiomeType : public Component {
   void OnSelectBiomeType();
 
  private:
+  /// Marks the button of the ground's biome.
+  void ShowChosen();
+
   Ref<const SOBiomeType> soBiomeType;
 
   AUTHORED(ButtonBiomeType, Component, (OnSelectBiomeType))
