@@ -6,7 +6,6 @@
 #include "game/buildings/entity/building.h"
 #include "game/buildings/production/building_queues_handle.h"
 #include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
-#include "game/campaign/conversations/conversation.h"
 #include "game/campaign/data/player_data_from_battle_campaing.h"
 #include "game/campaign/data/so_campaing_stage.h"
 #include "game/campaign/outcome/battle_winner_campaing.h"
@@ -23,6 +22,7 @@
 #include "support/battle.h"
 #include "support/hand.h"
 #include "support/pictures.h"
+#include "support/stage_story.h"
 
 namespace varnokast {
 namespace {
@@ -95,27 +95,6 @@ class BorderPlayer {
  private:
   TestBattle& battle;
 };
-
-/// Ends the stage's opening conversation as a player does: with the skip button, or by reading it line by line.
-void EndOpeningConversation(TestBattle& battle, bool skip) {
-  bool ended = false;
-  SceneObject& hearer = SceneObject::Create("Reader");
-  Content::Current()
-      .Load<ScriptableEventEmpty>("modes/stages/channels/seInitialStageConversationEnds")
-      .Subscribe({&hearer, [&ended] { ended = true; }});
-  battle.RunUntil([] { return static_cast<bool>(*Conversation::actualConversationTextPopup); }, 5);
-  Hand hand(battle);
-  if (skip) {
-    hand.Press("Skip");
-  } else {
-    for (int lines = 0; *Conversation::actualConversationTextPopup && lines < 40; ++lines) {
-      hand.Tap({640, 360});
-      battle.Run(0.5f);
-    }
-  }
-  battle.RunUntil([&] { return ended; }, 3);
-  Destroy(hearer);
-}
 
 TEST(BorderStage, RaisesBothSidesAndIsWonByAPlayersOrders) {
   BattleOptions options = Border();

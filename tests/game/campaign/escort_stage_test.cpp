@@ -9,6 +9,7 @@
 #include "game/world/camera/camera_movement.h"
 #include "support/battle.h"
 #include "support/pictures.h"
+#include "support/stage_story.h"
 
 namespace varnokast {
 namespace {
@@ -22,11 +23,10 @@ class EscortStage : public testing::Test {
     battle.Join(0);
     battle.RunToStart();
     battle.frameSeconds = 0.1f;
-    battle.Run(2);
-    Content::Current()
-        .Load<ScriptableEventEmpty>("modes/stages/channels/seInitialStageConversationEnds")
-        .ExecuteEvent();
   }
+
+  /// The column sets off once the opening has been read or skipped.
+  void Begin(bool skip) { EndOpeningConversation(battle, skip); }
 
   std::vector<Ref<Unit>> Mine(const std::string& kind) const {
     std::vector<Ref<Unit>> found;
@@ -54,6 +54,7 @@ class EscortStage : public testing::Test {
 };
 
 TEST_F(EscortStage, IsWonByGuardingTheCartsAllTheWay) {
+  Begin(true);
   ASSERT_THAT(Mine("villager"), testing::SizeIs(3));
   Look({30, 0, 80}, "escort_camp");
   std::vector<Ref<Unit>> escort = Mine("swordsman");
@@ -78,6 +79,7 @@ TEST_F(EscortStage, IsWonByGuardingTheCartsAllTheWay) {
 }
 
 TEST_F(EscortStage, IsLostWithTheLastCart) {
+  Begin(false);
   battle.RunUntil(Decided, 300);
   battle.Run(1);
   EXPECT_FALSE(PlayerDataFromBattleCampaing::Instance->playerWinnerStage);
