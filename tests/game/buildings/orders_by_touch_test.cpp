@@ -1,4 +1,5 @@
 #include "game/battle_setup/players/dictionary_connection_players.h"
+#include "game/battle_setup/players/player_send_commands_to_server_manager.h"
 #include "game/battle_ui/hud/panel_text_message_to_player.h"
 #include "game/buildings/catalogue/so_building.h"
 #include "game/buildings/catalogue/so_building_create_cost.h"
@@ -200,6 +201,19 @@ TEST_P(OrdersByTouch, CancelsASiteForItsPriceAndBuildsAndRepairsTheNextOne) {
   hand->Press("Repair");
   battle.RunUntil([&] { return !house()->BuildingNeedsReparation(); }, 60);
   EXPECT_LT(Stocks().wood, paid.wood);
+}
+
+TEST_P(OrdersByTouch, APlayerWhoCanNoLongerOrderLosesHisPlacementAndSelection) {
+  hand->Tap(OpenMenuAt("house"));
+  battle.Run(0.6f);
+  ASSERT_TRUE(BuildSystem::Instance->HasTemplate());
+  Select(*townCenter);
+  battle.Server();
+  battle.Player(0).RefPlayerSendCommandsToServerManager->SetCanSendDataStatus(false);
+  battle.Phone();
+  battle.Run(1);
+  EXPECT_FALSE(BuildSystem::Instance->HasTemplate());
+  EXPECT_FALSE(BuildingsSelection::Instance->ThereIsAnyBuildingSelected());
 }
 
 TEST_P(OrdersByTouch, AHoldDescribesABuildingAndADragCarriesItOut) {
