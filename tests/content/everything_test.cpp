@@ -42,9 +42,8 @@ TEST(ShippedContent, WiresEveryComponent) {
                "PlayAnimationTrigger", "SetBoundsWalkeability", "SetCameraPositionFromScriptableEvent",
                "SetupTeamColorsToMeshRenderers", "SplineContainer",
                // The stages' scripting that the shipped stages do not use yet.
-               "PlayerCountSOUnitBattleDestroyed", "PlayerLoseConditionZeroBuildings", "PlayerLoseConditionZeroUnits",
-               "PlayerReachQuantityUnits", "PlayerResearchTechnology", "PlayerResearchedAnyTechnology",
-               "PlayerSelectBuildingType", "PlayerUnitCollisionWithSphere"});
+               "PlayerCountSOUnitBattleDestroyed", "PlayerLoseConditionZeroUnits", "PlayerReachQuantityUnits",
+               "PlayerSelectBuildingType"});
   for (const TypeInfo* type : AllTypes()) {
     if (used.contains(type->name) || Content::Current().TypesMade().contains(type->name) || IsMadeByCode(type->name)) {
       used.insert(type->lineage.begin(), type->lineage.end());
