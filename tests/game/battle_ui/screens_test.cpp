@@ -2,6 +2,7 @@
 #include "game/battle_ui/touch_battle.h"
 #include "game/buildings/selection/buildings_selection.h"
 #include "platform/localization/localization.h"
+#include "platform/ui/ui_rect.h"
 #include "support/pictures.h"
 
 namespace varnokast {
@@ -31,7 +32,12 @@ TEST_P(HudOnScreen, AFullHudFitsWithNothingOverlapping) {
   ResourcesUI::Instance->UpdateCurrentPopulationOnUI(100);
 
   for (const int locale : {0, 1}) {
-    Localization::Current().SetLocale(locale);
+    // As a player changes it, so that the settings show it too.
+    hand.Press("Settings");
+    battle.Run(0.5f);
+    hand.Tap(FindByName("Flags")->Child(locale).GetComponent<UiRect>()->ScreenRect().Center());
+    hand.Press("CloseSettings");
+    ASSERT_EQ(Localization::Current().Locale(), locale);
     // Settles, keeps a picture and looks for faults in the whole HUD, or only within one panel.
     const auto look = [&](const std::string& state, std::string_view within = "") {
       battle.Run(0.5f);
