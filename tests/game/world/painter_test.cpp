@@ -1,11 +1,13 @@
 #include "game/battle_setup/start_gate/waiting_start_game.h"
 #include "game/battle_ui/hud/panel_text_message_to_player.h"
+#include "game/buildings/placement/building_placement.h"
 #include "game/shell/records/player_data_from_lobby.h"
 #include "game/world/camera/camera_movement.h"
 #include "game/world/nature/gridmap_nature_decoration.h"
 #include "game/world/painter/category_buttons.h"
 #include "game/world/painter/nature_painter_handle.h"
 #include "game/world/painter/paint_buttons.h"
+#include "game/world/painter/panel_building_painter_description.h"
 #include "game/world/resources/gridmap_resources.h"
 #include "game/world/walkability/grid_map_walkeability.h"
 #include "platform/ui/ui_rect.h"
@@ -63,6 +65,20 @@ TEST(MapPainter, PaintsPlacesSavesAndOpensTheRecordAgain) {
   EXPECT_EQ(ResourceAt(69, 83), NatureResourceType::None) << "with nothing chosen the brush erases";
 
   TapNumber<ButtonBuildingPainterCategory>(hand, 0);
+  const PanelBuildingPainterDescription& description = *PanelBuildingPainterDescription::Instance;
+  const Vec2 button = hand.PixelOf("BuildingType");
+  hand.Down(button);
+  rig.Run(0.4f);
+  EXPECT_TRUE(description.IsOpening() || description.IsOpen()) << "a held button describes its building";
+  hand.Up(button);
+  rig.Run(0.6f);
+  EXPECT_FALSE(description.IsOpen() || BuildingPlacement::Current->HasTemplate());
+  // Dragged off its button, the ghost follows the finger, and asks for confirmation where it is let go.
+  hand.Drag(button, hand.PixelOf({90.5f, 0, 84.5f}));
+  rig.Run(0.6f);
+  EXPECT_TRUE(BuildingPlacement::Current->HasTemplate() && hand.CanReach("ConfirmPlacement"));
+  hand.Press("CancelPlacement");
+  EXPECT_FALSE(BuildingPlacement::Current->HasTemplate());
   hand.Press("BuildingType");
   rig.Run(0.6f);
   hand.Tap(hand.PixelOf("ConfirmPlacement"));
