@@ -35,7 +35,7 @@ void UnitBehaviourBattle::EnterToBehaviourIdle(Vec3 position) {
 Sequence UnitBehaviourBattle::CouBehaviourDefend() {
   while (true) {
     if (Stance() == UnitAttackState::Defend) {
-      if (const Ids& near = RefreshListUnitBattleIdEnemyInAttackRange(); !near.empty())
+      if (const Ids& near = RefreshListUnitBattleIdEnemyInAttackRange(false); !near.empty())
         co_return SetBehaviourAttackUnits(Position(), false, near.Values());
     } else if (Ids& seen = RefreshListUnitBattleIdEnemyInVisionRange(); !seen.empty()) {
       const Vec3 enemies = UnitsUtilities::GetAverageWorldPositionOfListUnitsBattleId(seen, Position());

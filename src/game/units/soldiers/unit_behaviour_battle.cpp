@@ -36,10 +36,13 @@ UnitBehaviourBattle::Ids& UnitBehaviourBattle::RefreshListUnitBattleIdEnemyInVis
   return seen;
 }
 
-UnitBehaviourBattle::Ids& UnitBehaviourBattle::RefreshListUnitBattleIdEnemyInAttackRange(float range) {
-  UnitsUtilities::GetListUnitBattleIdInAttackRange(hashSetUnitBattleIdEnemyInAttackRange, *refUnit, layerMaskUnitsEnemy,
-                                                   range);
-  return hashSetUnitBattleIdEnemyInAttackRange;
+UnitBehaviourBattle::Ids& UnitBehaviourBattle::RefreshListUnitBattleIdEnemyInAttackRange(bool force, float range) {
+  constexpr size_t kFew = 5;
+  Ids& near = hashSetUnitBattleIdEnemyInAttackRange;
+  UnitsUtilities::CleanAllUnitsBattleIdByDistanceFar(near, Position(), RefUnitStats().AttackRange());
+  if (force || near.size() <= kFew)
+    UnitsUtilities::GetListUnitBattleIdInAttackRange(near, *refUnit, layerMaskUnitsEnemy, range);
+  return near;
 }
 
 bool UnitBehaviourBattle::ThisUnitIsInAttackRangeRelativeToPosition(Vec3 position) const {

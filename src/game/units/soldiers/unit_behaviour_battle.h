@@ -48,8 +48,8 @@ class UnitBehaviourBattle : public UnitBehaviour {
   bool IsInLocalSight() const;
   /// Walks the route back and forth. With `watches` it breaks off to fight what it sees.
   Sequence CouBehaviourPatrol(bool watches);
-  /// Asks afresh. A range of 0 stands for its attack range.
-  Ids& RefreshListUnitBattleIdEnemyInAttackRange(float range = 0);
+  /// Unless forced, asks afresh only when few are left of those that it knew. A range of 0 stands for its attack range.
+  Ids& RefreshListUnitBattleIdEnemyInAttackRange(bool force = true, float range = 0);
 
   Ref<Unit> refActualUnitEnemyTarget;
   Ref<Building> refActualBuildingEnemyTarget;

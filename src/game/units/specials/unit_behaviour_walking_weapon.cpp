@@ -34,7 +34,7 @@ void UnitBehaviourSkelbomber::ReactToAttackFrom(Vec3 place) {
 
 bool UnitBehaviourSkelbomber::TouchesEnemy() {
   const float reach = refUnit->SoUnitBattle().unitRadius + 0.5f;
-  if (!RefreshListUnitBattleIdEnemyInAttackRange(reach).empty()) return true;
+  if (!RefreshListUnitBattleIdEnemyInAttackRange(true, reach).empty()) return true;
   Ids buildings;
   UnitsUtilities::GetListBuildingBattleIdInAttackRange(buildings, *refUnit, layerMaskBuildingsEnemy, reach);
   return !buildings.empty();
