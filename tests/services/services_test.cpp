@@ -252,7 +252,7 @@ TEST_F(Matches, APlayerHoldsOneTicketAndAFullHouseWaitsForAFreeServer) {
 }
 
 TEST_F(Matches, BadTicketsAreRefusedAndLeaveTheOneThatIsHeld) {
-  SignIn("ben");
+  Search("ben", "QueueBattle2vs2");
   const MatchPlayer ben{Me().PlayerId()};
   const std::string held = Search("ana");
   const MatchPlayer ana{Me().PlayerId()};
@@ -260,11 +260,11 @@ TEST_F(Matches, BadTicketsAreRefusedAndLeaveTheOneThatIsHeld) {
       {{{ana}, "QueueOfNobody"}, 400},          {{{}, "QueueBattle1vs1"}, 400},
       {{{ana, ben}, "QueueBattle2vs2"}, 400},   {{{{ana.id, ToNode(WrapperPlayerInQueue{2})}}, "QueueBattle1vs1"}, 400},
       {{{ana, ana}, "QueueBattleCustom"}, 400}, {{{ana, {"nobody"}}, "QueueBattleCustom"}, 400},
-      {{{ben}, "QueueBattle1vs1"}, 403},
+      {{{ben}, "QueueBattle1vs1"}, 403},        {{{ana, ben}, "QueueBattleCustom"}, 400},
   };
   for (const auto& [request, status] : requests)
     EXPECT_EQ(Refused(CreateMatchTicket(request)), status) << ToJson(request);
-  EXPECT_EQ(StatusOf(0, held), MatchStatus::InProgress);
+  EXPECT_EQ(StatusOf(1, held), MatchStatus::InProgress);
   EXPECT_THAT(services.launches, testing::IsEmpty());
 }
 

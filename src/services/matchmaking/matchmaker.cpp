@@ -65,6 +65,15 @@ std::vector<RosterEntry> Matchmaker::CheckedPlayers(const std::string& playerId,
   }
   if (std::ranges::count(players, playerId, &RosterEntry::playerId) == 0)
     throw Refusal::Forbidden("a ticket must list its creator");
+  // The creator's own ticket gives way to the new one; anybody else's search stands, so nobody is on two at once.
+  for (const Ticket& ticket : tickets) {
+    if (!ticket.InProgress() || ticket.holderId == playerId) continue;
+    for (const RosterEntry& player : players) {
+      if (std::ranges::count(ticket.players, player.playerId, &RosterEntry::playerId)) {
+        throw BadTicket("a player of the ticket is already searching");
+      }
+    }
+  }
   return players;
 }
 
