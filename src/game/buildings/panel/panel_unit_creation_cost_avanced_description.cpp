@@ -11,8 +11,9 @@ namespace {
 
 void ShowFigure(UiText& text, float value, const SOUnitBattle::Technologies& improvements) {
   const float bonus = GetTechnologyValueImprovedStat(improvements);
-  text.SetText(bonus > 0 ? fmt::format("{} +<color=green>{}", value, Wrap<int16_t>(TruncateToInt(bonus)))
-                         : fmt::format("{}", value));
+  // An endless bonus has no number to show.
+  const int16_t shown = std::isfinite(bonus) ? Wrap<int16_t>(TruncateToInt(bonus)) : 0;
+  text.SetText(bonus > 0 ? fmt::format("{} +<color=green>{}", value, shown) : fmt::format("{}", value));
 }
 
 }  // namespace
