@@ -7,6 +7,8 @@
 #include "game/battle_ui/marks/draw_all_unit_selected_status.h"
 #include "game/battle_ui/marks/unit_selected_visual.h"
 #include "game/battle_ui/touch_battle.h"
+#include "game/buildings/panel/panel_unit_creation_cost_avanced_description.h"
+#include "game/units/catalogue/so_unit_create_cost.h"
 #include "game/world/resources/gridmap_resources.h"
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
@@ -181,6 +183,27 @@ TEST_F(DrawnHudTest, TheHandFadesInOnceAndThenShowsEachGestureAtOnce) {
 
   HandIndicationController::Instance->ChangeHandIndicationToWorld();
   EXPECT_EQ(Camera::All().size(), cameras);
+}
+
+TEST_F(HudTest, TheDetailedUnitPanelAddsOnlyWhatHasBeenResearched) {
+  const auto& cost = Content::Current().Load<SOUnitCreateCost>("empires/revazaroriv/units/melee_cavalry/cost");
+  const SOUnitBattle& unit = cost.prefabUnit->SoUnitBattle();
+  PanelUnitCreationCostAvancedDescription& panel = *PanelUnitCreationCostAvancedDescription::Instance;
+  const auto shown = [&](std::string_view stat) {
+    panel.SetupValuesWithTechnologies(cost);
+    return Named<UiText>(fmt::format("PanelUnitCreationCostAvancedDescription/{}", stat)).Text();
+  };
+  const std::string bareArmor = fmt::format("{}", unit.armor);
+  EXPECT_EQ(shown("Armor"), bareArmor);
+  EXPECT_EQ(shown("Speed"), fmt::format("{}", unit.speed));
+
+  Research(0, "armor_1");
+  Research(0, "speed");
+  battle.Step();
+  EXPECT_EQ(shown("Armor"), bareArmor + " +<color=green>1");
+  // Half a unit of speed is a bonus, but its whole part is 0.
+  EXPECT_EQ(shown("Speed"), fmt::format("{} +<color=green>0", unit.speed));
+  EXPECT_EQ(shown("Health"), fmt::format("{}", unit.healthPoints));
 }
 
 TEST_F(HudTest, TheHandsSpotsPointAtWhatTheirGesturesAreAbout) {
