@@ -18,6 +18,7 @@
 #include "game/units/villagers/unit_villager.h"
 #include "platform/ui/ui_text.h"
 #include "support/battle.h"
+#include "support/stage_story.h"
 
 namespace varnokast {
 namespace {
@@ -31,10 +32,7 @@ class SiegeStage : public testing::Test {
     battle.Join(0);
     battle.RunToStart();
     battle.frameSeconds = 0.1f;
-    battle.Run(2);
-    Content::Current()
-        .Load<ScriptableEventEmpty>("modes/stages/channels/seInitialStageConversationEnds")
-        .ExecuteEvent();
+    EndOpeningConversation(battle, false);
   }
 
   std::vector<Ref<Unit>> Mine(const std::string& kind) const {
