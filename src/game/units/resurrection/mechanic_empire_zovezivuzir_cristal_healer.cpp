@@ -5,8 +5,15 @@
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/registry/layer_mask_setup_for_collisions.h"
 #include "game/units/registry/units_utilities.h"
+#include "platform/render/shapes/ring_renderer.h"
+#include "platform/render/shapes/ring_renderer.h"
 
 namespace varnokast {
+
+void MechanicEmpireZovezivuzirCristalHealer::OnCreate() {
+  // Its disc shows how far it reaches.
+  if (const Ref<RingRenderer> disc = GetComponent<RingRenderer>()) disc->radius = captureHealingRange;
+}
 
 Sequence MechanicEmpireZovezivuzirCristalHealer::CouHeal() {
   co_await Until([building = GetComponent<Building>()] { return building->ConstructionBuildingFinished(); });

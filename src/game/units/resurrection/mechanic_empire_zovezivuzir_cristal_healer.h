@@ -12,6 +12,7 @@ class MechanicEmpireZovezivuzirCristalHealer : public NetworkBehaviourReconnect 
   float captureHealingRange = 0;  ///< metres
 
  private:
+  void OnCreate() override;
   void OnServerStart() override { StartSequence(CouHeal()); }
   Sequence CouHeal();
 
