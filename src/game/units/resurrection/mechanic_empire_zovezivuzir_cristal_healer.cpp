@@ -6,7 +6,6 @@
 #include "game/units/registry/layer_mask_setup_for_collisions.h"
 #include "game/units/registry/units_utilities.h"
 #include "platform/render/shapes/ring_renderer.h"
-#include "platform/render/shapes/ring_renderer.h"
 
 namespace varnokast {
 
