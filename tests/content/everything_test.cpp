@@ -37,13 +37,7 @@ TEST(ShippedContent, WiresEveryComponent) {
                "TextMeshLinkOpener",
                "VisibleOnView"});
   // What only a campaign stage has a use for. Take each off this list as the stages arrive.
-  used.insert({"CapturableZoneRequerimentCollisionWithUnitType", "CaptureZoneCaptureBuilding",
-               "CaptureZoneCaptureEventNotify", "DoDamageInSphere", "MoveObjectAlongSplineCurve",
-               "PlayAnimationTrigger", "SetBoundsWalkeability", "SetCameraPositionFromScriptableEvent",
-               "SetupTeamColorsToMeshRenderers", "SplineContainer",
-               // The stages' scripting that the shipped stages do not use yet.
-               "PlayerCountSOUnitBattleDestroyed", "PlayerLoseConditionZeroUnits", "PlayerReachQuantityUnits",
-               "PlayerSelectBuildingType"});
+  used.insert({"PlayAnimationTrigger", "SetupTeamColorsToMeshRenderers"});
   for (const TypeInfo* type : AllTypes()) {
     if (used.contains(type->name) || Content::Current().TypesMade().contains(type->name) || IsMadeByCode(type->name)) {
       used.insert(type->lineage.begin(), type->lineage.end());

@@ -107,8 +107,8 @@ TEST_F(Maps, LeaveRoomForWhatTheModesPutOnThem) {
 }
 
 TEST_F(Maps, OfTheCampaignStagesJoinTheirTownCentresAndLeaveRoomRoundThem) {
-  for (const std::string id :
-       {"world/maps/campaign/border", "world/maps/campaign/escort", "world/maps/campaign/siege"}) {
+  for (const std::string id : {"world/maps/campaign/border", "world/maps/campaign/escort", "world/maps/campaign/siege",
+                               "world/maps/campaign/valley"}) {
     const auto& map = Content::Current().Load<SONatureMapData>(id);
     const MapSurvey survey(map);
     for (const Vec2& seat : map.listPositionsTownCenters) {

@@ -1,0 +1,133 @@
+#include "game/buildings/catalogue/so_building_type.h"
+#include "game/buildings/economy/player_resources.h"
+#include "game/buildings/entity/building.h"
+#include "game/buildings/production/building_queues_handle.h"
+#include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
+#include "game/campaign/data/player_data_from_battle_campaing.h"
+#include "game/campaign/data/so_campaing_stage.h"
+#include "game/campaign/outcome/battle_winner_campaing.h"
+#include "game/shell/records/player_data_from_lobby.h"
+#include "game/units/catalogue/so_unit_create_cost.h"
+#include "game/units/catalogue/so_unit_type.h"
+#include "game/units/entity/unit.h"
+#include "game/units/registry/dictionary_units_network_syncronized.h"
+#include "game/units/villagers/unit_villager.h"
+#include "game/world/camera/camera_movement.h"
+#include "support/battle.h"
+#include "support/pictures.h"
+
+namespace varnokast {
+namespace {
+
+/// The valley on its lowest tier, beside the legion.
+class ValleyStage : public testing::Test {
+ protected:
+  ValleyStage() {
+    PlayerDataFromLobby::Instance->soCampaingStageSelected->arrayDifficultTiersConfiguration = {
+        {.unitsCreationMultiplier = 0.75f, .timerCountDownMultiplier = 1.3f}};
+    battle.Join(0);
+    battle.RunToStart();
+    battle.frameSeconds = 0.1f;
+    battle.Run(2);
+    Content::Current()
+        .Load<ScriptableEventEmpty>("modes/stages/channels/seInitialStageConversationEnds")
+        .ExecuteEvent();
+  }
+
+  std::vector<Ref<Unit>> Army() const {
+    std::vector<Ref<Unit>> army;
+    const uint8_t villager = Content::Current().Load<SOUnitType>("units/types/villager").id;
+    for (const Ref<Unit>& unit :
+         DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(battle.Login(0))) {
+      if (unit->SoUnitTypeId() != villager) army.push_back(unit);
+    }
+    return army;
+  }
+
+  static std::vector<Ref<Building>> Of(const std::string& login, const std::string& kind) {
+    std::vector<Ref<Building>> found;
+    const uint8_t type = Content::Current().Load<SOBuildingType>("buildings/types/" + kind).id;
+    for (const Ref<Building>& building :
+         DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(login)) {
+      if (building->SoBuildingTypeId() == type) found.push_back(building);
+    }
+    return found;
+  }
+
+  /// Trains what the stocks pay for, then sends the army there, fighting on the way.
+  void March(Vec3 place, float seconds) {
+    const auto& swordsman = Content::Current().Load<SOUnitCreateCost>("empires/revazaroriv/units/swordsman/cost");
+    const PlayerResources& stocks = *battle.Player(0).RefPlayerResources;
+    for (float waited = 0; waited < seconds && !Decided(); waited += 4) {
+      if (stocks.FoodQuantity() >= 55 && stocks.GoldQuantity() >= 20)
+        Of(battle.Login(0), "barracks").at(0)->RefBuildingQueuesHandle()->RpcAddUnitCreateCostToQueue(swordsman.Id);
+      for (const Ref<Unit>& unit : Army()) unit->RpcSetPositionToMoveAttacking(XZ(place));
+      battle.Run(4);
+    }
+  }
+
+  void Look(Vec3 place, const std::string& name) {
+    if (!std::getenv("VARNOKAST_SCREENSHOTS")) return;
+    CameraMovement::Instance->SetCameraPositionInmediatly(place);
+    battle.Run(0.5f);
+    Screenshot(battle, name);
+  }
+
+  static bool Decided() { return !BattleWinnerCampaing::Instance->CanNotifyBattleWinnerState(); }
+
+  TestBattle battle{{.empires = {0, 0, 1},
+                     .teams = {0, 0, 1},
+                     .map = "world/maps/campaign/valley",
+                     .stageScene = "StageRevazarorivValley",
+                     .graphics = std::getenv("VARNOKAST_SCREENSHOTS") != nullptr,
+                     .start = false}};
+};
+
+TEST_F(ValleyStage, IsWonByTakingTheShrinesAndThenTheDeadsTown) {
+  ASSERT_THAT(Of(battle.Login(2), "town_center"), testing::SizeIs(1));
+  const std::vector<Ref<Unit>> villagers = [&] {
+    std::vector<Ref<Unit>> found;
+    for (const Ref<Unit>& unit :
+         DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(battle.Login(0))) {
+      if (unit.As<UnitVillager>()) found.push_back(unit);
+    }
+    return found;
+  }();
+  for (size_t index = 0; index < villagers.size(); ++index) {
+    villagers[index].As<UnitVillager>()->RpcSetPositionToMoveToResource(index < 2 ? Vec2(52, 18) : Vec2(24, 52));
+  }
+  Look({60, 0, 60}, "valley_start");
+  for (const Vec3 shrine : {Vec3(40, 0, 92), Vec3(80, 0, 80), Vec3(120, 0, 92)}) March(shrine, 60);
+  ASSERT_THAT(Of(battle.Login(0), "temple"), testing::SizeIs(3)) << "the three shrines are the player's temples";
+  Look({80, 0, 100}, "valley_shrines_held");
+  const Ref<Building> deadTown = Of(battle.Login(2), "town_center").at(0);
+  March({80, 0, 124}, 60);
+  for (int second = 0; !Decided() && deadTown && second < 600; second += 4) {
+    for (const Ref<Unit>& unit : Army()) {
+      unit->RpcSetPositionToAttackBuildings(XZ(deadTown->Position()), {deadTown->BuildingBattleId()});
+    }
+    March(deadTown->Position(), 4);
+  }
+  EXPECT_FALSE(deadTown);
+  ASSERT_TRUE(Decided());
+  battle.Run(1);
+  EXPECT_TRUE(PlayerDataFromBattleCampaing::Instance->playerWinnerStage);
+  EXPECT_TRUE(PanelBattleWinnerCampaing::Instance->IsOpen());
+}
+
+TEST_F(ValleyStage, IsLostWithTheLastUnit) {
+  battle.Run(3);
+  EXPECT_FALSE(Decided());
+  // The blows that the dead would strike.
+  for (const Ref<Unit>& unit :
+       DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(battle.Login(0))) {
+    unit->ForceRemoveHealthPoints(INT16_MAX);
+  }
+  battle.RunUntil(Decided, 10);
+  battle.Run(1);
+  EXPECT_FALSE(PlayerDataFromBattleCampaing::Instance->playerWinnerStage);
+  EXPECT_EQ(PanelBattleLoserCampaing::Instance->DefeatRason(), "Haz perdido todas tus unidades");
+}
+
+}  // namespace
+}  // namespace varnokast
