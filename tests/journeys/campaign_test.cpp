@@ -2,10 +2,8 @@
 
 #include "game/battle_setup/start_gate/waiting_start_game.h"
 #include "game/campaign/data/dictionary_so_campaing.h"
-#include "game/campaign/data/player_data_from_battle_campaing.h"
 #include "game/campaign/map/stage_point_scroll_map.h"
 #include "game/shell/records/player_data_from_lobby.h"
-#include "game/shell/scenes_loader.h"
 #include "platform/online/client/authentication.h"
 #include "platform/scene/preferences.h"
 #include "support/hand.h"
@@ -36,47 +34,66 @@ void TapStage(Rig& rig, const std::string& point) {
   rig.Run(0.5f);
 }
 
-/// What the stage's outcome does once a player has won or lost it.
-void EndStage(Rig& rig, bool won) {
-  const SOCampaingStage& stage = *PlayerDataFromLobby::Instance->soCampaingStageSelected;
-  const RewardsTierConfiguration& reward =
-      PlayerDataFromLobby::Instance->GetRewardsTierConfigurationFromCampaingStageSelected();
-  PlayerDataFromBattleCampaing& result = *PlayerDataFromBattleCampaing::Instance;
-  result.ComeFromCampaingBattle(true);
-  result.PlayerWinnerStage(won);
-  result.ExperienceGainedInBattle(won ? reward.xp : reward.xp * 3 / 10);
-  const bool paid =
-      stage.arrayDifficultTiersConfiguration.at(PlayerDataFromLobby::Instance->indexTierDifficultSelected).doneByPlayer;
-  result.SoftCurrencyGainedInBattle(won && !paid ? reward.softCurrencyQuantity : 0);
-  ScenesLoader::Instance->LoadSceneLobby();
+/// Starts the stage selected on the map at a tier, by touch, and waits until its opening conversation is over.
+void PlayTier(Rig& rig, const std::string& tier) {
+  Hand(rig).Press(tier);
+  rig.RunUntil(WaitingStartGame::BattleHasStarted, 60);
+  rig.Run(2);
+  Content::Current().Load<ScriptableEventEmpty>("modes/stages/channels/seInitialStageConversationEnds").ExecuteEvent();
+  rig.Run(1);
+}
+
+/// Leaves the stage's end panel by touch and waits for the rewards at home.
+void LeaveForHome(Rig& rig, const std::string& leave) {
+  Hand(rig).Press(leave);
   rig.RunUntil([] {
     return Scenes().Find("LobbyScene") && FindByName("PanelRewardsFromBattle") &&
            FindByName("PanelRewardsFromBattle")->IsActive();
   });
+  rig.Run(1);
 }
 
-TEST(Journey, TheFirstStageIsEnteredFromHomeAndItsProgressOutlivesARestartAndAWipedCache) {
+TEST(Journey, TheFirstStageIsEnteredFromHomeLostAndWonAndItsProgressOutlivesARestartAndAWipedCache) {
   Rig rig;
   TestServices& services = rig.Shared<TestServices>();
   Runtime& firstRun = LaunchGame(rig, "ana");
   WaitForHome(rig);
   OpenFirstCampaignMap(rig);
+  // Campaigns are assets, which outlast the home scene.
+  const SOCampaing& legion = FirstCampaign();
   EXPECT_FALSE(FindByName("Stage2")->GetComponent<StagePointScrollMap>()->Stage()->HaveAllRequeriments());
 
   TapStage(rig, "Stage1");
-  EXPECT_EQ(Hand(rig).TextOf("MissionName"), FirstCampaign().arraySoCampaingStages[0]->StageName());
-  Hand(rig).Press("Tier1");
-  rig.RunUntil(WaitingStartGame::BattleHasStarted, 60);
+  EXPECT_EQ(Hand(rig).TextOf("MissionName"), legion.arraySoCampaingStages[0]->StageName());
+  EXPECT_EQ(FindByName("Objectives")->Children().size(),
+            1 + legion.arraySoCampaingStages[0]->arraySoObjectivesCampaingStage.size());
+  PlayTier(rig, "Tier1");
   EXPECT_EQ(PlayerDataFromLobby::Instance->battleModeSelected, BattleMode::BattleCampaign);
-  EXPECT_EQ(PlayerDataFromLobby::Instance->indexTierDifficultSelected, 1);
+  EXPECT_TRUE(Scenes().Find(legion.arraySoCampaingStages[0]->sceneNameCampaingStage));
 
-  EndStage(rig, true);
+  // Lost by surrendering.
+  Hand(rig).Press("Surrender");
+  Hand(rig).Press("PanelConfirmation/Accept");
+  LeaveForHome(rig, "PanelBattleLoserCampaing/Leave");
   const std::string player = Authentication::Current().PlayerId();
-  const Reward paid = services->configuration.campaigns.at(0).stages.at(0).tiers.at(1);
-  rig.RunUntil([&] { return services->balances.Of(player, kSoftCurrencyId) == paid.softCurrency; });
   EXPECT_TRUE(FindByName("PanelScrollMapView")->IsActive());
-  EXPECT_TRUE(FirstCampaign().arraySoCampaingStages[0]->arrayDifficultTiersConfiguration[1].doneByPlayer);
-  EXPECT_TRUE(FirstCampaign().arraySoCampaingStages[1]->HaveAllRequeriments());
+  EXPECT_FALSE(legion.arraySoCampaingStages[0]->PlayerHaveAnyDifficultTierCompleted());
+  EXPECT_EQ(Hand(rig).TextOf("Earned/Coins/Amount"), "0");
+  Hand(rig).Press("Claim");
+  rig.Run(4);
+  EXPECT_EQ(services->balances.Of(player, kSoftCurrencyId), 0);
+
+  // Won: the map is open again, centred on the stage just played.
+  rig.Run(2.5f);
+  TapStage(rig, "Stage1");
+  PlayTier(rig, "Tier1");
+  Content::Current().Load<ScriptableEventEmpty>("modes/stages/channels/sePlayerWinCampaingLevel").ExecuteEvent();
+  const Reward paid = services->configuration.campaigns.at(0).stages.at(0).tiers.at(1);
+  LeaveForHome(rig, "PanelBattleWinnerCampaing/Leave");
+  EXPECT_EQ(Hand(rig).TextOf("Earned/Coins/Amount"), std::to_string(paid.softCurrency));
+  rig.RunUntil([&] { return services->balances.Of(player, kSoftCurrencyId) == paid.softCurrency; });
+  EXPECT_TRUE(legion.arraySoCampaingStages[0]->arrayDifficultTiersConfiguration[1].doneByPlayer);
+  EXPECT_TRUE(legion.arraySoCampaingStages[1]->HaveAllRequeriments());
   Hand(rig).Press("Claim");
   rig.Run(4);
   rig.Stop(firstRun);
