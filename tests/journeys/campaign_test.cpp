@@ -34,13 +34,12 @@ void TapStage(Rig& rig, const std::string& point) {
   rig.Run(0.5f);
 }
 
-/// Starts the stage selected on the map at a tier, by touch, and waits until its opening conversation is over.
+/// Starts the stage selected on the map at a tier and skips its opening conversation, by touch.
 void PlayTier(Rig& rig, const std::string& tier) {
   Hand(rig).Press(tier);
   rig.RunUntil(WaitingStartGame::BattleHasStarted, 60);
+  Hand(rig).Press("Skip");
   rig.Run(2);
-  Content::Current().Load<ScriptableEventEmpty>("modes/stages/channels/seInitialStageConversationEnds").ExecuteEvent();
-  rig.Run(1);
 }
 
 /// Leaves the stage's end panel by touch and waits for the rewards at home.
@@ -72,7 +71,7 @@ TEST(Journey, TheFirstStageIsEnteredFromHomeLostAndWonAndItsProgressOutlivesARes
   EXPECT_TRUE(Scenes().Find(legion.arraySoCampaingStages[0]->sceneNameCampaingStage));
 
   // Lost by surrendering.
-  Hand(rig).Press("Surrender");
+  Hand(rig).Press("PlayerSide/Surrender");
   Hand(rig).Press("PanelConfirmation/Accept");
   LeaveForHome(rig, "PanelBattleLoserCampaing/Leave");
   const std::string player = Authentication::Current().PlayerId();
