@@ -50,7 +50,7 @@ class UnitSoundsHeard : public testing::Test {
 };
 
 // A fall is left out: the effects of a death are loud enough here without the soldier's own cry.
-TEST_F(UnitSoundsHeard, ASoldierIsHeardComingOutWhenOrderedAndWhenHurt) {
+TEST_F(UnitSoundsHeard, ASoldierIsHeardComingOutWhenSelectedOrderedAndHurt) {
   // His voice peaks near 0.1 here, and what else the battle plays meanwhile stays below 0.05.
   constexpr float kVoice = 0.06f;
   const auto expectHeard = [&](const char* what, const std::function<void()>& cause) {
@@ -65,6 +65,10 @@ TEST_F(UnitSoundsHeard, ASoldierIsHeardComingOutWhenOrderedAndWhenHurt) {
   expectHeard("coming out", [&] {
     battle.Server();
     soldier = SpawnUnit("swordsman", 0, kMiddle);
+  });
+  expectHeard("selected", [&] {
+    battle.Phone(0);
+    CopyOf(soldier)->Select();
   });
   expectHeard("ordered", [&] {
     battle.Phone(0);
