@@ -15,6 +15,7 @@
 #include "game/world/camera/camera_movement.h"
 #include "support/battle.h"
 #include "support/pictures.h"
+#include "support/stage_story.h"
 
 namespace varnokast {
 namespace {
@@ -28,10 +29,7 @@ class ValleyStage : public testing::Test {
     battle.Join(0);
     battle.RunToStart();
     battle.frameSeconds = 0.1f;
-    battle.Run(2);
-    Content::Current()
-        .Load<ScriptableEventEmpty>("modes/stages/channels/seInitialStageConversationEnds")
-        .ExecuteEvent();
+    EndOpeningConversation(battle, true);
   }
 
   std::vector<Ref<Unit>> Army() const {
