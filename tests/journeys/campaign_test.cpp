@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "game/battle_setup/start_gate/waiting_start_game.h"
 #include "game/campaign/data/dictionary_so_campaing.h"
@@ -20,6 +20,11 @@ void OpenFirstCampaignMap(Rig& rig) {
   Hand hand(rig);
   hand.Press("Play");
   hand.Press("Campaign");
+  rig.Run(0.5f);
+  FindByName("CampaignCards")->Child(2).name = "ComingCampaign";
+  hand.Press("ComingCampaign/OpenScrollMap");
+  EXPECT_THAT(hand.TextOf("PanelInformation/Message"), testing::StartsWith("Esta campaña no esta disponible aun"));
+  hand.Press("PanelInformation/Accept");
   FindByName("CampaignCards")->Child(0).name = "FirstCampaign";
   hand.Press("FirstCampaign/OpenScrollMap");
   rig.RunUntil([] { return FindByName("Stage1") && FindByName("Nature") && FindByName("Nature")->IsActive(); });
@@ -64,6 +69,10 @@ TEST(Journey, TheFirstStageIsEnteredFromHomeLostAndWonAndItsProgressOutlivesARes
 
   TapStage(rig, "Stage1");
   EXPECT_EQ(Hand(rig).TextOf("MissionName"), legion.arraySoCampaingStages[0]->StageName());
+  Hand(rig).Press("Tier2");
+  EXPECT_EQ(Hand(rig).TextOf("PanelInformation/Message"),
+            "Primero debes terminar la mision con el tier " + LocalizedText("campaign.tier_1").Get());
+  Hand(rig).Press("PanelInformation/Accept");
   EXPECT_EQ(FindByName("Objectives")->Children().size(),
             1 + legion.arraySoCampaingStages[0]->arraySoObjectivesCampaingStage.size());
   PlayTier(rig, "Tier1");

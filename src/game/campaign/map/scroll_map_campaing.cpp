@@ -74,12 +74,14 @@ void ScrollMapCampaing::CloseAndDestroyScrollMap() {
   StartSequence(CouCloseAndDestroyScrollMap());
 }
 
-Sequence ScrollMapCampaing::CouShrink(SceneObject& piece) { return PunchThenVanish(piece); }
+Sequence ScrollMapCampaing::CouKillNature(SceneObject& piece) { return PunchThenVanish(piece); }
+
+Sequence ScrollMapCampaing::CouPointStage(SceneObject& point) { return PunchThenVanish(point); }
 
 Sequence ScrollMapCampaing::CouCloseAndDestroyScrollMap() {
   if (CameraMovementMainScreen* rig = RefCameraMovementMainScreenScrollMap()) rig->ResetZoomToMax();
-  for (SceneObject* piece : transformNature->Children()) StartSequence(CouShrink(*piece));
-  for (SceneObject* point : transformPointsMissions->Children()) StartSequence(CouShrink(*point));
+  for (SceneObject* piece : transformNature->Children()) StartSequence(CouKillNature(*piece));
+  for (SceneObject* point : transformPointsMissions->Children()) StartSequence(CouPointStage(*point));
   canDrawWay = false;
   if (refAnimator) refAnimator->SetTrigger(Close);
   svActualCameraPositionTarget->SetValue({});

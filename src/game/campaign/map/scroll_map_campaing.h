@@ -32,7 +32,9 @@ class ScrollMapCampaing : public Component {
   Sequence CouOpenScrollMap();
   Sequence CouGrowNature(SceneObject& piece);
   Sequence CouCloseAndDestroyScrollMap();
-  Sequence CouShrink(SceneObject& piece);
+  /// A scenery piece, and a stage point, on their way out.
+  Sequence CouKillNature(SceneObject& piece);
+  Sequence CouPointStage(SceneObject& point);
   void DrawWays();
 
   Ref<SceneObject> transformPointsMissions;  ///< child i stands for stage i
