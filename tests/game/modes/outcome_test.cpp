@@ -1,8 +1,16 @@
 #include "game/battle_setup/players/dictionary_connection_players.h"
+#include "game/battle_ui/selection/units_selection.h"
+#include "game/campaign/data/player_data_from_battle_campaing.h"
+#include "game/modes/outcome/battle_data_cloud_players_winners_losers.h"
+#include "game/modes/outcome/button_surrender.h"
 #include "game/modes/outcome/end_panels.h"
 #include "game/shell/records/player_data_from_battle_pvp.h"
+#include "game/units/entity/unit.h"
+#include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "platform/net/network_client.h"
+#include "platform/net/network_server.h"
 #include "support/battle.h"
+#include "support/expect_log.h"
 #include "support/hand.h"
 #include "support/pictures.h"
 #include "support/simulated_network.h"
@@ -44,11 +52,26 @@ void RunUntilServerIsGone(TestBattle& battle, float seconds = 10) {
   battle.Run(1);
 }
 
+std::vector<uint16_t> UnitIdsOf(const std::string& login) {
+  std::vector<uint16_t> ids;
+  for (const Ref<Unit>& unit : DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(login)) {
+    ids.push_back(unit->UnitBattleId());
+  }
+  return ids;
+}
+
 int ResultsSent(TestBattle& battle) { return battle.Shared<TestServices>().CallsTo("ProcessBattleResults"); }
 
 TEST(BattleOutcome, ASurrenderEndsADuelAndBothGetTheirResult) {
   TestBattle battle({.mode = BattleMode::Battle1vs1, .graphics = true});
+  battle.Phone(0);
+  battle.RunUntil([&] { return !UnitIdsOf(battle.Login(0)).empty(); });
+  UnitsSelection::Instance->AddListSelectableUnitsAnyBehaviourType(UnitIdsOf(battle.Login(0)));
+  ASSERT_TRUE(UnitsSelection::Instance->ThereIsAnyUnitSelected());
   Surrender(battle, 1);
+  battle.Phone(0);
+  battle.RunUntil([] { return BattleDataCloudPlayersWinnersLosers::Instance->PlayerAlreadyFinishBattle(); });
+  EXPECT_FALSE(UnitsSelection::Instance->ThereIsAnyUnitSelected()) << "the winner's selection is let go";
   RunUntilServerIsGone(battle);
 
   EXPECT_THAT(EndPanels(battle), ElementsAre("W", "L"));
@@ -132,6 +155,17 @@ TEST(BattleOutcome, APhoneThatHostsShowsOneDefeatAndGoesOnRunning) {
   EXPECT_THAT(EndPanels(battle), ElementsAre("L"));
   EXPECT_FALSE(battle.Phone().ExitCode());
   EXPECT_FALSE(PlayerDataFromBattlePvp::Instance->comeFromPvpBattle);
+}
+
+TEST(BattleOutcome, LeavingTheMainTutorialLosesNothingAndGoesHome) {
+  TestBattle battle;
+  ButtonSurrender::Instance->sceneNameOfMainTutorial = "BattleModeCampaign";
+  Surrender(battle, 0);
+  EXPECT_TRUE(PlayerDataFromBattleCampaing::Instance->comeFromCampaingBattle);
+  EXPECT_FALSE(NetworkServer::Current().IsStarted());
+  EXPECT_FALSE(PanelBattleLoserOnline::Instance->IsOpen());
+  const AllowLog mapless("has no map");
+  battle.RunUntil([] { return static_cast<bool>(Scenes().Find("LobbyScene")); }, 10);
 }
 
 }  // namespace
