@@ -7,7 +7,9 @@
 #include "game/units/catalogue/so_unit_type.h"
 #include "game/units/entity/health_points_component.h"
 #include "game/units/entity/unit.h"
+#include "game/world/camera/camera_movement.h"
 #include "support/battle.h"
+#include "support/pictures.h"
 
 namespace varnokast {
 namespace {
@@ -70,7 +72,7 @@ TEST(Zones, AnAbandonedBuildingBecomesThePlayersOwn) {
 }
 
 TEST(Zones, PassFromOneHolderToTheNextAndFreezeWhileAlliesContestThem) {
-  TestBattle battle({.mode = BattleMode::Battle2vs2});
+  TestBattle battle({.mode = BattleMode::Battle2vs2, .graphics = true});
   battle.Run(1);
   battle.Phone(3);
   const std::vector<std::string> seen = TechnologiesOfTheZones();
@@ -96,7 +98,12 @@ TEST(Zones, PassFromOneHolderToTheNextAndFreezeWhileAlliesContestThem) {
   EXPECT_EQ(zone.ActualCaptureTime(), 30);
 
   first.Despawn();
-  battle.Run(29.5f);
+  battle.Run(10);
+  battle.Phone(0);
+  CameraMovement::Instance->SetCameraPositionInmediatly(center.Position());
+  Screenshot(battle, "zone");
+  battle.Server();
+  battle.Run(19.5f);
   EXPECT_TRUE(holds(0));
   battle.Run(1);
   EXPECT_FALSE(holds(0));

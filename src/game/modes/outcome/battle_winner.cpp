@@ -19,7 +19,7 @@ void BattleWinner::AddPlayerIdLoseBattle(const std::string& playerIdLose) {
   if (thereIsWinner || !hashSetPlayerIdLoseBattle.insert(playerIdLose)) return;
   DictionaryConnectionPlayers& players = *DictionaryConnectionPlayers::Instance;
   const PlayerObjects& loser = *players.DictionaryPlayerIdLoginPlayerObjects().at(playerIdLose);
-  DestroyerAllPlayerUnitBuilding::Instance->DestroyAllPlayerId(playerIdLose);
+  DestroyerAllPlayerUnitBuilding::DestroyAllPlayerIdIfAny(playerIdLose);
   if (loser.RefPlayerSendCommandsToServerManager)
     loser.RefPlayerSendCommandsToServerManager->SetCanSendDataStatus(false);
   if (!GameIsOnline::Instance->isOnline) return;

@@ -11,7 +11,10 @@ class DestroyerAllPlayerUnitBuilding : public Component {
  public:
   static inline Published<DestroyerAllPlayerUnitBuilding> Instance;
 
-  /// For the server.
+  /// For the server. Does nothing once the battle's scene is going.
+  static void DestroyAllPlayerIdIfAny(const std::string& playerIdLogin) {
+    if (Instance) Instance->DestroyAllPlayerId(playerIdLogin);
+  }
   void DestroyAllPlayerId(const std::string& playerIdLogin);
 
  private:
