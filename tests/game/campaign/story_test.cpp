@@ -382,6 +382,11 @@ TEST(StoryPictures, AConversationAndTheObjectivesFitTheScreenInBothLanguages) {
     Screenshot(stage.battle, locale == 0 ? "objectives_es" : "objectives_en");
     EXPECT_THAT(FaultsBesidesTheLetterbox(), testing::IsEmpty());
   }
+  // The first is done: widened, and ticked.
+  stage.done[0]->ExecuteEvent();
+  stage.battle.Run(0.35f);
+  Screenshot(stage.battle, "objectives_done");
+  EXPECT_THAT(FaultsBesidesTheLetterbox(), testing::IsEmpty());
 }
 
 /// A shipped story, and what its stage's scripting raises, in order.
