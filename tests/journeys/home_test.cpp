@@ -86,6 +86,25 @@ TEST(Home, AStoredEmpireThatDoesNotExistGivesWayToTheFirstAndRepairForgetsIt) {
   WaitForHome(rig);
 }
 
+TEST(Home, AStoredLanguageOrOptionOutOfRangeCountsAsUnset) {
+  Rig rig;
+  Runtime* phone = &LaunchGame(rig);
+  const int startLocale = Localization::Current().Locale();
+  for (const auto& [stored, locale] : {std::pair(1, 1), {7, startLocale}, {-5, startLocale}, {-1, startLocale}}) {
+    Prefs().SetInt("IndexLocalizationSelected", stored);
+    Prefs().SetInt("SelectVillagerMoreNearToBuild", 2);
+    Prefs().SetInt("DoubleTouchToAttackEnabled", 1);
+    rig.Stop(*phone);
+    phone = &LaunchGame(rig);
+    WaitForHome(rig);
+    EXPECT_EQ(Localization::Current().Locale(), locale) << stored;
+    EXPECT_EQ(GameSettings::Instance->IndexLocalizationSelected(), locale) << stored;
+    EXPECT_FALSE(GameSettings::Instance->SelectVillagerMoreNearToBuild());
+    EXPECT_TRUE(GameSettings::Instance->DoubleTouchToAttackEnabled());
+    EXPECT_TRUE(GameSettings::Instance->DeselectVillagersWhenSendToWork());
+  }
+}
+
 TEST(Home, ADragPansTheSceneryWithinBoundsUnlessItStartsOnAButton) {
   Rig rig;
   LaunchGame(rig);
