@@ -135,12 +135,17 @@ TEST_F(Account, OnlyWhatTheServicesAcceptedLeavesTheQueue) {
   WaitForHome(rig);
   int successes = 0;
   const auto send = [&] { Saves().SavePlayerCloudDataInCloudCode([&] { ++successes; }); };
-  AnswerInstead("SavePlayerCloudData", {200, R"({"success": false})"});
   Saves().SaveEmpireUnitCaptain(0, 2, 1);
-  send();
-  rig.Run(1);
-  EXPECT_EQ(successes, 0);
-  EXPECT_FALSE(IsBusy());
+  const ExpectLog refused("DataPendingToSave Error the services answer 4");
+  for (int calls = 0;
+       const HttpResponse& refusal : {HttpResponse{200, R"({"success": false})"}, {400, ""}, {413, ""}}) {
+    AnswerInstead("SavePlayerCloudData", refusal);
+    send();
+    rig.Run(4);
+    EXPECT_EQ(services.CallsTo("SavePlayerCloudData"), ++calls) << refusal.status;
+    EXPECT_EQ(successes, 0);
+    EXPECT_FALSE(IsBusy()) << refusal.status;
+  }
 
   services.intercept = nullptr;
   send();
