@@ -1,3 +1,4 @@
+#include "game/account/cloud/player_cloud_data_manager.h"
 #include "game/shell/game_settings.h"
 #include "game/shell/home/camera_movement_main_screen.h"
 #include "platform/localization/localization.h"
@@ -103,6 +104,21 @@ TEST(Home, AStoredLanguageOrOptionOutOfRangeCountsAsUnset) {
     EXPECT_TRUE(GameSettings::Instance->DoubleTouchToAttackEnabled());
     EXPECT_TRUE(GameSettings::Instance->DeselectVillagersWhenSendToWork());
   }
+}
+
+TEST(Home, AnEmpireMissingFromTheRecordShowsNoFigure) {
+  Rig rig;
+  LaunchGame(rig);
+  WaitForHome(rig);
+  PlayerCloudDataManager::Instance->Record()->wrapperPlayerCosmetics.listWrapperEmpireCosmetics.resize(1);
+  Hand hand(rig);
+  hand.Press("OpenEmpires");
+  FindByName("Cards")->Child(1).name = "Second";
+  hand.Press("Second/ChooseEmpire");
+  rig.RunUntil([] { return FindByName("Sceneries")->Child(2).IsActive(); });
+  rig.Run(1);
+  EXPECT_THAT(FindByName("Sceneries")->Child(2).Find("Captain")->Children(), IsEmpty());
+  EXPECT_EQ(FindByName("Sceneries")->Child(1).Find("Captain")->Children().size(), 1u);
 }
 
 TEST(Home, ADragPansTheSceneryWithinBoundsUnlessItStartsOnAButton) {
