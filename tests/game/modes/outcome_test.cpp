@@ -101,8 +101,12 @@ TEST(BattleOutcome, ABeatenPlayerWaitsForHisTeamAndLosesEvenIfItWins) {
 }
 
 TEST(BattleOutcome, AnEarlyLoserMayWatchOnAndGetsHisResultAtTheEnd) {
-  TestBattle battle({.mode = BattleMode::BattlePvpAll});
+  TestBattle battle({.mode = BattleMode::BattlePvpAll, .graphics = true});
   Surrender(battle, 0);
+  battle.RunUntil([] { return PanelBattleLoserOnline::Instance->IsOpen(); });
+  battle.Run(0.5f);
+  EXPECT_THAT(LayoutFaults(), testing::IsEmpty());
+  Screenshot(battle, "early_defeat");
   Hand(battle).Press("PanelBattleLoserOnline/Spectate");
   battle.Run(1);
   EXPECT_TRUE(NetworkClient::Current().IsStarted());
@@ -117,7 +121,7 @@ TEST(BattleOutcome, AnEarlyLoserMayWatchOnAndGetsHisResultAtTheEnd) {
 }
 
 TEST(BattleOutcome, APlayerWhoFallsSilentLosesAndACustomBattleReportsNothing) {
-  TestBattle battle({.mode = BattleMode::BattleCustom});
+  TestBattle battle({.mode = BattleMode::BattleCustom, .graphics = true});
   battle.Enter(battle.AddSpectator());
   battle.frameSeconds = 0.1f;
   SimulatedNetwork::Line& line = battle.Shared<SimulatedNetwork>().LineAt(0);
@@ -125,6 +129,8 @@ TEST(BattleOutcome, APlayerWhoFallsSilentLosesAndACustomBattleReportsNothing) {
   RunUntilServerIsGone(battle, 25);
 
   EXPECT_THAT(EndPanels(battle), ElementsAre("D", "W", "O"));
+  battle.Phone(0);
+  Screenshot(battle, "disconnected");
   EXPECT_EQ(RewardsOf(battle, 1).xpGainedInBattle, 0);
   EXPECT_EQ(ResultsSent(battle), 0);
 }

@@ -3,6 +3,7 @@
 #include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
 #include "game/modes/outcome/battle_winner.h"
 #include "game/modes/outcome/end_panels.h"
+#include "game/modes/royale/cochambre_view.h"
 #include "game/modes/royale/setup_all_players_in_world_for_play_mode_battle_royal.h"
 #include "game/units/entity/health_points_component.h"
 #include "game/units/entity/unit.h"
@@ -111,6 +112,8 @@ TEST(Royale, TheBlightClosesInUntilOneArmyIsLeft) {
   battle.Phone(0);
   EXPECT_EQ(FindByType<SetUp>()->PositionCochambre(), center);
   Screenshot(battle, "royale");
+  battle.Run(4.5f);
+  EXPECT_EQ(FindByType<CochambreView>()->NextSafeZoneRadius(), 40) << "the last ring announces no smaller circle";
 
   battle.RunUntil([&] { return battle.Server().ExitCode() == 0; }, 60);
   for (size_t seat = 0; seat < 4; ++seat) {

@@ -20,6 +20,8 @@ class CochambreView : public Component {
   /// The wait for the next shrink, with its warning sounds.
   void ShowCountDown(float secondsLeft);
   void ShowShrink(float progress, float secondsLeft);
+  /// Of the ring that marks the next safe circle, once it has been shown.
+  std::optional<float> NextSafeZoneRadius() const { return ring ? std::optional(ring->radius) : std::nullopt; }
 
  private:
   struct Circle {
