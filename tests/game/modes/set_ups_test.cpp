@@ -68,8 +68,12 @@ TEST(BeatenPlayer, SeesHisBuildingsFallAndHisUnitsFlee) {
   battle.Server();
   battle.RunUntil([&] { return !UnitsOf(battle.Login(1)).empty(); });
   battle.Quit(1);
+  battle.RunUntil([&] { return BattleWinner::Instance->HasLost(battle.Login(1)); });
+  // Its own fall is skipped, and its loss is not counted twice.
+  BuildingsOf(battle.Login(1))[0]->RemoveHealthPoints(INT16_MAX);
   battle.Run(2.5f);
   EXPECT_TRUE(BuildingsOf(battle.Login(1)).empty());
+  EXPECT_FALSE(BattleWinner::Instance->ThereIsWinner());
   for (const Ref<Unit>& unit : UnitsOf(battle.Login(1))) EXPECT_EQ(BehaviourOf(unit), UnitBehaviours::RunToDeath);
   EXPECT_EQ(BuildingsOf(battle.Login(0)).size(), 1);
 }
