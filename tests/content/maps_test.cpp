@@ -108,7 +108,7 @@ TEST_F(Maps, LeaveRoomForWhatTheModesPutOnThem) {
 
 TEST_F(Maps, OfTheCampaignStagesJoinTheirTownCentresAndLeaveRoomRoundThem) {
   for (const std::string id : {"world/maps/campaign/border", "world/maps/campaign/escort", "world/maps/campaign/siege",
-                               "world/maps/campaign/valley"}) {
+                               "world/maps/campaign/valley", "world/maps/campaign/colossus"}) {
     const auto& map = Content::Current().Load<SONatureMapData>(id);
     const MapSurvey survey(map);
     for (const Vec2& seat : map.listPositionsTownCenters) {

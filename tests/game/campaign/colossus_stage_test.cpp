@@ -1,0 +1,78 @@
+#include "game/buildings/catalogue/so_building_type.h"
+#include "game/buildings/entity/building.h"
+#include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
+#include "game/campaign/data/player_data_from_battle_campaing.h"
+#include "game/campaign/data/so_campaing_stage.h"
+#include "game/campaign/outcome/battle_winner_campaing.h"
+#include "game/shell/records/player_data_from_lobby.h"
+#include "game/units/catalogue/so_unit_type.h"
+#include "game/units/entity/unit.h"
+#include "game/units/registry/dictionary_units_network_syncronized.h"
+#include "game/units/villagers/unit_villager.h"
+#include "support/battle.h"
+
+namespace varnokast {
+namespace {
+
+/// The Colossus on its lowest tier, played with the Zovezivuzir.
+class ColossusStage : public testing::Test {
+ protected:
+  ColossusStage() {
+    PlayerDataFromLobby::Instance->soCampaingStageSelected->arrayDifficultTiersConfiguration = {
+        {.unitsCreationMultiplier = 0.75f, .timerCountDownMultiplier = 1.3f}};
+    battle.Join(0);
+    battle.RunToStart();
+    battle.frameSeconds = 0.1f;
+    battle.Run(2);
+    Content::Current()
+        .Load<ScriptableEventEmpty>("modes/stages/channels/seInitialStageConversationEnds")
+        .ExecuteEvent();
+  }
+
+  std::vector<Ref<Unit>> UnitsOf(size_t seat, bool villagers) const {
+    std::vector<Ref<Unit>> found;
+    for (const Ref<Unit>& unit :
+         DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(battle.Login(seat))) {
+      if (static_cast<bool>(unit.As<UnitVillager>()) == villagers) found.push_back(unit);
+    }
+    return found;
+  }
+
+  Ref<Unit> Colossus() const {
+    const uint8_t boss = Content::Current().Load<SOUnitType>("units/types/mini_boss").id;
+    for (const Ref<Unit>& unit : UnitsOf(1, false)) {
+      if (unit->SoUnitTypeId() == boss) return unit;
+    }
+    return {};
+  }
+
+  static bool Decided() { return !BattleWinnerCampaing::Instance->CanNotifyBattleWinnerState(); }
+
+  TestBattle battle{{.empires = {1, 0},
+                     .map = "world/maps/campaign/colossus",
+                     .stageScene = "StageZovezivuzirColossus",
+                     .start = false}};
+};
+
+TEST_F(ColossusStage, IsLostWhenTheTownCentreFalls) {
+  battle.Run(3);
+  const uint8_t centre = Content::Current().Load<SOBuildingType>("buildings/types/town_center").id;
+  for (const Ref<Building>& building :
+       DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(battle.Login(0))) {
+    if (building->SoBuildingTypeId() == centre) building->RemoveHealthPoints(INT16_MAX);  // the Colossus's blow
+  }
+  battle.RunUntil(Decided, 10);
+  EXPECT_FALSE(PlayerDataFromBattleCampaing::Instance->playerWinnerStage);
+}
+
+TEST_F(ColossusStage, WakesByItselfAndMarchesOnTheTown) {
+  const Vec3 lair = Colossus()->Position();
+  battle.Run(0.5f * 360 * 1.3f);
+  EXPECT_EQ(Colossus()->Position(), lair) << "asleep until the countdown ends";
+  battle.Run(0.5f * 360 * 1.3f + 30);
+  ASSERT_TRUE(Colossus() || Decided());
+  if (Colossus()) EXPECT_LT(Colossus()->Position().z, lair.z - 20) << "on the march";
+}
+
+}  // namespace
+}  // namespace varnokast
