@@ -127,6 +127,19 @@ TEST(Journey, TheFirstStageIsEnteredFromHomeLostAndWonAndItsProgressOutlivesARes
   expectProgress();
   EXPECT_EQ(Prefs().GetInt("LoadDataCampaignFromCloudCode", 1), 0);
   EXPECT_EQ(services->balances.Of(player, kSoftCurrencyId), paid.softCurrency);
+
+  // A tier won again earns experience only, and is neither reported nor paid again.
+  const int reports = services.CallsTo("DoneDifficultTierCampaignStage");
+  rig.Run(2.5f);
+  TapStage(rig, "Stage1");
+  PlayTier(rig, "Tier1");
+  Content::Current().Load<ScriptableEventEmpty>("modes/stages/channels/sePlayerWinCampaingLevel").ExecuteEvent();
+  LeaveForHome(rig, "PanelBattleWinnerCampaing/Leave");
+  EXPECT_EQ(Hand(rig).TextOf("Earned/Coins/Amount"), "0");
+  EXPECT_EQ(Hand(rig).TextOf("Earned/Experience/Amount"), std::to_string(paid.experience));
+  rig.Run(3);
+  EXPECT_EQ(services.CallsTo("DoneDifficultTierCampaignStage"), reports);
+  EXPECT_EQ(services->balances.Of(player, kSoftCurrencyId), paid.softCurrency);
 }
 
 TEST(CampaignScreens, FitInBothLanguagesOnNarrowAndWideScreens) {
