@@ -107,8 +107,9 @@ TEST_F(Maps, LeaveRoomForWhatTheModesPutOnThem) {
 }
 
 TEST_F(Maps, OfTheCampaignStagesJoinTheirTownCentresAndLeaveRoomRoundThem) {
-  for (const std::string id : {"world/maps/campaign/border", "world/maps/campaign/escort", "world/maps/campaign/siege",
-                               "world/maps/campaign/valley", "world/maps/campaign/colossus"}) {
+  for (const std::string id :
+       {"world/maps/campaign/border", "world/maps/campaign/escort", "world/maps/campaign/siege",
+        "world/maps/campaign/valley", "world/maps/campaign/colossus", "world/maps/campaign/waking"}) {
     const auto& map = Content::Current().Load<SONatureMapData>(id);
     const MapSurvey survey(map);
     for (const Vec2& seat : map.listPositionsTownCenters) {
