@@ -10,6 +10,7 @@
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/villagers/unit_villager.h"
 #include "support/battle.h"
+#include "support/stage_story.h"
 
 namespace varnokast {
 namespace {
@@ -23,10 +24,7 @@ class ColossusStage : public testing::Test {
     battle.Join(0);
     battle.RunToStart();
     battle.frameSeconds = 0.1f;
-    battle.Run(2);
-    Content::Current()
-        .Load<ScriptableEventEmpty>("modes/stages/channels/seInitialStageConversationEnds")
-        .ExecuteEvent();
+    EndOpeningConversation(battle, false);
   }
 
   std::vector<Ref<Unit>> UnitsOf(size_t seat, bool villagers) const {

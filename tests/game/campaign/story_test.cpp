@@ -341,7 +341,7 @@ TEST(ObjectivePanels, TheHudShowsOneStepUnfoldedOnceTheOpeningEndsAndTicksOffWha
 TEST(StoryPictures, AConversationAndTheObjectivesFitTheScreenInBothLanguages) {
   Objectives stage(
       {0, 0, 0}, {.graphics = true},
-      {"story_revazaroriv.border_gather", "story_revazaroriv.valley_destroy", "story_zovezivuzir.colossus_hero"});
+      {"story_revazaroriv.border_gather", "story_revazaroriv.valley_destroy", "story_zovezivuzir.colossus_town"});
   // A young town round the speaker.
   for (const auto& [kind, place] :
        {std::pair{"town_center", Vec3(74, 0, 44)}, {"house", Vec3(52, 0, 46)}, {"barracks", Vec3(84, 0, 58)}}) {
@@ -426,7 +426,7 @@ const ShippedStory kShippedStories[] = {
      {"seArmyRaised", "seVillageDestroyed"}},
     {"campaign/zovezivuzir/story/colossus",
      {"hero", "colossus"},
-     {"defeat", "lord_alive"},
+     {"defeat", "town_stands"},
      {"seColossusAwake", "seColossusFallen"}},
 };
 
