@@ -87,6 +87,18 @@ TEST_F(Account, AStartThatFailsOffersToTryAgain) {
   WaitForHome(rig);
 }
 
+TEST_F(Account, ServicesThatFailToStartOnAWorkingNetworkAreTriedAgain) {
+  AnswerInstead("/environment", {500, ""});
+  EXPECT_EQ(Message(), "Conexión a internet disponible Error iniciando Orvane services");
+  Hand(rig).Press("PanelInformation/Accept");
+  rig.Run(1);
+  EXPECT_THAT(Message(), HasSubstr("Error iniciando"));
+
+  services.intercept = nullptr;
+  Hand(rig).Press("PanelInformation/Accept");
+  WaitForHome(rig);
+}
+
 TEST_F(Account, ANewEraseValueWipesOnceAndAnotherVersionStopsAtTheGate) {
   Prefs().SetInt("IconImageSelected", 3);
   CheckGameVersion::Instance->gameVersionToEraseData = 4;
