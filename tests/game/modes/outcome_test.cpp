@@ -1,6 +1,7 @@
 #include "game/battle_setup/players/dictionary_connection_players.h"
 #include "game/battle_ui/selection/units_selection.h"
 #include "game/campaign/data/player_data_from_battle_campaing.h"
+#include "game/core/panels/message_panels.h"
 #include "game/modes/outcome/battle_data_cloud_players_winners_losers.h"
 #include "game/modes/outcome/button_surrender.h"
 #include "game/modes/outcome/end_panels.h"
@@ -161,6 +162,18 @@ TEST(BattleOutcome, APhoneThatHostsShowsOneDefeatAndGoesOnRunning) {
   EXPECT_THAT(EndPanels(battle), ElementsAre("L"));
   EXPECT_FALSE(battle.Phone().ExitCode());
   EXPECT_FALSE(PlayerDataFromBattlePvp::Instance->comeFromPvpBattle);
+}
+
+TEST(BattleOutcome, ASpectatorsButtonTakesHimHomeWithoutAQuestion) {
+  TestBattle battle({.mode = BattleMode::BattleCustom});
+  const size_t spectator = battle.AddSpectator();
+  battle.Enter(spectator);
+  battle.Run(2);
+  battle.Phone(spectator);
+  Hand(battle).Press("SpectatorHud/Surrender");
+  EXPECT_FALSE(PanelConfirmation::Instance->IsOpen());
+  const AllowLog offline("did not initialise");
+  battle.RunUntil([] { return static_cast<bool>(Scenes().Find("LobbyScene")); }, 10);
 }
 
 TEST(BattleOutcome, LeavingTheMainTutorialLosesNothingAndGoesHome) {
