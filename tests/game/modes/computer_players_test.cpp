@@ -77,6 +77,25 @@ TEST_F(ComputerPlayers, ALoopingWaveFollowsTheDifficultyThePausesAndItsOwner) {
   EXPECT_EQ(BotUnits(), 12);
 }
 
+TEST_F(ComputerPlayers, AWaveComesAgainInTheNextBattleOfTheSameRun) {
+  SOWaveCreateUnits& wave = Wave(UnitGroupBehaviour::Passive, 2, 1);
+  wave.loopMode = true;
+  wave.quantityIterations = 1;
+  Start(wave);
+  battle.Run(3);
+  EXPECT_EQ(BotUnits(), 2);
+  battle.Run(3);
+  EXPECT_EQ(BotUnits(), 2) << "its one firing is spent";
+
+  // The wave asset outlives the battle's scene, and with it the clock that it was registered with.
+  Destroy(BotTimeLineExecute::Instance->GetObject());
+  battle.Step(1);
+  BotTimeLineExecute& next = SceneObject::Create("NextBattle").AddComponent<BotTimeLineExecute>();
+  wave.SetupWave(battle.Player(1).PlayerIdLogin, next, *camp);
+  battle.Run(3);
+  EXPECT_EQ(BotUnits(), 4);
+}
+
 TEST_F(ComputerPlayers, AnAggressiveGroupHuntsTheNearestUnitThenTheRestThenBuildings) {
   const Ref<Unit> far = Victim({100, 0, 80});
   const Ref<Unit> near = Victim({50, 0, 80});
