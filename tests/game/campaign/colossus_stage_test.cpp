@@ -52,6 +52,32 @@ class ColossusStage : public testing::Test {
                      .start = false}};
 };
 
+TEST_F(ColossusStage, IsWonByLuringTheColossusBetweenTheGateTowers) {
+  const Ref<Unit> boss = Colossus();
+  ASSERT_TRUE(boss);
+  // One archer walks into the clearing to wake it and runs back; the army waits at the gate.
+  std::vector<Ref<Unit>> army = UnitsOf(0, false);
+  const Ref<Unit> scout =
+      *std::ranges::find_if(army, [](const Ref<Unit>& unit) { return unit->UnitAttackFromDistance(); });
+  scout->RpcSetPositionToMove({80, 108});
+  for (const Ref<Unit>& unit : army) {
+    if (unit != scout) unit->RpcSetPositionToMove({80, 62});
+  }
+  battle.RunUntil([&] { return boss->Position().z < 110; }, 120);
+  if (scout) scout->RpcSetPositionToMove({80, 60});
+  battle.RunUntil([&] { return !boss || boss->Position().z < 84; }, 120);
+  for (int second = 0; boss && !Decided() && second < 300; second += 2) {
+    for (const Ref<Unit>& unit : UnitsOf(0, false))
+      unit->RpcSetPositionToAttackUnits(XZ(boss->Position()), {boss->UnitBattleId()});
+    battle.Run(2);
+  }
+  EXPECT_FALSE(boss);
+  ASSERT_TRUE(Decided());
+  battle.Run(1);
+  EXPECT_TRUE(PlayerDataFromBattleCampaing::Instance->playerWinnerStage)
+      << PanelBattleLoserCampaing::Instance->DefeatRason();
+}
+
 TEST_F(ColossusStage, IsLostWhenTheTownCentreFalls) {
   battle.Run(3);
   const uint8_t centre = Content::Current().Load<SOBuildingType>("buildings/types/town_center").id;
