@@ -12,6 +12,7 @@
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/villagers/unit_villager.h"
 #include "support/battle.h"
+#include "support/stage_story.h"
 
 namespace varnokast {
 namespace {
@@ -25,10 +26,7 @@ class WakingStage : public testing::Test {
     battle.Join(0);
     battle.RunToStart();
     battle.frameSeconds = 0.1f;
-    battle.Run(2);
-    Content::Current()
-        .Load<ScriptableEventEmpty>("modes/stages/channels/seInitialStageConversationEnds")
-        .ExecuteEvent();
+    EndOpeningConversation(battle, true);
   }
 
   std::vector<Ref<Unit>> Mine(bool villagers) const {
