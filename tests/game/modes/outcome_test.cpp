@@ -8,6 +8,7 @@
 #include "game/shell/records/player_data_from_battle_pvp.h"
 #include "game/units/entity/unit.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
+#include "platform/localization/localization.h"
 #include "platform/net/network_client.h"
 #include "platform/net/network_server.h"
 #include "support/battle.h"
@@ -82,8 +83,12 @@ TEST(BattleOutcome, ASurrenderEndsADuelAndBothGetTheirResult) {
   EXPECT_EQ(
       battle.Shared<TestServices>()->records.Load(battle.Login(0)).wrapperPlayerBattleStatistics.quantityBattlesWin, 1);
   battle.Phone(0);
-  EXPECT_THAT(LayoutFaults(), testing::IsEmpty());
-  Screenshot(battle, "victory");
+  for (const int locale : {0, 1}) {
+    Localization::Current().SetLocale(locale);
+    battle.Run(0.1f);
+    EXPECT_THAT(LayoutFaults(), testing::IsEmpty());
+    Screenshot(battle, locale == 0 ? "victory" : "victory_en");
+  }
 }
 
 TEST(BattleOutcome, ABeatenPlayerWaitsForHisTeamAndLosesEvenIfItWins) {
