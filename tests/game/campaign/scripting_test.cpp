@@ -5,6 +5,7 @@
 #include "game/campaign/actors/unit_add_game_object_to_armature.h"
 #include "game/campaign/actors/unit_give_control.h"
 #include "game/campaign/actors/units_move_towards_point.h"
+#include "game/campaign/conversations/link_conversation_position.h"
 #include "game/campaign/creators/create_units_buildings_for_player.h"
 #include "game/campaign/data/so_campaing_stage.h"
 #include "game/modes/bots/bot_unit_groups_created.h"
@@ -183,6 +184,32 @@ TEST_F(Scripting, TimedWavesCountFromTheirStartOnTheClockWhateverPausedItBefore)
   battle.Run(1);
   EXPECT_EQ(Units(1) - before, 2) << "the wave left at 0 creates nothing";
   EXPECT_EQ(told, 2);
+}
+
+TEST_F(Scripting, ASpeakersAnchorFollowsATimedWavesUnitAndOutlivesIt) {
+  const Ref<ScriptableEventEmpty> start = MakeAsset<ScriptableEventEmpty>();
+  const std::vector<Ref<UnitGiveControl>> speaker = Markers(1, Seat::Player1, {60, 0, 40});
+  const Ref<LinkConversationPosition> anchor = speaker[0]->GetObject().AddComponent<LinkConversationPosition>();
+  int told = 0;
+  SceneObject::Create("Waves").AddComponent<CreateUnitsBuildingsForPlayerFromBotTimeLine>(
+      [&](CreateUnitsBuildingsForPlayerFromBotTimeLine& waves) {
+        waves.arraySeThatStartTimeLine = {start};
+        waves.arrayWrapperGiveControlUnits = {{.multiplierDifficult = 1,
+                                               .unitGroupBehaviour = UnitGroupBehaviour::Passive,
+                                               .arrayUnitGiveControls = speaker}};
+        waves.OnUnitBattleIdCreated.Add([&](uint16_t) { ++told; });
+      });
+  start->ExecuteEvent();
+  battle.RunUntil([&] { return told == 1; }, 5);
+  const Ref<Unit> unit = UnitsOf(1).back();
+  unit->RpcSetPositionToMove({70, 40});
+  battle.Run(3);
+  EXPECT_LT(DistanceXZ(anchor->Position(), unit->Position()), 0.5f) << "a frame behind at most";
+  const Vec3 last = unit->Position();
+  unit->ForceRemoveHealthPoints(INT16_MAX);
+  battle.Run(3);
+  ASSERT_TRUE(anchor) << "the anchor stays when its speaker dies";
+  EXPECT_LT(DistanceXZ(anchor->Position(), last), 1.0f);
 }
 
 TEST_F(Scripting, AMarchGoesInASquareAndArrivesWithoutThoseWhoDied) {

@@ -5,6 +5,7 @@
 #include "game/buildings/entity/building.h"
 #include "game/campaign/actors/building_give_control.h"
 #include "game/campaign/actors/unit_give_control.h"
+#include "game/campaign/conversations/link_conversation_position.h"
 #include "game/core/extensions.h"
 #include "game/modes/bots/bot_units_group_ia_creator.h"
 #include "game/modes/bots/waves.h"
@@ -52,6 +53,11 @@ Unit& ScriptedCreation::CreateUnit(const UnitGiveControl& marker, UnitsBySeat& c
   unit.GetObject().SetRotation(marker.GetObject().Rotation());
   unit.SetLevelUnit(marker.initLevelUnit);
   unit.Spawn(owner.RefNetworkConnection);
+  // A speaker's anchor on the marker follows the unit rather than going under it, so that it outlives the unit. One
+  // that hears the marker itself is told by the marker.
+  if (const Ref<LinkConversationPosition> anchor = marker.GetComponent<LinkConversationPosition>();
+      anchor && anchor->refUnitGiveControl.Get() != &marker)
+    anchor->OnUnitBattleIdCreated(unit.UnitBattleId());
   const PlayerObjects* local = DictionaryConnectionPlayers::Instance->LocalPlayerObjects();
   if (!local || owner.PlayerIdCount != local->PlayerIdCount) {
     computerUnits[owner.PlayerIdCount].insert(unit.UnitBattleId());
