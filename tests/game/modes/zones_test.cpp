@@ -58,11 +58,14 @@ TEST(Zones, ATrapWaitsForThePlayersVillagerAndThenHurtsWhatIsNear) {
 }
 
 TEST(Zones, AnAbandonedBuildingBecomesThePlayersOwn) {
-  TestBattle battle;
+  TestBattle battle({.graphics = true});
   const Ref<CapturableZone> zone = OpenZone("modes/stages/abandoned_building", {80.4f, 0, 80});
   Content::Current().Load<ScriptableEventEmpty>("modes/stages/channels/seStartCampaingStage").ExecuteEvent();
   SpawnAt({84, 0, 80}, 0);
-  battle.Run(6);
+  CameraMovement::Instance->SetCameraPositionInmediatly({80, 0, 80});
+  battle.Run(2);
+  Screenshot(battle, "abandoned_building");
+  battle.Run(4);
   EXPECT_FALSE(zone);
   const auto buildings =
       DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(battle.Login(0));
