@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/base/node.h"
@@ -67,20 +68,57 @@ class JsonBuilder {
   std::vector<Collection> open;
 };
 
-std::string JsonString(const std::string& text) {
-  return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+/// Quoted and escaped. Text of plain printable ASCII, by far the most common, is copied as it is; anything else
+/// (escapes, UTF-8, broken UTF-8, which becomes U+FFFD) goes through the library.
+void AppendJsonString(const std::string& text, std::string& out) {
+  const bool plain = std::ranges::all_of(text, [](char c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; });
+  if (!plain) {
+    out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return;
+  }
+  out += '"';
+  out += text;
+  out += '"';
 }
 
-bool IsJsonLiteral(const std::string& text) {
-  if (text == "true" || text == "false") return true;
-  return !text.empty() && (text[0] == '-' || (text[0] >= '0' && text[0] <= '9')) && Json::accept(text);
+/// Whether the text is a JSON number: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool IsJsonNumber(std::string_view text) {
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  size_t at = 0;
+  const auto digits = [&] {
+    const size_t from = at;
+    while (at < text.size() && isDigit(text[at])) ++at;
+    return at - from;
+  };
+  if (at < text.size() && text[at] == '-') ++at;
+  if (at < text.size() && text[at] == '0') {
+    ++at;
+  } else if (digits() == 0) {
+    return false;
+  }
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    if (digits() == 0) return false;
+  }
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    if (digits() == 0) return false;
+  }
+  return at == text.size();
 }
+
+bool IsJsonLiteral(const std::string& text) { return text == "true" || text == "false" || IsJsonNumber(text); }
 
 void AppendJson(const Node& node, std::string& out) {
   if (node.IsNull()) {
     out += "null";
   } else if (node.IsScalar()) {
-    out += !node.IsQuoted() && IsJsonLiteral(node.Text()) ? node.Text() : JsonString(node.Text());
+    if (!node.IsQuoted() && IsJsonLiteral(node.Text())) {
+      out += node.Text();
+    } else {
+      AppendJsonString(node.Text(), out);
+    }
   } else if (node.IsList()) {
     out += '[';
     for (const Node& item : node.Items()) {
@@ -92,7 +130,8 @@ void AppendJson(const Node& node, std::string& out) {
     out += '{';
     for (const Node::Entry& entry : node.Entries()) {
       if (&entry != node.Entries().data()) out += ',';
-      out += JsonString(entry.key) + ':';
+      AppendJsonString(entry.key, out);
+      out += ':';
       AppendJson(entry.value, out);
     }
     out += '}';

@@ -32,6 +32,29 @@ TEST(Records, GoThroughJsonAndBack) {
   EXPECT_EQ(FromJson<Recruit>(R"({"fromANewerVersion":1})"), Recruit());
 }
 
+TEST(Records, WriteNumbersBareAndEscapeWhatTextNeeds) {
+  const std::pair<Node, std::string> kCases[] = {
+      {Node::Plain("12"), "12"},
+      {Node::Plain("-0.5e+3"), "-0.5e+3"},
+      {Node::Plain("0"), "0"},
+      {Node::Plain("true"), "true"},
+      {Node::Quoted("12"), R"("12")"},
+      {Node::Plain("01"), R"("01")"},
+      {Node::Plain("1."), R"("1.")"},
+      {Node::Plain("-"), R"("-")"},
+      {Node::Plain("1e"), R"("1e")"},
+      {Node::Plain("1 "), R"("1 ")"},
+      {Node::Plain("Infinity"), R"("Infinity")"},
+      {Node::Plain("a \"b\" \\ c"), R"("a \"b\" \\ c")"},
+      {Node::Plain("line\nnext\x01"), R"("line\nnext\u0001")"},
+      {Node::Plain("Doña"), R"("Doña")"},
+      {Node::Plain("bad \xff"), "\"bad \xEF\xBF\xBD\""},
+      {Node::Map({{"k\"ey", Node::Plain("7")}, {"plain", Node::List({Node::Plain("x"), Node()})}}),
+       R"({"k\"ey":7,"plain":["x",null]})"},
+  };
+  for (const auto& [node, json] : kCases) EXPECT_EQ(WriteJson(node), json) << json;
+}
+
 TEST(Records, BadJsonGivesNothing) {
   for (const std::string& json :
        std::vector<std::string>{"", "null", "{", "[]", R"({"level":256})", R"({"level":"1"})", R"({"level":1.5})",
