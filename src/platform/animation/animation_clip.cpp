@@ -18,6 +18,17 @@ Vec3 Sample(const std::vector<Vec4>& keys, float time) {
 
 }  // namespace
 
+void PoseMatrices(const Skeleton& skeleton, std::span<const JointPose> pose, std::vector<Mat4>& matrices) {
+  matrices.resize(pose.size());
+  for (int joint = 0; joint < std::ssize(pose); ++joint) {
+    const auto& [move, turn, scale] = pose[joint];
+    const Quat rotation = IsZero(turn) ? Quat() : Euler(turn);
+    const Vec3 pivot = skeleton.Pivot(joint);
+    const Mat4 local = Compose(pivot + move - rotation * (scale * pivot), rotation, scale);
+    matrices[joint] = joint == 0 ? local : matrices[skeleton.ParentOf(joint)] * local;
+  }
+}
+
 void AnimationClip::AddPose(const Skeleton& skeleton, float time, float weight, std::span<JointPose> pose) const {
   std::vector<int>& joints = bindings[&skeleton];
   if (joints.empty()) {
@@ -30,6 +41,7 @@ void AnimationClip::AddPose(const Skeleton& skeleton, float time, float weight, 
     if (index < 0) continue;
     pose[index].move += Sample(track.move, time) * (weight * skeleton.scale);
     pose[index].turn += Sample(track.turn, time) * weight;
+    if (!track.scale.empty()) pose[index].scale += (Sample(track.scale, time) - Vec3(1)) * weight;
   }
 }
 
@@ -37,7 +49,8 @@ void AnimationClip::OnLoaded() {
   if (length <= 0) Fail("the length must be above 0");
   const auto earlier = [](const Vec4& a, const Vec4& b) { return a.x < b.x; };
   for (const auto& [name, track] : tracks) {
-    if (!std::ranges::is_sorted(track.move, earlier) || !std::ranges::is_sorted(track.turn, earlier)) {
+    if (!std::ranges::is_sorted(track.move, earlier) || !std::ranges::is_sorted(track.turn, earlier) ||
+        !std::ranges::is_sorted(track.scale, earlier)) {
       Fail(fmt::format("the keys of '{}' are not in order of time", name));
     }
   }

@@ -11,7 +11,11 @@ class Skeleton;
 struct JointPose {
   Vec3 move;
   Vec3 turn;  ///< Euler degrees about its pivot
+  Vec3 scale{1};  ///< about its pivot: 0 hides what hangs on it
 };
+
+/// Turns a pose of the skeleton's joints into each joint's matrix from its rest.
+void PoseMatrices(const Skeleton& skeleton, std::span<const JointPose> pose, std::vector<Mat4>& matrices);
 
 /// A movement of joints. Times are fractions of its length. It suits every skeleton: the tracks of joints that one
 /// lacks are ignored, and moves grow with its scale.
@@ -21,7 +25,8 @@ class AnimationClip : public Asset {
   struct Track {
     std::vector<Vec4> move;
     std::vector<Vec4> turn;
-    RECORD(Track, (move, turn))
+    std::vector<Vec4> scale;  ///< of the joint and all beneath it, 1 where there are no keys
+    RECORD(Track, (move, turn, scale))
   };
 
   float length = 1;  ///< seconds

@@ -75,13 +75,7 @@ std::span<const Mat4> Animator::Pose(const Model& model) {
   if (fading > 0) AddPose(previous, skeleton, fading);
   AddPose(current, skeleton, 1 - fading);
 
-  matrices.resize(jointPoses.size());
-  for (int joint = 0; joint < skeleton.JointCount(); ++joint) {
-    const auto& [move, turn] = jointPoses[joint];
-    const Quat rotation = IsZero(turn) ? Quat() : Euler(turn);
-    const Mat4 local = Compose(skeleton.Pivot(joint) + move - rotation * skeleton.Pivot(joint), rotation);
-    matrices[joint] = joint == 0 ? local : matrices[skeleton.ParentOf(joint)] * local;
-  }
+  PoseMatrices(skeleton, jointPoses, matrices);
   return matrices;
 }
 

@@ -20,6 +20,7 @@ assets:
   raised: {loops: true, tracks: {jib: {move: [[0, 0, 4, 0]]}}}
   swing: {tracks: {mast: {turn: [[0, 0, 0, 0], [0.5, 0, 90, 0]]}}, events: {Clang: 0.5}}
   sink: {tracks: {root: {move: [[0, 0, -1, 0]]}}}
+  fold: {tracks: {jib: {scale: [[0, 0.5, 0.5, 0.5]]}}}
   graph:
     asset: AnimationGraph
     states:
@@ -76,6 +77,8 @@ TEST_F(Animation, ClipsBlendFadeAndCanBeReplaced) {
   rig.Run(0.6f);
   animator.overrides["rest"] = Content::Current().Load<AnimationClip>("crane/sink");
   EXPECT_FLOAT_EQ(Hook().y, 1);
+  animator.overrides["rest"] = Content::Current().Load<AnimationClip>("crane/fold");
+  EXPECT_EQ(Hook(), Vec3(0, 2, 1)) << "a joint shrinks about its pivot, with what hangs on it";
 }
 
 TEST(Models, AreAssembledFromPiecesAndNameTheirMistakes) {
