@@ -33,6 +33,13 @@ float Sight(vec3 world) {
 
 vec3 Veil(vec3 color, float sight) { return mix(vec3(0.035, 0.045, 0.07), color, sight); }
 
+// The point of the ground that a point in the air is seen against, along the camera's ray through it.
+vec3 GroundBehind(vec3 world) {
+  bool perspective = abs(viewProjection[0][3]) + abs(viewProjection[1][3]) + abs(viewProjection[2][3]) > 1e-6;
+  vec3 ray = perspective ? world - cameraPosition : cross(cameraRight, cameraUp);
+  return ray.y < -1e-4 ? world - ray * (world.y / ray.y) : world;
+}
+
 // Scene fog, grading and fog of war. They are applied here, mostly per vertex, to spare a full-screen pass.
 vec3 Finish(vec3 color, vec3 world) { return Veil(Haze(color, world) * grading, Sight(world)); }
 

@@ -1,3 +1,6 @@
+// At 1, for what falls through the air such as rain, the fog of war veils it as it veils the ground seen behind it.
+uniform float _Aloft;
+
 flat varying float opacity;
 varying vec3 shade;
 
@@ -8,7 +11,8 @@ layout(location = 9) in vec4 _Tint;
 void main() {
   vec3 world = WorldPosition();
   vec3 paint = color.rgb * mix(vec3(1.0), _TeamColor.rgb, color.a) * _Tint.rgb;
-  shade = Finish(paint * mix(Light(WorldNormal()), vec3(1.0), surface.x), world);
+  vec3 lit = paint * mix(Light(WorldNormal()), vec3(1.0), surface.x);
+  shade = _Aloft > 0.5 ? Veil(Haze(lit, world) * grading, Sight(GroundBehind(world))) : Finish(lit, world);
   opacity = _Tint.a;
   Place(world);
 }

@@ -84,6 +84,26 @@ TEST_F(Rendering, FogAndGradingColourTheScene) {
   EXPECT_TRUE(IsGreenish(ColorAt(Screenshot(rig), {})));
 }
 
+TEST_F(Rendering, WhatIsAloftIsVeiledByTheFogOfWarThatItIsSeenAgainst) {
+  // Hidden near the camera, below 20 metres along Z; seen beyond.
+  const auto fog = std::make_shared<Texture>(Vec2i(2), TextureFilter::Nearest);
+  fog->Upload({}, Vec2i(2), std::vector<uint8_t>{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0});
+  ShaderGlobals::Current().textures["_FogOfWar"] = fog;
+  ShaderGlobals::Current().values["_FogOfWarScale"] = 1.0f / 40;
+  camera.orthographicSize.reset();
+  camera.GetObject().SetPosition({16, 20, -10});
+  camera.GetObject().LookAt({16, 0, 20});
+  // Over hidden ground, but seen against the ground beyond it.
+  MeshRenderer& drop = AddCrate({16, 10, 8}, kWhite);
+  const auto brightness = [&] {
+    const Color seen = ColorAt(Screenshot(rig), drop.Position() + Vec3(0, 1, 0));
+    return seen.r + seen.g + seen.b;
+  };
+  EXPECT_LT(brightness(), 0.4f) << "by its own place it is hidden";
+  drop.material = Material::Named("rain");
+  EXPECT_GT(brightness(), 1.2f);
+}
+
 TEST_F(Rendering, ACameraDrawsOnDemandThroughAPassAndIsReadBackLater) {
   AddCrate({-4, 0, 4}, kPureRed);
   camera.SetEnabled(false);
