@@ -1,6 +1,8 @@
 #include "platform/animation/animator.h"
+#include "platform/animation/attachment_point.h"
 #include "platform/model/assembler.h"
 #include "platform/model/model.h"
+#include "platform/model/skeleton.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "support/pictures.h"
@@ -20,33 +22,239 @@ TEST(ShippedModels, AllAssemble) {
   }
 }
 
-/// Also the contact sheet to judge them by: see `Screenshot`.
-TEST(ShippedModels, EveryUnitShowsItsTeamColour) {
-  Rig rig;
-  rig.Start();
-  AddGraphics({1920, 560});
-  Camera& camera = Add<Camera>();
-  camera.orthographicSize = 4.6f;
-  camera.background = Color::Rgb(0x6E9B48);
-  camera.GetObject().SetPosition({0, 21, -28});
-  camera.GetObject().LookAt({0, 1.2f, 0});
+constexpr const char* kEmpires[] = {"revazaroriv", "zovezivuzir"};
+constexpr float kPlayZoom = 28;  ///< pixels a metre, as the battle camera shows the field on a 1280 by 720 screen
+constexpr const char* kFootSoldiers[] = {"swordsman", "spearman", "archer", "skirmisher", "villager"};
+constexpr size_t kFootSoldierTriangles = 340;
+constexpr Color kTeam = Color::Rgb(0xE0281E);
 
-  std::vector<Ref<MeshRenderer>> units;
-  for (const auto& [empire, z] : {std::pair("revazaroriv", 3.5f), {"zovezivuzir", -3.5f}}) {
-    float x = -14.3f;
-    for (const std::string& id : Content::Current().Library().Files(fmt::format("models/{}/units", empire))) {
-      const Ref<MeshRenderer> unit = units.emplace_back(Add<MeshRenderer>(id));
-      unit->model = Content::Current().Load<Model>(id);
-      unit->SetTeamColor({1, 0.1f, 0.1f});
-      unit->GetObject().SetPosition({std::exchange(x, x + 2.6f), 0, z});
-      unit->GetObject().SetRotation(Euler({0, 155, 0}));
+/// Holds a model still at one moment of a clip.
+class StillPose : public Component, public PoseSource {
+ public:
+  Ref<AnimationClip> clip;
+  float time = 0;
+
+  std::span<const Mat4> Pose(const Model& model) override {
+    if (!clip || !model.skeleton) return {};
+    std::vector<JointPose> pose(model.skeleton->JointCount());
+    clip->AddPose(*model.skeleton, time, 1, pose);
+    PoseMatrices(*model.skeleton, pose, matrices);
+    return matrices;
+  }
+
+ private:
+  std::vector<Mat4> matrices;
+};
+
+/// A model's own copy at another level, or none where that level looks like the one below.
+Model* AtLevel(const std::string& id, int level) {
+  Model& model = Content::Current().Load<Model>(id);
+  const int kept = std::exchange(model.level, level);
+  Mesh mesh = Assemble(model);
+  model.level = level - 1;
+  const Mesh below = level > 0 ? Assemble(model) : Mesh();
+  model.level = kept;
+  const auto same = [](const Mesh& a, const Mesh& b) {
+    return a.vertices.size() == b.vertices.size() && a.bounds.Size() == b.bounds.Size() &&
+           std::ranges::equal(a.vertices, b.vertices, {}, &MeshVertex::color, &MeshVertex::color);
+  };
+  if (level > 0 && same(mesh, below)) return nullptr;
+  Model& copy = MakeAsset<Model>();
+  copy.skeleton = model.skeleton;
+  copy.grounded = model.grounded;
+  copy.SetMesh(std::move(mesh));
+  return &copy;
+}
+
+/// A sheet of models laid on a grid of cells, seen as the battle camera sees them. With VARNOKAST_SCREENSHOTS set, it
+/// is saved there: see docs/models.md.
+class Sheet {
+ public:
+  struct Cell {
+    Ref<MeshRenderer> renderer;
+    std::string label;
+  };
+
+  Sheet(Vec2 cell, float zoom) : cell(cell), zoom(zoom) {}
+
+  MeshRenderer& Add(int column, int row, Model& model, std::string label) {
+    MeshRenderer& renderer = varnokast::Add<MeshRenderer>(label);
+    renderer.model = &model;
+    renderer.SetTeamColor(kTeam);
+    renderer.GetObject().SetPosition({column * cell.x, 0, -row * cell.y});
+    renderer.GetObject().SetRotation(Euler({0, 155, 0}));
+    cells.push_back({renderer, std::move(label)});
+    columns = std::max(columns, column + 1);
+    rows = std::max(rows, row + 1);
+    return renderer;
+  }
+
+  /// Hangs an item's model on one of the attachments of a cell's figure.
+  void Hang(MeshRenderer& figure, const std::string& point, const std::string& item) {
+    SceneObject& hung = SceneObject::Create(item);
+    hung.SetParent(&figure.GetObject(), false);
+    hung.AddComponent<AttachmentPoint>([&](AttachmentPoint& made) { made.point = point; });
+    hung.AddComponent<MeshRenderer>([&](MeshRenderer& made) {
+      made.model = Content::Current().Load<Model>("models/items/" + item);
+      made.SetTeamColor(kTeam);
+    });
+  }
+
+  Image Take(Rig& rig, const std::string& name) {
+    // Cells go right and away; the camera looks along +Z, 50 degrees down, like the battle's.
+    const Vec2 size((columns + 0.4f) * cell.x, (rows + 0.9f) * cell.y * 0.77f);
+    const Vec2i pixels = Vec2i(size * zoom);
+    AddGraphics(pixels);
+    camera = &varnokast::Add<Camera>();
+    camera->orthographicSize = size.y / 2;
+    camera->background = Color::Rgb(0x6E9B48);
+    const Vec3 middle((columns - 1) * cell.x / 2, 0.9f, -(rows - 1) * cell.y / 2);
+    camera->GetObject().SetPosition(middle + Vec3(0, 34.5f, -29));
+    camera->GetObject().LookAt(middle);
+    return Screenshot(rig, name);
+  }
+
+  /// The share of team colour about a cell's figure.
+  float TeamShare(const Image& sheet, const Cell& at) const {
+    const Vec2 feet(camera->ToScreen(at.renderer->Position()));
+    const Vec2 reach = Vec2(cell.x * 0.4f, cell.y * 0.6f) * zoom;
+    return ShareOf(sheet, IsReddish, Rect{feet - Vec2(reach.x, reach.y * 0.3f), feet + Vec2(reach.x, reach.y)});
+  }
+
+  std::vector<Cell> cells;
+
+ private:
+  Vec2 cell;
+  float zoom;
+  int columns = 0;
+  int rows = 0;
+  Camera* camera = nullptr;
+};
+
+/// The three sets of a villager's work: a head, a tool and a pack each.
+std::array<std::array<std::string, 3>, 3> VillagerGear(const std::string& empire) {
+  const bool legion = empire == "revazaroriv";
+  return {{{legion ? "straw_head" : "bandaged_head", "axe", "wood_pack"},
+           {legion ? "bearded_head" : "candle_head", "pick", "gold_pack"},
+           {legion ? "scarf_head" : "digger_head", "sickle", "food_pack"}}};
+}
+
+/// Also the contact sheets of units and their generations, at play zoom and close.
+TEST(ShippedModels, EveryGenerationShowsItsTeamColourAndItsOwnGear) {
+  for (const auto& [name, zoom] : {std::pair("units", kPlayZoom), {"units_close", 3 * kPlayZoom}}) {
+    Rig rig;
+    rig.Start();
+    Sheet sheet({3.2f, 3}, zoom);
+    // A column for each kind, whichever empire has it.
+    std::vector<std::string> kinds;
+    for (const char* empire : kEmpires) {
+      for (const std::string& id : Content::Current().Library().Files(fmt::format("models/{}/units", empire))) {
+        if (std::ranges::count(kinds, id.substr(id.rfind('/') + 1)) == 0) kinds.push_back(id.substr(id.rfind('/') + 1));
+      }
+    }
+    int row = 0;
+    for (const char* empire : kEmpires) {
+      std::vector<std::string> ids = Content::Current().Library().Files(fmt::format("models/{}/units", empire));
+      if (std::string(empire) == "zovezivuzir") ids.push_back("models/neutral/mini_boss");
+      for (const std::string& id : ids) {
+        const std::string kind = id.substr(id.rfind('/') + 1);
+        const int column = std::ranges::find(kinds, kind) - kinds.begin();
+        const bool villager = kind == "villager";
+        for (int level = 0; level < 3; ++level) {
+          Model* model = AtLevel(id, villager ? 0 : level);
+          if (!model) continue;
+          MeshRenderer& figure = sheet.Add(column, row + level, *model, fmt::format("{}@{}", id, level));
+          if (std::ranges::count(kFootSoldiers, kind) > 0) {
+            EXPECT_LE(model->GetMesh().TriangleCount(), kFootSoldierTriangles) << id << level;
+          }
+          if (!villager) continue;
+          const auto [head, tool, pack] = VillagerGear(empire)[level];
+          sheet.Hang(figure, "head", head);
+          sheet.Hang(figure, "handR", tool);
+          sheet.Hang(figure, "back", pack);
+        }
+      }
+      row += 3;
+    }
+    const Image image = sheet.Take(rig, name);
+    if (zoom != kPlayZoom) continue;
+    for (const Sheet::Cell& cell : sheet.cells) EXPECT_GT(sheet.TeamShare(image, cell), 0.02f) << cell.label;
+  }
+}
+
+/// Also the contact sheets of buildings, a row for each stage.
+TEST(ShippedModels, EveryFinishedBuildingShowsItsTeamColour) {
+  for (const char* empire : kEmpires) {
+    Rig rig;
+    rig.Start();
+    Sheet sheet({8, 8.5f}, kPlayZoom);
+    int column = 0;
+    for (const std::string& id : Content::Current().Library().Files(fmt::format("models/{}/buildings", empire))) {
+      for (int level = 0; level < 4; ++level) {
+        if (Model* model = AtLevel(id, level)) sheet.Add(column, 3 - level, *model, fmt::format("{}@{}", id, level));
+      }
+      ++column;
+    }
+    const Image image = sheet.Take(rig, fmt::format("buildings_{}", empire));
+    for (const Sheet::Cell& cell : sheet.cells) {
+      if (cell.label.ends_with("@3")) EXPECT_GT(sheet.TeamShare(image, cell), 0.02f) << cell.label;
     }
   }
-  const Image sheet = Screenshot(rig, "units");
-  for (const Ref<MeshRenderer>& unit : units) {
-    const Vec2 feet(camera.ToScreen(unit->Position()));
-    EXPECT_GT(ShareOf(sheet, IsReddish, Rect{feet - Vec2(50, 20), feet + Vec2(50, 120)}), 0.02f)
-        << unit->GetObject().name;
+}
+
+/// The moments of a clip to show: for an attack the wind-up, the blow and after.
+std::vector<float> MomentsOf(const AnimationClip& clip) {
+  if (clip.loops) return {0, 0.33f, 0.66f};
+  if (clip.events.Find("Hit")) return {0.42f, 0.6f, 0.8f};
+  return {0.25f, 0.6f, 1};
+}
+
+/// The contact sheets of animations: a row for each kind, and three moments of each of its clips.
+TEST(ShippedAnimations, EveryClipOfEveryKindPosesItsModel) {
+  for (const char* empire : kEmpires) {
+    Rig rig;
+    rig.Start();
+    Sheet sheet({3.4f, 4.2f}, 1.5f * kPlayZoom);
+    int row = 0;
+    for (const std::string& id : Content::Current().Library().Files(fmt::format("models/{}/units", empire))) {
+      const std::string kind = id.substr(id.rfind('/') + 1);
+      const auto& graph = Content::Current().Load<AnimationGraph>("animations/graphs/" + kind);
+      std::vector<Ref<AnimationClip>> clips;
+      for (const auto& [state, played] : graph.states) {
+        for (const Ref<AnimationClip>& clip : {played.clip, played.blendClip}) {
+          if (clip && std::ranges::count(clips, clip) == 0) clips.push_back(clip);
+        }
+      }
+      Model* model = nullptr;  // the last generation
+      for (int level = 0; level < 3 && kind != "villager"; ++level) model = AtLevel(id, level) ?: model;
+      if (!model) model = AtLevel(id, 0);
+      int column = 0;
+      for (const Ref<AnimationClip>& clip : clips) {
+        // A clip whose tracks name none of the skeleton's joints would leave this kind standing still; an engine may
+        // idle so.
+        bool moves = false;
+        StillPose still;
+        still.clip = clip;
+        for (still.time = 0; still.time <= 1; still.time += 0.1f) {
+          moves |= std::ranges::any_of(still.Pose(*model), [](const Mat4& joint) { return joint != Mat4(); });
+        }
+        EXPECT_TRUE(moves || clip->Name() == "idle") << id << " " << clip->Name();
+        for (const float time : MomentsOf(*clip)) {
+          MeshRenderer& figure = sheet.Add(column++, row, *model, fmt::format("{} {} {}", id, clip->Name(), time));
+          StillPose& pose = figure.GetObject().AddComponent<StillPose>();
+          pose.clip = clip;
+          pose.time = time;
+          figure.poseSource = &pose;
+          if (kind != "villager") continue;
+          sheet.Hang(figure, "head", VillagerGear(empire)[0][0]);
+          const std::map<std::string, std::string> tools = {
+              {"chop", "axe"}, {"dig", "pick"}, {"reap", "sickle"}, {"hammer", "hammer"}};
+          if (tools.contains(clip->Name())) sheet.Hang(figure, "handR", tools.at(clip->Name()));
+        }
+      }
+      ++row;
+    }
+    sheet.Take(rig, fmt::format("animations_{}", empire));
   }
 }
 
