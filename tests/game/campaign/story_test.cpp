@@ -232,6 +232,10 @@ TEST(CinematicScreen, FadesInFromBlackUnderTheStageTitleAndStartsWithItsBordersI
   EXPECT_EQ(screen.actualTimeAnimationBorders, screen.timeAnimationBorders);
   EXPECT_EQ(screen.rectTransformBorderTop->at.y, 0);
   ASSERT_TRUE(screen.imageScreenInCinematic);
+  PlayerDataFromLobby::Instance->soCampaingStageSelected->localizedCampaingStageName =
+      LocalizedText("campaign.revazaroriv_1_name");
+  screen.OnGameReadyToStart();
+  EXPECT_EQ(screen.textStageTitle->Text(), LocalizedText("campaign.revazaroriv_1_name").Get());
   story.battle.Run(2.3f);
   EXPECT_TRUE(screen.imageScreenInCinematic);
   EXPECT_TRUE(screen.textStageTitle);
