@@ -8,7 +8,10 @@
 #include "game/buildings/entity/building.h"
 #include "game/units/catalogue/so_unit_battle.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
+#include "game/units/catalogue/so_unit_type.h"
 #include "game/units/damage/bleeding.h"
+#include "game/units/entity/unit.h"
+#include "game/units/specials/unit_behaviour_battle_mini_boss_skeleton.h"
 #include "support/rig.h"
 
 namespace varnokast {
@@ -29,6 +32,118 @@ class ShippedEmpires : public testing::Test {
   Rig rig;
   Empires empires;
 };
+
+/// Each technology list of a generation, by the stat that it improves.
+std::vector<std::pair<std::string_view, const SOUnitBattle::Technologies*>> TechnologyLists(const SOUnitBattle& unit) {
+  std::vector<std::pair<std::string_view, const SOUnitBattle::Technologies*>> lists{
+      {"health", &unit.arraySoTechnologiesToImproveHealthPoints},
+      {"damage", &unit.arraySoTechnologiesToImproveDamage},
+      {"armor", &unit.arraySoTechnologiesToImproveArmor},
+      {"vision", &unit.arraySoTechnologiesToImproveVisionRange},
+      {"range", &unit.arraySoTechnologiesToImproveAttackRange},
+      {"min range", &unit.arraySoTechnologiesToImproveMinAttackRange},
+      {"accuracy", &unit.arraySoTechnologiesToImproveAccuracy},
+      {"speed", &unit.arraySoTechnologiesToImproveSpeed},
+      {"population", &unit.arraySoTechnologiesToImprovePopulationCost},
+      {"radius", &unit.arraySoTechnologiesToImproveDamagerMakerRadius},
+      {"animation", &unit.arraySoTechnologiesToImproveAttackingAnimationTime},
+      {"flight", &unit.arraySoTechnologiesToImproveProjectileAnimationTime},
+      {"reload", &unit.arraySoTechnologiesToImproveAttackReloadTime}};
+  if (const auto* villager = dynamic_cast<const SOUnitBattleVillager*>(&unit)) {
+    lists.insert(lists.end(), {{"carrying", &villager->arraySoTechnologiesMaxQuantityResourcesCollected},
+                               {"gathering", &villager->arraySoTechnologiesIntervalTimeToCollectEachResource},
+                               {"portion", &villager->arraySoTechnologiesQuantityResourceCollectedByIntervalTime}});
+  }
+  return lists;
+}
+
+TEST_F(ShippedEmpires, ListEachUnitTypeOnceWithinAByteAndKeepTheNeutralTypesApart) {
+  const SOEmpire& gaia = Content::Current().Load<SOEmpire>("empires/gaia/empire");
+  OrderedSet<Ref<SOUnitType>> neutral;
+  for (const auto& cost : gaia.arraySOUnitCreateCost) neutral.insert(cost->soUnitType);
+  for (const Ref<SOEmpire>& empire : empires) {
+    SCOPED_TRACE(empire->empireName);
+    // Ids in a battle are a byte.
+    EXPECT_LE(empire->arraySOUnitBattles.size(), 256);
+    EXPECT_LE(empire->arraySOUnitCreateCost.size(), 256);
+    EXPECT_LE(empire->arraySOBuildings.size(), 256);
+    EXPECT_LE(empire->arraySOBuildingsCreateCost.size(), 256);
+    EXPECT_LE(empire->arraySOTechnologies.size(), 256);
+    OrderedSet<Ref<SOUnitType>> types;
+    for (const Ref<SOUnitCreateCost>& cost : empire->arraySOUnitCreateCost) {
+      EXPECT_TRUE(types.insert(cost->soUnitType)) << cost->ContentId();
+      EXPECT_FALSE(neutral.contains(cost->soUnitType)) << cost->ContentId();
+      EXPECT_FALSE(Lists(gaia.arraySOUnitCreateCost, cost)) << cost->ContentId();
+    }
+    // A generation comes after the one that it follows.
+    for (size_t index = 0; index < empire->arraySOUnitBattles.size(); ++index) {
+      const Ref<SOUnitBattle>& next = empire->arraySOUnitBattles[index]->soUnitBattleNextGeneration;
+      if (!next) continue;
+      const auto found = std::ranges::find(empire->arraySOUnitBattles, next);
+      EXPECT_GT(found - empire->arraySOUnitBattles.begin(), static_cast<ptrdiff_t>(index)) << next->ContentId();
+    }
+  }
+}
+
+TEST_F(ShippedEmpires, GiveEveryUnitRulesThatItsOrdersAndGenerationsCanKeep) {
+  for (const Ref<SOEmpire>& empire : empires) {
+    for (const Ref<SOUnitCreateCost>& cost : empire->arraySOUnitCreateCost) {
+      SCOPED_TRACE(cost->ContentId());
+      const Unit& unit = *cost->prefabUnit;
+      const auto& generations = unit.arraySoUnitBattlePerGeneration;
+      ASSERT_FALSE(generations.empty());
+      EXPECT_EQ(generations.front()->soUnitCreateCostOwner, cost);
+      EXPECT_EQ(unit.soTechnologyUpgradeIndexGenerationUnit.size(), generations.size() - 1);
+      for (const auto& technology : unit.soTechnologyUpgradeIndexGenerationUnit)
+        EXPECT_TRUE(Lists(empire->arraySOTechnologies, technology)) << technology->ContentId();
+
+      std::map<std::string_view, OrderedSet<Ref<SOTechnology>>> counted;
+      for (size_t level = 0; level < generations.size(); ++level) {
+        const SOUnitBattle& generation = *generations[level];
+        SCOPED_TRACE(generation.ContentId());
+        EXPECT_TRUE(Lists(empire->arraySOUnitBattles, generations[level]));
+        EXPECT_EQ(generation.soUnitBattleNextGeneration,
+                  level + 1 < generations.size() ? generations[level + 1] : Ref<SOUnitBattle>());
+        if (level > 0) EXPECT_GE(generation.healthPoints, generations[level - 1]->healthPoints);
+        // Only these three are selected and ordered.
+        const UnitBehaviourType kind = generation.unitBehaviourType;
+        EXPECT_TRUE(kind == UnitBehaviourType::Worker || kind == UnitBehaviourType::Attacker ||
+                    kind == UnitBehaviourType::Hero)
+            << EnumName(kind);
+        EXPECT_GT(generation.attackReloadTime, 0);
+        if (kind != UnitBehaviourType::Worker && !generation.sOProjectileEffect) EXPECT_GE(generation.attackRange, 1);
+        // A generation adds a technology's value as many times as the chain lists it.
+        for (const auto& [stat, technologies] : TechnologyLists(generation)) {
+          for (const Ref<SOTechnology>& technology : *technologies) {
+            EXPECT_TRUE(Lists(empire->arraySOTechnologies, technology)) << technology->ContentId();
+            EXPECT_TRUE(counted[stat].insert(technology)) << technology->ContentId() << " twice for " << stat;
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST_F(ShippedEmpires, GiveTheBlastsTheirRadiusAndLetTheBossFinishEachStrike) {
+  for (const char* kind : {"bomber", "wrecking_bones"}) {
+    EXPECT_GT(Content::Current()
+                  .Load<SOUnitBattle>(fmt::format("empires/zovezivuzir/units/{}/first", kind))
+                  .damagerMakerRadius,
+              0)
+        << kind;
+  }
+  const SOEmpire& gaia = Content::Current().Load<SOEmpire>("empires/gaia/empire");
+  int bosses = 0;
+  for (const Ref<SOUnitCreateCost>& cost : gaia.arraySOUnitCreateCost) {
+    const auto* boss = cost->prefabUnit->GetComponent<UnitBehaviourBattleMiniBossSkeleton>().Get();
+    if (!boss) continue;
+    ++bosses;
+    EXPECT_GE(boss->mainAttackTime + boss->reloadTimeOfMainAttack, boss->timeToRestrictAnyBehaviourChangeInMainAttack);
+    EXPECT_GE(boss->secondaryAttackTime + boss->reloadTimeOfSecondaryAttack,
+              boss->timeToRestrictAnyBehaviourChangeInSecondaryAttack);
+  }
+  EXPECT_EQ(bosses, 1);
+}
 
 TEST_F(ShippedEmpires, HaveTheSameIdsInBattlesAndOutside) {
   EXPECT_EQ(Content::Current().Load<DictionarySOEmpiresLobby>("empires/registry").arraySOEmpires, empires);
