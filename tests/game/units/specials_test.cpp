@@ -1,4 +1,5 @@
 #include "game/units/battlefield.h"
+#include "game/units/heroes/so_unit_battle_heroes.h"
 #include "game/units/heroes/unit_behaviour_hero.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/resurrection/raised_units.h"
@@ -31,14 +32,18 @@ TEST_P(Specials, TheHealingHeroWalksUpHealsHisOwnAndThenMustReload) {
   const Ref<Unit> far = Spawn("melee_cavalry", 0, {0, 8});
   for (const Ref<Unit>& unit : {near, far}) unit->RemoveHealthPoints(100);
   const auto cast = [](Unit& unit) { HeroOf(unit).ExecuteSpecialAttackAtPosition(FromXZ(kMiddle)); };
+  const auto& healing = Content::Current().Load<SOUnitBattleHeroLegionaries>("empires/revazaroriv/units/hero/first");
+  const int healed =
+      20 + RoundToInt(healing.timeHealingUnitsAlly / healing.timeIntervalToHealth) * healing.healthAmountSpecialAbility;
+  ASSERT_LT(healed, 120);
   Order(hero, cast);
   battle.Run(12);
-  EXPECT_EQ(HealthOf(near), 20 + 8 * 10);
+  EXPECT_EQ(HealthOf(near), healed);
   EXPECT_EQ(HealthOf(far), 20);
 
   Order(hero, cast);
   battle.Run(30);
-  EXPECT_EQ(HealthOf(near), 100);
+  EXPECT_EQ(HealthOf(near), healed);
   battle.RunUntil([&] { return HealthOf(near) == 120; }, 10);
 }
 
