@@ -160,6 +160,26 @@ TEST(BattleOutcome, EveryoneIsToldEvenWhenTheResultsCallGoesWrong) {
   }
 }
 
+TEST(BattleOutcome, EachPlayerIsPaidAsTheReplySaysButToldOnlyTheProgressReportedForHim) {
+  TestBattle battle({.mode = BattleMode::Battle1vs1});
+  const std::string reply = fmt::format(
+      R"({{"success": true,
+          "winningPlayerData": [{{"playerId": "{}", "experienceGet": 7, "arrayPlayerMissionProgress": [4, 9]}}],
+          "losingPlayerData": [{{"playerId": "{}", "experienceGet": 3, "arrayPlayerMissionProgress": [4, 2]}}]}})",
+      battle.Login(1), battle.Login(0));
+  battle.Shared<TestServices>().intercept = [&](const ServiceRequest& request) -> std::optional<HttpResponse> {
+    if (!request.path.ends_with("ProcessBattleResults")) return std::nullopt;
+    return HttpResponse{.status = 200, .body = reply};
+  };
+  Surrender(battle, 0);
+  RunUntilServerIsGone(battle);
+  EXPECT_THAT(EndPanels(battle), ElementsAre("L", "W"));
+  EXPECT_EQ(RewardsOf(battle, 1).xpGainedInBattle, 7);
+  EXPECT_THAT(PlayerDataFromBattlePvp::Instance->arrayPlayerMissionProgress, testing::IsEmpty());
+  EXPECT_EQ(RewardsOf(battle, 0).xpGainedInBattle, 3);
+  EXPECT_THAT(PlayerDataFromBattlePvp::Instance->arrayPlayerMissionProgress, testing::IsEmpty());
+}
+
 TEST(BattleOutcome, APhoneThatHostsShowsOneDefeatAndGoesOnRunning) {
   TestBattle battle;
   Surrender(battle, 0);

@@ -57,8 +57,8 @@ void SendStatusToPlayers(const std::vector<PlayerDataResponse>& results,
                          const ClientCall<QuestProgress, int16_t, int16_t, int16_t>& send) {
   const auto& players = DictionaryConnectionPlayers::Instance->DictionaryPlayerIdLoginPlayerObjects();
   for (const PlayerDataResponse& result : results) {
-    send(players.at(result.playerId)->RefNetworkConnection, QuestProgress(), result.experienceGet, result.eloGet,
-         result.softCurrencyGet);
+    send(players.at(result.playerId)->RefNetworkConnection, result.arrayPlayerMissionProgress, result.experienceGet,
+         result.eloGet, result.softCurrencyGet);
   }
 }
 
@@ -81,6 +81,13 @@ Sequence BattleDataCloudPlayersWinnersLosers::CouFinishBattle(Logins winners, Lo
                                        Time::Now() - createdAt,
                                        leaderBoard};
     results = (co_await CloudCodeSetValuesPlayersBattle(request)).value_or(results);
+    // Each player is told the progress that was reported for him, whatever the reply says of it.
+    for (size_t index = 0; index < winners.size(); ++index) {
+      results.winningPlayerData[index].arrayPlayerMissionProgress = request.argWinningPlayersMissionProgress[index];
+    }
+    for (size_t index = 0; index < losers.size(); ++index) {
+      results.losingPlayerData[index].arrayPlayerMissionProgress = request.argLosingPlayersMissionProgress[index];
+    }
   }
   SendStatusToPlayers(results.winningPlayerData, RpcSendWinnerStatusWhenBattleFinish);
   SendStatusToPlayers(results.losingPlayerData, RpcSendLoseStatusWhenBattleFinish);
