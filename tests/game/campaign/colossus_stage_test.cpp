@@ -9,7 +9,7 @@
 #include "game/units/entity/unit.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/villagers/unit_villager.h"
-#include "support/battle.h"
+#include "support/stage_battle.h"
 #include "support/stage_story.h"
 
 namespace varnokast {
@@ -18,22 +18,10 @@ namespace {
 /// The Colossus on its lowest tier, played with the Zovezivuzir.
 class ColossusStage : public testing::Test {
  protected:
-  ColossusStage() {
-    PlayerDataFromLobby::Instance->soCampaingStageSelected->arrayDifficultTiersConfiguration = {
-        {.unitsCreationMultiplier = 0.75f, .timerCountDownMultiplier = 1.3f}};
-    battle.Join(0);
-    battle.RunToStart();
-    battle.frameSeconds = 0.1f;
-    EndOpeningConversation(battle, false);
-  }
+  ColossusStage() { EndOpeningConversation(battle, false); }
 
   std::vector<Ref<Unit>> UnitsOf(size_t seat, bool villagers) const {
-    std::vector<Ref<Unit>> found;
-    for (const Ref<Unit>& unit :
-         DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(battle.Login(seat))) {
-      if (static_cast<bool>(unit.As<UnitVillager>()) == villagers) found.push_back(unit);
-    }
-    return found;
+    return battle.UnitsOf(seat, villagers ? "villager" : "soldiers");
   }
 
   Ref<Unit> Colossus() const {
@@ -44,12 +32,10 @@ class ColossusStage : public testing::Test {
     return {};
   }
 
-  static bool Decided() { return !BattleWinnerCampaing::Instance->CanNotifyBattleWinnerState(); }
+  static bool Decided() { return StageBattle::Decided(); }
 
-  TestBattle battle{{.empires = {1, 0},
-                     .map = "world/maps/campaign/colossus",
-                     .stageScene = "StageZovezivuzirColossus",
-                     .start = false}};
+  StageBattle battle{
+      {.empires = {1, 0}, .map = "world/maps/campaign/colossus", .stageScene = "StageZovezivuzirColossus"}};
 };
 
 TEST_F(ColossusStage, IsWonByLuringTheColossusBetweenTheGateTowers) {

@@ -7,8 +7,8 @@
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/registry/units_utilities.h"
 #include "game/world/camera/camera_movement.h"
-#include "support/battle.h"
 #include "support/pictures.h"
+#include "support/stage_battle.h"
 #include "support/stage_story.h"
 
 namespace varnokast {
@@ -17,40 +17,18 @@ namespace {
 /// The escort on its lowest tier.
 class EscortStage : public testing::Test {
  protected:
-  EscortStage() {
-    PlayerDataFromLobby::Instance->soCampaingStageSelected->arrayDifficultTiersConfiguration = {
-        {.unitsCreationMultiplier = 0.75f, .timerCountDownMultiplier = 1.3f}};
-    battle.Join(0);
-    battle.RunToStart();
-    battle.frameSeconds = 0.1f;
-  }
+  EscortStage() {}
 
   /// The column sets off once the opening has been read or skipped.
   void Begin(bool skip) { EndOpeningConversation(battle, skip); }
 
-  std::vector<Ref<Unit>> Mine(const std::string& kind) const {
-    std::vector<Ref<Unit>> found;
-    const uint8_t type = Content::Current().Load<SOUnitType>("units/types/" + kind).id;
-    for (const Ref<Unit>& unit :
-         DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(battle.Login(0))) {
-      if (unit->SoUnitTypeId() == type) found.push_back(unit);
-    }
-    return found;
-  }
+  std::vector<Ref<Unit>> Mine(const std::string& kind) const { return battle.UnitsOf(0, kind); }
 
-  void Look(Vec3 place, const std::string& name) {
-    if (!std::getenv("VARNOKAST_SCREENSHOTS")) return;
-    CameraMovement::Instance->SetCameraPositionInmediatly(place);
-    battle.Run(0.5f);
-    Screenshot(battle, name);
-  }
+  void Look(Vec3 place, const std::string& name) { battle.Look(place, name); }
 
-  static bool Decided() { return !BattleWinnerCampaing::Instance->CanNotifyBattleWinnerState(); }
+  static bool Decided() { return StageBattle::Decided(); }
 
-  TestBattle battle{{.map = "world/maps/campaign/escort",
-                     .stageScene = "StageRevazarorivEscort",
-                     .graphics = std::getenv("VARNOKAST_SCREENSHOTS") != nullptr,
-                     .start = false}};
+  StageBattle battle{{.map = "world/maps/campaign/escort", .stageScene = "StageRevazarorivEscort"}};
 };
 
 TEST_F(EscortStage, IsWonByGuardingTheCartsAllTheWay) {

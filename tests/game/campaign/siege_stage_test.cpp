@@ -17,7 +17,7 @@
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/villagers/unit_villager.h"
 #include "platform/ui/ui_text.h"
-#include "support/battle.h"
+#include "support/stage_battle.h"
 #include "support/stage_story.h"
 
 namespace varnokast {
@@ -26,37 +26,15 @@ namespace {
 /// The siege on its lowest tier.
 class SiegeStage : public testing::Test {
  protected:
-  SiegeStage() {
-    PlayerDataFromLobby::Instance->soCampaingStageSelected->arrayDifficultTiersConfiguration = {
-        {.unitsCreationMultiplier = 0.75f, .timerCountDownMultiplier = 1.3f}};
-    battle.Join(0);
-    battle.RunToStart();
-    battle.frameSeconds = 0.1f;
-    EndOpeningConversation(battle, false);
-  }
+  SiegeStage() { EndOpeningConversation(battle, false); }
 
-  std::vector<Ref<Unit>> Mine(const std::string& kind) const {
-    std::vector<Ref<Unit>> found;
-    const uint8_t type = Content::Current().Load<SOUnitType>("units/types/" + kind).id;
-    for (const Ref<Unit>& unit :
-         DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(battle.Login(0))) {
-      if (unit->SoUnitTypeId() == type) found.push_back(unit);
-    }
-    return found;
-  }
+  std::vector<Ref<Unit>> Mine(const std::string& kind) const { return battle.UnitsOf(0, kind); }
 
-  Ref<Building> MyBuilding(const std::string& kind) const {
-    const uint8_t type = Content::Current().Load<SOBuildingType>("buildings/types/" + kind).id;
-    for (const Ref<Building>& building :
-         DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(battle.Login(0))) {
-      if (building->SoBuildingTypeId() == type) return building;
-    }
-    return {};
-  }
+  Ref<Building> MyBuilding(const std::string& kind) const { return battle.BuildingOf(0, kind); }
 
-  static bool Decided() { return !BattleWinnerCampaing::Instance->CanNotifyBattleWinnerState(); }
+  static bool Decided() { return StageBattle::Decided(); }
 
-  TestBattle battle{{.map = "world/maps/campaign/siege", .stageScene = "StageRevazarorivSiege", .start = false}};
+  StageBattle battle{{.map = "world/maps/campaign/siege", .stageScene = "StageRevazarorivSiege"}};
 };
 
 TEST_F(SiegeStage, IsWonByHoldingTheTownUntilDawn) {

@@ -13,8 +13,8 @@
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/villagers/unit_villager.h"
 #include "game/world/camera/camera_movement.h"
-#include "support/battle.h"
 #include "support/pictures.h"
+#include "support/stage_battle.h"
 #include "support/stage_story.h"
 
 namespace varnokast {
@@ -23,24 +23,9 @@ namespace {
 /// The valley on its lowest tier, beside the legion.
 class ValleyStage : public testing::Test {
  protected:
-  ValleyStage() {
-    PlayerDataFromLobby::Instance->soCampaingStageSelected->arrayDifficultTiersConfiguration = {
-        {.unitsCreationMultiplier = 0.75f, .timerCountDownMultiplier = 1.3f}};
-    battle.Join(0);
-    battle.RunToStart();
-    battle.frameSeconds = 0.1f;
-    EndOpeningConversation(battle, true);
-  }
+  ValleyStage() { EndOpeningConversation(battle, true); }
 
-  std::vector<Ref<Unit>> Army() const {
-    std::vector<Ref<Unit>> army;
-    const uint8_t villager = Content::Current().Load<SOUnitType>("units/types/villager").id;
-    for (const Ref<Unit>& unit :
-         DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(battle.Login(0))) {
-      if (unit->SoUnitTypeId() != villager) army.push_back(unit);
-    }
-    return army;
-  }
+  std::vector<Ref<Unit>> Army() const { return battle.UnitsOf(0, "soldiers"); }
 
   static std::vector<Ref<Building>> Of(const std::string& login, const std::string& kind) {
     std::vector<Ref<Building>> found;
@@ -64,21 +49,14 @@ class ValleyStage : public testing::Test {
     }
   }
 
-  void Look(Vec3 place, const std::string& name) {
-    if (!std::getenv("VARNOKAST_SCREENSHOTS")) return;
-    CameraMovement::Instance->SetCameraPositionInmediatly(place);
-    battle.Run(0.5f);
-    Screenshot(battle, name);
-  }
+  void Look(Vec3 place, const std::string& name) { battle.Look(place, name); }
 
-  static bool Decided() { return !BattleWinnerCampaing::Instance->CanNotifyBattleWinnerState(); }
+  static bool Decided() { return StageBattle::Decided(); }
 
-  TestBattle battle{{.empires = {0, 0, 1},
-                     .teams = {0, 0, 1},
-                     .map = "world/maps/campaign/valley",
-                     .stageScene = "StageRevazarorivValley",
-                     .graphics = std::getenv("VARNOKAST_SCREENSHOTS") != nullptr,
-                     .start = false}};
+  StageBattle battle{{.empires = {0, 0, 1},
+                      .teams = {0, 0, 1},
+                      .map = "world/maps/campaign/valley",
+                      .stageScene = "StageRevazarorivValley"}};
 };
 
 TEST_F(ValleyStage, IsWonByTakingTheShrinesAndThenTheDeadsTown) {

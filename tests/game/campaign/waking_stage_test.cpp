@@ -11,7 +11,7 @@
 #include "game/units/entity/unit.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/villagers/unit_villager.h"
-#include "support/battle.h"
+#include "support/stage_battle.h"
 #include "support/stage_story.h"
 
 namespace varnokast {
@@ -20,40 +20,18 @@ namespace {
 /// The waking on its lowest tier, played with the Zovezivuzir beside their crypt.
 class WakingStage : public testing::Test {
  protected:
-  WakingStage() {
-    PlayerDataFromLobby::Instance->soCampaingStageSelected->arrayDifficultTiersConfiguration = {
-        {.unitsCreationMultiplier = 0.75f, .timerCountDownMultiplier = 1.3f}};
-    battle.Join(0);
-    battle.RunToStart();
-    battle.frameSeconds = 0.1f;
-    EndOpeningConversation(battle, true);
-  }
+  WakingStage() { EndOpeningConversation(battle, true); }
 
-  std::vector<Ref<Unit>> Mine(bool villagers) const {
-    std::vector<Ref<Unit>> found;
-    for (const Ref<Unit>& unit :
-         DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(battle.Login(0))) {
-      if (static_cast<bool>(unit.As<UnitVillager>()) == villagers) found.push_back(unit);
-    }
-    return found;
-  }
+  std::vector<Ref<Unit>> Mine(bool villagers) const { return battle.UnitsOf(0, villagers ? "villager" : "soldiers"); }
 
-  Ref<Building> Of(size_t seat, const std::string& kind) const {
-    const uint8_t type = Content::Current().Load<SOBuildingType>("buildings/types/" + kind).id;
-    for (const Ref<Building>& building :
-         DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(battle.Login(seat))) {
-      if (building->SoBuildingTypeId() == type) return building;
-    }
-    return {};
-  }
+  Ref<Building> Of(size_t seat, const std::string& kind) const { return battle.BuildingOf(seat, kind); }
 
-  static bool Decided() { return !BattleWinnerCampaing::Instance->CanNotifyBattleWinnerState(); }
+  static bool Decided() { return StageBattle::Decided(); }
 
-  TestBattle battle{{.empires = {1, 1, 0},
-                     .teams = {0, 0, 1},
-                     .map = "world/maps/campaign/waking",
-                     .stageScene = "StageZovezivuzirWaking",
-                     .start = false}};
+  StageBattle battle{{.empires = {1, 1, 0},
+                      .teams = {0, 0, 1},
+                      .map = "world/maps/campaign/waking",
+                      .stageScene = "StageZovezivuzirWaking"}};
 };
 
 TEST_F(WakingStage, IsWonByRaisingAnArmyAndBurningTheVillage) {
