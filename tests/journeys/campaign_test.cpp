@@ -4,12 +4,10 @@
 #include "game/campaign/data/dictionary_so_campaing.h"
 #include "game/campaign/map/stage_point_scroll_map.h"
 #include "game/shell/records/player_data_from_lobby.h"
-#include "platform/localization/localization.h"
 #include "platform/online/client/authentication.h"
 #include "platform/scene/preferences.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
-#include "support/pictures.h"
 #include "support/test_services.h"
 
 namespace varnokast {
@@ -143,17 +141,8 @@ TEST(Journey, TheFirstStageIsEnteredFromHomeLostAndWonAndItsProgressOutlivesARes
 }
 
 TEST(CampaignScreens, FitInBothLanguagesOnNarrowAndWideScreens) {
-  for (const auto& [locale, size] : {std::pair(0, Vec2i(1280, 720)), {1, Vec2i(1024, 768)}, {0, Vec2i(1680, 720)}}) {
-    Rig rig;
-    LaunchGame(rig);
-    AddGraphics(size);
-    Scenes().LoadNow("LobbyScene");
-    Localization::Current().SetLocale(locale);
+  ForEachScreenShape([](Rig& rig, const InspectScreen& inspect) {
     WaitForHome(rig);
-    const auto inspect = [&](const std::string& screen) {
-      Screenshot(rig, fmt::format("{}-{}", screen, size.x));
-      EXPECT_THAT(LayoutFaults(), testing::IsEmpty()) << screen << " at " << size.x;
-    };
     Hand(rig).Press("Play");
     Hand(rig).Press("Campaign");
     rig.Run(0.5f);
@@ -164,7 +153,7 @@ TEST(CampaignScreens, FitInBothLanguagesOnNarrowAndWideScreens) {
     inspect("campaign_map");
     TapStage(rig, "Stage1");
     inspect("campaign_stage");
-  }
+  });
 }
 
 }  // namespace

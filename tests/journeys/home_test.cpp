@@ -134,17 +134,8 @@ TEST(Home, ADragPansTheSceneryWithinBoundsUnlessItStartsOnAButton) {
 }
 
 TEST(Home, EveryScreenFitsInBothLanguagesAndOnNarrowAndWideScreens) {
-  for (const auto& [locale, size] : {std::pair(0, Vec2i(1280, 720)), {1, Vec2i(1024, 768)}, {0, Vec2i(1680, 720)}}) {
-    Rig rig;
-    LaunchGame(rig);
-    AddGraphics(size);
-    Scenes().LoadNow("LobbyScene");
-    Localization::Current().SetLocale(locale);
+  ForEachScreenShape([](Rig& rig, const InspectScreen& inspect) {
     Hand hand(rig);
-    const auto inspect = [&](const std::string& screen) {
-      Screenshot(rig, fmt::format("{}-{}", screen, size.x));
-      EXPECT_THAT(LayoutFaults(), IsEmpty()) << screen << " at " << size.x;
-    };
     const auto open = [&](const std::string& control) {
       hand.Press(control);
       rig.Run(0.4f);
@@ -159,7 +150,7 @@ TEST(Home, EveryScreenFitsInBothLanguagesAndOnNarrowAndWideScreens) {
     hand.Press("CloseSettings");
     open("PanelMiniPlayerPerfil");
     open("EditNickname");
-  }
+  });
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "game/shell/home/panel_home.h"
 #include "game/shell/loading/panel_loading.h"
+#include "platform/localization/localization.h"
+#include "support/hand.h"
+#include "support/pictures.h"
 #include "support/test_services.h"
 
 namespace varnokast {
@@ -20,6 +23,20 @@ void WaitForHome(Rig& rig, std::source_location caller) {
         return home && home->IsOpen() && !PanelLoading::Instance->GetObject().IsActive();
       },
       30, caller);
+}
+
+void ForEachScreenShape(const std::function<void(Rig& rig, const InspectScreen& inspect)>& look) {
+  for (const auto& [locale, size] : {std::pair(0, Vec2i(1280, 720)), {1, Vec2i(1024, 768)}, {0, Vec2i(1680, 720)}}) {
+    Rig rig;
+    LaunchGame(rig);
+    AddGraphics(size);
+    Scenes().LoadNow("LobbyScene");
+    Localization::Current().SetLocale(locale);
+    look(rig, [&rig, width = size.x](const std::string& screen) {
+      Screenshot(rig, fmt::format("{}-{}", screen, width));
+      EXPECT_THAT(LayoutFaults(), testing::IsEmpty()) << screen << " at " << width;
+    });
+  }
 }
 
 }  // namespace varnokast

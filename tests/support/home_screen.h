@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "support/rig.h"
 
 namespace varnokast {
@@ -8,5 +10,11 @@ namespace varnokast {
 Runtime& LaunchGame(Rig& rig, const std::string& name = "phone");
 /// Steps until the current runtime's loading screen has given way to the home screen.
 void WaitForHome(Rig& rig, std::source_location caller = std::source_location::current());
+
+/// Saves a picture of the current screen under a name and checks that its layout holds.
+using InspectScreen = std::function<void(const std::string& screen)>;
+/// Runs `look` on a fresh phone that is loading the home scene, once for each way in which players see the screens:
+/// Spanish at 1280 × 720, English at 1024 × 768 and Spanish at 1680 × 720.
+void ForEachScreenShape(const std::function<void(Rig& rig, const InspectScreen& inspect)>& look);
 
 }  // namespace varnokast
