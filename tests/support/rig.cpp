@@ -1,11 +1,22 @@
 #include "support/rig.h"
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
 #include "platform/base/files.h"
 
 namespace varnokast {
+namespace {
+
+double ThreadProcessorSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+}  // namespace
 
 TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path() / "varnokast-XXXXXX") {
   if (!mkdtemp(path.data())) throw std::system_error(errno, std::generic_category(), "cannot make " + path);
@@ -57,7 +68,17 @@ void Rig::Step(int frames) {
     now += frameSeconds;
     onFrame.Raise(frameSeconds);
     for (size_t index = 0; index < runtimes.size(); ++index) {
-      if (runtimes[index] && !runtimes[index]->ExitCode()) runtimes[index]->Step(frameSeconds);
+      Runtime* runtime = runtimes[index].get();
+      if (!runtime || runtime->ExitCode()) continue;
+      if (!onStepped) {
+        runtime->Step(frameSeconds);
+        continue;
+      }
+      const double processor = ThreadProcessorSeconds();
+      const auto began = std::chrono::steady_clock::now();
+      runtime->Step(frameSeconds);
+      onStepped(*runtime, ThreadProcessorSeconds() - processor,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
     }
   }
 }

@@ -35,6 +35,9 @@ class Rig {
   float frameSeconds = 1.0f / 30;
   /// Raised before each frame, with its duration: for what lives between the runtimes, such as links and services.
   Event<float> onFrame;
+  /// When set, called after each runtime's frame with the processor time that the frame took on this thread and the
+  /// time that passed, both in seconds.
+  std::function<void(const Runtime&, double, double)> onStepped;
 
   Rig() = default;
   /// Uses these files, by path, in place of the shipped content.
