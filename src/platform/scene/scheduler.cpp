@@ -34,6 +34,9 @@ void Scheduler::ResumeDue(Wait::Point point) {
   taskFinished = true;
   for (int pass = 0; pass < kMostPasses && std::exchange(taskFinished, false); ++pass) {
     for (size_t index = 0, count = fibers.size(); index < count; ++index) {
+      // Each fiber and its wait lie apart on the heap: fetch them a few ahead.
+      if (index + 8 < count) __builtin_prefetch(fibers[index + 8].get());
+      if (index + 4 < count) __builtin_prefetch(fibers[index + 4]->wait);
       Fiber& fiber = *fibers[index];
       if (!fiber.wait || fiber.wait->point != point || (pass > 0 && !fiber.wait->forTask)) continue;
       fiber.running = true;

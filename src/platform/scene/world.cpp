@@ -6,6 +6,10 @@
 namespace varnokast {
 namespace {
 
+// How far ahead a walk over a hook list fetches anchors, and the components that they point at.
+constexpr size_t kAnchorsAhead = 8;
+constexpr size_t kComponentsAhead = 4;
+
 void SortByCreationOrder(std::vector<Component*>& components) {
   std::ranges::stable_sort(components, {}, [](const Component* component) {
     return component->Type() ? component->Type()->creationOrder : 0;
@@ -172,6 +176,12 @@ void World::RunHooks(std::vector<Ref<Component>>& list, std::string_view name, v
   size_t kept = 0;
   const size_t count = list.size();
   for (size_t index = 0; index < count; ++index) {
+    // The list points at components spread over the heap, through their anchors. Fetching a few ahead, the anchors
+    // first and then what they point at, keeps a long list from waiting on memory at each step.
+    if (index + kAnchorsAhead < count) __builtin_prefetch(list[index + kAnchorsAhead].Identity());
+    if (index + kComponentsAhead < count) {
+      if (const Component* ahead = list[index + kComponentsAhead].Get()) __builtin_prefetch(&ahead->stage);
+    }
     Component* component = list[index].Get();
     if (!component) continue;
     if (!component->stage.live || !(component->stage.*wanted)) {
