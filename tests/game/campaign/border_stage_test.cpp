@@ -19,6 +19,7 @@
 #include "game/units/villagers/unit_villager.h"
 #include "game/world/camera/camera_movement.h"
 #include "platform/net/network_server.h"
+#include "platform/localization/localized_text.h"
 #include "support/battle.h"
 #include "support/hand.h"
 #include "support/pictures.h"
@@ -187,6 +188,8 @@ TEST(BorderStage, IsLostBySurrenderingByTouch) {
   battle.Run(2);
   EXPECT_TRUE(PanelBattleLoserCampaing::Instance->IsOpen());
   EXPECT_FALSE(PanelBattleLoserOnline::Instance->IsOpen()) << "one defeat, the stage's";
+  EXPECT_EQ(PanelBattleLoserCampaing::Instance->DefeatRason(), LocalizedText("campaign_stage.defeat_message").Get())
+      << "a surrender, not the fall of the town centre that it brings";
   EXPECT_TRUE(PlayerDataFromBattleCampaing::Instance->comeFromCampaingBattle);
   EXPECT_FALSE(PlayerDataFromBattleCampaing::Instance->playerWinnerStage);
   // The battle's made-up campaign has no map for the home screen to open again.

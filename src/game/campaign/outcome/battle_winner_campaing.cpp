@@ -3,6 +3,7 @@
 #include "game/battle_setup/connection/setup_connection_transport.h"
 #include "game/campaign/data/player_data_from_battle_campaing.h"
 #include "game/campaign/data/so_campaing_stage.h"
+#include "game/campaign/outcome/player_lose_conditions.h"
 #include "game/shell/records/player_data_from_lobby.h"
 #include "game/shell/scenes_loader.h"
 #include "platform/ui/ui_text.h"
@@ -38,6 +39,7 @@ int BattleWinnerCampaing::ComputeExperienceGainedForPlayerLoser() {
 
 void BattleWinnerCampaing::OnPlayerWinCampaingLevel() {
   if (!std::exchange(canNotifyBattleWinnerState, false)) return;
+  PlayerLoseCondition::SetCanExecutePlayerLose(false);
   PlayerDataFromBattleCampaing& result = *PlayerDataFromBattleCampaing::Instance;
   result.ComeFromCampaingBattle(true);
   result.ExperienceGainedInBattle(ComputeExperienceGainedForPlayerWinner());
@@ -47,8 +49,10 @@ void BattleWinnerCampaing::OnPlayerWinCampaingLevel() {
   StartSequence(CloseServer());
 }
 
+// A surrender, which tears the player's town down, must not read as the loss of his town centre.
 void BattleWinnerCampaing::OnPlayerLoseCampaingLevel() {
   if (!std::exchange(canNotifyBattleWinnerState, false)) return;
+  PlayerLoseCondition::SetCanExecutePlayerLose(false);
   PlayerDataFromBattleCampaing& result = *PlayerDataFromBattleCampaing::Instance;
   result.ComeFromCampaingBattle(true);
   result.ExperienceGainedInBattle(ComputeExperienceGainedForPlayerLoser());
