@@ -1,3 +1,4 @@
+#include "game/units/view/unit_visual_upgrades_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/attachment_point.h"
 #include "platform/model/assembler.h"
@@ -9,6 +10,8 @@
 
 namespace varnokast {
 namespace {
+
+using testing::ElementsAre;
 
 TEST(ShippedModels, AllAssemble) {
   Rig rig;
@@ -46,24 +49,34 @@ class StillPose : public Component, public PoseSource {
   std::vector<Mat4> matrices;
 };
 
-/// A model's own copy at another level, or none where that level looks like the one below.
-Model* AtLevel(const std::string& id, int level) {
+/// A model's own copy at a level.
+Model& Exactly(const std::string& id, int level) {
   Model& model = Content::Current().Load<Model>(id);
   const int kept = std::exchange(model.level, level);
-  Mesh mesh = Assemble(model);
-  model.level = level - 1;
-  const Mesh below = level > 0 ? Assemble(model) : Mesh();
-  model.level = kept;
-  const auto same = [](const Mesh& a, const Mesh& b) {
-    return a.vertices.size() == b.vertices.size() && a.bounds.Size() == b.bounds.Size() &&
-           std::ranges::equal(a.vertices, b.vertices, {}, &MeshVertex::color, &MeshVertex::color);
-  };
-  if (level > 0 && same(mesh, below)) return nullptr;
   Model& copy = MakeAsset<Model>();
   copy.skeleton = model.skeleton;
   copy.grounded = model.grounded;
-  copy.SetMesh(std::move(mesh));
-  return &copy;
+  copy.SetMesh(Assemble(model));
+  model.level = kept;
+  return copy;
+}
+
+/// A model's own copy at a level, or none where that level looks like the one below.
+Model* AtLevel(const std::string& id, int level) {
+  Model& copy = Exactly(id, level);
+  if (level == 0) return &copy;
+  const Mesh& mesh = copy.GetMesh();
+  const Mesh& below = Exactly(id, level - 1).GetMesh();
+  const bool same = mesh.vertices.size() == below.vertices.size() && mesh.bounds.Size() == below.bounds.Size() &&
+                    std::ranges::equal(mesh.vertices, below.vertices, {}, &MeshVertex::color, &MeshVertex::color);
+  return same ? nullptr : &copy;
+}
+
+/// The id of what a kind of soldier wears on its head, or nothing.
+std::string HelmetOf(const std::string& empire, const std::string& kind) {
+  const std::string id = fmt::format("models/{}/helmets/{}", empire, kind);
+  const std::vector<std::string> ids = Content::Current().Library().IdsIn(fmt::format("models/{}/helmets", empire));
+  return std::ranges::count(ids, id) > 0 ? id : "";
 }
 
 /// A sheet of models laid on a grid of cells, seen as the battle camera sees them. With VARNOKAST_SCREENSHOTS set, it
@@ -89,15 +102,18 @@ class Sheet {
     return renderer;
   }
 
-  /// Hangs an item's model on one of the attachments of a cell's figure.
-  void Hang(MeshRenderer& figure, const std::string& point, const std::string& item) {
-    SceneObject& hung = SceneObject::Create(item);
+  /// Hangs a model on one of the attachments of a cell's figure.
+  void Hang(MeshRenderer& figure, const std::string& point, Model& model) {
+    SceneObject& hung = SceneObject::Create(point);
     hung.SetParent(&figure.GetObject(), false);
     hung.AddComponent<AttachmentPoint>([&](AttachmentPoint& made) { made.point = point; });
     hung.AddComponent<MeshRenderer>([&](MeshRenderer& made) {
-      made.model = Content::Current().Load<Model>("models/items/" + item);
+      made.model = &model;
       made.SetTeamColor(kTeam);
     });
+  }
+  void Hang(MeshRenderer& figure, const std::string& point, const std::string& item) {
+    Hang(figure, point, Content::Current().Load<Model>("models/items/" + item));
   }
 
   Image Take(Rig& rig, const std::string& name) {
@@ -161,11 +177,15 @@ TEST(ShippedModels, EveryGenerationShowsItsTeamColourAndItsOwnGear) {
         const int column = std::ranges::find(kinds, kind) - kinds.begin();
         const bool villager = kind == "villager";
         for (int level = 0; level < 3; ++level) {
-          Model* model = AtLevel(id, villager ? 0 : level);
-          if (!model) continue;
-          MeshRenderer& figure = sheet.Add(column, row + level, *model, fmt::format("{}@{}", id, level));
+          const std::string worn = HelmetOf(empire, kind);
+          if (!villager && level > 0 && !AtLevel(id, level) && (worn.empty() || !AtLevel(worn, level))) continue;
+          Model& model = Exactly(id, villager ? 0 : level);
+          Model* helmet = worn.empty() ? nullptr : &Exactly(worn, level);
+          MeshRenderer& figure = sheet.Add(column, row + level, model, fmt::format("{}@{}", id, level));
+          if (helmet) sheet.Hang(figure, "head", *helmet);
           if (std::ranges::count(kFootSoldiers, kind) > 0) {
-            EXPECT_LE(model->GetMesh().TriangleCount(), kFootSoldierTriangles) << id << level;
+            const size_t helmetTriangles = helmet ? helmet->GetMesh().TriangleCount() : 0;
+            EXPECT_LE(model.GetMesh().TriangleCount() + helmetTriangles, kFootSoldierTriangles) << id << level;
           }
           if (!villager) continue;
           const auto [head, tool, pack] = VillagerGear(empire)[level];
@@ -179,6 +199,37 @@ TEST(ShippedModels, EveryGenerationShowsItsTeamColourAndItsOwnGear) {
     const Image image = sheet.Take(rig, name);
     if (zoom != kPlayZoom) continue;
     for (const Sheet::Cell& cell : sheet.cells) EXPECT_GT(sheet.TeamShare(image, cell), 0.02f) << cell.label;
+  }
+}
+
+TEST(ShippedModels, ASoldierWearsTheOneHelmetOfItsGenerationOnItsHead) {
+  Rig rig;
+  rig.Start();
+  AddGraphics();
+  for (const char* empire : kEmpires) {
+    const Ref<SceneObject> unit =
+        Content::Current().FindTemplate(fmt::format("empires/{}/units/spearman/unit", empire));
+    // What the menus copy of a unit: its model.
+    SceneObject& figure = Instantiate(*unit->Find("Model"));
+    const auto& upgrades = *figure.GetComponent<UnitVisualUpgradesController>();
+    const auto worn = [&] {
+      std::vector<std::string> models;
+      for (const Ref<MeshRenderer>& renderer : figure.Find("Helmet")->GetComponentsInChildren<MeshRenderer>()) {
+        models.push_back(
+            fmt::format("{} triangles at {}", renderer->model->GetMesh().TriangleCount(), renderer->model->level));
+      }
+      return models;
+    };
+    const std::string helmet = fmt::format("models/{}/helmets/spearman", empire);
+    for (const int level : {2, 0, 1, 5}) {
+      upgrades.SetUnitVisualsToLevel(level);
+      const int shown = std::min(level, 2);
+      const size_t triangles = Exactly(helmet, shown).GetMesh().TriangleCount();
+      EXPECT_THAT(worn(), ElementsAre(fmt::format("{} triangles at {}", triangles, shown))) << empire << level;
+    }
+    rig.Step();
+    const Vec3 head = figure.Find("Helmet")->Position();
+    EXPECT_GT(head.y, 1) << "on the head, not at the feet";
   }
 }
 
@@ -225,9 +276,9 @@ TEST(ShippedAnimations, EveryClipOfEveryKindPosesItsModel) {
           if (clip && std::ranges::count(clips, clip) == 0) clips.push_back(clip);
         }
       }
-      Model* model = nullptr;  // the last generation
-      for (int level = 0; level < 3 && kind != "villager"; ++level) model = AtLevel(id, level) ?: model;
-      if (!model) model = AtLevel(id, 0);
+      const int last = kind == "villager" ? 0 : 2;
+      Model* model = &Exactly(id, last);
+      const std::string worn = HelmetOf(empire, kind);
       int column = 0;
       for (const Ref<AnimationClip>& clip : clips) {
         // A clip whose tracks name none of the skeleton's joints would leave this kind standing still; an engine may
@@ -245,6 +296,7 @@ TEST(ShippedAnimations, EveryClipOfEveryKindPosesItsModel) {
           pose.clip = clip;
           pose.time = time;
           figure.poseSource = &pose;
+          if (!worn.empty()) sheet.Hang(figure, "head", Exactly(worn, last));
           if (kind != "villager") continue;
           sheet.Hang(figure, "head", VillagerGear(empire)[0][0]);
           const std::map<std::string, std::string> tools = {

@@ -9,9 +9,17 @@
 namespace varnokast {
 
 void UnitVisualUpgradesController::SetUnitVisualsToLevel(int level) const {
-  if (arrayModelsUpgrade.empty()) return;
-  GetComponent<MeshRenderer>()->model =
-      arrayModelsUpgrade[std::clamp<int>(level, 0, std::ssize(arrayModelsUpgrade) - 1)];
+  if (!arrayModelsUpgrade.empty()) {
+    GetComponent<MeshRenderer>()->model =
+        arrayModelsUpgrade[std::clamp<int>(level, 0, std::ssize(arrayModelsUpgrade) - 1)];
+  }
+  // Shown and hidden by their objects, as the fog of war enables and disables the renderers.
+  const int tier = std::clamp<int>(level, 0, std::max<int>(std::ssize(arrayGameObjectsUpgrade) - 1, 0));
+  for (int each = 0; each < std::ssize(arrayGameObjectsUpgrade); ++each) {
+    for (const Ref<MeshRenderer>& renderer : arrayGameObjectsUpgrade[each].arrayRenderersUnitUpgradeTier) {
+      if (renderer) renderer->GetObject().SetActive(each == tier);
+    }
+  }
 }
 
 void UnitVisualUpgradesController::SetTeamColor(const std::string& playerIdLogin) const {

@@ -4,13 +4,21 @@
 
 namespace varnokast {
 
+class MeshRenderer;
 class Model;
 class ParticleEmitter;
+
+/// What one level shows beside its model, such as the helmet that its head wears.
+struct WrapperGameObjectsUpgrade {
+  std::vector<Ref<MeshRenderer>> arrayRenderersUnitUpgradeTier;  ///< shown at this level only
+  RECORD(WrapperGameObjectsUpgrade, (arrayRenderersUnitUpgradeTier))
+};
 
 /// Gives a unit's model the look of its level. Previews use it too, with no unit behind it.
 class UnitVisualUpgradesController : public Component {
  public:
   std::vector<Ref<Model>> arrayModelsUpgrade;  ///< by level
+  std::vector<WrapperGameObjectsUpgrade> arrayGameObjectsUpgrade;  ///< by level
   Ref<ParticleEmitter> prefabParticlesUnitLevelUp;
   Event<> onLevelUpShown;
 
@@ -23,7 +31,8 @@ class UnitVisualUpgradesController : public Component {
  private:
   Sequence CouDelayLevelUpFeedback();
 
-  AUTHORED(UnitVisualUpgradesController, Component, (arrayModelsUpgrade, prefabParticlesUnitLevelUp, onLevelUpShown))
+  AUTHORED(UnitVisualUpgradesController, Component,
+           (arrayModelsUpgrade, arrayGameObjectsUpgrade, prefabParticlesUnitLevelUp, onLevelUpShown))
 };
 
 }  // namespace varnokast
