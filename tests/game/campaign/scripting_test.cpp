@@ -186,30 +186,36 @@ TEST_F(Scripting, TimedWavesCountFromTheirStartOnTheClockWhateverPausedItBefore)
   EXPECT_EQ(told, 2);
 }
 
+// Whether the anchor hears its marker or not: the timed waves do not raise the markers' events.
 TEST_F(Scripting, ASpeakersAnchorFollowsATimedWavesUnitAndOutlivesIt) {
-  const Ref<ScriptableEventEmpty> start = MakeAsset<ScriptableEventEmpty>();
-  const std::vector<Ref<UnitGiveControl>> speaker = Markers(1, Seat::Player1, {60, 0, 40});
-  const Ref<LinkConversationPosition> anchor = speaker[0]->GetObject().AddComponent<LinkConversationPosition>();
-  int told = 0;
-  SceneObject::Create("Waves").AddComponent<CreateUnitsBuildingsForPlayerFromBotTimeLine>(
-      [&](CreateUnitsBuildingsForPlayerFromBotTimeLine& waves) {
-        waves.arraySeThatStartTimeLine = {start};
-        waves.arrayWrapperGiveControlUnits = {{.multiplierDifficult = 1,
-                                               .unitGroupBehaviour = UnitGroupBehaviour::Passive,
-                                               .arrayUnitGiveControls = speaker}};
-        waves.OnUnitBattleIdCreated.Add([&](uint16_t) { ++told; });
-      });
-  start->ExecuteEvent();
-  battle.RunUntil([&] { return told == 1; }, 5);
-  const Ref<Unit> unit = UnitsOf(1).back();
-  unit->RpcSetPositionToMove({70, 40});
-  battle.Run(3);
-  EXPECT_LT(DistanceXZ(anchor->Position(), unit->Position()), 0.5f) << "a frame behind at most";
-  const Vec3 last = unit->Position();
-  unit->ForceRemoveHealthPoints(INT16_MAX);
-  battle.Run(3);
-  ASSERT_TRUE(anchor) << "the anchor stays when its speaker dies";
-  EXPECT_LT(DistanceXZ(anchor->Position(), last), 1.0f);
+  for (const bool hearsItsMarker : {false, true}) {
+    SCOPED_TRACE(hearsItsMarker ? "hearing its marker" : "on its own");
+    const Ref<ScriptableEventEmpty> start = MakeAsset<ScriptableEventEmpty>();
+    const std::vector<Ref<UnitGiveControl>> speaker = Markers(1, Seat::Player1, {60, 0, 40});
+    const Ref<LinkConversationPosition> anchor = speaker[0]->GetObject().AddComponent<LinkConversationPosition>(
+        [&](LinkConversationPosition& link) { link.refUnitGiveControl = hearsItsMarker ? speaker[0] : nullptr; });
+    int told = 0;
+    SceneObject::Create("Waves").AddComponent<CreateUnitsBuildingsForPlayerFromBotTimeLine>(
+        [&](CreateUnitsBuildingsForPlayerFromBotTimeLine& waves) {
+          waves.arraySeThatStartTimeLine = {start};
+          waves.arrayWrapperGiveControlUnits = {{.multiplierDifficult = 1,
+                                                 .unitGroupBehaviour = UnitGroupBehaviour::Passive,
+                                                 .arrayUnitGiveControls = speaker}};
+          waves.OnUnitBattleIdCreated.Add([&](uint16_t) { ++told; });
+        });
+    start->ExecuteEvent();
+    battle.RunUntil([&] { return told == 1; }, 5);
+    const Ref<Unit> unit = UnitsOf(1).back();
+    unit->RpcSetPositionToMove({70, 40});
+    battle.Run(3);
+    EXPECT_GT(DistanceXZ(unit->Position(), {60, 0, 40}), 3.0f);
+    EXPECT_LT(DistanceXZ(anchor->Position(), unit->Position()), 0.5f) << "a frame behind at most";
+    const Vec3 last = unit->Position();
+    unit->ForceRemoveHealthPoints(INT16_MAX);
+    battle.Run(3);
+    ASSERT_TRUE(anchor) << "the anchor stays when its speaker dies";
+    EXPECT_LT(DistanceXZ(anchor->Position(), last), 1.0f);
+  }
 }
 
 TEST_F(Scripting, AMarchGoesInASquareAndArrivesWithoutThoseWhoDied) {

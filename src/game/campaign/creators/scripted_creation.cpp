@@ -53,10 +53,10 @@ Unit& ScriptedCreation::CreateUnit(const UnitGiveControl& marker, UnitsBySeat& c
   unit.GetObject().SetRotation(marker.GetObject().Rotation());
   unit.SetLevelUnit(marker.initLevelUnit);
   unit.Spawn(owner.RefNetworkConnection);
-  // A speaker's anchor on the marker follows the unit rather than going under it, so that it outlives the unit. One
-  // that hears the marker itself is told by the marker.
-  if (const Ref<LinkConversationPosition> anchor = marker.GetComponent<LinkConversationPosition>();
-      anchor && anchor->refUnitGiveControl.Get() != &marker)
+  // A speaker's anchor on the marker follows the unit rather than going under it, so that it outlives the unit. It is
+  // told here whichever creator made the unit, as the timed waves leave the markers' own events silent; hearing it
+  // again from the marker changes nothing.
+  if (const Ref<LinkConversationPosition> anchor = marker.GetComponent<LinkConversationPosition>())
     anchor->OnUnitBattleIdCreated(unit.UnitBattleId());
   const PlayerObjects* local = DictionaryConnectionPlayers::Instance->LocalPlayerObjects();
   if (!local || owner.PlayerIdCount != local->PlayerIdCount) {
