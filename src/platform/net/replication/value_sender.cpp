@@ -100,23 +100,31 @@ void ValueSender::SendBatch() {
   });
   if (due.empty()) return;
 
-  const auto objectOf = [](const SyncedState* state) { return state->behaviour.GetNetworkObject().id; };
-  std::ranges::stable_sort(due, {}, objectOf);
-  std::vector<WireWriter> values(due.size());
-  for (size_t index = 0; index < due.size(); ++index) {
-    due[index]->WriteAll(values[index]);
-    due[index]->progress.changed = false;
-    due[index]->progress.sentAt = now;
+  // Each state's object is looked up once, since that walks through memory that a large battle keeps cold.
+  struct Due {
+    uint32_t object;
+    SyncedState* state;
+  };
+  std::vector<Due> sorted;
+  sorted.reserve(due.size());
+  for (SyncedState* state : due) sorted.push_back({state->behaviour.GetNetworkObject().id, state});
+  std::ranges::stable_sort(sorted, {}, &Due::object);
+  std::vector<WireWriter> values(sorted.size());
+  for (size_t index = 0; index < sorted.size(); ++index) {
+    SyncedState& state = *sorted[index].state;
+    state.WriteAll(values[index]);
+    state.progress.changed = false;
+    state.progress.sentAt = now;
   }
 
   ++stamp;
   size_t largest = 0;
   for (const auto& [connection, observer] : audience) {
     ValueBatch batch{stamp};
-    for (size_t index = 0; index < due.size(); ++index) {
-      const SyncedState& state = *due[index];
+    for (size_t index = 0; index < sorted.size(); ++index) {
+      const SyncedState& state = *sorted[index].state;
       if (IsSentTo(connection, observer, state))
-        batch.entries.push_back({objectOf(&state), state.slot, values[index].View()});
+        batch.entries.push_back({sorted[index].object, state.slot, values[index].View()});
     }
     size_t size = 0;
     for (const WireWriter& packet : batch.Pack()) {
