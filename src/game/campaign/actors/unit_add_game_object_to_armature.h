@@ -16,9 +16,6 @@ class UnitAddGameObjectToArmature : public Component {
   void OnUnitBattleIdCreated(uint16_t unitBattleId);
   /// Depth first, a node's own children before theirs.
   static Ref<SceneObject> FindChildRecursive(const SceneObject& parent, std::string_view name);
-  void OnCreate() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
   std::string boneName;
   /// `Scene` moves the object itself to the unit; `Prefab` gives each unit a copy of it.
@@ -28,6 +25,11 @@ class UnitAddGameObjectToArmature : public Component {
   Vec3 rotationOffset;  ///< degrees, in the world, whatever the unit faces
   /// The marker on its own object when left empty.
   Ref<UnitGiveControl> refUnitGiveControl;
+
+ private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   AUTHORED(UnitAddGameObjectToArmature, Component,
            (boneName, objectMode, prefabObjectAddToUnit, positionOffset, rotationOffset, refUnitGiveControl))

@@ -20,15 +20,17 @@ class UnitsMoveTowardsPoint : public Component {
 
   /// Of those still on the way.
   const OrderedMap<uint16_t, Vec3>& Marching() const { return dictionaryUnitBattleId_PositionObjective; }
-  void OnEnable() override;
-  void OnDisable() override;
-  Sequence CouCheckArrival();
 
   Ref<SceneObject> transformPositionObjective;
   float distanceToCheckIfUnitsReachPosition = 2.5f;  ///< metres
   std::vector<Ref<UnitGiveControl>> arrayUnitGiveControlToMove;
 
   OrderedMap<uint16_t, Vec3> dictionaryUnitBattleId_PositionObjective;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  Sequence CouCheckArrival();
 
   AUTHORED(UnitsMoveTowardsPoint, Component,
            (OnAllUnitsReachPositionsObjective, transformPositionObjective, distanceToCheckIfUnitsReachPosition,

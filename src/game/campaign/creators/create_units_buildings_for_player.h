@@ -42,11 +42,6 @@ class CreateUnitsBuildingsForPlayerFromBotTimeLine : public Component, public IU
   void UpdateTimeLine(float time) override;
   void Reset() override;
   void SetupWave(const std::string& playerIdBot, BotTimeLineExecute& timeline, SceneObject& owner) override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnStart() override;
-  Sequence CouWaitForStart();
-  Sequence CouUpdateTimeLine(float time);
 
   bool affectedByMultiplierDifficult = true;
   float multiplierDifficult = 1;
@@ -58,6 +53,13 @@ class CreateUnitsBuildingsForPlayerFromBotTimeLine : public Component, public IU
   Ref<SceneObject> gameObjectOwnerWave;
   /// The clock's reading when the start came: the waves' times count from there.
   float timeWaveCompensationWhileWaitingForStart = 0;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnStart() override;
+  Sequence CouWaitForStart();
+  Sequence CouUpdateTimeLine(float time);
 
   AUTHORED(CreateUnitsBuildingsForPlayerFromBotTimeLine, Component,
            (OnUnitBattleIdCreated, OnBuildingBattleIdCreated, affectedByMultiplierDifficult, multiplierDifficult,
@@ -73,10 +75,6 @@ class CreateUnitsBuildingsForPlayerFromScriptableEvent : public Component {
   Event<uint16_t> OnBuildingBattleIdCreated;
 
   void OnCreateActors() { StartSequence(CouCreateActors()); }
-  void OnEnable() override;
-  void OnDisable() override;
-  Sequence CouCreateActors();
-  Sequence CouReduceHealth(Ref<Building> building, float share);
 
   std::vector<Ref<ScriptableEventEmpty>> arraySeThatCreateActors;
   bool affectedByMultiplierDifficult = true;
@@ -84,6 +82,12 @@ class CreateUnitsBuildingsForPlayerFromScriptableEvent : public Component {
   UnitGroupBehaviour unitGroupBehaviour = UnitGroupBehaviour::Agressive;
   std::vector<Ref<UnitGiveControl>> arrayGiveControlUnits;
   std::vector<Ref<BuildingGiveControl>> arrayGiveControlBuildings;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  Sequence CouCreateActors();
+  Sequence CouReduceHealth(Ref<Building> building, float share);
 
   AUTHORED(CreateUnitsBuildingsForPlayerFromScriptableEvent, Component,
            (OnUnitsBuildingCreated, OnUnitBattleIdCreated, OnBuildingBattleIdCreated, arraySeThatCreateActors,

@@ -25,14 +25,16 @@ class BattleWinnerCampaing : public Component {
   static int ComputeExperienceGainedForPlayerLoser();
 
   bool CanNotifyBattleWinnerState() const { return canNotifyBattleWinnerState; }
-  void OnCreate() override { Instance = this; }
-  void OnEnable() override;
-  void OnDisable() override;
   Sequence CloseServer();
 
   bool canNotifyBattleWinnerState = true;
   std::vector<Ref<ScriptableEventEmpty>> arraySePlayerWinCampaingLevel;
   std::vector<Ref<ScriptableEventEmpty>> arraySePlayerLoseCampaingLevel;
+
+ private:
+  void OnCreate() override { Instance = this; }
+  void OnEnable() override;
+  void OnDisable() override;
 
   AUTHORED(BattleWinnerCampaing, Component, (arraySePlayerWinCampaingLevel, arraySePlayerLoseCampaingLevel))
 };

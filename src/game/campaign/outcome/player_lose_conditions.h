@@ -44,9 +44,6 @@ class PlayerLoseCondition : public Component {
 /// Lost once every unit that its markers created is dead.
 class PlayerLoseConditionAllUnitsDeath : public PlayerLoseCondition {
  public:
-  void OnEnable() override;
-  void OnDisable() override;
-  Sequence CouTestLoseCondition() override;
   void OnUnitCreated(uint16_t unitBattleId) { hashSetUnitsToCheckDeath.insert(unitBattleId); }
   void OnUnitBattleIdRemovedInServer(uint16_t unitBattleId) { hashSetUnitsToCheckDeath.erase(unitBattleId); }
 
@@ -54,15 +51,17 @@ class PlayerLoseConditionAllUnitsDeath : public PlayerLoseCondition {
   std::vector<Ref<UnitGiveControl>> arrayUnitGiveControl;
   OrderedSet<uint16_t> hashSetUnitsToCheckDeath;
 
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  Sequence CouTestLoseCondition() override;
+
   AUTHORED(PlayerLoseConditionAllUnitsDeath, PlayerLoseCondition, (seUnitBattleIdRemovedInServer, arrayUnitGiveControl))
 };
 
 /// Lost with the local player's first hero. Without one when testing starts, lost at once.
 class PlayerLoseConditionHeroDeath : public PlayerLoseCondition {
  public:
-  void OnEnable() override;
-  void OnDisable() override;
-  Sequence CouTestLoseCondition() override;
   void OnUnitBattleIdAddedInServer(uint16_t unitBattleId);
 
   Ref<ScriptableEventUshort> seUnitBattleIdAddedInServer;
@@ -70,21 +69,28 @@ class PlayerLoseConditionHeroDeath : public PlayerLoseCondition {
   Ref<SOUnitType> soUnitTypeHero;
   bool canCheckByHeroCreation = true;
 
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  Sequence CouTestLoseCondition() override;
+
   AUTHORED(PlayerLoseConditionHeroDeath, PlayerLoseCondition, (seUnitBattleIdAddedInServer, soUnitTypeHero))
 };
 
 /// Lost with the local player's first town centre.
 class PlayerLoseConditionTownCenterDestroyed : public PlayerLoseCondition {
  public:
-  void OnEnable() override;
-  void OnDisable() override;
-  Sequence CouTestLoseCondition() override;
   void OnBuildingIdAddedInServer(uint16_t buildingBattleId);
 
   Ref<ScriptableEventUshort> seBuildingIdAddedInServer;
   Ref<Building> refBuildingTownCenter;
   Ref<SOBuildingType> soBuildingTypeTownCenter;
   bool canCheckByTownCenterCreation = true;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  Sequence CouTestLoseCondition() override;
 
   AUTHORED(PlayerLoseConditionTownCenterDestroyed, PlayerLoseCondition,
            (seBuildingIdAddedInServer, soBuildingTypeTownCenter))
@@ -93,16 +99,18 @@ class PlayerLoseConditionTownCenterDestroyed : public PlayerLoseCondition {
 /// Lost once the local player has had buildings and has none left.
 class PlayerLoseConditionZeroBuildings : public PlayerLoseCondition {
  public:
-  void OnEnable() override;
-  void OnDisable() override;
-  Sequence CouTestLoseCondition() override;
   void OnBuildingAdded(uint16_t buildingBattleId) { Count(buildingBattleId, 1); }
   void OnBuildingRemoved(uint16_t buildingBattleId) { Count(buildingBattleId, -1); }
-  void Count(uint16_t buildingBattleId, int change);
 
   Ref<ScriptableEventUshort> seBuildingBattleIdAddedInServer;
   Ref<ScriptableEventUshort> seBuildingBattleIdRemovedInServer;
   uint16_t quantityBuildingsCreated = 0;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Count(uint16_t buildingBattleId, int change);
+  Sequence CouTestLoseCondition() override;
 
   AUTHORED(PlayerLoseConditionZeroBuildings, PlayerLoseCondition,
            (seBuildingBattleIdAddedInServer, seBuildingBattleIdRemovedInServer))
@@ -111,16 +119,18 @@ class PlayerLoseConditionZeroBuildings : public PlayerLoseCondition {
 /// Lost once the local player has had units and has none left.
 class PlayerLoseConditionZeroUnits : public PlayerLoseCondition {
  public:
-  void OnEnable() override;
-  void OnDisable() override;
-  Sequence CouTestLoseCondition() override;
   void OnUnitAdded(uint16_t unitBattleId) { Count(unitBattleId, 1); }
   void OnUnitRemoved(uint16_t unitBattleId) { Count(unitBattleId, -1); }
-  void Count(uint16_t unitBattleId, int change);
 
   Ref<ScriptableEventUshort> seUnitBattleIdAddedInServer;
   Ref<ScriptableEventUshort> seUnitBattleIdRemovedInServer;
   uint16_t quantityUnitsCreated = 0;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Count(uint16_t unitBattleId, int change);
+  Sequence CouTestLoseCondition() override;
 
   AUTHORED(PlayerLoseConditionZeroUnits, PlayerLoseCondition,
            (seUnitBattleIdAddedInServer, seUnitBattleIdRemovedInServer))

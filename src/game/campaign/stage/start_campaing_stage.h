@@ -10,10 +10,12 @@ namespace varnokast {
 class StartCampaingStage : public Component {
  public:
   Event<> OnStageStarted;
-  void OnStart() override { StartSequence(CouStartStage()); }
-  Sequence CouStartStage();
 
   Ref<ScriptableEventEmpty> seStartCampaingStage;
+
+ private:
+  void OnStart() override { StartSequence(CouStartStage()); }
+  Sequence CouStartStage();
 
   AUTHORED(StartCampaingStage, Component, (OnStageStarted, seStartCampaingStage))
 };

@@ -21,8 +21,6 @@ class PlayerCountSOBuildingCreated : public Component {
 
     RECORD(ThresholdNotify, (quantityBuildingsCreatedToNotify, OnThresholdReached))
   };
-  void OnEnable() override;
-  void OnDisable() override;
   void OnBuildingIdAddedInServer(uint16_t buildingBattleId);
 
   PlayerIdCountOwnerAction playerIdCountOwnerAction = PlayerIdCountOwnerAction::Player0;
@@ -30,6 +28,10 @@ class PlayerCountSOBuildingCreated : public Component {
   Ref<ScriptableEventUshort> seBuildingIdAddedInServer;
   uint8_t actualQuantityBuildingBuilded = 0;  ///< wraps after 255
   std::vector<ThresholdNotify> arrayThresholdNotifies;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
 
   AUTHORED(PlayerCountSOBuildingCreated, Component,
            (playerIdCountOwnerAction, arraySoBuildingType, seBuildingIdAddedInServer, arrayThresholdNotifies))
@@ -43,8 +45,6 @@ class PlayerCountSOBuildingDestroyed : public Component {
 
     RECORD(ThresholdNotify, (quantityBuildingsDestroyedToNotify, OnThresholdReached))
   };
-  void OnEnable() override;
-  void OnDisable() override;
   void OnBuildingIdRemovedInServer(uint16_t buildingBattleId);
 
   PlayerIdCountOwnerAction playerIdCountOwnerAction = PlayerIdCountOwnerAction::Player0;
@@ -52,6 +52,10 @@ class PlayerCountSOBuildingDestroyed : public Component {
   Ref<ScriptableEventUshort> seBuildingIdRemovedInServer;
   uint8_t actualQuantityBuildingDestroyed = 0;
   std::vector<ThresholdNotify> arrayThresholdNotifies;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
 
   AUTHORED(PlayerCountSOBuildingDestroyed, Component,
            (playerIdCountOwnerAction, arraySoBuildingTypes, seBuildingIdRemovedInServer, arrayThresholdNotifies))
@@ -67,8 +71,6 @@ class PlayerCountSOUnitBattleCreated : public Component {
 
     RECORD(ThresholdNotify, (quantityUnitsBattleCreatedToNotify, OnThresholdReached))
   };
-  void OnEnable() override;
-  void OnDisable() override;
   void OnUnitBattleIdAddedInServer(uint16_t unitBattleId);
 
   PlayerIdCountOwnerAction playerIdCountOwnerAction = PlayerIdCountOwnerAction::Player0;
@@ -76,6 +78,10 @@ class PlayerCountSOUnitBattleCreated : public Component {
   Ref<ScriptableEventUshort> seUnitBattleIdAddedInServer;
   uint8_t actualQuantityUnitBattleCreated = 0;
   std::vector<ThresholdNotify> arrayThresholdNotifies;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
 
   AUTHORED(PlayerCountSOUnitBattleCreated, Component,
            (playerIdCountOwnerAction, arraySoUnitTypeToCount, seUnitBattleIdAddedInServer, arrayThresholdNotifies))
@@ -89,8 +95,6 @@ class PlayerCountSOUnitBattleDestroyed : public Component {
 
     RECORD(ThresholdNotify, (quantityUnitsBattleDestoyedToNotify, OnThresholdReached))
   };
-  void OnEnable() override;
-  void OnDisable() override;
   void OnUnitBattleIdAddedInServer(uint16_t unitBattleId);
 
   PlayerIdCountOwnerAction playerIdCountOwnerAction = PlayerIdCountOwnerAction::Player0;
@@ -98,6 +102,10 @@ class PlayerCountSOUnitBattleDestroyed : public Component {
   Ref<ScriptableEventUshort> seUnitBattleIdRemovedInServer;
   uint8_t actualQuantityUnitBattleDestroyed = 0;
   std::vector<ThresholdNotify> arrayThresholdNotifies;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
 
   AUTHORED(PlayerCountSOUnitBattleDestroyed, Component,
            (playerIdCountOwnerAction, arraySoUnitTypeToCount, seUnitBattleIdRemovedInServer, arrayThresholdNotifies))
@@ -110,11 +118,8 @@ class PlayerReachQuantityUnits : public Component {
 
   /// At once, whatever the count.
   void ExecuteEvent() { OnQuantityUnitsReached.Raise(); }
-  void OnEnable() override;
-  void OnDisable() override;
   void OnUnitBattleIdAddedInServer(uint16_t unitBattleId) { Count(unitBattleId, 1); }
   void OnUnitBattleIdRemovedInServer(uint16_t unitBattleId) { Count(unitBattleId, -1); }
-  void Count(uint16_t unitBattleId, int change);
 
   PlayerIdCountOwnerAction playerIdCountOwnerAction = PlayerIdCountOwnerAction::Player0;
   Ref<ScriptableEventUshort> seUnitBattleIdAddedInServer;
@@ -123,6 +128,11 @@ class PlayerReachQuantityUnits : public Component {
   /// Without it the object switches itself off once it has told.
   bool repeat = false;
   uint16_t quantityUnitsCreated = 0;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Count(uint16_t unitBattleId, int change);
 
   AUTHORED(PlayerReachQuantityUnits, Component,
            (OnQuantityUnitsReached, playerIdCountOwnerAction, seUnitBattleIdAddedInServer,

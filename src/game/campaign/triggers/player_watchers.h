@@ -32,9 +32,6 @@ class PlayerCountResourcesCollected : public Component {
     RECORD(ThresholdNotify, (thresholdGoldCollectedToNotify, thresholdFoodCollectedToNotify,
                              thresholdWoodCollectedToNotify, OnThresholdReached))
   };
-  void OnCreate() override { StartSequence(CouSubscribe()); }
-  void OnDisable() override;
-  Sequence CouSubscribe();
   void OnGoldQuantityCollected(int16_t quantity) {
     Collected(quantity, GetIfNatureResourceTypeIsGold, actualQuantityGoldCollected);
   }
@@ -44,7 +41,6 @@ class PlayerCountResourcesCollected : public Component {
   void OnFoodQuantityCollected(int16_t quantity) {
     Collected(quantity, GetIfNatureResourceTypeIsFood, actualQuantityFoodCollected);
   }
-  void Collected(int16_t quantity, bool (*kind)(NatureResourceType), int16_t& stored);
 
   std::vector<NatureResourceType> arrayNatureResourceType;
   int16_t actualQuantityGoldCollected = 0;
@@ -52,6 +48,12 @@ class PlayerCountResourcesCollected : public Component {
   int16_t actualQuantityFoodCollected = 0;
   Ref<PlayerResources> refPlayerObjects;  ///< the local player's
   std::vector<ThresholdNotify> arrayThresholdNotifies;
+
+ private:
+  void OnCreate() override { StartSequence(CouSubscribe()); }
+  void OnDisable() override;
+  Sequence CouSubscribe();
+  void Collected(int16_t quantity, bool (*kind)(NatureResourceType), int16_t& stored);
 
   AUTHORED(PlayerCountResourcesCollected, Component, (arrayNatureResourceType, arrayThresholdNotifies))
 };
@@ -71,13 +73,15 @@ class PlayerAddResources : public Component {
   };
 
   void OnAddResourceToPlayers();
-  void OnEnable() override;
-  void OnDisable() override;
 
   std::vector<Ref<ScriptableEventEmpty>> arraySeEventsThatGiveResourcesToPlayer;
   bool progressive = false;
   std::vector<ThresholdGiveResourcesToPlayer> arrayThresholdGiveResourcesToPlayers;
   uint8_t actualIndexToAddResourcesToPlayer = 0;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
 
   AUTHORED(PlayerAddResources, Component,
            (arraySeEventsThatGiveResourcesToPlayer, progressive, arrayThresholdGiveResourcesToPlayers,
@@ -88,13 +92,15 @@ class PlayerAddResources : public Component {
 class PlayerResearchedAnyTechnology : public Component {
  public:
   Event<> OnAnyTechnologyResearched;
-  void OnCreate() override { StartSequence(CouSubscribe()); }
-  void OnDisable() override;
-  Sequence CouSubscribe();
   void Researched();
 
   PlayerIdCountOwnerAction playerIdCountOwnerAction = PlayerIdCountOwnerAction::Player0;
   Ref<DictionaryTechnologiesPlayer> refDictionaryTechnologiesPlayer;
+
+ private:
+  void OnCreate() override { StartSequence(CouSubscribe()); }
+  void OnDisable() override;
+  Sequence CouSubscribe();
 
   AUTHORED(PlayerResearchedAnyTechnology, Component, (OnAnyTechnologyResearched, playerIdCountOwnerAction))
 };
@@ -103,12 +109,14 @@ class PlayerResearchedAnyTechnology : public Component {
 class PlayerResearchTechnology : public Component {
  public:
   void ResearchTechnology();
-  void OnEnable() override;
-  void OnDisable() override;
 
   PlayerIdCountOwnerAction playerIdCountOwnerAction = PlayerIdCountOwnerAction::Player0;
   Ref<ScriptableEventEmpty> seStartCampaingStage;  ///< may be left empty, for a scene event to call it
   std::vector<Ref<SOTechnology>> arraySOTechnologiesToResearch;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
 
   AUTHORED(PlayerResearchTechnology, Component,
            (playerIdCountOwnerAction, seStartCampaingStage, arraySOTechnologiesToResearch, ResearchTechnology))
@@ -117,12 +125,14 @@ class PlayerResearchTechnology : public Component {
 /// Tells each time that the local player selects a building of one type.
 class PlayerSelectBuildingType : public Component {
  public:
-  void OnEnable() override;
-  void OnDisable() override;
   void OnBuildingBattleIdSelected(uint16_t buildingBattleId);
 
   Ref<SOBuildingType> soBuildingTypeCheck;
   std::vector<Ref<ScriptableEventEmpty>> seArrayBuildingTypeSelected;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
 
   AUTHORED(PlayerSelectBuildingType, Component, (soBuildingTypeCheck, seArrayBuildingTypeSelected))
 };
@@ -131,8 +141,6 @@ class PlayerSelectBuildingType : public Component {
 class PlayerUnitCollisionWithSphere : public Component {
  public:
   Event<> OnNotifyCollision;
-  void OnCreate() override;
-  void OnUpdate() override;
 
   PlayerIdCountOwnerAction playerIdCountOwnerAction = PlayerIdCountOwnerAction::Player0;
   float sphereRadius = 2;  ///< metres
@@ -140,6 +148,10 @@ class PlayerUnitCollisionWithSphere : public Component {
   std::vector<Ref<SOUnitType>> arraySoUnitType;
   std::vector<Ref<ScriptableEventEmpty>> arraySeNotifyCollision;
   Ref<DictionaryColliderUnits> refDictionaryColliderUnits;
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
 
   AUTHORED(PlayerUnitCollisionWithSphere, Component,
            (OnNotifyCollision, playerIdCountOwnerAction, sphereRadius, layerMaskCollision, arraySoUnitType,

@@ -29,13 +29,10 @@ class TimerCountDown : public Component {
   void FinishTimerInmediatly() { actualTime = kFinishSeconds; }
 
   float ActualTime() const { return actualTime; }
+
   static constexpr float kFinishSeconds = 15;
   static constexpr float kTickingFrom = 10;  ///< seconds left
   static constexpr float kBigTocksFrom = 3;
-
-  void OnEnable() override;
-  void OnDisable() override;
-  Sequence CouCountDown();
 
   float countdownDuration = 60;  ///< seconds
   bool showTimerInCanvas = false;
@@ -49,6 +46,11 @@ class TimerCountDown : public Component {
 
   float actualTime = 0;  ///< seconds left; 0 without a run
   int runs = 0;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  Sequence CouCountDown();
 
   AUTHORED(TimerCountDown, Component,
            (OnCountDownStart, OnCountDownCancel, OnCountDownEnds, countdownDuration, showTimerInCanvas,
