@@ -181,15 +181,17 @@ void BalanceCounters(benchmark::State& state) {
   constexpr std::array kCounters{Counter{"spearman", "melee_cavalry"}, Counter{"melee_cavalry", "archer"},
                                  Counter{"archer", "swordsman"}, Counter{"swordsman", "spearman"},
                                  Counter{"skirmisher", "archer"}};
-  constexpr int kFights = 16;
+  // Small, middling and large armies, each fought 8 times.
+  constexpr std::array kBudgets{350, 700, 1400};
+  constexpr int kFights = 24;
   for (auto _ : state) {
     Field field;
     double weakest = 100;
     int fought = 0;
     for (const Counter& counter : kCounters) {
-      const auto [winners, losers] = EqualCost(counter.winner, counter.loser, 700);
       int won = 0;
       for (int fight = 0; fight < kFights; ++fight) {
+        const auto [winners, losers] = EqualCost(counter.winner, counter.loser, kBudgets[fight / 4 % 3]);
         const uint8_t seat = fight / 2 % 2;
         std::array<std::vector<std::string>, 2> armies;
         armies[seat].assign(winners, counter.winner);
