@@ -230,6 +230,14 @@ TEST(ShippedModels, ASoldierWearsTheOneHelmetOfItsGenerationOnItsHead) {
     rig.Step();
     const Vec3 head = figure.Find("Helmet")->Position();
     EXPECT_GT(head.y, 1) << "on the head, not at the feet";
+
+    // Icons and portraits draw one model, so theirs wear the helmet.
+    for (const std::string& id : Content::Current().Library().IdsIn(fmt::format("models/{}/helmets", empire))) {
+      const std::string kind = id.substr(id.rfind('/') + 1);
+      const auto& portrait = Content::Current().Load<Model>(fmt::format("models/{}/portraits/{}", empire, kind));
+      const auto& body = Content::Current().Load<Model>(fmt::format("models/{}/units/{}", empire, kind));
+      EXPECT_GT(portrait.GetMesh().TriangleCount(), body.GetMesh().TriangleCount()) << kind;
+    }
   }
 }
 
