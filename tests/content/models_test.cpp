@@ -31,6 +31,13 @@ constexpr const char* kFootSoldiers[] = {"swordsman", "spearman", "archer", "ski
 constexpr size_t kFootSoldierTriangles = 340;
 constexpr Color kTeam = Color::Rgb(0xE0281E);
 
+/// The pose of a model at one moment of a clip.
+void PoseAt(const AnimationClip& clip, float time, const Model& model, std::vector<Mat4>& matrices) {
+  std::vector<JointPose> pose(model.skeleton->JointCount());
+  clip.AddPose(*model.skeleton, time, 1, pose);
+  PoseMatrices(*model.skeleton, pose, matrices);
+}
+
 /// Holds a model still at one moment of a clip.
 class StillPose : public Component, public PoseSource {
  public:
@@ -39,9 +46,7 @@ class StillPose : public Component, public PoseSource {
 
   std::span<const Mat4> Pose(const Model& model) override {
     if (!clip || !model.skeleton) return {};
-    std::vector<JointPose> pose(model.skeleton->JointCount());
-    clip->AddPose(*model.skeleton, time, 1, pose);
-    PoseMatrices(*model.skeleton, pose, matrices);
+    PoseAt(*clip, time, model, matrices);
     return matrices;
   }
 
@@ -292,10 +297,10 @@ TEST(ShippedAnimations, EveryClipOfEveryKindPosesItsModel) {
         // A clip whose tracks name none of the skeleton's joints would leave this kind standing still; an engine may
         // idle so.
         bool moves = false;
-        StillPose still;
-        still.clip = clip;
-        for (still.time = 0; still.time <= 1; still.time += 0.1f) {
-          moves |= std::ranges::any_of(still.Pose(*model), [](const Mat4& joint) { return joint != Mat4(); });
+        std::vector<Mat4> pose;
+        for (float time = 0; time <= 1; time += 0.1f) {
+          PoseAt(*clip, time, *model, pose);
+          moves |= std::ranges::any_of(pose, [](const Mat4& joint) { return joint != Mat4(); });
         }
         EXPECT_TRUE(moves || clip->Name() == "idle") << id << " " << clip->Name();
         for (const float time : MomentsOf(*clip)) {
