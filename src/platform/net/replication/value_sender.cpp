@@ -109,13 +109,21 @@ void ValueSender::SendBatch() {
   sorted.reserve(due.size());
   for (SyncedState* state : due) sorted.push_back({state->behaviour.GetNetworkObject().id, state});
   std::ranges::stable_sort(sorted, {}, &Due::object);
-  std::vector<WireWriter> values(sorted.size());
-  for (size_t index = 0; index < sorted.size(); ++index) {
-    SyncedState& state = *sorted[index].state;
-    state.WriteAll(values[index]);
+  // The values one after another in one buffer, which grows a few times rather than once for each value.
+  WireWriter written;
+  std::vector<size_t> ends;
+  ends.reserve(sorted.size());
+  for (const Due& entry : sorted) {
+    SyncedState& state = *entry.state;
+    state.WriteAll(written);
+    ends.push_back(written.Size());
     state.progress.changed = false;
     state.progress.sentAt = now;
   }
+  const auto valueOf = [&](size_t index) {
+    const size_t begin = index == 0 ? 0 : ends[index - 1];
+    return written.View().subspan(begin, ends[index] - begin);
+  };
 
   ++stamp;
   size_t largest = 0;
@@ -124,7 +132,7 @@ void ValueSender::SendBatch() {
     for (size_t index = 0; index < sorted.size(); ++index) {
       const SyncedState& state = *sorted[index].state;
       if (IsSentTo(connection, observer, state))
-        batch.entries.push_back({sorted[index].object, state.slot, values[index].View()});
+        batch.entries.push_back({sorted[index].object, state.slot, valueOf(index)});
     }
     size_t size = 0;
     for (const WireWriter& packet : batch.Pack()) {
