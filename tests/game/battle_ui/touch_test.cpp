@@ -8,6 +8,7 @@
 #include "game/buildings/selection/buildings_selection.h"
 #include "game/units/entity/health_points_component.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
+#include "game/world/fog_of_war/fog_war_setup.h"
 #include "game/world/map/so_nature_map_data.h"
 #include "game/world/resources/gridmap_resources.h"
 #include "platform/render/screen.h"
@@ -190,6 +191,17 @@ TEST_F(TouchTest, WhatTheFogHidesCannotBeTouched) {
     Tap(place);
     EXPECT_EQ(BehaviourOf(soldier), MoveToPosition);
   }
+
+  // A building whose near side is in sight answers, though its far side has never been seen.
+  const Ref<Unit> scout = Spawn("swordsman", At(-6, 30))[0];
+  const Ref<Building> seen = Raise("town_center", At(4, 30), 1);
+  ASSERT_TRUE(FogWarSetup::Instance->GetIfWorldBoundsVisibilityStateIsHideInFogWar(seen->boundsBuilding));
+  ASSERT_EQ(FogWarSetup::Instance->GetWorldBoundsVisibilityState(seen->boundsBuilding),
+            VisibilityStateInFogWar::FullVisible);
+  LookAt(seen->Position());
+  hand.Press("Army");
+  Tap(seen->Position() + kUp);
+  EXPECT_EQ(BehaviourOf(scout), AttackBuildings);
 }
 
 TEST_F(TouchTest, VillagersGatherFiveToAResourceAndAreCountedByIt) {

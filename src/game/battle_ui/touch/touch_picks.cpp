@@ -19,9 +19,13 @@ bool CanBeTouched(const Unit& unit) {
   return !fog.IsEnabled() || !fog.IsHideInFogWar();
 }
 
+/// Another's building answers once any of its ground has been seen: one whose near side is in sight stands there to
+/// be attacked, though its far side is still unexplored.
 bool CanBeTouched(const Building& building) {
+  using enum VisibilityStateInFogWar;
   return building.IsLocalPlayer() ||
-         !FogWarSetup::Instance->GetIfWorldBoundsVisibilityStateIsHideInFogWar(building.boundsBuilding);
+         HasAny(FogWarSetup::Instance->GetWorldBoundsVisibilityState(building.boundsBuilding),
+                PartialVisible | FullVisible);
 }
 
 /// All sites share one layer.
