@@ -1,11 +1,21 @@
 #include <gmock/gmock.h>
 
 #include "game/battle_setup/start_gate/waiting_start_game.h"
+#include "game/battle_ui/selection/units_selection.h"
+#include "game/buildings/catalogue/so_building_create_cost.h"
+#include "game/buildings/entity/building.h"
+#include "game/buildings/panel/button_create_new_unit_ui.h"
+#include "game/buildings/selection/buildings_selection.h"
 #include "game/campaign/data/dictionary_so_campaing.h"
 #include "game/campaign/map/stage_point_scroll_map.h"
 #include "game/shell/records/player_data_from_lobby.h"
+#include "game/units/entity/unit.h"
+#include "game/world/camera/camera_movement.h"
+#include "game/world/minimap/mini_map_navigation.h"
 #include "platform/online/client/authentication.h"
 #include "platform/scene/preferences.h"
+#include "platform/ui/ui_rect.h"
+#include "support/border_plan.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
 #include "support/test_services.h"
@@ -57,6 +67,89 @@ void LeaveForHome(Rig& rig, const std::string& leave) {
   rig.Run(1);
 }
 
+/// The first stage's orders as a player gives them on the screen, with the camera brought by the minimap to each place
+/// before the finger.
+class TouchOrders : public BorderOrders {
+ public:
+  explicit TouchOrders(Rig& rig) : rig(rig) {}
+
+  void Gather(const std::vector<Ref<Unit>>& villagers, Vec2 resource) override {
+    for (const Ref<Unit>& villager : villagers) {
+      Select(villager);
+      TapAt(FromXZ(resource));
+    }
+  }
+
+  void Build(const std::string& kind, Vec2 place, const std::vector<Ref<Unit>>& builders) override {
+    LookAt(FromXZ(place));
+    Hand(rig).Place(Content::Current().Load<SOBuildingCreateCost>("empires/revazaroriv/buildings/" + kind + "/cost"),
+                    FromXZ(place));
+    for (const Ref<Unit>& builder : builders) {
+      Select(builder);
+      TapAt(FromXZ(place));
+    }
+  }
+
+  void Train(const Ref<Building>& building, const std::string& kind) override {
+    ASSERT_EQ(kind, "swordsman") << "the first of the barracks' buttons";
+    const std::vector<uint16_t>& selected = BuildingsSelection::Instance->ListSelectedBuildingBattleId();
+    if (selected != std::vector{building->BuildingBattleId()}) {
+      TapAt(building->Position() + kUp);
+      ASSERT_EQ(selected, std::vector{building->BuildingBattleId()}) << "a tap on the barracks selects it";
+    }
+    Hand(rig).Tap(*Shown<ButtonCreateNewUnitUI>().at(0));
+    rig.Run(0.4f);
+  }
+
+  /// The hamlet lies under the fog until the army comes near: it gathers by the town centre first.
+  void Attack(const std::vector<Ref<Unit>>& army, const Ref<Building>& target) override {
+    const Vec3 town = army.front()->Position();
+    const Vec3 camp = target->Position() + Normalized(town - target->Position()) * 10.0f;
+    SelectArmy(army.size());
+    TapAt(camp);
+    // All together, or the first to come fall one by one to the town centre's arrows.
+    rig.RunUntil(
+        [&] {
+          return std::ranges::all_of(
+              army, [&](const Ref<Unit>& unit) { return !unit || Distance(unit->Position(), camp) < 9; });
+        },
+        200);
+    SelectArmy(0);
+    TapAt(target->Position() + kUp);
+  }
+
+ private:
+  /// With a tap on the minimap, and until the camera has come to rest there.
+  void LookAt(Vec3 place) {
+    const Ref<MiniMapNavigation> minimap = Shown<MiniMapNavigation>().at(0);
+    const Rect shown = minimap->GetComponent<UiRect>()->ScreenRect();
+    Hand(rig).Tap(shown.min + XZ(place) / minimap->mapSize * shown.Size());
+    rig.RunUntil([&] { return DistanceXZ(CameraMovement::Instance->Position(), place) < 0.3f; }, 10);
+  }
+
+  /// Taps the place with the camera on it, and waits out the time in which a second tap would make a double tap.
+  void TapAt(Vec3 place) {
+    LookAt(place);
+    Hand(rig).TapWorld(place);
+    rig.Run(0.4f);
+  }
+
+  /// With its button; `count` of them, unless 0.
+  void SelectArmy(size_t count) {
+    Hand(rig).Press("ButtonSelectAllUnitBattleBehaviour");
+    rig.Run(0.4f);
+    if (count) EXPECT_EQ(UnitsSelection::Instance->HashSetSelectedUnitBattleId().size(), count);
+  }
+
+  void Select(const Ref<Unit>& unit) {
+    TapAt(unit->Position() + kUp * 0.5f);
+    EXPECT_TRUE(UnitsSelection::Instance->HashSetSelectedUnitBattleId().contains(unit->UnitBattleId()))
+        << "a tap on a villager selects it";
+  }
+
+  Rig& rig;
+};
+
 TEST(Journey, TheFirstStageIsEnteredFromHomeLostAndWonAndItsProgressOutlivesARestartAndAWipedCache) {
   Rig rig;
   TestServices& services = rig.Shared<TestServices>();
@@ -91,11 +184,15 @@ TEST(Journey, TheFirstStageIsEnteredFromHomeLostAndWonAndItsProgressOutlivesARes
   rig.Run(4);
   EXPECT_EQ(services->balances.Of(player, kSoftCurrencyId), 0);
 
-  // Won: the map is open again, centred on the stage just played.
+  // Won by playing it: the map is open again, centred on the stage just played.
   rig.Run(2.5f);
   TapStage(rig, "Stage1");
   PlayTier(rig, "Tier1");
-  Content::Current().Load<ScriptableEventEmpty>("modes/stages/channels/sePlayerWinCampaingLevel").ExecuteEvent();
+  rig.frameSeconds = 0.1f;
+  TouchOrders orders(rig);
+  WinBorder(rig, orders);
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
+  rig.frameSeconds = 1.0f / 30;
   const Reward paid = services->configuration.campaigns.at(0).stages.at(0).tiers.at(1);
   LeaveForHome(rig, "PanelBattleWinnerCampaing/Leave");
   EXPECT_EQ(Hand(rig).TextOf("Earned/Coins/Amount"), std::to_string(paid.softCurrency));

@@ -1,6 +1,8 @@
 #include "support/hand.h"
 
 #include "game/battle_ui/hints/animate_rect_transform_y.h"
+#include "game/buildings/catalogue/so_building_create_cost.h"
+#include "game/buildings/menu/button_create_building_ui.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/ui/controls/ui_control.h"
@@ -18,6 +20,27 @@ void Hand::Press(std::string_view control, std::source_location caller) {
 void Hand::Tap(Vec2 pixel) {
   Down(pixel);
   Up(pixel);
+}
+
+Vec2 Hand::OpenBuildMenuAt(const SOBuildingCreateCost& cost) {
+  Press("BuildToggle");
+  rig.Step(2);
+  const Runtime::Scope scope(phone);
+  for (const Ref<ButtonCreateBuildingUI>& button : Shown<ButtonCreateBuildingUI>()) {
+    if (button->SoBuildingCreateCostId() == cost.Id) return PixelOf(*button);
+  }
+  throw std::runtime_error("the menu has no " + cost.ContentId());
+}
+
+void Hand::Place(const SOBuildingCreateCost& cost, Vec3 spot) {
+  Tap(OpenBuildMenuAt(cost));
+  rig.Run(0.6f);
+  TapWorld(spot + Vec3(0.5f, 0, 0.5f));
+  rig.Run(0.6f);
+  Press("ConfirmPlacement");
+  rig.Run(0.6f);
+  Press("CancelPlacement");
+  rig.Run(1);
 }
 
 void Hand::Drag(Vec2 from, Vec2 to, int frames) {
@@ -41,6 +64,11 @@ Vec2 Hand::PixelOf(Vec3 point) const {
 Vec2 Hand::PixelOf(std::string_view control) const {
   const Runtime::Scope scope(phone);
   return Find(control)->ScreenRect().Center();
+}
+
+Vec2 Hand::PixelOf(const Component& control) const {
+  const Runtime::Scope scope(phone);
+  return control.GetComponent<UiRect>()->ScreenRect().Center();
 }
 
 bool Hand::CanReach(std::string_view control) const {

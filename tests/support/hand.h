@@ -5,6 +5,8 @@
 
 namespace varnokast {
 
+class Component;
+class SOBuildingCreateCost;
 class UiRect;
 
 /// A player's hand on the screen of the runtime that is current when it is made. Each gesture steps the rig until it is
@@ -18,9 +20,15 @@ class Hand {
   void Tap(Vec2 pixel);
   /// Where the main camera shows that point.
   void TapWorld(Vec3 point) { Tap(PixelOf(point)); }
+  void Tap(const Component& control) { Tap(PixelOf(control)); }
   void Drag(Vec2 from, Vec2 to, int frames = 8);
   void Type(const std::string& text);
   void PressKey(Key key);
+
+  /// Opens the hammer's menu and gives where it offers that building.
+  Vec2 OpenBuildMenuAt(const SOBuildingCreateCost& cost);
+  /// Picks that building from the hammer's menu, puts it with its corner on the spot, confirms and leaves placement.
+  void Place(const SOBuildingCreateCost& cost, Vec3 spot);
 
   // The steps of a gesture, one frame each.
   void Down(Vec2 pixel, int finger = 0) { Touch(WindowEvent::Kind::FingerDown, pixel, finger); }
@@ -30,6 +38,7 @@ class Hand {
   Vec2 PixelOf(Vec3 point) const;
   /// Its middle.
   Vec2 PixelOf(std::string_view control) const;
+  Vec2 PixelOf(const Component& control) const;
   bool CanReach(std::string_view control) const;
   /// What the first text in it shows.
   std::string TextOf(std::string_view control) const;
@@ -44,6 +53,14 @@ class Hand {
   Rig& rig;
   Runtime& phone;
 };
+
+/// The current runtime's components of that type that are active and enabled, in the order of its scene.
+template <class T>
+std::vector<Ref<T>> Shown() {
+  std::vector<Ref<T>> shown = FindAllByType<T>();
+  std::erase_if(shown, [](const Ref<T>& one) { return !one->IsActiveAndEnabled(); });
+  return shown;
+}
 
 /// The paths of the current runtime's shown texts that do not fit their room, and of its controls that are too small to
 /// touch or leave the screen.

@@ -71,23 +71,7 @@ class OrdersByTouch : public testing::TestWithParam<BattleMode> {
     return Content::Current().Load<SOBuildingCreateCost>("empires/revazaroriv/buildings/" + kind + "/cost");
   }
 
-  static Vec2 PixelOf(const Component& button) { return button.GetComponent<UiRect>()->ScreenRect().Center(); }
-
-  template <class T>
-  static std::vector<Ref<T>> Shown() {
-    std::vector<Ref<T>> shown = FindAllByType<T>();
-    std::erase_if(shown, [](const Ref<T>& one) { return !one->IsActiveAndEnabled(); });
-    return shown;
-  }
-
-  Vec2 OpenMenuAt(const std::string& kind) {
-    hand->Press("BuildToggle");
-    battle.Step(2);
-    for (const auto& button : Shown<ButtonCreateBuildingUI>()) {
-      if (button->SoBuildingCreateCostId() == Cost(kind).Id) return PixelOf(*button);
-    }
-    throw std::runtime_error("the menu has no " + kind);
-  }
+  Vec2 OpenMenuAt(const std::string& kind) { return hand->OpenBuildMenuAt(Cost(kind)); }
 
   void Grant(ResourceAmounts stocks) {
     battle.Server();
@@ -264,7 +248,7 @@ TEST_P(OrdersByTouch, ProducesUnitsAndRefundsThoseThatAreCancelled) {
   const int before = units();
   hand->TapWorld(home + kUp);
   battle.Run(0.6f);
-  for (int order = 0; order < 4; ++order) hand->Tap(PixelOf(*Shown<ButtonCreateNewUnitUI>().at(0)));
+  for (int order = 0; order < 4; ++order) hand->Tap(*Shown<ButtonCreateNewUnitUI>().at(0));
   EXPECT_EQ(Stocks().food, 2000 - 4 * villager.foodCost);
   EXPECT_EQ(hand->TextOf("CancelOne"), "4");
   EXPECT_THAT(LayoutFaults(), testing::IsEmpty());
@@ -314,7 +298,7 @@ TEST_P(OrdersByTouch, ATapOrdersInEachFinishedSelectedBuildingForAsLongAsThePlay
   const auto twice = [](int16_t each) { return Wrap<int16_t>(2 * each); };
   Grant({twice(price.wood), twice(price.gold), twice(price.food)});
   for (const Ref<Building>& building : barracks) Select(*building);
-  hand->Tap(PixelOf(*Shown<ButtonCreateNewUnitUI>().at(0)));
+  hand->Tap(*Shown<ButtonCreateNewUnitUI>().at(0));
   EXPECT_TRUE(PanelTextMessageToPlayer::Instance->IsOpening() || PanelTextMessageToPlayer::Instance->IsOpen())
       << "the third finished one is told that the stocks do not cover it";
   EXPECT_EQ(Stocks(), ResourceAmounts());
@@ -330,7 +314,7 @@ TEST_P(OrdersByTouch, ATapOrdersInEachFinishedSelectedBuildingForAsLongAsThePlay
 
 TEST_P(OrdersByTouch, DraggingAUnitOntoTheMapOrdersItThereAndADragOntoTheInterfaceBuysNothing) {
   Select(*townCenter);
-  const Vec2 button = PixelOf(*Shown<ButtonCreateNewUnitUI>().at(0));
+  const Vec2 button = hand->PixelOf(*Shown<ButtonCreateNewUnitUI>().at(0));
   hand->Drag(button, hand->PixelOf("BuildToggle"));
   hand->Drag(hand->PixelOf(home + Vec3(9, 0, 0)), hand->PixelOf(home + Vec3(9, 0, 1)));
   EXPECT_EQ(Stocks().food, 2000);
@@ -344,11 +328,11 @@ TEST_P(OrdersByTouch, DraggingAUnitOntoTheMapOrdersItThereAndADragOntoTheInterfa
 TEST_P(OrdersByTouch, TradesOnlyAfterResearchingAndKeepsTheMarketsButtons) {
   const Ref<BuildingMarket> market = Erect("market", {10, 0, 0}).As<BuildingMarket>();
   Select(*market);
-  hand->Tap(PixelOf(*Shown<ButtonMarketUI>().at(0)));
+  hand->Tap(*Shown<ButtonMarketUI>().at(0));
   EXPECT_EQ(Stocks().gold, 2000);
 
   const SOTechnology& trade = *market->soTechnologyMarketTrade;
-  hand->Tap(PixelOf(*Shown<ButtonResearchTechnologyUI>().at(0)));
+  hand->Tap(*Shown<ButtonResearchTechnologyUI>().at(0));
   battle.Run(1);
   EXPECT_THAT(Shown<BuildingQueueTechnology>(), testing::SizeIs(1));
   battle.Run(trade.timeToResearch);
@@ -359,7 +343,7 @@ TEST_P(OrdersByTouch, TradesOnlyAfterResearchingAndKeepsTheMarketsButtons) {
   const int16_t cost = MarketTrade::Instance->GetTradeCost(TradeType::GoldByFood);
   const int16_t reward = MarketTrade::Instance->GetTradeReward(TradeType::GoldByFood);
   ASSERT_THAT(Shown<ButtonMarketUI>(), testing::SizeIs(4));
-  hand->Tap(PixelOf(*Shown<ButtonMarketUI>().at(0)));
+  hand->Tap(*Shown<ButtonMarketUI>().at(0));
   EXPECT_EQ(Stocks(), (ResourceAmounts{0, Wrap<int16_t>(1000 - cost), reward}));
 }
 
@@ -368,7 +352,7 @@ TEST_P(OrdersByTouch, DemolishesTheBuildingThatWasAskedAboutAndForgetsItsQueue) 
   const Ref<Building> second = Erect("barracks", {-10, 0, 0});
   Select(*first);
   EXPECT_FALSE(BuildingsSelection::Instance->AddSelectableBuilding(townCenter->BuildingBattleId()));
-  hand->Tap(PixelOf(*Shown<ButtonCreateNewUnitUI>().at(0)));
+  hand->Tap(*Shown<ButtonCreateNewUnitUI>().at(0));
   battle.Run(0.5f);
   EXPECT_THAT(Shown<BuildingQueueUnit>(), testing::SizeIs(1));
 
@@ -390,20 +374,9 @@ TEST_P(OrdersByTouch, BuildsABarracksRaisesAnArmyAndWinsWithIt) {
   const auto buildingsOf = [&](size_t seat) {
     return DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(battle.Login(seat));
   };
-  const auto place = [&](const std::string& kind, Vec3 offset) {
-    hand->Tap(OpenMenuAt(kind));
-    battle.Run(0.6f);
-    hand->TapWorld(home + offset + Vec3(0.5f, 0, 0.5f));
-    battle.Run(0.6f);
-    picture("duel_placing_" + kind);
-    hand->Press("ConfirmPlacement");
-    battle.Run(0.6f);
-    hand->Press("CancelPlacement");
-    battle.Run(1);
-  };
   picture("duel_start");
-  place("barracks", {8, 0, 0});
-  place("house", {-7, 0, 6});
+  hand->Place(Cost("barracks"), home + Vec3(8, 0, 0));
+  hand->Place(Cost("house"), home + Vec3(-7, 0, 6));
   battle.Run(12);
   picture("duel_building");
   battle.Run(Cost("barracks").buildTime);
@@ -412,7 +385,7 @@ TEST_P(OrdersByTouch, BuildsABarracksRaisesAnArmyAndWinsWithIt) {
   hand->TapWorld(home + Vec3(8, 1, 0));
   battle.Run(0.6f);
   constexpr int kArmy = 10;
-  for (int order = 0; order < kArmy; ++order) hand->Tap(PixelOf(*Shown<ButtonCreateNewUnitUI>().at(order % 2)));
+  for (int order = 0; order < kArmy; ++order) hand->Tap(*Shown<ButtonCreateNewUnitUI>().at(order % 2));
   battle.Run(1);
   EXPECT_THAT(Shown<UnitVisualUpgradesController>(), testing::SizeIs(2 * 4 + 2))
       << "villagers, and a figure for each kind";

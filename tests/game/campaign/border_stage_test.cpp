@@ -21,6 +21,7 @@
 #include "platform/localization/localized_text.h"
 #include "platform/net/network_server.h"
 #include "support/battle.h"
+#include "support/border_plan.h"
 #include "support/hand.h"
 #include "support/pictures.h"
 #include "support/stage_story.h"
@@ -39,40 +40,15 @@ void Look(TestBattle& battle, Vec3 place, const std::string& name) {
 }
 
 /// A player of the first stage who gives only the orders that a phone sends for its own units and buildings.
-class BorderPlayer {
+class RemoteOrders : public BorderOrders {
  public:
-  explicit BorderPlayer(TestBattle& battle) : battle(battle) {}
+  explicit RemoteOrders(TestBattle& battle) : battle(battle) {}
 
-  std::vector<Ref<Unit>> Units(const std::string& kind) const {
-    std::vector<Ref<Unit>> found;
-    const uint8_t type = Content::Current().Load<SOUnitType>("units/types/" + kind).id;
-    for (const Ref<Unit>& unit :
-         DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(battle.Login(0))) {
-      if (unit->SoUnitTypeId() == type) found.push_back(unit);
-    }
-    return found;
-  }
-
-  static std::vector<Ref<Building>> Buildings(const std::string& login) {
-    return DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(login);
-  }
-
-  static Ref<Building> Find(const std::string& login, const std::string& kind) {
-    const uint8_t type = Content::Current().Load<SOBuildingType>("buildings/types/" + kind).id;
-    for (const Ref<Building>& building : Buildings(login)) {
-      if (building->SoBuildingTypeId() == type) return building;
-    }
-    return {};
-  }
-
-  const PlayerResources& Stocks() const { return *battle.Player(0).RefPlayerResources; }
-
-  void Gather(const std::vector<Ref<Unit>>& villagers, Vec2 resource) const {
+  void Gather(const std::vector<Ref<Unit>>& villagers, Vec2 resource) override {
     for (const Ref<Unit>& villager : villagers) villager.As<UnitVillager>()->RpcSetPositionToMoveToResource(resource);
   }
 
-  /// Places the site and sends the builders to it.
-  void Build(const std::string& kind, Vec2 place, const std::vector<Ref<Unit>>& builders) const {
+  void Build(const std::string& kind, Vec2 place, const std::vector<Ref<Unit>>& builders) override {
     const auto& cost = Content::Current().Load<SOBuildingCreateCost>("empires/revazaroriv/buildings/" + kind + "/cost");
     battle.Player(0).RefBuildingCreation->RpcCreateTemplateBaseToBuilding(cost.Id, static_cast<uint8_t>(place.x),
                                                                           static_cast<uint8_t>(place.y));
@@ -80,13 +56,12 @@ class BorderPlayer {
       builder.As<UnitVillager>()->RpcSetPositionToBuildBuildingClientSide(place);
   }
 
-  void Train(const Ref<Building>& building, const std::string& kind, int count) const {
+  void Train(const Ref<Building>& building, const std::string& kind) override {
     const auto& cost = Content::Current().Load<SOUnitCreateCost>("empires/revazaroriv/units/" + kind + "/cost");
-    for (int order = 0; order < count; ++order)
-      building->RefBuildingQueuesHandle()->RpcAddUnitCreateCostToQueue(cost.Id);
+    building->RefBuildingQueuesHandle()->RpcAddUnitCreateCostToQueue(cost.Id);
   }
 
-  void Attack(const std::vector<Ref<Unit>>& army, const Ref<Building>& target) const {
+  void Attack(const std::vector<Ref<Unit>>& army, const Ref<Building>& target) override {
     std::vector<uint16_t> ids{target->BuildingBattleId()};
     for (const Ref<Unit>& unit : army) {
       if (unit) unit->RpcSetPositionToAttackBuildings(XZ(target->Position()), ids);
@@ -107,7 +82,6 @@ TEST(BorderStage, RaisesBothSidesAndIsWonByAPlayersOrders) {
   battle.Join(0);
   battle.RunToStart();
   battle.frameSeconds = 0.1f;
-  BorderPlayer player(battle);
   std::vector<std::string> steps;
   // The channels outlive the test; the hearer goes with its runtime.
   SceneObject& hearer = SceneObject::Create("Steps");
@@ -118,59 +92,19 @@ TEST(BorderStage, RaisesBothSidesAndIsWonByAPlayersOrders) {
                                                                                                }});
   }
   battle.Run(2);
-  ASSERT_THAT(player.Units("villager"), testing::SizeIs(5)) << "the town centre's four and the marker's";
-  ASSERT_THAT(player.Units("hero"), testing::SizeIs(1));
-  ASSERT_THAT(BorderPlayer::Buildings(battle.Login(1)), testing::SizeIs(4));
+  ASSERT_THAT(UnitsInSeat(0, "villager"), testing::SizeIs(5)) << "the town centre's four and the marker's";
+  ASSERT_THAT(UnitsInSeat(0, "hero"), testing::SizeIs(1));
+  ASSERT_THAT(DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(battle.Login(1)),
+              testing::SizeIs(4));
   EXPECT_EQ(DictionaryUnitsNetworkSyncronized::Instance->GetQuantityUnitsFromPlayer(1), 3)
       << "three of the four guards";
   EndOpeningConversation(battle, true);
   Look(battle, {42, 0, 38}, "border_town");
   Look(battle, {120, 0, 120}, "border_hamlet");
 
-  const std::vector<Ref<Unit>> villagers = player.Units("villager");
-  player.Gather({villagers[0], villagers[1], villagers[2]}, {16, 40});
-  player.Gather({villagers[3], villagers[4]}, {28, 18});
-  battle.RunUntil([&] { return !steps.empty(); }, 200);
-  player.Build("barracks", {50, 26}, {villagers[0], villagers[1]});
-  battle.RunUntil(
-      [&] {
-        const Ref<Building> barracks = BorderPlayer::Find(battle.Login(0), "barracks");
-        return barracks && barracks->ConstructionBuildingFinished();
-      },
-      200);
-  player.Gather({villagers[0], villagers[1]}, {60, 44});
-  const Ref<Building> barracks = BorderPlayer::Find(battle.Login(0), "barracks");
-  for (int trained = 0; player.Units("swordsman").size() < 5; battle.Run(5)) {
-    if (trained < 8 && player.Stocks().FoodQuantity() >= 55 && player.Stocks().GoldQuantity() >= 20) {
-      player.Train(barracks, "swordsman", 1);
-      ++trained;
-    }
-    ASSERT_LT(battle.Now(), 900) << "the legion took too long: " << player.Stocks().FoodQuantity() << " food, "
-                                 << player.Stocks().GoldQuantity() << " gold, " << trained << " ordered, result taken "
-                                 << !BattleWinnerCampaing::Instance->CanNotifyBattleWinnerState() << ", population "
-                                 << int(battle.Player(0).RefPlayerPopulation->CurrentPopulationQuantity()) << "/"
-                                 << int(battle.Player(0).RefPlayerPopulation->MaxPopulationQuantityLimited())
-                                 << ", pending " << barracks->RefBuildingQueuesHandle()->PendingUnits().size()
-                                 << ", time " << battle.Now();
-  }
-
-  // The waves come to the town; the legion grows and holds it with the hero.
-  for (int second = 0; second < 240; second += 5) {
-    if (player.Stocks().FoodQuantity() >= 55 && player.Stocks().GoldQuantity() >= 20)
-      player.Train(barracks, "swordsman", 1);
-    battle.Run(5);
-    if (second == 60) Look(battle, {48, 0, 40}, "border_wave");
-  }
-  Look(battle, {48, 0, 36}, "border_legion");
-  std::vector<Ref<Unit>> army = player.Units("swordsman");
-  army.push_back(player.Units("hero").at(0));
-  ASSERT_TRUE(BattleWinnerCampaing::Instance->CanNotifyBattleWinnerState()) << "the town stands";
-
-  const Ref<Building> hamlet = BorderPlayer::Find(battle.Login(1), "town_center");
-  player.Attack(army, hamlet);
-  battle.RunUntil([&] { return !BattleWinnerCampaing::Instance->CanNotifyBattleWinnerState(); }, 400);
-  Look(battle, {120, 0, 122}, "border_won");
-  EXPECT_FALSE(hamlet);
+  RemoteOrders orders(battle);
+  WinBorder(battle, orders, [&](Vec3 place, const std::string& name) { Look(battle, place, name); });
+  ASSERT_FALSE(testing::Test::HasFatalFailure());
   EXPECT_THAT(steps, testing::ElementsAre("seFoodAndWoodGathered", "seBarracksBuilt", "seLegionariesTrained",
                                           "seWavesHeld", "seEnemyTownCenterDestroyed"));
   EXPECT_TRUE(PanelBattleWinnerCampaing::Instance->IsOpening() || PanelBattleWinnerCampaing::Instance->IsOpen());
