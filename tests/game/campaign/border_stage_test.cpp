@@ -1,3 +1,5 @@
+#include "game/battle_ui/hud/panel_text_message_to_player.h"
+#include "game/battle_ui/hud/resources_ui.h"
 #include "game/buildings/catalogue/so_building_create_cost.h"
 #include "game/buildings/catalogue/so_building_type.h"
 #include "game/buildings/construction/building_creation.h"
@@ -119,7 +121,15 @@ TEST(BorderStage, IsLostBySurrenderingByTouch) {
   Hand hand(battle);
   hand.Press("PlayerSide/Surrender");
   hand.Press("PanelConfirmation/Accept");
-  battle.Run(2);
+  // The falling town may leave more people than room, but a beaten player is not told to build houses.
+  const std::string houses = LocalizedText("hud.build_more_houses").Get();
+  bool reminded = false;
+  for (int frame = 0; frame < 340; ++frame, battle.Step()) {
+    ResourcesUI::Instance->UpdateCurrentPopulationOnUI(8);
+    ResourcesUI::Instance->UpdateMaxPopulationOnUI(5);
+    reminded |= PanelTextMessageToPlayer::Instance->IsOpen() && hand.TextOf("PanelTextMessageToPlayer") == houses;
+  }
+  EXPECT_FALSE(reminded);
   EXPECT_TRUE(PanelBattleLoserCampaing::Instance->IsOpen());
   EXPECT_FALSE(PanelBattleLoserOnline::Instance->IsOpen()) << "one defeat, the stage's";
   EXPECT_EQ(PanelBattleLoserCampaing::Instance->DefeatRason(), LocalizedText("campaign_stage.defeat_message").Get())

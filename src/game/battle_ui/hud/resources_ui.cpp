@@ -46,7 +46,8 @@ Sequence ResourcesUI::CouFlashFullPopulation() {
 Sequence ResourcesUI::CouRemindToBuildHouses() {
   constexpr int kPopulationThatHousesCannotRaise = 100;
   while (true) {
-    if (maxPopulation > 0 && population >= maxPopulation && population < kPopulationThatHousesCannotRaise) {
+    if (!playerBattleIsOver && maxPopulation > 0 && population >= maxPopulation &&
+        population < kPopulationThatHousesCannotRaise) {
       PanelTextMessageToPlayer::Instance->SetMessageToPlayer(localizedStringNeedBuildMoreHouses.Get());
     }
     co_await Seconds(10);

@@ -23,6 +23,8 @@ class ResourcesUI : public Singleton<ResourcesUI> {
   Sequence CouFeedbackShakeResourceWood() { return CouShake(textWoodQuantity, &playingFeedbackTextWood); }
   Sequence CouFeedbackShakeResourceGold() { return CouShake(textGoldQuantity, &playingFeedbackTextGold); }
   Sequence CouFeedbackShakeResourceFood() { return CouShake(textFoodQuantity, &playingFeedbackTextFood); }
+  /// The local player's battle is over, won or lost: he gives no more orders, so nothing reminds him to build.
+  void PlayerBattleIsOver() { playerBattleIsOver = true; }
 
  private:
   void OnStart() override;
@@ -41,6 +43,7 @@ class ResourcesUI : public Singleton<ResourcesUI> {
   bool playingFeedbackTextWood = false;
   bool playingFeedbackTextGold = false;
   bool playingFeedbackTextFood = false;
+  bool playerBattleIsOver = false;
 
   AUTHORED(ResourcesUI, Component,
            (textWoodQuantity, textGoldQuantity, textFoodQuantity, textPopulation, localizedStringNeedBuildMoreHouses,

@@ -1,6 +1,7 @@
 #include "game/campaign/outcome/battle_winner_campaing.h"
 
 #include "game/battle_setup/connection/setup_connection_transport.h"
+#include "game/battle_ui/hud/resources_ui.h"
 #include "game/campaign/data/player_data_from_battle_campaing.h"
 #include "game/campaign/data/so_campaing_stage.h"
 #include "game/campaign/outcome/player_lose_conditions.h"
@@ -40,6 +41,7 @@ int BattleWinnerCampaing::ComputeExperienceGainedForPlayerLoser() {
 void BattleWinnerCampaing::OnPlayerWinCampaingLevel() {
   if (!std::exchange(canNotifyBattleWinnerState, false)) return;
   PlayerLoseCondition::SetCanExecutePlayerLose(false);
+  if (ResourcesUI::Instance) ResourcesUI::Instance->PlayerBattleIsOver();
   PlayerDataFromBattleCampaing& result = *PlayerDataFromBattleCampaing::Instance;
   result.ComeFromCampaingBattle(true);
   result.ExperienceGainedInBattle(ComputeExperienceGainedForPlayerWinner());
@@ -53,6 +55,7 @@ void BattleWinnerCampaing::OnPlayerWinCampaingLevel() {
 void BattleWinnerCampaing::OnPlayerLoseCampaingLevel() {
   if (!std::exchange(canNotifyBattleWinnerState, false)) return;
   PlayerLoseCondition::SetCanExecutePlayerLose(false);
+  if (ResourcesUI::Instance) ResourcesUI::Instance->PlayerBattleIsOver();
   PlayerDataFromBattleCampaing& result = *PlayerDataFromBattleCampaing::Instance;
   result.ComeFromCampaingBattle(true);
   result.ExperienceGainedInBattle(ComputeExperienceGainedForPlayerLoser());

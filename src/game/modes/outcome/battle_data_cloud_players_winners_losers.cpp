@@ -4,6 +4,7 @@
 #include "game/battle_setup/play_modes/battle_play_mode_configuration.h"
 #include "game/battle_setup/players/dictionary_connection_players.h"
 #include "game/battle_setup/server/dedicated_server.h"
+#include "game/battle_ui/hud/resources_ui.h"
 #include "game/modes/outcome/end_panels.h"
 #include "game/shell/records/player_data_from_battle_pvp.h"
 #include "platform/net/network_client.h"
@@ -117,6 +118,7 @@ void BattleDataCloudPlayersWinnersLosers::TakeEarlyDefeat(int16_t experience, in
 void BattleDataCloudPlayersWinnersLosers::KeepResult(const QuestProgress* progress, int16_t experience, int16_t rating,
                                                      int16_t softCurrency) {
   playerAlreadyFinishBattle = true;
+  if (ResourcesUI::Instance) ResourcesUI::Instance->PlayerBattleIsOver();
   const Ref<PlayerDataFromBattlePvp> record = PlayerDataFromBattlePvp::Instance;
   if (!record) return LogWarning("PlayerDataFromBattlePvp Instance does not exist.");
   record->comeFromPvpBattle = true;
