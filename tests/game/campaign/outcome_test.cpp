@@ -123,5 +123,22 @@ TEST_F(StageOutcome, TheUnitsOfMarkersAreLostWhenAllOfThemAreDead) {
   EXPECT_EQ(losses, 1);
 }
 
+TEST(StageResult, EachRuntimeStartsWithoutTheResultOfAnEarlierOne) {
+  {
+    TestBattle first;
+    PlayerDataFromBattleCampaing& result = *PlayerDataFromBattleCampaing::Instance;
+    result.ComeFromCampaingBattle(true);
+    result.PlayerWinnerStage(true);
+    result.ExperienceGainedInBattle(100);
+    result.SoftCurrencyGainedInBattle(40);
+  }
+  TestBattle second;
+  const PlayerDataFromBattleCampaing& result = *PlayerDataFromBattleCampaing::Instance;
+  EXPECT_FALSE(result.comeFromCampaingBattle);
+  EXPECT_FALSE(result.playerWinnerStage);
+  EXPECT_EQ(result.experienceGainedInBattle, 0);
+  EXPECT_EQ(result.softCurrencyGainedInBattle, 0);
+}
+
 }  // namespace
 }  // namespace varnokast
