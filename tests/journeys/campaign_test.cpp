@@ -32,7 +32,8 @@ void OpenFirstCampaignMap(Rig& rig) {
   hand.Press("Campaign");
   rig.Run(0.5f);
   FindByName("CampaignCards")->Child(2).name = "ComingCampaign";
-  hand.Press("ComingCampaign/OpenScrollMap");
+  EXPECT_FALSE(FindByName("ComingCampaign/OpenScrollMap")->IsActive()) << "it cannot be opened yet";
+  hand.Press("ComingCampaign/Closed");
   EXPECT_THAT(hand.TextOf("PanelInformation/Message"), testing::StartsWith("Esta campaña no esta disponible aun"));
   hand.Press("PanelInformation/Accept");
   FindByName("CampaignCards")->Child(0).name = "FirstCampaign";

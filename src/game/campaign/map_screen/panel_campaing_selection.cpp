@@ -1,5 +1,6 @@
 #include "game/campaign/map_screen/panel_campaing_selection.h"
 
+#include "game/battle_setup/empires/so_empire.h"
 #include "game/campaign/data/dictionary_so_campaing.h"
 #include "game/campaign/map_screen/panel_list_campaings.h"
 #include "game/campaign/map_screen/panel_scroll_map_view.h"
@@ -20,6 +21,21 @@ void PanelCampaingSelection::Setup(SOCampaing& argSoCampaing) {
   const float progression = argSoCampaing.GetPlayerProgressionInCampaing();
   textTechTreeProgression->SetText(ProgressionText(progression));
   sliderProgressionValue->SetValueWithoutNotice(progression);
+  ShowLooks();
+}
+
+void PanelCampaingSelection::ShowLooks() {
+  if (picturesByEmpire) {
+    const Ref<SOEmpire>& people = soCampaing->soPlayerEmpireToPlayCampaign;
+    const size_t empire = people ? static_cast<size_t>(people->empireId) : 0;
+    for (SceneObject* picture : picturesByEmpire->Children()) picture->SetActive(picture->SiblingIndex() == empire);
+  }
+  // One that is not open yet says so, and its button still tells why.
+  const bool open = soCampaing->avaible;
+  for (const auto& [part, shown] :
+       {std::pair{goButtonOpenScrollMap, open}, {goProgress, open}, {goButtonClosed, !open}, {goClosedVeil, !open}}) {
+    if (part) part->SetActive(shown);
+  }
 }
 
 void PanelCampaingSelection::SetupTexts() {

@@ -19,6 +19,7 @@ class PanelCampaingSelection : public Singleton<PanelCampaingSelection> {
   static std::string ProgressionText(float progression);
 
  private:
+  void ShowLooks();
   void OnEnable() override {
     if (soCampaing) SetupTexts();
   }
@@ -28,10 +29,16 @@ class PanelCampaingSelection : public Singleton<PanelCampaingSelection> {
   Ref<UiText> textTechTreeProgression;
   Ref<UiSlider> sliderProgressionValue;
   Ref<SOCampaing> soCampaing;
+  // The card's looks: the people of the campaign's empire, and whether the campaign can be opened yet.
+  Ref<SceneObject> picturesByEmpire;
+  Ref<SceneObject> goButtonOpenScrollMap;
+  Ref<SceneObject> goButtonClosed;
+  Ref<SceneObject> goProgress;
+  Ref<SceneObject> goClosedVeil;
 
   AUTHORED(PanelCampaingSelection, Singleton,
            (textCampaingName, textCampaingDescription, textTechTreeProgression, sliderProgressionValue,
-            ButtonOpenScrollMap))
+            picturesByEmpire, goButtonOpenScrollMap, goButtonClosed, goProgress, goClosedVeil, ButtonOpenScrollMap))
 };
 
 }  // namespace varnokast
