@@ -123,7 +123,7 @@ Sequence ConversationTextPopup::CouReadMessages() {
   Destroy(GetObject());
 }
 
-Sequence ConversationTextPopup::CouSetupMessage(const WrapperMessage& message) {
+Sequence ConversationTextPopup::CouSetupMessage(WrapperMessage message) {
   completeCurrentMessage = false;
   readNextMessage = false;
   refLinkConversationPosition = {};
@@ -167,7 +167,7 @@ Sequence ConversationTextPopup::CouSetupMessage(const WrapperMessage& message) {
   co_await CouOpen();
 }
 
-Sequence ConversationTextPopup::CouTypeMessage(const WrapperMessage& message) {
+Sequence ConversationTextPopup::CouTypeMessage(WrapperMessage message) {
   drawLine = true;
   const int count = static_cast<int>(typed.size());
   for (int index = 0;; ++index) {
@@ -187,7 +187,7 @@ Sequence ConversationTextPopup::CouTypeMessage(const WrapperMessage& message) {
   }
 }
 
-Sequence ConversationTextPopup::CouGoOn(const WrapperMessage& message) {
+Sequence ConversationTextPopup::CouGoOn(WrapperMessage message) {
   if (message.automaticPassToNextMessage) {
     float waited = 0;
     while (waited < kSecondsBeforeAutomaticPass && !readNextMessage) {

@@ -64,9 +64,9 @@ class ConversationTextPopup : public Component {
   void OnFingerTap(const Finger& finger);
 
   Sequence CouReadMessages();
-  Sequence CouSetupMessage(const WrapperMessage& message);
-  Sequence CouTypeMessage(const WrapperMessage& message);
-  Sequence CouGoOn(const WrapperMessage& message);
+  Sequence CouSetupMessage(WrapperMessage message);
+  Sequence CouTypeMessage(WrapperMessage message);
+  Sequence CouGoOn(WrapperMessage message);
   Sequence CouPlaceWhile(std::function<bool()> condition);
   Sequence CouPlaceFor(float seconds);
   Sequence CouOpen();

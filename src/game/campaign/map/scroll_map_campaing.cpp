@@ -15,9 +15,9 @@ namespace {
 constexpr Color kBrown{0.62f, 0.4f, 0.18f, 1};
 
 /// A scenery piece or a stage point that leaves: a last swell, then nothing.
-Sequence PunchThenVanish(SceneObject& piece) {
-  co_await PunchScale(piece, piece.LocalScale() * 0.5f, 0.25f, 3, 1);
-  co_await ScaleTo(piece, Vec3(0), 0.25f);
+Sequence PunchThenVanish(Ref<SceneObject> piece) {
+  co_await PunchScale(*piece, piece->LocalScale() * 0.5f, 0.25f, 3, 1);
+  if (piece) co_await ScaleTo(*piece, Vec3(0), 0.25f);
 }
 
 }  // namespace
@@ -60,12 +60,13 @@ Sequence ScrollMapCampaing::CouOpenScrollMap() {
   canDrawWay = true;
 }
 
-Sequence ScrollMapCampaing::CouGrowNature(SceneObject& piece) {
-  const Vec3 scale = piece.LocalScale();
-  piece.SetLocalScale(Vec3(0));
+Sequence ScrollMapCampaing::CouGrowNature(Ref<SceneObject> piece) {
+  const Vec3 scale = piece->LocalScale();
+  piece->SetLocalScale(Vec3(0));
   co_await Seconds(Rng().Range(1.0f, 1.75f));
-  co_await ScaleTo(piece, scale, 0.25f);
-  co_await PunchScale(piece, scale * 0.5f, 0.25f, 3, 1);
+  if (!piece) co_return;
+  co_await ScaleTo(*piece, scale, 0.25f);
+  if (piece) co_await PunchScale(*piece, scale * 0.5f, 0.25f, 3, 1);
 }
 
 void ScrollMapCampaing::CloseAndDestroyScrollMap() {

@@ -30,7 +30,7 @@ class ScrollMapCampaing : public Component {
   void OnUpdate() override;
 
   Sequence CouOpenScrollMap();
-  Sequence CouGrowNature(SceneObject& piece);
+  Sequence CouGrowNature(Ref<SceneObject> piece);
   Sequence CouCloseAndDestroyScrollMap();
   /// A scenery piece, and a stage point, on their way out.
   Sequence CouKillNature(SceneObject& piece);
