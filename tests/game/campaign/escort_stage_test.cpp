@@ -1,3 +1,5 @@
+#include "game/buildings/economy/player_population.h"
+#include "game/buildings/ordering/local_player.h"
 #include "game/campaign/data/player_data_from_battle_campaing.h"
 #include "game/campaign/data/so_campaing_stage.h"
 #include "game/campaign/outcome/battle_winner_campaing.h"
@@ -34,6 +36,8 @@ class EscortStage : public testing::Test {
 TEST_F(EscortStage, IsWonByGuardingTheCartsAllTheWay) {
   Begin(true);
   ASSERT_THAT(Mine("villager"), testing::SizeIs(3));
+  EXPECT_GE(int{LocalPopulation().MaxPopulationQuantity()}, int{LocalPopulation().CurrentPopulationQuantity()})
+      << "the camp has room for the column";
   Look({30, 0, 80}, "escort_camp");
   std::vector<Ref<Unit>> escort = Mine("swordsman");
   for (const Ref<Unit>& archer : Mine("archer")) escort.push_back(archer);
