@@ -7,6 +7,7 @@
 #include "game/units/registry/battle_formations.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/registry/layer_mask_setup_for_collisions.h"
+#include "game/world/fog_of_war/fog_war_setup.h"
 
 namespace varnokast {
 
@@ -327,6 +328,21 @@ TEST(Counters, WinAgainstTheSameCostOfWhatTheyAreMeantToBeat) {
     battle.RunUntil([&] { return alive(0) == 0 || alive(1) == 0; }, 120);
     EXPECT_GT(alive(0), 0) << kinds[0] << " lost to " << alive(1) << " " << kinds[1];
   }
+}
+
+TEST_P(Soldiers, TakeTheirSightAlongWhenTheyLeaveTheFieldAlive) {
+  const Ref<Unit> scout = Spawn("swordsman", 0, {0, 40});
+  const Vec3 watched = FromXZ(kMiddle + Vec2(2, 40));
+  battle.Run(1);
+  battle.Phone(0);
+  ASSERT_EQ(FogWarSetup::Instance->GetWorldPositionVisibilityState(watched), VisibilityStateInFogWar::FullVisible);
+
+  battle.Server();
+  scout->Despawn();
+  battle.Run(1);
+  battle.Phone(0);
+  EXPECT_EQ(FogWarSetup::Instance->GetWorldPositionVisibilityState(watched), VisibilityStateInFogWar::PartialVisible)
+      << "its figure stays behind, but sees nothing";
 }
 
 TEST(Formations, PutTheFullRowBeyondThePointAndCentreTheRest) {

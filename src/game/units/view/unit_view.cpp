@@ -45,6 +45,8 @@ void UnitView::OnClientStart() {
 
 void UnitView::OnClientStop() {
   if (!refUnitAnimationController) return;
+  // The figure that stays behind, falling or frozen, is no longer the unit's eyes.
+  refUnitClearFogWar->SetEnabled(false);
   refUnitSelectedVisual->SetUnitSelectedStatus(false);
   refUnit->RefHealthPointsComponent().IsDeath() ? refUnitAnimationController->PlayAnimationDeath() : LeaveStillFigure();
 }
