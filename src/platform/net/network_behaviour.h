@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/net/connection.h"
 #include "platform/scene/component.h"
 
@@ -37,6 +39,9 @@ class NetworkBehaviour : public Component {
   // As on `NetworkObject`.
   void Spawn(Connection owner = {}) const;
   void Despawn() const;
+
+  /// Its remote calls, in the order of their declaration.
+  std::span<net::Call* const> DeclaredCalls() const { return declaredCalls; }
 
  protected:
   // Each runs on all behaviours of the object, enabled or not, before the next runs on any, in this order. A failure is

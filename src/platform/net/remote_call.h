@@ -34,6 +34,12 @@ class ServerCall final : public net::Call {
     std::apply([&](const Values&... values) { handler(behaviour, values..., caller); }, Decode<Values...>(payload));
   }
 
+  void WriteArbitrary(WireWriter& payload, ArbitraryValues& values) const override {
+    // A braced list draws in order, so that a seed gives the same calls everywhere.
+    const std::tuple<Values...> drawn{values.Draw<Values>()...};
+    std::apply([&](const Values&... each) { payload.Write(each...); }, drawn);
+  }
+
   net::Handler<Values..., Connection> handler;
 };
 

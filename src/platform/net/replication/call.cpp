@@ -40,6 +40,14 @@ void Call::SendToClient(Connection target, const WireWriter& payload) const {
   Network::Current().GetReplicator().SendToClient(*this, target, payload);
 }
 
+bool Call::SendArbitrary(ArbitraryValues& values) const {
+  if (!rules.toServer || IsStopping() || !behaviour.IsSpawned() || !behaviour.IsClient()) return false;
+  WireWriter payload;
+  WriteArbitrary(payload, values);
+  NetworkClient::Current().Send(ToMessage(payload));
+  return true;
+}
+
 Message Call::ToMessage(const WireWriter& payload) const {
   Message message = Message::About(behaviour.networkObject->id, MessageKind::Call, slot);
   message.body->WriteBytes(payload.View());

@@ -2,6 +2,7 @@
 
 #include "platform/net/network_behaviour.h"
 #include "platform/net/replication/handler.h"
+#include "platform/net/wire/arbitrary_values.h"
 #include "platform/net/wire/wire_format.h"
 
 namespace varnokast::net {
@@ -13,6 +14,10 @@ class Call {
  public:
   Call(const Call&) = delete;
   Call& operator=(const Call&) = delete;
+
+  /// For tests that play a hostile client: sends the call to the server from this client, past the client's own checks,
+  /// with arbitrary values of its types. False for a call that does not go to the server, or where this is no client.
+  bool SendArbitrary(ArbitraryValues& values) const;
 
  protected:
   struct Rules {
@@ -56,6 +61,7 @@ class Call {
   friend class Replicator;
 
   virtual void Receive(WireReader& payload, Connection caller) const = 0;
+  virtual void WriteArbitrary(WireWriter&, ArbitraryValues&) const {}
 
   Message ToMessage(const WireWriter& payload) const;
   bool IsStopping() const;
