@@ -28,7 +28,7 @@ TEST(ShippedModels, AllAssemble) {
 constexpr const char* kEmpires[] = {"revazaroriv", "zovezivuzir"};
 constexpr float kPlayZoom = 28;  ///< pixels a metre, as the battle camera shows the field on a 1280 by 720 screen
 constexpr const char* kFootSoldiers[] = {"swordsman", "spearman", "archer", "skirmisher", "villager"};
-constexpr size_t kFootSoldierTriangles = 340;
+constexpr size_t kFootSoldierTriangles = 260;
 constexpr Color kTeam = Color::Rgb(0xE0281E);
 
 /// The pose of a model at one moment of a clip.
