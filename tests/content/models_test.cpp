@@ -155,9 +155,10 @@ class Sheet {
 /// The three sets of a villager's work: a head, a tool and a pack each.
 std::array<std::array<std::string, 3>, 3> VillagerGear(const std::string& empire) {
   const bool legion = empire == "revazaroriv";
-  return {{{legion ? "straw_head" : "bandaged_head", legion ? "axe" : "bone_axe", "wood_pack"},
-           {legion ? "bearded_head" : "candle_head", legion ? "pick" : "bone_pick", "gold_pack"},
-           {legion ? "scarf_head" : "digger_head", legion ? "sickle" : "scythe", "food_pack"}}};
+  return {
+      {{legion ? "straw_head" : "bandaged_head", legion ? "axe" : "bone_axe", legion ? "wood_pack" : "deadwood_pack"},
+       {legion ? "bearded_head" : "candle_head", legion ? "pick" : "bone_pick", legion ? "gold_pack" : "urn_pack"},
+       {legion ? "scarf_head" : "digger_head", legion ? "sickle" : "scythe", legion ? "food_pack" : "sack_pack"}}};
 }
 
 /// Also the contact sheets of units and their generations, at play zoom and close.
