@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "game/account/records/cloud_replies.h"
 #include "game/battle_setup/server/dedicated_server.h"
 #include "game/battle_setup/start_gate/waiting_start_game.h"
 #include "game/progression/currencies/economy_manager.h"
 #include "game/shell/records/player_data_from_lobby.h"
+#include "platform/scene/world.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
 #include "support/simulated_network.h"
@@ -24,6 +27,7 @@ class ServerInRig : public BattleProcess {
   }
 
   bool HasEnded() override { return server->ExitCode().has_value(); }
+  Runtime& Server() const { return *server; }
 
  private:
   Runtime* server;
@@ -64,6 +68,71 @@ TEST(Journey, FromHomeThroughTwoBattlesWithTheirRewards) {
       services->records.Load(PlayerDataFromLobby::Instance->PlayerIdLogin()).wrapperPlayerBattleStatistics;
   EXPECT_EQ(statistics.quantityBattlesPlayed, 2);
   EXPECT_EQ(statistics.quantityBattlesWin, 1);
+}
+
+/// This process's resident memory, in KiB.
+int64_t ResidentKib() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stoll(line.substr(6));
+  }
+  return -1;
+}
+
+// Twenty short battles, one after the other, between the same two phones: each phone comes home holding as many
+// objects as after the first, and the process does not grow.
+TEST(Journey, TwentyBattlesInARowLeaveNothingBehind) {
+  Rig rig;
+  TestServices& services = rig.Shared<TestServices>();
+  std::vector<Runtime*> servers;
+  services.onLaunch = [&](const BattleLaunch& launch) {
+    auto process = std::make_unique<ServerInRig>(rig, launch);
+    servers.push_back(&process->Server());
+    return process;
+  };
+  const std::array phones = {&LaunchGame(rig, "ana"), &LaunchGame(rig, "bruno")};
+  for (Runtime* phone : phones) rig.Shared<SimulatedNetwork>().Attach(*phone);
+
+  std::array<size_t, 2> firstCounts{};
+  std::map<int, int64_t> resident;
+  for (int battle = 1; battle <= 20; ++battle) {
+    for (Runtime* phone : phones) {
+      On(*phone);
+      Hand(rig).Press("Play");
+      Hand(rig).Press("Battle1vs1");
+    }
+    rig.RunUntil(WaitingStartGame::BattleHasStarted);
+    rig.Run(2);
+
+    const int loser = battle % 2;
+    On(*phones[loser]);
+    Hand(rig).Press("Surrender");
+    Hand(rig).Press("PanelConfirmation/Accept");
+    for (const int player : {loser, 1 - loser}) {
+      On(*phones[player]);
+      Hand(rig).Press(player == loser ? "PanelBattleLoserOnline/Leave" : "PanelBattleWinnerOnline/Leave");
+      Hand(rig).Press("Claim");
+    }
+    rig.Run(6);
+    ASSERT_EQ(services->battleServers.Count(), 0u) << "battle " << battle;
+    // The rig keeps a runtime that has quit until it is stopped; a real server's process is gone by now.
+    for (Runtime* server : servers) rig.Stop(*server);
+    servers.clear();
+
+    for (size_t index = 0; index < phones.size(); ++index) {
+      On(*phones[index]);
+      const size_t count = phones[index]->Get<World>().Count();
+      if (battle == 1) firstCounts[index] = count;
+      EXPECT_EQ(count, firstCounts[index]) << "phone " << index << " after battle " << battle;
+    }
+    resident[battle] = ResidentKib();
+  }
+
+  for (const auto& [battle, kib] : resident) RecordProperty("rss_kib_after_" + std::to_string(battle), kib);
+#if !__has_feature(address_sanitizer)  // whose quarantine holds freed memory back on purpose
+  // The allocator keeps some slack; a battle's scene left behind each time would be far more than this.
+  EXPECT_LE(resident[20], resident[2] + 2 * 1024) << "KiB after battle 2: " << resident[2];
+#endif
 }
 
 }  // namespace

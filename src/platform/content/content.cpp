@@ -22,6 +22,19 @@ void CollectBases(ContentLibrary& library, const Node& node, std::set<std::strin
   for (const Node::Entry& entry : node.Entries()) CollectBases(library, entry.value, bases);
 }
 
+/// Gives a variable another value until the end of the scope.
+template <class T>
+class Swapped {
+ public:
+  Swapped(T& place, T value) : place(place), old(std::exchange(place, value)) {}
+  ~Swapped() { place = old; }
+  Swapped(const Swapped&) = delete;
+
+ private:
+  T& place;
+  T old;
+};
+
 }  // namespace
 
 /// Loads nest, and may refer to each other in circles. Assets are told when the outermost is complete; if it fails,
@@ -58,7 +71,7 @@ Content::Content(std::shared_ptr<ContentLibrary> sharedLibrary) : library(std::m
       runtime.options.settings.insert(name, ReadAs<std::string>(value));
     }
   }
-  Scenes().populate = [this](const std::string& name, SceneObject& root) { Populate("scenes/" + name, root); };
+  Scenes().populate = [this](const std::string& name, SceneObject& root) { return Populate("scenes/" + name, root); };
 }
 
 Object& Content::Load(const Node& reference, const std::string& id, std::string_view typeName) {
@@ -81,6 +94,7 @@ Ref<SceneObject> Content::FindTemplate(const std::string& id) {
 }
 
 Object& Content::Make(const std::string& id) {
+  const Swapped<std::vector<Ref<Object>>*> keptApart(sceneAssets, nullptr);
   const Node definition = library->Definition(id);
   if (definition.Has("asset")) return MakeAssetFrom(definition, id);
   return MakeTemplateFrom(definition, id);
@@ -116,17 +130,21 @@ Asset& Content::MakeAssetFrom(const Node& definition, const std::string& id) {
   }
   ReadFields(asset, definition, nullptr);
   newAssets.push_back(&asset);
+  if (id.empty() && sceneAssets) sceneAssets->emplace_back(asset);
   return asset;
 }
 
-void Content::Populate(const std::string& fileId, SceneObject& root) {
+std::vector<Ref<Object>> Content::Populate(const std::string& fileId, SceneObject& root) {
   Loading loading(*this);
+  std::vector<Ref<Object>> own;
+  const Swapped listing(sceneAssets, &own);
   const Node scene = library->Definition(fileId);
   scene.AllowOnly({"objects"});
   Pending pending;
   ShapeChildren(root, scene["objects"], pending);
   ReadComponents(pending);
   loading.Complete();
+  return own;
 }
 
 void Content::Shape(SceneObject& object, const Node& definition, Pending& pending) {

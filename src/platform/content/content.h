@@ -44,7 +44,7 @@ class Content {
   Object& Make(const std::string& id);
   SceneObject& MakeTemplateFrom(const Node& definition, const std::string& id);
   Asset& MakeAssetFrom(const Node& definition, const std::string& id);
-  void Populate(const std::string& fileId, SceneObject& root);
+  std::vector<Ref<Object>> Populate(const std::string& fileId, SceneObject& root);
   void Shape(SceneObject& object, const Node& definition, Pending& pending);
   void ShapeChildren(SceneObject& parent, const Node& children, Pending& pending);
   void ReadComponents(const Pending& pending);
@@ -59,6 +59,9 @@ class Content {
   int depth = 0;
   std::vector<std::string> newIds;
   std::vector<Asset*> newAssets;
+  /// Where the assets written inline in the scene being populated are listed; null while a template or asset with an
+  /// id is made, since those are kept.
+  std::vector<Ref<Object>>* sceneAssets = nullptr;
 };
 
 }  // namespace varnokast

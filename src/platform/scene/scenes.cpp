@@ -28,7 +28,7 @@ void SceneManager::LoadRequested() {
 Scene& SceneManager::LoadNow(const std::string& name, LoadMode mode) {
   Scene& scene = MakeScene(name);
   try {
-    populate(scene.name, scene.Root());
+    scene.ownAssets = populate(scene.name, scene.Root());
   } catch (const std::exception&) {
     Unload(scene);
     throw;
@@ -51,6 +51,9 @@ void SceneManager::Unload(Scene& scene) {
   // It stays listed while its hooks run, so that they can still search it.
   World::Current().DestroyNow(scene.Root());
   std::erase(loaded, &scene);
+  for (const Ref<Object>& asset : scene.ownAssets) {
+    if (asset) World::Current().Bury(*asset);
+  }
   World::Current().Bury(scene);
 }
 

@@ -17,6 +17,7 @@ class Scene : public Object {
 
   std::string name;
   SceneObject* root = nullptr;
+  std::vector<Ref<Object>> ownAssets;
 };
 
 enum class LoadMode { Replace, Add };
@@ -24,8 +25,9 @@ enum class LoadMode { Replace, Add };
 /// The loaded scenes of a runtime.
 class SceneManager {
  public:
-  /// Puts a scene's objects under its root, or throws a DataError. The content layer provides it.
-  std::function<void(const std::string& name, SceneObject& root)> populate;
+  /// Puts a scene's objects under its root, or throws a DataError. Gives the assets that only the scene's own
+  /// definition made, which go when it is unloaded. The content layer provides it.
+  std::function<std::vector<Ref<Object>>(const std::string& name, SceneObject& root)> populate;
   /// Raised before a load replaces the scenes, while they are still whole.
   Event<> onReplacing;
   /// Raised after the scene's creation and enable hooks and before its start hooks.

@@ -44,6 +44,9 @@ class World {
   void FreeDestroyed();
   void FreeEverything();
 
+  /// How many objects it holds, assets and templates included, and those destroyed but not yet freed.
+  size_t Count() const { return objects.size() + destroyed.size(); }
+
  private:
   SceneObject& CopyShape(const SceneObject& source, SceneObject& parent, CloneMap& clones);
   void PropagateActive(SceneObject& object, std::vector<Component*>& affected);
