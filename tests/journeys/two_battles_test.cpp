@@ -33,34 +33,44 @@ class ServerInRig : public BattleProcess {
   Runtime* server;
 };
 
+using Phones = std::array<Runtime*, 2>;
+
+// Both phones ask for a battle of one against one from home. Once it has run a little, `loser` surrenders; each phone
+// then leaves through its result panel and claims its reward, the loser first, and `atHome` runs on it.
+void PlayBattle(Rig& rig, const Phones& phones, int loser, const std::function<void()>& atHome) {
+  for (Runtime* phone : phones) {
+    On(*phone);
+    Hand(rig).Press("Play");
+    Hand(rig).Press("Battle1vs1");
+  }
+  rig.RunUntil(WaitingStartGame::BattleHasStarted);
+  rig.Run(2);
+
+  On(*phones[loser]);
+  Hand(rig).Press("Surrender");
+  Hand(rig).Press("PanelConfirmation/Accept");
+  for (const int player : {loser, 1 - loser}) {
+    On(*phones[player]);
+    Hand(rig).Press(player == loser ? "PanelBattleLoserOnline/Leave" : "PanelBattleWinnerOnline/Leave");
+    Hand(rig).Press("Claim");
+    rig.Run(6);
+    atHome();
+  }
+}
+
 TEST(Journey, FromHomeThroughTwoBattlesWithTheirRewards) {
   Rig rig;
   TestServices& services = rig.Shared<TestServices>();
   services.onLaunch = [&](const BattleLaunch& launch) { return std::make_unique<ServerInRig>(rig, launch); };
-  const std::array phones = {&LaunchGame(rig, "ana"), &LaunchGame(rig, "bruno")};
+  const Phones phones = {&LaunchGame(rig, "ana"), &LaunchGame(rig, "bruno")};
   for (Runtime* phone : phones) rig.Shared<SimulatedNetwork>().Attach(*phone);
 
   for (const int loser : {0, 1}) {
-    for (Runtime* phone : phones) {
-      On(*phone);
-      Hand(rig).Press("Play");
-      Hand(rig).Press("Battle1vs1");
-    }
-    rig.RunUntil(WaitingStartGame::BattleHasStarted);
-    rig.Run(2);
-
-    On(*phones[loser]);
-    Hand(rig).Press("Surrender");
-    Hand(rig).Press("PanelConfirmation/Accept");
-    for (const int player : {loser, 1 - loser}) {
-      On(*phones[player]);
-      Hand(rig).Press(player == loser ? "PanelBattleLoserOnline/Leave" : "PanelBattleWinnerOnline/Leave");
-      Hand(rig).Press("Claim");
-      rig.Run(6);
+    PlayBattle(rig, phones, loser, [&] {
       const int64_t stored = services->balances.Of(PlayerDataFromLobby::Instance->PlayerIdLogin(), kSoftCurrencyId);
       EXPECT_GT(stored, 0);
       EXPECT_EQ(EconomyManager::Instance->SoftCurrencyQuantity(), stored);
-    }
+    });
     EXPECT_EQ(services->battleServers.Count(), 0u);
   }
 
@@ -90,30 +100,13 @@ TEST(Journey, TwentyBattlesInARowLeaveNothingBehind) {
     servers.push_back(&process->Server());
     return process;
   };
-  const std::array phones = {&LaunchGame(rig, "ana"), &LaunchGame(rig, "bruno")};
+  const Phones phones = {&LaunchGame(rig, "ana"), &LaunchGame(rig, "bruno")};
   for (Runtime* phone : phones) rig.Shared<SimulatedNetwork>().Attach(*phone);
 
   std::array<size_t, 2> firstCounts{};
   std::map<int, int64_t> resident;
   for (int battle = 1; battle <= 20; ++battle) {
-    for (Runtime* phone : phones) {
-      On(*phone);
-      Hand(rig).Press("Play");
-      Hand(rig).Press("Battle1vs1");
-    }
-    rig.RunUntil(WaitingStartGame::BattleHasStarted);
-    rig.Run(2);
-
-    const int loser = battle % 2;
-    On(*phones[loser]);
-    Hand(rig).Press("Surrender");
-    Hand(rig).Press("PanelConfirmation/Accept");
-    for (const int player : {loser, 1 - loser}) {
-      On(*phones[player]);
-      Hand(rig).Press(player == loser ? "PanelBattleLoserOnline/Leave" : "PanelBattleWinnerOnline/Leave");
-      Hand(rig).Press("Claim");
-    }
-    rig.Run(6);
+    PlayBattle(rig, phones, battle % 2, [] {});
     ASSERT_EQ(services->battleServers.Count(), 0u) << "battle " << battle;
     // The rig keeps a runtime that has quit until it is stopped; a real server's process is gone by now.
     for (Runtime* server : servers) rig.Stop(*server);
