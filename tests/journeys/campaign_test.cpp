@@ -8,6 +8,7 @@
 #include "game/buildings/selection/buildings_selection.h"
 #include "game/campaign/data/dictionary_so_campaing.h"
 #include "game/campaign/map/stage_point_scroll_map.h"
+#include "game/shell/loading/panel_loading.h"
 #include "game/shell/records/player_data_from_lobby.h"
 #include "game/units/entity/unit.h"
 #include "game/world/camera/camera_movement.h"
@@ -65,7 +66,10 @@ void LeaveForHome(Rig& rig, const std::string& leave) {
     return Scenes().Find("LobbyScene") && FindByName("PanelRewardsFromBattle") &&
            FindByName("PanelRewardsFromBattle")->IsActive();
   });
+  rig.RunUntil([] { return !PanelLoading::Instance->GetObject().IsActive(); });
   rig.Run(1);
+  // The map stands alone: the home screen's menus stay closed under it.
+  EXPECT_FALSE(FindByName("PanelHome")->IsActive());
 }
 
 /// The first stage's orders as a player gives them on the screen, with the camera brought by the minimap to each place
