@@ -26,6 +26,17 @@ void HostBattleMap(Rig& rig) {
   rig.Step(5);
   Instantiate(Ref<NetworkObject>(Content::Current().Load<NetworkObject>("world/battle_map"))).Spawn();
 }
+
+void PreparePhone(BattleMode mode, size_t index, std::optional<uint8_t> empire) {
+  for (const char* kept : {"shell/persistent", "world/catalogues", "empires/registry"}) {
+    Instantiate(Content::Current().Load<SceneObject>(kept));
+  }
+  PlayerDataFromLobby& lobby = *PlayerDataFromLobby::Instance;
+  lobby.battleModeSelected = mode;
+  lobby.playerNickName = fmt::format("Player{}#1234", index);
+  if (empire) PlayerDataFromLobby::SetSoEmpireIdSelectedToBattle(*empire);
+}
+
 namespace {
 
 const PlayMode& PlayModeOf(BattleMode mode) { return *FindPlayMode(EnumName(mode)); }
@@ -114,14 +125,9 @@ size_t TestBattle::AddPhone(BattleMode mode) {
   const size_t index = phones.size();
   Runtime& phone = *phones.emplace_back(&Start(fmt::format("phone{}", index)));
   if (options.graphics && index == 0) AddGraphics(options.screenSize);
-  for (const char* kept : {"shell/persistent", "world/catalogues", "empires/registry"}) {
-    Instantiate(Content::Current().Load<SceneObject>(kept));
-  }
+  PreparePhone(mode, index, index < options.empires.size() ? std::optional(options.empires[index]) : std::nullopt);
 
   PlayerDataFromLobby& lobby = *PlayerDataFromLobby::Instance;
-  lobby.battleModeSelected = mode;
-  lobby.playerNickName = fmt::format("Player{}#1234", index);
-  if (index < options.empires.size()) PlayerDataFromLobby::SetSoEmpireIdSelectedToBattle(options.empires[index]);
   if (PlayModeOf(options.mode).online) {
     Shared<TestServices>().Attach(phone);
     Shared<SimulatedNetwork>().Attach(phone);

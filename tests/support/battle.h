@@ -11,6 +11,10 @@ namespace varnokast {
 /// walkability and sectors, with no players. For tests of the map's own services.
 void HostBattleMap(Rig& rig);
 
+/// Readies the current runtime as the home screen leaves a phone that goes to a battle of that mode: with the objects
+/// that outlast scenes, a nickname of that number, and the empire, if one is given.
+void PreparePhone(BattleMode mode, size_t index, std::optional<uint8_t> empire);
+
 struct BattleOptions {
   /// A campaign or painter battle is hosted by its one phone; any other has a dedicated server.
   BattleMode mode = BattleMode::BattleCampaign;

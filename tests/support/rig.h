@@ -42,6 +42,8 @@ class Rig {
   Rig() = default;
   /// Uses these files, by path, in place of the shipped content.
   explicit Rig(const std::map<std::string, std::string>& files);
+  /// Uses this content, as a program started with it beside would.
+  explicit Rig(std::shared_ptr<ContentLibrary> content) : library(std::move(content)) {}
   ~Rig();
 
   /// A new runtime with the content and no scene loaded. A name that was used before finds its preferences again.

@@ -15,12 +15,13 @@
 
 namespace varnokast {
 
-ServicesProcess::ServicesProcess(const std::string& dataFolder) {
+ServicesProcess::ServicesProcess(const std::string& dataFolder, const std::string& programs) {
   const ServicesFolder folder(dataFolder);
   std::filesystem::remove(folder.UrlFile());
-  process = std::make_unique<ChildProcess>(std::vector<std::string>{ProgramFolder() + "/varnokast-services", "--listen",
-                                                                    "127.0.0.1:0", "--data", dataFolder},
-                                           ChildProcess::Options{.outputFile = folder.File("services.log")});
+  const std::string program = (programs.empty() ? ProgramFolder() : programs) + "/varnokast-services";
+  process =
+      std::make_unique<ChildProcess>(std::vector<std::string>{program, "--listen", "127.0.0.1:0", "--data", dataFolder},
+                                     ChildProcess::Options{.outputFile = folder.File("services.log")});
   while ((url = ReadFile(folder.UrlFile()).value_or("")).empty()) {
     if (process->ExitStatus()) throw std::runtime_error(ReadFile(folder.File("services.log")).value_or("no services"));
     std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -8,8 +8,9 @@ namespace varnokast {
 /// The real `varnokast-services` on a free loopback port, killed with this object.
 class ServicesProcess {
  public:
-  /// Returns once they listen.
-  explicit ServicesProcess(const std::string& dataFolder);
+  /// Returns once they listen. They are the program of that folder, or of this program's folder, and so are the battle
+  /// servers that they launch.
+  explicit ServicesProcess(const std::string& dataFolder, const std::string& programs = {});
 
   ChildProcess& Process() { return *process; }
   const std::string& Url() const { return url; }
