@@ -1,6 +1,7 @@
 #include "game/battle_setup/players/dictionary_connection_players.h"
 #include "game/battle_setup/players/player_send_commands_to_server_manager.h"
 #include "game/battle_ui/hud/panel_text_message_to_player.h"
+#include "game/battle_ui/local_battle.h"
 #include "game/buildings/catalogue/so_building.h"
 #include "game/buildings/catalogue/so_building_create_cost.h"
 #include "game/buildings/catalogue/so_technology.h"
@@ -16,6 +17,7 @@
 #include "game/buildings/placement/build_system.h"
 #include "game/buildings/placement/building_template_bounds.h"
 #include "game/buildings/production/building_queues_handle.h"
+#include "game/buildings/queue_displays/queue_items_above.h"
 #include "game/buildings/queue_displays/queue_list_items.h"
 #include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
 #include "game/buildings/selection/buildings_selection.h"
@@ -28,6 +30,7 @@
 #include "game/world/camera/camera_movement.h"
 #include "game/world/map/dictionary_so_nature_map_data.h"
 #include "platform/ui/controls/ui_button.h"
+#include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "support/armies.h"
 #include "support/battle.h"
@@ -262,6 +265,29 @@ TEST_P(OrdersByTouch, ProducesUnitsAndRefundsThoseThatAreCancelled) {
   EXPECT_EQ(units(), before + 1);
   EXPECT_FALSE(hand->CanReach("CancelOne"));
   EXPECT_THAT(Shown<BuildingQueueUnit>(), testing::IsEmpty());
+}
+
+TEST_P(OrdersByTouch, ThePicturesOfWhatThePlayerOrdersWearHisColour) {
+  const Color own = LocalTeamColor();
+  const auto wearsOwn = [&](const Component& holder, const std::string& picture) {
+    const Ref<UiImage> image = holder.GetObject().Find(picture)->GetComponent<UiImage>();
+    EXPECT_TRUE(image->teamColor && Color(*image->teamColor) == own) << holder.GetObject().name;
+  };
+  OpenMenuAt("house");
+  for (const Ref<ButtonCreateBuildingUI>& button : Shown<ButtonCreateBuildingUI>()) wearsOwn(*button, "Picture");
+  hand->Press("BuildToggle");
+  battle.Run(0.5f);
+
+  hand->TapWorld(home + kUp);
+  battle.Run(0.6f);
+  for (const Ref<ButtonCreateNewUnitUI>& button : Shown<ButtonCreateNewUnitUI>()) wearsOwn(*button, "Picture");
+  hand->Tap(*Shown<ButtonCreateNewUnitUI>().at(0));
+  hand->Tap(*Shown<ButtonCreateNewUnitUI>().at(0));
+  battle.Run(0.5f);
+  ASSERT_THAT(Shown<BuildingQueueUnit>(), testing::SizeIs(1));
+  wearsOwn(*Shown<BuildingQueueUnit>().at(0), "Picture");
+  ASSERT_THAT(Shown<BuildingQueueUnitsAbove>(), testing::SizeIs(1));
+  wearsOwn(*Shown<BuildingQueueUnitsAbove>().at(0), "Picture");
 }
 
 TEST_P(OrdersByTouch, OffersOnlyTheUnitsThatItsTechTreeHasUnlocked) {

@@ -1,8 +1,10 @@
 #include "game/buildings/ordering/order_button.h"
 
 #include "game/battle_ui/hud/alarm.h"
+#include "game/battle_ui/local_battle.h"
 #include "game/buildings/economy/player_resources.h"
 #include "game/buildings/ordering/local_player.h"
+#include "game/world/team_color.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 
@@ -19,7 +21,15 @@ void ShowOnePrice(UiText& text, int16_t amount) {
 
 }  // namespace
 
-void OrderButton::ShowIcon(const Sprite& icon) { imageIcon->sprite = icon; }
+void OrderButton::ShowIcon(const Sprite& icon) {
+  imageIcon->sprite = icon;
+  ShowOwnColor();
+}
+
+void OrderButton::ShowOwnColor() {
+  // The pictures are of the player's own buildings and people, so they wear his colour, which may come after them.
+  if (imageIcon && TeamColor::Instance && LocalPlayerIsInBattle()) imageIcon->teamColor = LocalTeamColor();
+}
 
 void OrderButton::ShowPrice(ResourceAmounts amounts) {
   price = amounts;

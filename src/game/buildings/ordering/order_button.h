@@ -39,6 +39,7 @@ class OrderButton : public Component, public PointerHandler {
   /// The finger has clearly moved. True makes it a drag.
   virtual bool BeginDrag() { return false; }
 
+  void OnEnable() override { ShowOwnColor(); }
   void OnDisable() override;
 
   void ShowIcon(const Sprite& icon);
@@ -56,6 +57,7 @@ class OrderButton : public Component, public PointerHandler {
  private:
   void OnUpdate() override;
   void EndDescription();
+  void ShowOwnColor();
 
   // Each has a row of its own, which is hidden for a price of 0.
   Ref<UiText> textWoodCost;

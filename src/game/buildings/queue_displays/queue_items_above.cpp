@@ -1,6 +1,7 @@
 #include "game/buildings/queue_displays/queue_items_above.h"
 
 #include "game/battle_ui/hud/alarm.h"
+#include "game/battle_ui/local_battle.h"
 #include "game/buildings/catalogue/so_technology.h"
 #include "game/buildings/economy/player_population.h"
 #include "game/buildings/ordering/local_player.h"
@@ -23,7 +24,7 @@ Sequence CouCountDown(Ref<UiImage> image, float seconds) {
 void BuildingQueueUnitsAbove::Setup(BuildingQueuesHandle& queues, SOUnitCreateCost& cost) {
   refBuildingQueuesHandle = queues;
   soUnitCreateCost = cost;
-  imageIconUnitCreationCost->sprite = cost.icon;
+  ShowOwnPortrait(*imageIconUnitCreationCost, cost.icon);
 }
 
 void BuildingQueueUnitsAbove::OnEnable() { textQuantityUnitsInQueue->color = kWhite; }

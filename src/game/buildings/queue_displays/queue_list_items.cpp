@@ -1,5 +1,6 @@
 #include "game/buildings/queue_displays/queue_list_items.h"
 
+#include "game/battle_ui/local_battle.h"
 #include "game/buildings/queue_displays/queue_items_above.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
@@ -7,7 +8,7 @@
 
 namespace varnokast {
 
-void BuildingQueueUnit::SetIcon(const Sprite& icon) { imageIconUnitCreationCost->sprite = icon; }
+void BuildingQueueUnit::SetIcon(const Sprite& icon) { ShowOwnPortrait(*imageIconUnitCreationCost, icon); }
 
 void BuildingQueueUnit::SetQuantity(int quantity) {
   textQuantityUnitsInQueue->SetNumber(quantity);
