@@ -364,6 +364,7 @@ TEST(StoryPictures, AConversationAndTheObjectivesFitTheScreenInBothLanguages) {
     SpawnUnit(kind, 0, place);
   }
   LinkConversationPosition& anchor = stage.Anchor({64, 0, 56});
+  anchor.positionOffsetY = 2;  // over the hero's head, as the stages set it
   for (const int locale : {0, 1}) {
     Localization::Current().SetLocale(locale);
     WrapperMessage line = stage.Line("story_revazaroriv.border_1", anchor);
@@ -374,8 +375,13 @@ TEST(StoryPictures, AConversationAndTheObjectivesFitTheScreenInBothLanguages) {
     const Ref<ConversationTextPopup> popup = stage.Showing();
     stage.battle.RunUntil([&] { return popup->completeCurrentMessage; }, 12);
     stage.battle.Run(0.5f);
-    Screenshot(stage.battle, locale == 0 ? "conversation_es" : "conversation_en");
+    const Image picture = Screenshot(stage.battle, locale == 0 ? "conversation_es" : "conversation_en");
     EXPECT_THAT(LayoutFaults(), testing::IsEmpty());
+    // The speaker stands in the middle of the screen, and the board floats above his head: between the two, 262 to 296
+    // pixels from the top of the screen (the picture's rows count from the bottom), the line is seen.
+    const auto white = [](Color color) { return std::min({color.r, color.g, color.b}) > 0.85f; };
+    EXPECT_GT(ShareOf(picture, white, Rect{{634, 720 - 296}, {646, 720 - 262}}), 0.3f)
+        << "the dashed line shows between the board and the speaker";
     stage.hand.Tap({640, 360});
     stage.battle.RunUntil([&] { return !popup; }, 3);
   }
