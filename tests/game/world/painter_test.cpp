@@ -27,7 +27,11 @@ void OpenPainter(Rig& rig, Hand& hand) {
   WaitForHome(rig);
   hand.Press("Play");
   hand.Press("MapPainter");
+  // Its seat is asked for a while after its scenes have come: meanwhile a cover tells what is coming.
+  rig.RunUntil([] { return FindByName("Sides") && FindByName("Opening"); }, 60);
+  EXPECT_TRUE(FindByName("Opening")->IsActive() && !WaitingStartGame::Instance->AllPlayersFinishLoadSceneBattleMode());
   rig.RunUntil([&] { return NaturePainterHandle::Instance && hand.CanReach("Save"); }, 60);
+  EXPECT_FALSE(FindByName("Opening")->IsActive());
   EXPECT_EQ(CameraMovement::Instance->svActualCameraPositionTarget->Value(), Vec3(80, 0, 80))
       << "the view opens over the middle of the map";
   rig.Run(1);
