@@ -34,11 +34,6 @@ Quat Inverse(Quat rotation) { return glm::conjugate(rotation); }
 
 Quat Slerp(Quat from, Quat to, float progress) { return glm::normalize(glm::slerp(from, to, Clamp01(progress))); }
 
-Quat RotateTowards(Quat from, Quat to, float degrees) {
-  const float angle = Angle(from, to);
-  return angle <= degrees ? to : Slerp(from, to, degrees / angle);
-}
-
 float Angle(Quat a, Quat b) { return Degrees(2 * std::acos(std::min(std::abs(glm::dot(a, b)), 1.0f))); }
 
 float Angle(Vec3 a, Vec3 b) { return Degrees(std::atan2(Length(Cross(a, b)), Dot(a, b))); }

@@ -31,7 +31,6 @@ class PathFollower : public Component {
   bool ReachedEndOfPath() const { return walker.HasArrived(); }
   /// Along the path: infinite until there is one, and 0 once its end is reached.
   float RemainingDistance() const { return walker.RemainingDistance(); }
-  Vec3 Velocity() const { return FromXZ(walker.velocity); }
 
  private:
   friend class Navigation;

@@ -4,11 +4,6 @@
 
 namespace varnokast {
 
-void Collider::SetCenter(Vec3 value) {
-  center = value;
-  OnMoved();
-}
-
 void Collider::OnMoved() {
   if (index) index->MarkStale(*this);
 }

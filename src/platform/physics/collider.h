@@ -8,13 +8,11 @@ namespace varnokast {
 /// A shape that queries find on its object's layer, while it is enabled. It moves, turns and scales with the object.
 class Collider : public Component {
  public:
-  Bounds WorldBounds() const { return WorldSolid().Enclosure(); }
   /// The point itself when it lies inside.
   Vec3 ClosestPoint(Vec3 point) const { return WorldSolid().ClosestPoint(point); }
 
   /// In the object's own space.
   Vec3 Center() const { return center; }
-  void SetCenter(Vec3 value);
 
  protected:
   virtual Solid WorldSolid() const = 0;

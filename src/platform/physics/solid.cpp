@@ -12,11 +12,6 @@ float ShadowRadius(const Solid& box, Vec3 axis) { return Dot(glm::abs(Inverse(bo
 
 }  // namespace
 
-Bounds Solid::Enclosure() const {
-  if (!isBox) return {center, Vec3(radius)};
-  return {center, {ShadowRadius(*this, kRight), ShadowRadius(*this, kUp), ShadowRadius(*this, kForward)}};
-}
-
 Vec3 Solid::ClosestPoint(Vec3 point) const {
   if (!isBox) return MoveTowards(center, point, radius);
   return center + rotation * glm::clamp(Inverse(rotation) * (point - center), -extents, extents);

@@ -19,7 +19,6 @@ struct Solid {
     return {center, Length(extents), true, extents, rotation};
   }
 
-  Bounds Enclosure() const;
   /// The point itself when it lies inside.
   Vec3 ClosestPoint(Vec3 point) const;
   bool Overlaps(Vec3 sphereCenter, float sphereRadius) const;

@@ -131,6 +131,4 @@ Tween ShakePosition(SceneObject& object, float seconds, float strength, int vibr
   return Swing(object, TweenedProperty::Position, seconds, std::move(offsets));
 }
 
-void KillTweens(const SceneObject& object) { Tweener::Current().Kill(object, std::nullopt); }
-
 }  // namespace varnokast

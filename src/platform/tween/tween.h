@@ -45,6 +45,4 @@ inline Tween PunchScale(SceneObject& object, float amount, float seconds, int vi
 /// each may stray from straight back.
 Tween ShakePosition(SceneObject& object, float seconds, float strength, int vibrato, float randomness = 90);
 
-void KillTweens(const SceneObject& object);
-
 }  // namespace varnokast

@@ -18,8 +18,6 @@ class BuildingBehaviour : public NetworkBehaviourReconnect {
   Ref<ScriptableEventUshort> seBuildingIdRemovedInServer;
   Ref<ScriptableEventUshort> seUnitBattleIdRemovedInServer;
 
-  BuildingBehaviours ActualBuildingBehaviour() const { return actualBuildingBehaviour; }
-  BuildingBehaviours PreviousBuildingBehaviour() const { return previousBuildingBehaviour; }
   void SetBehaviourDefend();
   void SetBehaviourAttackUnits(const OrderedSet<uint16_t>& unitBattleIds);
   /// For good, when its building dies.

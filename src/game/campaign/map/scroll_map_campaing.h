@@ -19,7 +19,6 @@ class ScrollMapCampaing : public Component {
   /// Ends what it is doing, shrinks away and destroys itself.
   void CloseAndDestroyScrollMap();
   CameraMovementMainScreen* RefCameraMovementMainScreenScrollMap();
-  bool CanDrawWay() const { return canDrawWay; }
 
   /// Brown while a stage is won, pulsing towards red while it waits.
   static Color PulseColor(float t);

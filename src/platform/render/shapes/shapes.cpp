@@ -32,10 +32,6 @@ void Pen::RoundedRectangle(Vec2 center, Vec2 size, float cornerRadius) const {
   Polyline(RoundedRectangleOutline(center, size, cornerRadius), true);
 }
 
-void Pen::FilledRectangle(Vec2 center, Vec2 size, float cornerRadius) const {
-  Fill(RoundedRectangleOutline(center, size, cornerRadius), center);
-}
-
 void Pen::Fill(std::span<const Vec2> outline, Vec2 center) const {
   std::vector<Vec2> triangles;
   for (size_t index = 0; index < outline.size(); ++index) {

@@ -26,7 +26,6 @@ struct Pen {
   void Line(Vec2 from, Vec2 to) const { Polyline(std::array{from, to}, false); }
   void Polyline(std::span<const Vec2> points, bool closed) const;
   void RoundedRectangle(Vec2 center, Vec2 size, float cornerRadius) const;
-  void FilledRectangle(Vec2 center, Vec2 size, float cornerRadius) const;
 
  private:
   void Fill(std::span<const Vec2> outline, Vec2 center) const;

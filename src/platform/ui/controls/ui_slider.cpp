@@ -17,12 +17,6 @@ void UiSlider::SetValueWithoutNotice(float next) {
   if (knob) knob->spot = fill->fill == UiFill::Vertical ? Vec2(0.5f, fill->fillAmount) : Vec2(fill->fillAmount, 0.5f);
 }
 
-void UiSlider::SetRange(float low, float high) {
-  min = low;
-  max = high;
-  SetValue(value);
-}
-
 void UiSlider::OnPointerDown(const Pointer& pointer) {
   UiControl::OnPointerDown(pointer);
   OnPointerMove(pointer);

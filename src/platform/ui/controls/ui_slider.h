@@ -18,7 +18,6 @@ class UiSlider : public UiControl {
   void SetValueWithoutNotice(float next);
   float Min() const { return min; }
   float Max() const { return max; }
-  void SetRange(float low, float high);
 
   void OnPointerDown(const Pointer& pointer) override;
   void OnPointerMove(const Pointer& pointer) override;

@@ -21,7 +21,6 @@ class UiTextField : public UiControl {
   std::string Text() const;
   /// A change raises `onChanged`.
   void SetText(const std::string& text);
-  bool IsTyping() const { return typing; }
 
   void OnPointerClick(const Pointer&) override;
 
