@@ -6,16 +6,6 @@
 #include "platform/physics/physics.h"
 
 namespace varnokast {
-namespace {
-
-NatureResourceType KindOfObject(const Collider& collider) {
-  const std::string& tag = collider.GetObject().tag;
-  if (tag == "ResourceFood") return NatureResourceType::Food;
-  if (tag == "ResourceGold") return NatureResourceType::Gold;
-  return tag == "ResourceWood" ? NatureResourceType::WoodTaiga1 : NatureResourceType::None;
-}
-
-}  // namespace
 
 bool GetIfSelectResourceInGround(Vec3 ground, float radius, LayerMask layerMaskResources) {
   const GridXZ<NatureResourceType>& grid = GridmapResources::Instance->RefGridResourcesValues();
@@ -30,7 +20,8 @@ std::vector<WrapperDistanceToResourceAround> GetListResourcesAroundByDistance(Ve
   const GridXZ<NatureResourceType>& grid = GridmapResources::Instance->RefGridResourcesValues();
   grid.ConvertWorldPositionToWorldPositionCentered(ground);
   const std::vector<Collider*> standing = OverlapSphere(ground, 0.1f, layerMaskResources);
-  const NatureResourceType objectKind = standing.empty() ? NatureResourceType::None : KindOfObject(*standing.front());
+  const NatureResourceType objectKind =
+      standing.empty() ? NatureResourceType::None : ResourceOfTag(standing.front()->GetObject().tag);
   const NatureResourceType cellKind = grid.GetValueFromPositionWorld(ground.x, ground.z);
 
   std::vector<WrapperDistanceToResourceAround> found;
@@ -45,7 +36,7 @@ std::vector<WrapperDistanceToResourceAround> GetListResourcesAroundByDistance(Ve
              grid.ConvertGridPositionToWorldPositionCentered(cell.x, cell.y));
   }
   for (const Collider* collider : OverlapSphere(ground, radius, layerMaskResources)) {
-    consider(KindOfObject(*collider), collider->Position());
+    consider(ResourceOfTag(collider->GetObject().tag), collider->Position());
   }
   std::ranges::stable_sort(found, {}, &WrapperDistanceToResourceAround::distance);
   return found;

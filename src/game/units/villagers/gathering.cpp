@@ -9,17 +9,6 @@
 
 namespace varnokast {
 
-namespace {
-
-NatureResourceType KindOfResource(const WorldResource& resource) {
-  const std::string& tag = resource.GetObject().tag;
-  if (tag == "ResourceGold") return NatureResourceType::Gold;
-  if (tag == "ResourceFood") return NatureResourceType::Food;
-  return tag == "ResourceWood" ? NatureResourceType::WoodTaiga1 : NatureResourceType::None;
-}
-
-}  // namespace
-
 NatureResourceType UnitBehaviourVillager::GetActualCollectResourceFromWorldPosition(Vec3 position) {
   GridmapResources& resources = *GridmapResources::Instance;
   const NatureResourceType dormant =
@@ -27,7 +16,7 @@ NatureResourceType UnitBehaviourVillager::GetActualCollectResourceFromWorldPosit
   if (dormant != NatureResourceType::None) return dormant;
   resources.RefGridResourcesValues().ConvertWorldPositionToWorldPositionCentered(position);
   const Ref<WorldResource> started = resources.GetWorldResourceInstancedAtPosition(position);
-  return started ? KindOfResource(*started) : NatureResourceType::None;
+  return started ? ResourceOfTag(started->GetObject().tag) : NatureResourceType::None;
 }
 
 std::vector<Ref<WorldResource>> UnitBehaviourVillager::ResourcesInReach() const {
@@ -36,7 +25,8 @@ std::vector<Ref<WorldResource>> UnitBehaviourVillager::ResourcesInReach() const 
   std::vector<Ref<WorldResource>> found;
   for (const Collider* hit : OverlapSphere(Position(), kReach, layerMaskResources, buffer)) {
     const Ref<WorldResource> resource = hit->GetComponent<WorldResource>();
-    if (resource && CheckIfTwoNatureResourceTypeAreTheSame(actualCollectResource, KindOfResource(*resource)))
+    if (resource &&
+        CheckIfTwoNatureResourceTypeAreTheSame(actualCollectResource, ResourceOfTag(resource->GetObject().tag)))
       found.push_back(resource);
   }
   return found;

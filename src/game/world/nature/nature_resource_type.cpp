@@ -15,4 +15,16 @@ NatureResourceType GetRandomVariationNatureResourceType(NatureResourceType type)
   return type;
 }
 
+std::string_view TagOfResource(NatureResourceType type) {
+  if (GetIfNatureResourceTypeIsWood(type)) return "ResourceWood";
+  if (GetIfNatureResourceTypeIsFood(type)) return "ResourceFood";
+  return GetIfNatureResourceTypeIsGold(type) ? "ResourceGold" : "";
+}
+
+NatureResourceType ResourceOfTag(std::string_view tag) {
+  if (tag == "ResourceFood") return NatureResourceType::Food;
+  if (tag == "ResourceGold") return NatureResourceType::Gold;
+  return tag == "ResourceWood" ? NatureResourceType::WoodTaiga1 : NatureResourceType::None;
+}
+
 }  // namespace varnokast

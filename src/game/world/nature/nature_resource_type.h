@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/base/describe.h"
 
@@ -91,5 +92,10 @@ constexpr bool CheckIfTwoNatureResourceTypeAreTheSame(NatureResourceType request
 
 /// A random tree of the same biome; any other type comes back as it is.
 NatureResourceType GetRandomVariationNatureResourceType(NatureResourceType type);
+
+/// The tag of the object that a resource becomes once it is worked; empty for what is no resource.
+std::string_view TagOfResource(NatureResourceType type);
+/// What the tag of a resource's object stands for: any tree reads as `WoodTaiga1`, and another tag as `None`.
+NatureResourceType ResourceOfTag(std::string_view tag);
 
 }  // namespace varnokast

@@ -5,15 +5,6 @@
 #include "game/world/resources/gridmap_resources.h"
 
 namespace varnokast {
-namespace {
-
-std::string_view TagOfKind(NatureResourceType type) {
-  if (GetIfNatureResourceTypeIsWood(type)) return "ResourceWood";
-  if (GetIfNatureResourceTypeIsFood(type)) return "ResourceFood";
-  return GetIfNatureResourceTypeIsGold(type) ? "ResourceGold" : "";
-}
-
-}  // namespace
 
 void GridmapResources::AddTownCenter(Building& townCenter) {
   StartSequence(CouCreateResourcesAroundTownCenter(townCenter.WorldPosition(), townCenter.BuildingBattleId()));
@@ -32,7 +23,7 @@ void GridmapResources::GetAllWorldResourcesInstancedInAdjacentsToPosition(std::v
   for (const Vec2i& offset : kCellAndSides) {
     const Ref<WorldResource> resource =
         GetWorldResourceInstancedAtPosition(CenterOf(glm::max(CellAt(position) + offset, 0)));
-    if (resource && resource->GetObject().tag == TagOfKind(type)) found.push_back(resource);
+    if (resource && resource->GetObject().tag == TagOfResource(type)) found.push_back(resource);
   }
 }
 
