@@ -242,6 +242,25 @@ TEST(Journey, TheFirstStageIsEnteredFromHomeLostAndWonAndItsProgressOutlivesARes
   EXPECT_EQ(services->balances.Of(player, kSoftCurrencyId), paid.softCurrency);
 }
 
+TEST(CampaignScreens, AMapThatIsLeftGoesAndTheNextStandsAlone) {
+  Rig rig;
+  LaunchGame(rig);
+  WaitForHome(rig);
+  OpenFirstCampaignMap(rig);
+  const auto maps = [] { return FindByName("MapView/Maps")->Children().size(); };
+  EXPECT_EQ(maps(), 1u);
+  Hand hand(rig);
+  hand.Press("LeaveMap");
+  rig.Run(1.5f);
+  EXPECT_EQ(maps(), 0u) << "the first campaign's map is gone";
+  FindByName("CampaignCards")->Child(1).name = "SecondCampaign";
+  hand.Press("SecondCampaign/OpenScrollMap");
+  rig.Run(3);
+  ASSERT_EQ(maps(), 1u);
+  EXPECT_EQ(FindByName("Stage1")->GetComponent<StagePointScrollMap>()->Stage(),
+            DictionarySOCampaing::Instance->ArraySoCampaing().at(1)->arraySoCampaingStages.at(0));
+}
+
 TEST(CampaignScreens, FitInBothLanguagesOnNarrowAndWideScreens) {
   ForEachScreenShape([](Rig& rig, const InspectScreen& inspect) {
     WaitForHome(rig);

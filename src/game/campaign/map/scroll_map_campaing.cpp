@@ -72,7 +72,21 @@ Sequence ScrollMapCampaing::CouGrowNature(Ref<SceneObject> piece) {
 void ScrollMapCampaing::CloseAndDestroyScrollMap() {
   for (SequenceHandle& sequence : running) sequence.Stop();
   running.clear();
+  closing = true;
+  // The way back from the map hides the map view first, and a hidden map runs no sequence: it goes at once.
+  if (!GetObject().IsActive()) return DestroyUnseen();
   StartSequence(CouCloseAndDestroyScrollMap());
+}
+
+void ScrollMapCampaing::OnDisable() {
+  if (closing) DestroyUnseen();
+}
+
+void ScrollMapCampaing::DestroyUnseen() {
+  if (CameraMovementMainScreen* rig = RefCameraMovementMainScreenScrollMap()) rig->ResetZoomToMax();
+  canDrawWay = false;
+  svActualCameraPositionTarget->SetValue({});
+  Destroy(GetObject());
 }
 
 Sequence ScrollMapCampaing::CouKillNature(SceneObject& piece) { return PunchThenVanish(piece); }

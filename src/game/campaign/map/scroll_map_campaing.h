@@ -27,6 +27,9 @@ class ScrollMapCampaing : public Component {
   void OnCreate() override;
   void OnStart() override { running.push_back(StartSequence(CouOpenScrollMap())); }
   void OnUpdate() override;
+  void OnDisable() override;
+  /// What the closing sequence leaves behind, without its show.
+  void DestroyUnseen();
 
   Sequence CouOpenScrollMap();
   Sequence CouGrowNature(Ref<SceneObject> piece);
@@ -51,6 +54,7 @@ class ScrollMapCampaing : public Component {
   float actualAnimationTimeActualLevel = 0;
 
   std::vector<SequenceHandle> running;
+  bool closing = false;
 
   AUTHORED(ScrollMapCampaing, Component,
            (transformPointsMissions, transformNature, refAnimator, svActualCameraPositionTarget, cameraMain,
