@@ -81,5 +81,34 @@ TEST_F(MapInBattle, ACellBecomesAnObjectOnEveryPeerAndGoesWhenItsGroundIsCleared
   EXPECT_THAT(FindAllByType<WorldResource>(), testing::IsEmpty());
 }
 
+// Each cell by kind, since each peer draws its own look for a tree.
+std::vector<NatureResourceType> KindsOfCells() {
+  std::vector<NatureResourceType> kinds;
+  GridmapResources::Instance->RefGridResourcesValues().ForEachCell([&](int, int, NatureResourceType value) {
+    kinds.push_back(GetIfNatureResourceTypeIsWood(value) ? WoodTaiga1 : value);
+  });
+  return kinds;
+}
+
+TEST(MapInBattleLate, ASpectatorWhoComesLaterFindsTheFieldsAndTheCellsTakenBeforeHim) {
+  TestBattle battle({.mode = BattleMode::BattleCustom, .empires = {0, 1}});
+  battle.Run(2);
+  battle.Server();
+  const Vec3 home = DictionaryBuildingsNetworkSyncronized::Instance->AllBuildings().front().second->WorldPosition();
+  std::vector<Vec2i> gold;
+  GridmapResources::Instance->GetGridPositionsOfAllNatureResourceTypeAroundPosition(gold, home, 14, Gold);
+  ASSERT_FALSE(gold.empty());
+  GridmapResources::Instance->InstanceWorldResourceAtWorldPosition(FromXZ(Vec2(gold[0] * 2 + 1)));
+  battle.Run(0.5f);
+  battle.Server();
+  const std::vector<NatureResourceType> cells = KindsOfCells();
+
+  const size_t spectator = battle.AddSpectator();
+  battle.Enter(spectator);
+  battle.Run(3);
+  battle.Phone(spectator);
+  EXPECT_EQ(KindsOfCells(), cells);
+}
+
 }  // namespace
 }  // namespace varnokast

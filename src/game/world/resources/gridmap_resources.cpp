@@ -2,6 +2,8 @@
 
 #include "game/world/resources/gridmap_resources.h"
 
+#include <map>
+
 #include "game/world/map/so_nature_map_data.h"
 #include "game/world/resources/spatial_hash_resources_values.h"
 #include "game/world/walkability/grid_map_walkeability.h"
@@ -151,6 +153,45 @@ void GridmapResources::CleanResourcesInPositions(const std::vector<Vec2i>& cells
     }
   }
   OnResourcesCreateOnWorld.Raise();
+}
+
+void GridmapResources::OnClientStart() {
+  if (!IsServer()) StartSequence(CouAskForCells());
+}
+
+Sequence GridmapResources::CouAskForCells() {
+  co_await Until([this] { return resourcesGenerated; });
+  RpcAskForCells();
+}
+
+void GridmapResources::SendCells(Connection caller) {
+  if (!resourcesGenerated || !answered.insert(caller).second) return;
+  std::vector<NatureResourceType> values;
+  values.reserve(static_cast<size_t>(refGridResourcesValues.GridSize().x * refGridResourcesValues.GridSize().y));
+  refGridResourcesValues.ForEachCell([&](int, int, NatureResourceType value) { values.push_back(value); });
+  RpcReceiveCells(caller, values);
+}
+
+void GridmapResources::ReceiveCells(const std::vector<NatureResourceType>& values) {
+  using enum NatureResourceType;
+  const Vec2i size = refGridResourcesValues.GridSize();
+  if (values.size() != static_cast<size_t>(size.x * size.y)) return;
+  // Set as the calls above would have set them, by kind: each peer draws its own look for a tree.
+  std::map<NatureResourceType, std::vector<Vec2i>> changed;
+  size_t index = 0;
+  refGridResourcesValues.ForEachCell([&](int x, int z, NatureResourceType mine) {
+    const NatureResourceType theirs = values[index++];
+    const NatureResourceType kind = GetIfNatureResourceTypeIsWood(theirs) ? WoodTaiga1 : theirs;
+    if (theirs == mine || (kind == WoodTaiga1 && GetIfNatureResourceTypeIsWood(mine))) return;
+    if (theirs == None || IsResource(theirs)) changed[kind].push_back({x, z});
+  });
+  for (const auto& [kind, cells] : changed) {
+    if (kind == None) {
+      CleanResourcesInPositions(cells);
+    } else {
+      SetValueToArrayPositions(kind, cells);
+    }
+  }
 }
 
 void GridmapResources::SetCell(Vec2i cell, NatureResourceType value) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "game/world/map/grid_xz.h"
 #include "game/world/nature/nature_resource_type.h"
 #include "game/world/nature/perlin_noise_layer.h"
@@ -34,6 +36,11 @@ class GridmapResources : public NetworkBehaviour {
       this, &GridmapResources::SetValueToArrayPositions, {.runLocally = true}};
   ObserversCall<std::vector<Vec2i>> RpcCleanResourcesInPositions{
       this, &GridmapResources::CleanResourcesInPositions, {.runLocally = true}};
+  /// The calls above reach only the clients that are there at the time. So each client, once it has built its grid,
+  /// asks the server for all of it, and takes what differs: one that joins late, such as a spectator or a player who
+  /// comes back, learns of the fields laid around the town centres and of the cells gathered or cleared before.
+  ServerCall<> RpcAskForCells{this, &GridmapResources::SendCells};
+  ClientCall<std::vector<NatureResourceType>> RpcReceiveCells{this, &GridmapResources::ReceiveCells};
 
   GridXZ<NatureResourceType>& RefGridResourcesValues() { return refGridResourcesValues; }
   bool ResourcesGenerated() const { return resourcesGenerated; }
@@ -91,11 +98,16 @@ class GridmapResources : public NetworkBehaviour {
 
   void OnCreate() override { Instance = this; }
   void OnServerStart() override { CreateResourcesAroundTownCenters(); }
+  void OnClientStart() override;
+  void OnServerStop() override { answered.clear(); }
 
   void GenerateFromNoise();
   void CreateResource(NatureResourceType type, uint16_t index);
   void SetValueToArrayPositions(NatureResourceType type, const std::vector<Vec2i>& cells);
   void CleanResourcesInPositions(const std::vector<Vec2i>& cells);
+  Sequence CouAskForCells();
+  void SendCells(Connection caller);
+  void ReceiveCells(const std::vector<NatureResourceType>& values);
   void SetCell(Vec2i cell, NatureResourceType value);
   void InstanceWorldResourceAt(Vec2i cell);
   Sequence CouCreateResourcesAroundTownCenter(Vec3 position, uint16_t buildingBattleId);
@@ -126,6 +138,8 @@ class GridmapResources : public NetworkBehaviour {
   mutable std::vector<Vec2i> listToGetResourcesInBounds;
   bool canCreateResourcesAroundTownCenters = false;
   bool resourcesGenerated = false;
+  /// The clients that have had the whole grid; each gets it once.
+  std::set<Connection> answered;
 
   AUTHORED(GridmapResources, NetworkBehaviour,
            (soNatureMapData, OnResourcesCreateOnWorld, layerMaskResources, thresholdGold, perlinNoiseLayerGold,
