@@ -1,0 +1,308 @@
+// Phones touched at random, anywhere on their screens, through a lossy and slow link, in each online mode: no
+// error is logged, and each phone ends agreeing with the server on all that it is shown.
+
+#include <fmt/ranges.h>
+
+#include <cstdlib>
+#include <deque>
+
+#include "game/battle_setup/players/dictionary_connection_players.h"
+#include "game/buildings/catalogue/dictionary_so_technology.h"
+#include "game/buildings/construction/template_base_to_building.h"
+#include "game/buildings/economy/player_resources.h"
+#include "game/buildings/entity/building.h"
+#include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
+#include "game/buildings/resources/world_resource.h"
+#include "game/buildings/technologies/dictionary_technologies_player.h"
+#include "game/units/registry/dictionary_units_network_syncronized.h"
+#include "game/world/resources/gridmap_resources.h"
+#include "platform/net/network_client.h"
+#include "platform/net/network_server.h"
+#include "platform/render/screen.h"
+#include "platform/ui/controls/ui_control.h"
+#include "platform/ui/ui_rect.h"
+#include "support/armies.h"
+#include "support/simulated_network.h"
+
+namespace varnokast {
+namespace {
+
+/// Touches one phone's screen at random: taps, double taps, drags, holds that wander, and pinches, with pauses between.
+/// It keeps off the few controls that end the battle for its player or take him out of it.
+class RandomHand {
+ public:
+  RandomHand(Runtime& phone, uint64_t seed) : phone(phone) { random.Seed(seed); }
+
+  /// Posts this frame's touches, to be read in the phone's next frame.
+  void Frame() {
+    if (planned.empty()) Plan();
+    const Runtime::Scope scope(phone);
+    while (!planned.empty() && planned.front().frame <= frame) {
+      phone.Get<Screen>().Post(planned.front().event);
+      planned.pop_front();
+    }
+    ++frame;
+  }
+
+  size_t Gestures() const { return gestures; }
+
+ private:
+  struct Planned {
+    int64_t frame;
+    WindowEvent event;
+  };
+
+  static constexpr const char* kSpared[] = {"Surrender", "Demolish", "Sacrifice", "Leave"};
+
+  void Plan() {
+    const Runtime::Scope scope(phone);
+    ++gestures;
+    int64_t at = frame + random.Range(0, 30);
+    const auto touch = [&](WindowEvent::Kind kind, Vec2 pixel, int finger) {
+      planned.push_back({at, {.kind = kind, .position = pixel, .finger = finger}});
+    };
+    const float kind = random.Value();
+    // A screen is mostly ground, so some touches go to the middle of a control that is shown: the HUD's buttons, the
+    // build menu, a panel's answers.
+    const Vec2 start = random.Value() < 0.35f ? OnAControl() : Anywhere();
+    if (kind < 0.55f) {  // a tap, or two quickly
+      const int taps = random.Value() < 0.2f ? 2 : 1;
+      for (int tap = 0; tap < taps; ++tap) {
+        touch(WindowEvent::Kind::FingerDown, start, 0);
+        at += random.Range(1, 4);
+        touch(WindowEvent::Kind::FingerUp, start, 0);
+        at += random.Range(2, 6);
+      }
+    } else if (kind < 0.9f) {  // a drag, or a hold that may wander once it is held
+      const bool held = kind >= 0.75f;
+      const Vec2 end = random.Value() < 0.5f ? Near(start) : Anywhere();
+      touch(WindowEvent::Kind::FingerDown, start, 0);
+      if (held) at += random.Range(10, 45);
+      const int steps = random.Range(0, 20);
+      for (int step = 1; step <= steps; ++step) {
+        ++at;
+        touch(WindowEvent::Kind::FingerMove, Lerp(start, end, static_cast<float>(step) / steps), 0);
+      }
+      at += 1;
+      touch(WindowEvent::Kind::FingerUp, steps ? end : start, 0);
+    } else {  // two fingers that pinch or spread
+      const Vec2 middle = Anywhere();
+      const Vec2 reach = Vec2(random.Range(-200.0f, 200.0f), random.Range(-150.0f, 150.0f));
+      const float spread = random.Value() < 0.5f ? 0.3f : 2.0f;
+      touch(WindowEvent::Kind::FingerDown, Clamped(middle + reach), 0);
+      at += random.Range(0, 3);
+      touch(WindowEvent::Kind::FingerDown, Clamped(middle - reach), 1);
+      const int steps = random.Range(3, 20);
+      for (int step = 1; step <= steps; ++step) {
+        ++at;
+        const float scale = Lerp(1.0f, spread, static_cast<float>(step) / steps);
+        touch(WindowEvent::Kind::FingerMove, Clamped(middle + reach * scale), 0);
+        touch(WindowEvent::Kind::FingerMove, Clamped(middle - reach * scale), 1);
+      }
+      ++at;
+      touch(WindowEvent::Kind::FingerUp, Clamped(middle + reach * spread), 0);
+      at += random.Range(0, 3);
+      touch(WindowEvent::Kind::FingerUp, Clamped(middle - reach * spread), 1);
+    }
+  }
+
+  Vec2 Size() const { return Vec2(phone.Get<Screen>().size); }
+  Vec2 Clamped(Vec2 pixel) const { return glm::clamp(pixel, Vec2(0), Size() - 1.0f); }
+  Vec2 Near(Vec2 pixel) { return Clamped(pixel + Vec2(random.Range(-120.0f, 120.0f), random.Range(-120.0f, 120.0f))); }
+
+  static bool IsSpared(const SceneObject& object) {
+    return std::ranges::find(kSpared, object.name) != std::end(kSpared);
+  }
+
+  // A point of the screen off the spared controls, as they are now.
+  Vec2 Anywhere() {
+    std::vector<Rect> spared;
+    for (const Ref<UiRect>& element : FindAllByType<UiRect>()) {
+      if (element->GetObject().IsActive() && IsSpared(element->GetObject())) spared.push_back(element->ScreenRect());
+    }
+    for (;;) {
+      const Vec2 pixel(random.Range(0.0f, Size().x - 1), random.Range(0.0f, Size().y - 1));
+      if (std::ranges::none_of(spared, [&](const Rect& rect) { return rect.Contains(pixel); })) return pixel;
+    }
+  }
+
+  Vec2 OnAControl() {
+    std::vector<Vec2> middles;
+    for (const Ref<UiControl>& control : FindAllByType<UiControl>()) {
+      const SceneObject& object = control->GetObject();
+      if (!control->IsActiveAndEnabled() || !control->IsInteractable() || IsSpared(object)) continue;
+      if (IsSparedAbove(object)) continue;
+      const Ref<UiRect> rect = control->GetComponent<UiRect>();
+      const Vec2 middle = rect ? rect->ScreenRect().Center() : Vec2(-1);
+      if (Rect{Vec2(0), Size()}.Contains(middle)) middles.push_back(middle);
+    }
+    if (middles.empty()) return Anywhere();
+    return middles[random.Range(0, static_cast<int>(middles.size()))];
+  }
+
+  static bool IsSparedAbove(const SceneObject& object) {
+    for (Ref<SceneObject> step = object.Parent(); step; step = step->Parent()) {
+      if (IsSpared(*step)) return true;
+    }
+    return false;
+  }
+
+  Runtime& phone;
+  Random random;
+  std::deque<Planned> planned;
+  int64_t frame = 0;
+  size_t gestures = 0;
+};
+
+/// One thing that a peer knows of the battle. Those for `everyone` must be on every phone; the others only on some.
+struct Fact {
+  std::string value;
+  Vec3 place{0};
+  bool everyone = true;
+};
+using Facts = std::map<std::string, Fact>;
+
+// What the current runtime holds of the battle. On a phone, stocks and research only of its own player.
+Facts Gather() {
+  Facts facts;
+  for (const auto& [id, unit] : DictionaryUnitsNetworkSyncronized::Instance->AllUnits()) {
+    facts[fmt::format("unit {}", id)] = {fmt::format("of {} type {} level {} health {}", unit->PlayerIdLogin(),
+                                                     unit->SoUnitTypeId(), unit->LevelUnit(), HealthOf(unit)),
+                                         unit->WorldPosition()};
+  }
+  for (const auto& [id, building] : DictionaryBuildingsNetworkSyncronized::Instance->AllBuildings()) {
+    facts[fmt::format("building {}", id)] = {
+        fmt::format("of {} cost {} health {} stage {} finished {}", building->PlayerIdLogin(),
+                    building->BuildingCreateCostId(), building->RefHealthPointsComponent().HealthPoints(),
+                    building->ConstructionLevelIndex(), building->ConstructionBuildingFinished()),
+        building->WorldPosition()};
+  }
+  for (const Ref<TemplateBaseToBuilding>& site : FindAllByType<TemplateBaseToBuilding>()) {
+    if (!site->IsSpawned()) continue;
+    const Vec3 place = site->WorldPosition();
+    facts[fmt::format("site of {} cost {} at {:.0f} {:.0f}", site->PlayerIdLogin(), site->BuildingCreateCostId(),
+                      place.x, place.z)] = {"", place};
+  }
+  for (const Ref<WorldResource>& resource : FindAllByType<WorldResource>()) {
+    if (!resource->IsSpawned()) continue;
+    const Vec3 place = resource->WorldPosition();
+    facts[fmt::format("resource at {:.1f} {:.1f}", place.x, place.z)] = {
+        fmt::format("{} left, gathered {}", resource->ResourcesQuantityLeft(), resource->IsFullyGathered()), place};
+  }
+  GridmapResources::Instance->RefGridResourcesValues().ForEachCell([&](int x, int z, NatureResourceType value) {
+    // Each peer draws its own look for a tree; what matters is that wood stands there.
+    if (value != NatureResourceType::None)
+      facts[fmt::format("cell {} {}", x, z)] = {GetIfNatureResourceTypeIsWood(value) ? "wood"
+                                                                                     : std::string(EnumName(value))};
+  });
+
+  const DictionaryConnectionPlayers& players = *DictionaryConnectionPlayers::Instance;
+  const bool server = NetworkServer::Current().IsStarted();
+  for (const auto& [login, player] : players.DictionaryPlayerIdLoginPlayerObjects()) {
+    if (!server && login != DictionaryConnectionPlayers::LocalPlayerIdLogin()) continue;
+    const ResourceAmounts stocks = player->RefPlayerResources->Stocks();
+    facts["stocks of " + login] = {
+        fmt::format("wood {} gold {} food {}", stocks.wood, stocks.gold, stocks.food), {}, false};
+    std::string known;
+    for (uint16_t id = 0; id < DictionarySOTechnology::Instance->QuantityTechnologies(); ++id) {
+      if (player->RefDictionaryTechnologiesPlayer->GetIfTechnologyIsResearched(id)) known += fmt::format(" {}", id);
+    }
+    facts["research of " + login] = {known, {}, false};
+  }
+  return facts;
+}
+
+// Where the phone disagrees with every one of the server's recent states. A fact must match one state in all but its
+// place, which may stand off by a little; one that the server held throughout must be on the phone.
+std::vector<std::string> Disagreements(const Facts& phone, const std::deque<Facts>& server) {
+  constexpr float kPlaceTolerance = 0.5f;  // metres
+  std::vector<std::string> found;
+  for (const auto& [key, fact] : phone) {
+    const bool matched = std::ranges::any_of(server, [&](const Facts& state) {
+      const auto there = state.find(key);
+      return there != state.end() && there->second.value == fact.value &&
+             Distance(there->second.place, fact.place) <= kPlaceTolerance;
+    });
+    if (matched) continue;
+    const auto last = server.back().find(key);
+    found.push_back(last == server.back().end()
+                        ? fmt::format("{}: {} at {:.2f} {:.2f}, which the server does not have", key, fact.value,
+                                      fact.place.x, fact.place.z)
+                        : fmt::format("{}: {} at {:.2f} {:.2f}, where the server has {} at {:.2f} {:.2f}", key,
+                                      fact.value, fact.place.x, fact.place.z, last->second.value, last->second.place.x,
+                                      last->second.place.z));
+  }
+  for (const auto& [key, fact] : server.front()) {
+    if (!fact.everyone || phone.contains(key)) continue;
+    if (std::ranges::all_of(server, [&](const Facts& state) { return state.contains(key); }))
+      found.push_back(fmt::format("{}: missing, where the server has {}", key, fact.value));
+  }
+  return found;
+}
+
+// The simulated minutes to touch for: a short while by default, or as many as VARNOKAST_TOUCH_MINUTES says.
+float TouchMinutes() {
+  const char* minutes = std::getenv("VARNOKAST_TOUCH_MINUTES");
+  return minutes ? std::strtof(minutes, nullptr) : 1.0f;
+}
+
+struct Mode {
+  BattleMode mode;
+  std::vector<uint8_t> empires;
+  size_t spectators = 0;
+};
+
+class RandomTouches : public testing::TestWithParam<Mode> {};
+
+TEST_P(RandomTouches, OverALossySlowLinkLogNoErrorAndEndAgreeingWithTheServer) {
+  TestBattle battle({.mode = GetParam().mode, .empires = GetParam().empires, .start = false});
+  battle.Shared<SimulatedNetwork>().conditions = {.loss = 0.1f, .delay = 0.15f, .jitter = 0.03f};
+  const size_t players = battle.Phones();
+  for (size_t index = 0; index < players; ++index) battle.Join(index);
+  battle.RunToStart();
+  // Only a custom battle may be watched; the spectators make up the four phones.
+  for (size_t spectator = 0; spectator < GetParam().spectators; ++spectator) battle.Enter(battle.AddSpectator());
+  battle.Run(3);
+
+  std::vector<RandomHand> hands;
+  for (size_t index = 0; index < battle.Phones(); ++index) hands.emplace_back(battle.Phone(index), 1400 + index);
+  const int frames = static_cast<int>(TouchMinutes() * 60 / battle.frameSeconds);
+  for (int frame = 0; frame < frames; ++frame) {
+    for (RandomHand& hand : hands) hand.Frame();
+    battle.Step();
+  }
+
+  // The hands rest while the battle goes on; the phones must then show one of the server's latest states.
+  std::deque<Facts> server;
+  for (int frame = 0; frame < 120; ++frame) {
+    battle.Step();
+    battle.Server();
+    server.push_back(Gather());
+  }
+  size_t gestures = 0;
+  for (size_t index = 0; index < battle.Phones(); ++index) {
+    battle.Phone(index);
+    EXPECT_TRUE(NetworkClient::Current().IsStarted()) << index << ": " << NetworkClient::Current().StopReason();
+    const std::vector<std::string> wrong = Disagreements(Gather(), server);
+    EXPECT_TRUE(wrong.empty()) << "phone " << index << " disagrees on " << wrong.size() << ":\n"
+                               << fmt::format("{}", fmt::join(wrong, "\n"));
+    gestures += hands[index].Gestures();
+  }
+  battle.Server();
+  fmt::print("{} gestures in {} frames; the server holds {} units, {} buildings and {} sites\n", gestures, frames,
+             DictionaryUnitsNetworkSyncronized::Instance->AllUnits().size(),
+             DictionaryBuildingsNetworkSyncronized::Instance->AllBuildings().size(),
+             FindAllByType<TemplateBaseToBuilding>().size());
+  for (const auto& [key, fact] : server.back()) {
+    if (key.starts_with("stocks") || key.starts_with("research")) fmt::print("  {}: {}\n", key, fact.value);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RandomTouches,
+                         testing::Values(Mode{BattleMode::Battle1vs1}, Mode{BattleMode::Battle2vs2},
+                                         Mode{BattleMode::BattlePvpAll}, Mode{BattleMode::BattleRoyal},
+                                         Mode{BattleMode::BattleCustom, {0, 1}, 2}),
+                         [](const auto& info) { return std::string(EnumName(info.param.mode)); });
+
+}  // namespace
+}  // namespace varnokast
