@@ -1,5 +1,6 @@
 #include "game/battle_setup/players/dictionary_connection_players.h"
 #include "game/battle_ui/selection/units_selection.h"
+#include "game/buildings/menu/button_create_building_ui.h"
 #include "game/campaign/data/player_data_from_battle_campaing.h"
 #include "game/core/panels/message_panels.h"
 #include "game/modes/outcome/battle_data_cloud_players_winners_losers.h"
@@ -124,6 +125,30 @@ TEST(BattleOutcome, AnEarlyLoserMayWatchOnAndGetsHisResultAtTheEnd) {
   RunUntilServerIsGone(battle);
   EXPECT_THAT(EndPanels(battle), ElementsAre("L", "L", "W", "L"));
   EXPECT_LT(RewardsOf(battle, 0).eloGainedInBattle, 0);
+}
+
+TEST(BattleOutcome, TheBuildMenuDoesNothingOnceTheBattleHasClosed) {
+  TestBattle battle({.mode = BattleMode::Battle1vs1});
+  battle.Phone(0);
+  Hand hand(battle);
+  hand.Press("BuildToggle");
+  battle.Run(1);
+  const size_t offered = Shown<ButtonCreateBuildingUI>().size();
+  ASSERT_GT(offered, 0u);
+  Surrender(battle, 1);
+  RunUntilServerIsGone(battle);
+  battle.Phone(0);
+  hand.Press("PanelBattleWinnerOnline/Spectate");
+  battle.Run(1);
+  // The menu opens again with the buttons that were made while he played.
+  hand.Press("BuildToggle");
+  battle.Run(1);
+  EXPECT_EQ(Shown<ButtonCreateBuildingUI>().size(), offered);
+  for (const Ref<ButtonCreateBuildingUI>& button : Shown<ButtonCreateBuildingUI>()) {
+    hand.Tap(*button);
+    battle.Run(0.5f);
+  }
+  EXPECT_FALSE(NetworkClient::Current().IsStarted());
 }
 
 TEST(BattleOutcome, APlayerWhoFallsSilentLosesAndACustomBattleReportsNothing) {

@@ -5,12 +5,15 @@
 #include "game/battle_ui/selection/units_selection.h"
 #include "game/buildings/catalogue/so_building_create_cost.h"
 #include "game/buildings/menu/button_create_building_ui.h"
+#include "game/buildings/ordering/local_player.h"
 #include "game/buildings/selection/buildings_selection.h"
 #include "game/progression/tech_tree/so_tech_tree_item.h"
 
 namespace varnokast {
 
 void ContainerCreateBuildingsUI::CreateAllButtonsToBuild() {
+  // Once the battle has closed the player has nothing left to build with, though the menu may still be opened.
+  if (!LocalPlayerIsInBattle()) return;
   BuildingsSelection::Instance->DeselectAllBuildings();
   UnitsSelection::Instance->DeselectAllUnitsToBuild();
   // The buttons are made again for whoever is to build.

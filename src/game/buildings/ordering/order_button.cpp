@@ -67,7 +67,7 @@ void OrderButton::OnUpdate() {
 void OrderButton::OnPointerDown(const Pointer&) {
   amountFingerMovementOverButton = timeButtonPressed = 0;
   canShowDescription = true;
-  pressState = AcceptPress() ? ButtonPressState::Pressed : ButtonPressState::None;
+  pressState = LocalPlayerIsInBattle() && AcceptPress() ? ButtonPressState::Pressed : ButtonPressState::None;
 }
 
 void OrderButton::OnPointerMove(const Pointer& pointer) {
