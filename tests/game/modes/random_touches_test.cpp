@@ -14,6 +14,7 @@
 #include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
 #include "game/buildings/resources/world_resource.h"
 #include "game/buildings/technologies/dictionary_technologies_player.h"
+#include "game/modes/outcome/battle_winner.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/world/resources/gridmap_resources.h"
 #include "platform/net/network_client.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/ui_rect.h"
 #include "support/armies.h"
 #include "support/simulated_network.h"
+#include "support/stage_battle.h"
 
 namespace varnokast {
 namespace {
@@ -54,9 +56,29 @@ class RandomHand {
 
   static constexpr const char* kSpared[] = {"Surrender", "Demolish", "Sacrifice", "Leave"};
 
+  // A gesture none of whose fingers comes down or lifts on a spared control, as they are now.
   void Plan() {
     const Runtime::Scope scope(phone);
     ++gestures;
+    spared.clear();
+    for (const Ref<UiRect>& element : FindAllByType<UiRect>()) {
+      if (element->GetObject().IsActive() && IsSpared(element->GetObject())) spared.push_back(element->ScreenRect());
+    }
+    for (;;) {
+      PlanOnce();
+      if (std::ranges::none_of(planned, [&](const Planned& touch) {
+            return touch.event.kind != WindowEvent::Kind::FingerMove && IsOnSpared(touch.event.position);
+          }))
+        return;
+      planned.clear();
+    }
+  }
+
+  bool IsOnSpared(Vec2 pixel) const {
+    return std::ranges::any_of(spared, [&](const Rect& rect) { return rect.Contains(pixel); });
+  }
+
+  void PlanOnce() {
     int64_t at = frame + random.Range(0, 30);
     const auto touch = [&](WindowEvent::Kind kind, Vec2 pixel, int finger) {
       planned.push_back({at, {.kind = kind, .position = pixel, .finger = finger}});
@@ -114,15 +136,10 @@ class RandomHand {
     return std::ranges::find(kSpared, object.name) != std::end(kSpared);
   }
 
-  // A point of the screen off the spared controls, as they are now.
   Vec2 Anywhere() {
-    std::vector<Rect> spared;
-    for (const Ref<UiRect>& element : FindAllByType<UiRect>()) {
-      if (element->GetObject().IsActive() && IsSpared(element->GetObject())) spared.push_back(element->ScreenRect());
-    }
     for (;;) {
       const Vec2 pixel(random.Range(0.0f, Size().x - 1), random.Range(0.0f, Size().y - 1));
-      if (std::ranges::none_of(spared, [&](const Rect& rect) { return rect.Contains(pixel); })) return pixel;
+      if (!IsOnSpared(pixel)) return pixel;
     }
   }
 
@@ -150,6 +167,7 @@ class RandomHand {
   Runtime& phone;
   Random random;
   std::deque<Planned> planned;
+  std::vector<Rect> spared;
   int64_t frame = 0;
   size_t gestures = 0;
 };
@@ -189,11 +207,12 @@ Facts Gather() {
     facts[fmt::format("resource at {:.1f} {:.1f}", place.x, place.z)] = {
         fmt::format("{} left, gathered {}", resource->ResourcesQuantityLeft(), resource->IsFullyGathered()), place};
   }
-  GridmapResources::Instance->RefGridResourcesValues().ForEachCell([&](int x, int z, NatureResourceType value) {
-    // Each peer draws its own look for a tree; what matters is that wood stands there.
-    if (value != NatureResourceType::None)
-      facts[fmt::format("cell {} {}", x, z)] = {GetIfNatureResourceTypeIsWood(value) ? "wood"
-                                                                                     : std::string(EnumName(value))};
+  // The resource grid a column at a time: wood, gold, food or nothing. Each peer draws its own look for a tree.
+  GridmapResources::Instance->RefGridResourcesValues().ForEachCell([&](int x, int, NatureResourceType value) {
+    facts[fmt::format("cells at x {}", x)].value += GetIfNatureResourceTypeIsWood(value)   ? 'w'
+                                                    : GetIfNatureResourceTypeIsGold(value) ? 'g'
+                                                    : GetIfNatureResourceTypeIsFood(value) ? 'f'
+                                                                                           : '.';
   });
 
   const DictionaryConnectionPlayers& players = *DictionaryConnectionPlayers::Instance;
@@ -246,55 +265,109 @@ float TouchMinutes() {
   return minutes ? std::strtof(minutes, nullptr) : 1.0f;
 }
 
+/// The phones of a battle, each with its hand.
+class RandomHands {
+ public:
+  RandomHands(TestBattle& battle, uint64_t seed) : battle(battle) {
+    for (size_t index = 0; index < battle.Phones(); ++index) hands.emplace_back(battle.Phone(index), seed + index);
+  }
+
+  int frames = 0;  ///< touched
+
+  /// Touches for that many frames, or until the battle is decided; gives whether it was.
+  bool Touch(int count, const std::function<bool()>& decided) {
+    for (int frame = 0; frame < count; ++frame, ++frames) {
+      for (RandomHand& hand : hands) hand.Frame();
+      battle.Step();
+      battle.Server();
+      if (decided()) return true;
+    }
+    return false;
+  }
+
+  size_t Gestures() const {
+    size_t sum = 0;
+    for (const RandomHand& hand : hands) sum += hand.Gestures();
+    return sum;
+  }
+
+ private:
+  TestBattle& battle;
+  std::vector<RandomHand> hands;
+};
+
+/// Touches are made a frame at a time, at the pace that phones run.
+constexpr float kFrameSeconds = 1.0f / 30;
+
+int FramesToTouch() { return static_cast<int>(TouchMinutes() * 60 / kFrameSeconds); }
+
 struct Mode {
   BattleMode mode;
   std::vector<uint8_t> empires;
   size_t spectators = 0;
 };
 
-class RandomTouches : public testing::TestWithParam<Mode> {};
+bool Decided() { return BattleWinner::Instance->ThereIsWinner(); }
 
-TEST_P(RandomTouches, OverALossySlowLinkLogNoErrorAndEndAgreeingWithTheServer) {
-  TestBattle battle({.mode = GetParam().mode, .empires = GetParam().empires, .start = false});
-  battle.Shared<SimulatedNetwork>().conditions = {.loss = 0.1f, .delay = 0.15f, .jitter = 0.03f};
-  const size_t players = battle.Phones();
-  for (size_t index = 0; index < players; ++index) battle.Join(index);
-  battle.RunToStart();
-  // Only a custom battle may be watched; the spectators make up the four phones.
-  for (size_t spectator = 0; spectator < GetParam().spectators; ++spectator) battle.Enter(battle.AddSpectator());
-  battle.Run(3);
-
-  std::vector<RandomHand> hands;
-  for (size_t index = 0; index < battle.Phones(); ++index) hands.emplace_back(battle.Phone(index), 1400 + index);
-  const int frames = static_cast<int>(TouchMinutes() * 60 / battle.frameSeconds);
-  for (int frame = 0; frame < frames; ++frame) {
-    for (RandomHand& hand : hands) hand.Frame();
-    battle.Step();
-  }
-
-  // The hands rest while the battle goes on; the phones must then show one of the server's latest states.
+// The hands rest for a while as the battle goes on; each phone must then show one of the server's latest states. A
+// battle that is decided meanwhile is being taken down, and is not compared: gives whether it was.
+bool CompareWithTheServer(TestBattle& battle) {
   std::deque<Facts> server;
-  for (int frame = 0; frame < 120; ++frame) {
+  for (int frame = 0; frame < 100; ++frame) {
     battle.Step();
     battle.Server();
+    if (Decided()) return false;
     server.push_back(Gather());
   }
-  size_t gestures = 0;
   for (size_t index = 0; index < battle.Phones(); ++index) {
     battle.Phone(index);
     EXPECT_TRUE(NetworkClient::Current().IsStarted()) << index << ": " << NetworkClient::Current().StopReason();
     const std::vector<std::string> wrong = Disagreements(Gather(), server);
     EXPECT_TRUE(wrong.empty()) << "phone " << index << " disagrees on " << wrong.size() << ":\n"
                                << fmt::format("{}", fmt::join(wrong, "\n"));
-    gestures += hands[index].Gestures();
+  }
+  return true;
+}
+
+// Plays one battle of the mode with touches for up to that many frames, and compares the phones with the server every
+// simulated minute and at the end; gives the frames touched.
+int PlayOneBattle(const Mode& mode, int frames, uint64_t seed) {
+  constexpr int kBetweenComparisons = static_cast<int>(60 / kFrameSeconds);
+  TestBattle battle({.mode = mode.mode, .empires = mode.empires, .start = false});
+  battle.frameSeconds = kFrameSeconds;
+  battle.Shared<SimulatedNetwork>().conditions = {.loss = 0.1f, .delay = 0.15f, .jitter = 0.03f};
+  const size_t players = battle.Phones();
+  for (size_t index = 0; index < players; ++index) battle.Join(index);
+  battle.RunToStart();
+  // Only a custom battle may be watched; the spectators make up the four phones.
+  for (size_t spectator = 0; spectator < mode.spectators; ++spectator) battle.Enter(battle.AddSpectator());
+  battle.Run(3);
+
+  RandomHands hands(battle, seed);
+  int comparisons = 0;
+  bool decided = false;
+  while (hands.frames < frames && !decided && !testing::Test::HasFailure()) {
+    decided =
+        hands.Touch(std::min(kBetweenComparisons, frames - hands.frames), Decided) || !CompareWithTheServer(battle);
+    comparisons += decided ? 0 : 1;
   }
   battle.Server();
-  fmt::print("{} gestures in {} frames; the server holds {} units, {} buildings and {} sites\n", gestures, frames,
+  fmt::print("{:.1f} minutes, {} gestures, {} comparisons, {}; the server holds {} units, {} buildings and {} sites\n",
+             hands.frames * kFrameSeconds / 60, hands.Gestures(), comparisons, decided ? "decided" : "not decided",
              DictionaryUnitsNetworkSyncronized::Instance->AllUnits().size(),
              DictionaryBuildingsNetworkSyncronized::Instance->AllBuildings().size(),
              FindAllByType<TemplateBaseToBuilding>().size());
-  for (const auto& [key, fact] : server.back()) {
-    if (key.starts_with("stocks") || key.starts_with("research")) fmt::print("  {}: {}\n", key, fact.value);
+  return hands.frames;
+}
+
+class RandomTouches : public testing::TestWithParam<Mode> {};
+
+// A battle that is decided before the time is up is followed by another, until the phones have been touched for all
+// of it.
+TEST_P(RandomTouches, OverALossySlowLinkLogNoErrorAndAgreeWithTheServer) {
+  const int frames = FramesToTouch();
+  for (int touched = 0, battle = 0; touched < frames && !HasFailure(); ++battle) {
+    touched += PlayOneBattle(GetParam(), frames - touched, 1400 + 10 * battle) + 1;
   }
 }
 
@@ -303,6 +376,53 @@ INSTANTIATE_TEST_SUITE_P(Modes, RandomTouches,
                                          Mode{BattleMode::BattlePvpAll}, Mode{BattleMode::BattleRoyal},
                                          Mode{BattleMode::BattleCustom, {0, 1}, 2}),
                          [](const auto& info) { return std::string(EnumName(info.param.mode)); });
+
+struct Stage {
+  std::string name;
+  BattleOptions options;
+};
+
+class RandomTouchesInAStage : public testing::TestWithParam<Stage> {};
+
+// A stage is hosted by its phone, so there is no link to trouble and nothing to disagree with; its story, its
+// computer players and its panels meet the same touches.
+TEST_P(RandomTouchesInAStage, LogNoError) {
+  const int frames = FramesToTouch();
+  for (int touched = 0, round = 0; touched < frames && !HasFailure(); ++round) {
+    StageBattle battle(GetParam().options);
+    battle.frameSeconds = kFrameSeconds;
+    RandomHands hands(battle, 1400 + 10 * round);
+    hands.Touch(frames - touched, [] { return StageBattle::Decided(); });
+    touched += hands.frames + 1;
+    battle.Run(3);
+    battle.Server();
+    fmt::print("{:.1f} minutes, {} gestures; the stage {}; {} units and {} buildings\n",
+               hands.frames * kFrameSeconds / 60, hands.Gestures(),
+               StageBattle::Decided() ? (StageBattle::Won() ? "is won" : "is lost") : "goes on",
+               DictionaryUnitsNetworkSyncronized::Instance->AllUnits().size(),
+               DictionaryBuildingsNetworkSyncronized::Instance->AllBuildings().size());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Campaign, RandomTouchesInAStage,
+    testing::Values(
+        Stage{"Border", {.map = "world/maps/campaign/border", .stageScene = "StageRevazarorivBorder"}},
+        Stage{"Escort", {.map = "world/maps/campaign/escort", .stageScene = "StageRevazarorivEscort"}},
+        Stage{"Siege", {.map = "world/maps/campaign/siege", .stageScene = "StageRevazarorivSiege"}},
+        Stage{"Valley",
+              {.empires = {0, 0, 1},
+               .teams = {0, 0, 1},
+               .map = "world/maps/campaign/valley",
+               .stageScene = "StageRevazarorivValley"}},
+        Stage{"Waking",
+              {.empires = {1, 1, 0},
+               .teams = {0, 0, 1},
+               .map = "world/maps/campaign/waking",
+               .stageScene = "StageZovezivuzirWaking"}},
+        Stage{"Colossus",
+              {.empires = {1, 0}, .map = "world/maps/campaign/colossus", .stageScene = "StageZovezivuzirColossus"}}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace varnokast
