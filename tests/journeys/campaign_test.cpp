@@ -161,6 +161,14 @@ TEST(Journey, TheFirstStageIsEnteredFromHomeLostAndWonAndItsProgressOutlivesARes
   Runtime& firstRun = LaunchGame(rig, "ana");
   WaitForHome(rig);
   OpenFirstCampaignMap(rig);
+  // The empires open over the map, which none of their taps reaches, and close back onto it.
+  Hand(rig).Press("ChooseEmpire");
+  rig.Run(0.6f);
+  EXPECT_FALSE(Hand(rig).CanReach("ChooseEmpire"));
+  Hand(rig).Press("LeaveEmpires");
+  rig.Run(0.6f);
+  EXPECT_FALSE(FindByName("PanelListEmpires")->IsActive() || FindByName("PanelListCampaings")->IsActive());
+  EXPECT_TRUE(Hand(rig).CanReach("ChooseEmpire"));
   // Campaigns are assets, which outlast the home scene.
   const SOCampaing& legion = FirstCampaign();
   EXPECT_FALSE(FindByName("Stage2")->GetComponent<StagePointScrollMap>()->Stage()->HaveAllRequeriments());
