@@ -138,7 +138,8 @@ void ScrollMapCampaing::DrawWays() {
       const Vec2 along = glm::distance(here, before) > 1e-5f ? glm::normalize(before - here) : Vec2(0);
       pen.Line(before - along * 0.025f, here + along * (0.025f + extra));
     }
-    if (lobby.soCampaingStageSelected && lobby.soCampaingStageSelected->Id == index) {
+    // By the stage itself rather than its number, which a stage of another campaign shares.
+    if (lobby.soCampaingStageSelected && lobby.soCampaingStageSelected == stages[index]) {
       pen.dashes = dashes;
       pen.Ring(here, 0.0375f + extra);
     }
