@@ -8,6 +8,7 @@
 #include "game/buildings/selection/buildings_selection.h"
 #include "game/campaign/data/dictionary_so_campaing.h"
 #include "game/campaign/map/stage_point_scroll_map.h"
+#include "game/campaign/map_screen/container_mission_tier_selection.h"
 #include "game/shell/loading/panel_loading.h"
 #include "game/shell/records/player_data_from_lobby.h"
 #include "game/units/entity/unit.h"
@@ -267,6 +268,54 @@ TEST(CampaignScreens, AMapThatIsLeftGoesAndTheNextStandsAlone) {
   ASSERT_EQ(maps(), 1u);
   EXPECT_EQ(FindByName("Stage1")->GetComponent<StagePointScrollMap>()->Stage(),
             DictionarySOCampaing::Instance->ArraySoCampaing().at(1)->arraySoCampaingStages.at(0));
+}
+
+TEST(CampaignScreens, TheMapShowsWhatIsWonOpensOnlyOpenStagesAndLetsGoOfTheSelection) {
+  Rig rig;
+  LaunchGame(rig);
+  WaitForHome(rig);
+  SOCampaing& legion = FirstCampaign();
+  legion.arraySoCampaingStages[0]->arrayDifficultTiersConfiguration[0].doneByPlayer = true;
+  OpenFirstCampaignMap(rig);
+  // The banners of the won tiers have come up by now.
+  EXPECT_TRUE(FindByName("Stage1/Banners/Tier0")->IsActive());
+  EXPECT_NEAR(FindByName("Stage1/Banners/Tier0")->LocalScale().x, 0.09f, 0.01f);
+  EXPECT_FALSE(FindByName("Stage1/Banners/Tier1")->IsActive());
+  EXPECT_FALSE(FindByName("Stage2/Banners/Tier0")->IsActive());
+
+  Hand hand(rig);
+  const Ref<SceneObject> description = FindByName("PanelStageDescription");
+  hand.TapWorld(FindByName("Stage3")->Position());
+  rig.Run(0.5f);
+  EXPECT_FALSE(description->IsActive()) << "the third stage needs the second";
+  EXPECT_FALSE(PlayerDataFromLobby::Instance->soCampaingStageSelected);
+
+  TapStage(rig, "Stage1");
+  EXPECT_TRUE(FindByName("Tier0/Check")->IsActive());
+  EXPECT_TRUE(FindByName("Tier0/Connector")->IsActive());
+  EXPECT_FALSE(FindByName("Tier1/Check")->IsActive());
+  EXPECT_FALSE(FindByName("Tier1/Connector")->IsActive());
+  EXPECT_FALSE(FindByName("Tier2")->GetComponent<ContainerMissionTierSelection>()->TierAvaibleToPlay());
+  // A finger held on the board lets go of the stage.
+  const Vec2 ground = hand.PixelOf(FindByName("Stage1")->Position() + Vec3(0, 0, -0.15f));
+  hand.Down(ground);
+  rig.Run(1);
+  EXPECT_FALSE(PlayerDataFromLobby::Instance->soCampaingStageSelected);
+  rig.Run(0.5f);
+  EXPECT_FALSE(description->IsActive());
+  hand.Up(ground);
+
+  // Back from the map with a stage described closes both, and the list comes back once.
+  TapStage(rig, "Stage2");
+  hand.Press("LeaveMap");
+  rig.Run(1);
+  EXPECT_FALSE(description->IsActive());
+  EXPECT_FALSE(FindByName("PanelScrollMapView")->IsActive());
+  EXPECT_TRUE(FindByName("PanelListCampaings")->IsActive());
+  hand.Press("LeaveCampaigns");
+  hand.Press("Campaign");
+  rig.Run(0.5f);
+  EXPECT_EQ(FindByName("CampaignCards")->Children().size(), DictionarySOCampaing::Instance->ArraySoCampaing().size());
 }
 
 TEST(CampaignScreens, FitInBothLanguagesOnNarrowAndWideScreens) {
