@@ -51,4 +51,14 @@ class DictionarySOEmpiresBattle : public NetworkBehaviour {
   AUTHORED(DictionarySOEmpiresBattle, NetworkBehaviour, (soEmpireGaia, arraySOEmpires))
 };
 
+/// Appends what an empire lists to one of the battle's catalogues, each numbered by its place there. The number is a
+/// byte, which wraps.
+template <class T>
+void AppendNumbered(std::vector<Ref<T>>& catalogue, const std::vector<Ref<T>>& listed) {
+  for (const Ref<T>& each : listed) {
+    each->Id = Wrap<uint8_t>(catalogue.size());
+    catalogue.push_back(each);
+  }
+}
+
 }  // namespace varnokast

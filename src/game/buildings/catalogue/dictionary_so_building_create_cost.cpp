@@ -17,11 +17,10 @@ void SetPrice(SOBuildingCreateCost& cost, ResourceAmounts price) {
 }  // namespace
 
 void DictionarySOBuildingCreateCost::AddSOBuildingCreateCostFromEmpireId(uint8_t empireId) {
-  for (const Ref<SOBuildingCreateCost>& cost :
-       (*DictionarySOEmpiresBattle::Instance)[empireId]->arraySOBuildingsCreateCost) {
-    SetupBuildingCreateCostRelativeToBattleMode(*cost).Id = Wrap<uint8_t>(listSOBuildingCreateCost.size());
-    listSOBuildingCreateCost.push_back(cost);
-  }
+  const std::vector<Ref<SOBuildingCreateCost>>& costs =
+      (*DictionarySOEmpiresBattle::Instance)[empireId]->arraySOBuildingsCreateCost;
+  for (const Ref<SOBuildingCreateCost>& cost : costs) SetupBuildingCreateCostRelativeToBattleMode(*cost);
+  AppendNumbered(listSOBuildingCreateCost, costs);
 }
 
 SOBuildingCreateCost& DictionarySOBuildingCreateCost::SetupBuildingCreateCostRelativeToBattleMode(

@@ -5,10 +5,7 @@
 namespace varnokast {
 
 void DictionarySOBuildings::AddSOBuildingFromSoEmpireId(uint8_t empireId) {
-  for (const Ref<SOBuilding>& building : (*DictionarySOEmpiresBattle::Instance)[empireId]->arraySOBuildings) {
-    building->Id = Wrap<uint8_t>(listSOBuilding.size());
-    listSOBuilding.push_back(building);
-  }
+  AppendNumbered(listSOBuilding, (*DictionarySOEmpiresBattle::Instance)[empireId]->arraySOBuildings);
 }
 
 }  // namespace varnokast

@@ -6,10 +6,7 @@ namespace varnokast {
 
 void DictionarySOTechnology::AddSOTechnologyFromSoEmpireId(uint8_t empireId) {
   const size_t previousQuantityTechnologies = listSOTechnology.size();
-  for (const Ref<SOTechnology>& technology : (*DictionarySOEmpiresBattle::Instance)[empireId]->arraySOTechnologies) {
-    technology->Id = Wrap<uint8_t>(listSOTechnology.size());
-    listSOTechnology.push_back(technology);
-  }
+  AppendNumbered(listSOTechnology, (*DictionarySOEmpiresBattle::Instance)[empireId]->arraySOTechnologies);
   if (listSOTechnology.size() != previousQuantityTechnologies) OnTechnologiesUpdated.Raise();
 }
 

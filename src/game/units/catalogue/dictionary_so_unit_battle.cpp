@@ -5,10 +5,7 @@
 namespace varnokast {
 
 void DictionarySOUnitBattle::AddSOUnitBattleFromSoEmpireId(uint8_t empireId) {
-  for (const Ref<SOUnitBattle>& generation : (*DictionarySOEmpiresBattle::Instance)[empireId]->arraySOUnitBattles) {
-    generation->Id = Wrap<uint8_t>(listSOUnitBattle.size());
-    listSOUnitBattle.push_back(generation);
-  }
+  AppendNumbered(listSOUnitBattle, (*DictionarySOEmpiresBattle::Instance)[empireId]->arraySOUnitBattles);
 }
 
 }  // namespace varnokast

@@ -5,10 +5,7 @@
 namespace varnokast {
 
 void DictionarySOUnitCreateCost::AddSOUnitCreateCostFromSoEmpireId(uint8_t empireId) {
-  for (const Ref<SOUnitCreateCost>& cost : (*DictionarySOEmpiresBattle::Instance)[empireId]->arraySOUnitCreateCost) {
-    cost->Id = Wrap<uint8_t>(listSOUnitCreateCost.size());
-    listSOUnitCreateCost.push_back(cost);
-  }
+  AppendNumbered(listSOUnitCreateCost, (*DictionarySOEmpiresBattle::Instance)[empireId]->arraySOUnitCreateCost);
 }
 
 }  // namespace varnokast
