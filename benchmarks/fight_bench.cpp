@@ -144,7 +144,7 @@ void GrowthOfTheFight(benchmark::State& state) {
 BENCHMARK(GrowthOfTheFight)->Name("fight_growth")->Iterations(1);
 
 /// The first phone draws the joined fight at the middle, every frame read back. Its processor time is that of its
-/// own thread: the rasteriser's threads are left out, but what the driver does on the game's thread is in.
+/// own thread less what that thread spends inside the graphics driver's calls; the rasteriser's threads are left out.
 void PhoneWatchingTheFight(benchmark::State& state) {
   Fight fight(100, true);
   TestBattle& battle = fight.battle;
@@ -153,10 +153,14 @@ void PhoneWatchingTheFight(benchmark::State& state) {
   CameraMovement::Instance->SetCameraPositionInmediatly(FromXZ(Fight::kMiddle));
   Screenshot(battle, "fight");
   const Runtime& phone = battle.Phone(0);
-  double processor = 0, wall = 0;
+  double processor = 0, driver = 0, wall = 0;
+  double driverSoFar = Graphics::DriverSeconds();
   battle.onStepped = [&](const Runtime& runtime, double spent, double passed) {
+    // The runtimes step one after another on this thread, so what the driver took since the last one is this one's.
+    const double inDriver = Graphics::DriverSeconds() - std::exchange(driverSoFar, Graphics::DriverSeconds());
     if (&runtime != &phone) return;
-    processor += spent;
+    processor += spent - inDriver;
+    driver += inDriver;
     wall += passed;
   };
   int pictures = 0;
@@ -166,10 +170,11 @@ void PhoneWatchingTheFight(benchmark::State& state) {
   }
   battle.onStepped = nullptr;
   state.counters["client_cpu_ms"] = 1000 * processor / pictures;
+  state.counters["client_driver_ms"] = 1000 * driver / pictures;
   state.counters["client_fps"] = pictures / wall;
   state.counters["client_draw_calls"] = Graphics::Find()->DrawCalls();
 }
-BENCHMARK(PhoneWatchingTheFight)->Name("client_cpu_ms,client_fps,client_draw_calls")->Iterations(90);
+BENCHMARK(PhoneWatchingTheFight)->Name("client_cpu_ms,client_driver_ms,client_fps,client_draw_calls")->Iterations(90);
 
 constexpr int kPlayers = 4;
 constexpr int kUnitsEach = 100;

@@ -6,6 +6,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/gpu/device.h"
+#include "platform/render/gpu/driver_time.h"
 #include "platform/render/gpu/icon_atlas.h"
 #include "platform/render/gpu/scene_pass.h"
 #include "platform/render/gpu/window.h"
@@ -27,6 +28,8 @@ Graphics::Graphics(const Options& options)
 Graphics::~Graphics() { Claim(); }
 
 void Graphics::Claim() { window->MakeCurrent(); }
+
+double Graphics::DriverSeconds() { return gpu::InDriver::Seconds(); }
 
 void Graphics::Poll(Screen& screen) {
   std::vector<WindowEvent> events;
@@ -67,11 +70,15 @@ void Graphics::DrawFrame() {
     drawCalls = std::exchange(device->drawCalls, 0);
 
     for (const Promise<Image>& screenshot : std::exchange(screenshots, {})) {
-      Image image{size, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
-      glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+      // A player's frame reads nothing back, so the picture's memory counts with the driver too.
+      Image image = gpu::InDriver::Around([&] {
+        Image pixels{size, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * 4)};
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
+        return pixels;
+      });
       screenshot.Resolve(std::move(image));
     }
-    window->Present();
+    gpu::InDriver::Around([&] { window->Present(); });
     MeshRenderer::PublishVisibility();
   }
   DrawQueue::Find()->Clear();
@@ -87,8 +94,11 @@ void Graphics::DrawCameras(Vec2i size) {
     scenePass->Draw(*camera, camera->target ? *camera->target : *picture);
   }
 
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, size.x, size.y);
+  {
+    const gpu::InDriver inDriver;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+  }
   if (anyOnScreen) {
     device->Cover(Material::Named("smooth_edges"), *picture);
   } else {

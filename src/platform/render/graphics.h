@@ -51,6 +51,9 @@ class Graphics : public Object {
   Task<Image> Screenshot();
   /// Of the last frame that was drawn.
   int DrawCalls() const { return drawCalls; }
+  /// The processor time that this thread has spent so far inside the driver's calls that draw, upload, change targets,
+  /// present and read back: what the game itself takes is the thread's time less this.
+  static double DriverSeconds();
 
   // For the rest of this layer.
 

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/render/gpu/driver_time.h"
 #include "platform/render/graphics.h"
 
 namespace varnokast {
@@ -14,8 +15,10 @@ Task<Image> CollectPixels(Ref<Graphics> graphics, GLuint buffer, Vec2i size) {
     co_await NextFrame();
     if (!graphics) co_return Image();
     graphics->Claim();
-  } while (glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 0) == GL_TIMEOUT_EXPIRED);
+  } while (gpu::InDriver::Around([&] { return glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 0); }) ==
+           GL_TIMEOUT_EXPIRED);
 
+  const gpu::InDriver inDriver;
   Image image;
   const GLsizeiptr length = GLsizeiptr{size.x} * size.y * 4;
   glBindBuffer(GL_PIXEL_PACK_BUFFER, buffer);
@@ -54,6 +57,7 @@ bool Texture::Claim() const {
 void Texture::Upload(Vec2i corner, Vec2i area, std::span<const uint8_t> rgba) {
   if (rgba.size() < static_cast<size_t>(area.x) * area.y * 4) throw std::logic_error("too few pixels to upload");
   if (!Claim()) return;
+  const gpu::InDriver inDriver;
   glBindTexture(GL_TEXTURE_2D, handle);
   glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, area.x, area.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
 }
@@ -77,6 +81,8 @@ RenderTarget::~RenderTarget() {
 
 void RenderTarget::Bind() const {
   if (!Claim()) return;
+  // Changing targets hands the last one's triangles on to be drawn.
+  const gpu::InDriver inDriver;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, Size().x, Size().y);
 }
@@ -85,6 +91,7 @@ Task<Image> RenderTarget::ReadBack() const {
   if (!Claim()) return CollectPixels({}, 0, {});
   GLuint buffer = 0;
   Bind();
+  const gpu::InDriver inDriver;
   glGenBuffers(1, &buffer);
   glBindBuffer(GL_PIXEL_PACK_BUFFER, buffer);
   glBufferData(GL_PIXEL_PACK_BUFFER, GLsizeiptr{Size().x} * Size().y * 4, nullptr, GL_STREAM_READ);

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/model/model.h"
+#include "platform/render/gpu/driver_time.h"
 #include "platform/render/texture.h"
 
 namespace varnokast::gpu {
@@ -59,6 +60,7 @@ Device::Device() {
 }
 
 void Device::Clear(std::optional<Color> color) {
+  const InDriver inDriver;
   glDepthMask(GL_TRUE);
   if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
   glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
@@ -73,6 +75,7 @@ void Device::SetJoints(std::vector<std::array<Vec4, 3>>& joints) {
   if (joints.empty()) return;
   const size_t rows = (joints.size() + kJointsPerRow - 1) / kJointsPerRow;
   joints.resize(rows * kJointsPerRow);
+  const InDriver inDriver;
   glBindTexture(GL_TEXTURE_2D, jointTexture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kJointsPerRow * 3, rows, 0, GL_RGBA, GL_FLOAT, joints.data());
 }
@@ -80,6 +83,7 @@ void Device::SetJoints(std::vector<std::array<Vec4, 3>>& joints) {
 void Device::DrawInstances(const Model& model, const Material& material, bool posed,
                            std::span<const InstanceData> instances) {
   Apply(material, posed, nullptr);
+  const InDriver inDriver;
   glBindVertexArray(VertexArrayOf(model));
   Fill(GL_ARRAY_BUFFER, instanceBuffer, instances, GL_STREAM_DRAW);
   glDrawElementsInstanced(GL_TRIANGLES, model.GetMesh().indices.size(), GL_UNSIGNED_INT, nullptr, instances.size());
@@ -88,6 +92,7 @@ void Device::DrawInstances(const Model& model, const Material& material, bool po
 
 void Device::DrawLoose(const Material& material, std::span<const LooseVertex> corners, const Texture* source) {
   Apply(material, false, source);
+  const InDriver inDriver;
   glBindVertexArray(looseArray);
   Fill(GL_ARRAY_BUFFER, looseBuffer, corners, GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, corners.size());
