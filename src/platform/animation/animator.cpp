@@ -19,10 +19,12 @@ void Animator::JumpTo(const std::string& state) {
   if (found == graph->states.end()) throw std::invalid_argument("there is no animation state " + state);
   current = {&*found};
   fadeLeft = 0;
+  ForgetPoses();
 }
 
 void Animator::Advance() {
   if (!IsActiveAndEnabled()) return;
+  ForgetPoses();
   const auto transition = std::ranges::find_if(graph->transitions, [&](const auto& each) { return Allows(each); });
   if (transition != graph->transitions.end()) Take(*transition);
 
@@ -69,14 +71,18 @@ void Animator::Take(const AnimationGraph::Transition& transition) {
 
 std::span<const Mat4> Animator::Pose(const Model& model) {
   if (!current.state || !model.skeleton) return {};
+  auto found = std::ranges::find(posed, &model, &Posed::model);
+  if (found == posed.end()) found = posed.insert(posed.end(), {.model = &model});
+  if (std::exchange(found->current, true)) return found->matrices;
+
   const Skeleton& skeleton = *model.skeleton;
   jointPoses.assign(skeleton.JointCount(), {});
   const float fading = InverseLerp(0, fadeLength, fadeLeft);
   if (fading > 0) AddPose(previous, skeleton, fading);
   AddPose(current, skeleton, 1 - fading);
 
-  PoseMatrices(skeleton, jointPoses, matrices);
-  return matrices;
+  PoseMatrices(skeleton, jointPoses, found->matrices);
+  return found->matrices;
 }
 
 void Animator::AddPose(const Playing& playing, const Skeleton& skeleton, float weight) {

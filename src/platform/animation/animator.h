@@ -10,8 +10,6 @@ namespace varnokast {
 class Animator : public Component, public PoseSource {
  public:
   Ref<AnimationGraph> graph;
-  /// Clips to play in place of the graph's, by the name of the clip that each replaces.
-  OrderedMap<std::string, Ref<AnimationClip>> overrides;
   float speed = 1;
   Event<std::string> onStateExit;
   /// With the name of a clip's event, as its time is passed.
@@ -21,7 +19,14 @@ class Animator : public Component, public PoseSource {
   void SetTrigger(const std::string& name) { SetFloat(name, 1); }
   void ResetTrigger(const std::string& name) { SetFloat(name, 0); }
   void SetBool(const std::string& name, bool value) { SetFloat(name, value); }
-  void SetFloat(const std::string& name, float value) { parameters[name] = value; }
+  void SetFloat(const std::string& name, float value) {
+    if (std::exchange(parameters[name], value) != value) ForgetPoses();
+  }
+  /// Plays a clip in place of the graph's clip of that name.
+  void Override(const std::string& clip, Ref<AnimationClip> with) {
+    overrides[clip] = std::move(with);
+    ForgetPoses();
+  }
   /// Starts that state from its beginning, with no fade and no notice of an exit.
   void JumpTo(const std::string& state);
   const std::string& StateName() const { return current.state->first; }
@@ -29,12 +34,22 @@ class Animator : public Component, public PoseSource {
   std::span<const Mat4> Pose(const Model& model) override;
 
  private:
+  /// A model's pose, which holds until the graph moves on.
+  struct Posed {
+    const Model* model = nullptr;
+    std::vector<Mat4> matrices;
+    bool current = false;
+  };
+
   struct Playing {
     const std::pair<std::string, AnimationGraph::State>* state = nullptr;
     float time = 0;  ///< in lengths of its clip
   };
 
   void OnCreate() override;
+  void ForgetPoses() {
+    for (Posed& each : posed) each.current = false;
+  }
   void Advance();
   void Play(Playing& playing, float seconds) const;
   void RaiseEvents(float from, float to);
@@ -47,13 +62,16 @@ class Animator : public Component, public PoseSource {
   }
   const AnimationClip& ClipFor(const Ref<AnimationClip>& clip) const;
 
+  /// Clips to play in place of the graph's, by the name of the clip that each replaces.
+  OrderedMap<std::string, Ref<AnimationClip>> overrides;
   std::unordered_map<std::string, float> parameters;
   Playing current;
   Playing previous;
   float fadeLength = 0;
   float fadeLeft = 0;
   std::vector<JointPose> jointPoses;
-  std::vector<Mat4> matrices;
+  /// The carried things and the drawing ask for the same pose in a frame.
+  std::vector<Posed> posed;
 
   AUTHORED(Animator, Component, (graph, overrides, speed, onStateExit, onEvent, SetTrigger))
 };

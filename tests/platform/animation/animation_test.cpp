@@ -75,9 +75,9 @@ TEST_F(Animation, ClipsBlendFadeAndCanBeReplaced) {
   rig.Run(0.5f);
   EXPECT_NEAR(Hook().y, 3, 0.01f);
   rig.Run(0.6f);
-  animator.overrides["rest"] = Content::Current().Load<AnimationClip>("crane/sink");
+  animator.Override("rest", Content::Current().Load<AnimationClip>("crane/sink"));
   EXPECT_FLOAT_EQ(Hook().y, 1);
-  animator.overrides["rest"] = Content::Current().Load<AnimationClip>("crane/fold");
+  animator.Override("rest", Content::Current().Load<AnimationClip>("crane/fold"));
   EXPECT_EQ(Hook(), Vec3(0, 2, 1)) << "a joint shrinks about its pivot, with what hangs on it";
 }
 
