@@ -14,16 +14,25 @@ void AttachmentPoint::OnLateUpdate() {
 }
 
 void AttachmentPoint::Follow() {
-  const MeshRenderer& carrier = *GetObject().Parent()->GetComponent<MeshRenderer>();
-  const Skeleton& skeleton = *carrier.model->skeleton;
-  const Skeleton::Attachment* attachment = skeleton.attachments.Find(point);
-  if (!attachment) throw DataError(fmt::format("{} has no attachment '{}'", skeleton.ContentId(), point));
+  const SceneObject* parent = GetObject().Parent().Get();
+  if (!carrier || parent != carried) {
+    carried = parent;
+    carrier = parent->GetComponent<MeshRenderer>();
+  }
+  const MeshRenderer& renderer = *carrier;
+  const Skeleton& skeleton = *renderer.model->skeleton;
+  if (&skeleton != skeletonSeen) {
+    const Skeleton::Attachment* attachment = skeleton.attachments.Find(point);
+    if (!attachment) throw DataError(fmt::format("{} has no attachment '{}'", skeleton.ContentId(), point));
+    joint = *skeleton.FindJoint(attachment->joint);
+    place = skeleton.Pivot(joint) + attachment->at * skeleton.scale;
+    skeletonSeen = &skeleton;
+  }
 
-  const int joint = *skeleton.FindJoint(attachment->joint);
   const std::span<const Mat4> pose =
-      carrier.poseSource ? carrier.poseSource->Pose(*carrier.model) : std::span<const Mat4>();
+      renderer.poseSource ? renderer.poseSource->Pose(*renderer.model) : std::span<const Mat4>();
   const Mat4 moved = pose.empty() ? Mat4() : pose[joint];
-  GetObject().SetLocalPosition(TransformPoint(moved, skeleton.Pivot(joint) + attachment->at * skeleton.scale));
+  GetObject().SetLocalPosition(TransformPoint(moved, place));
   GetObject().SetLocalRotation(glm::quat_cast(moved));
 }
 
