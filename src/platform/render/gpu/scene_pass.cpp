@@ -118,19 +118,32 @@ void ScenePass::Gather(const Camera& camera) {
 void ScenePass::Add(const DrawQueue::Instance& instance, std::span<const Mat4> pose) {
   const bool posed = !pose.empty();
   const auto [entry, isNew] = batchIndices.try_emplace({instance.model, instance.material, posed}, batches.size());
-  if (isNew) batches.push_back({instance.model, instance.material, posed});
-
-  InstanceData data{.placement = RowsOf(instance.placement), .firstJoint = static_cast<float>(joints.size())};
-  for (const Mat4& joint : pose) joints.push_back(RowsOf(joint));
-  const auto& names = device.ProgramOf(*instance.material, posed).instanceProperties;
-  for (size_t index = 0; index < names.size(); ++index) {
-    for (const PropertyBlock* block : {&instance.material->properties, instance.properties}) {
-      if (!block) continue;
-      if (const auto found = block->find(names[index]); found != block->end()) data.properties[index] = found->second;
+  if (isNew) {
+    Batch& batch = batches.emplace_back(instance.model, instance.material, posed);
+    batch.names = &device.ProgramOf(*instance.material, posed).instanceProperties;
+    for (size_t index = 0; index < batch.names->size(); ++index) {
+      const PropertyBlock& own = instance.material->properties;
+      if (const auto found = own.find((*batch.names)[index]); found != own.end())
+        batch.properties[index] = found->second;
     }
-    if (instance.tint && names[index] == "_Tint") data.properties[index] = ShaderValue(*instance.tint);
   }
-  batches[entry->second].instances.push_back(data);
+  Batch& batch = batches[entry->second];
+
+  InstanceData data{.placement = RowsOf(instance.placement),
+                    .properties = batch.properties,
+                    .firstJoint = static_cast<float>(joints.size())};
+  for (const Mat4& joint : pose) joints.push_back(RowsOf(joint));
+  for (size_t index = 0; index < batch.names->size(); ++index) {
+    const std::string& name = (*batch.names)[index];
+    if (name.empty()) continue;
+    if (instance.properties) {
+      if (const auto found = instance.properties->find(name); found != instance.properties->end()) {
+        data.properties[index] = found->second;
+      }
+    }
+    if (instance.tint && name == "_Tint") data.properties[index] = ShaderValue(*instance.tint);
+  }
+  batch.instances.push_back(data);
 }
 
 void ScenePass::DrawBatches(Blend blend) {

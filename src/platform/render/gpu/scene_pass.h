@@ -21,6 +21,9 @@ class ScenePass {
     const Material* material;
     bool posed = false;
     std::vector<InstanceData> instances;
+    /// What the program reads of each instance, and what the material gives it.
+    const std::array<std::string, Program::kPropertyAttributes>* names = nullptr;
+    std::array<Vec4, Program::kPropertyAttributes> properties{};
     std::span<const LooseVertex> corners;
   };
 
