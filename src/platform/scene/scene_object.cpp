@@ -133,9 +133,13 @@ void SceneObject::MarkMoved() {
 }
 
 void SceneObject::TellMoved() const {
+  if (!heard) return;
+  bool anyHears = false;
   for (Component* component : components) {
     if (component->hearsMoves) component->OnMoved();
+    anyHears |= component->hearsMoves;
   }
+  heard = anyHears;
 }
 
 bool SceneObject::Visit(Search search, const std::function<bool(SceneObject&)>& visit) const {

@@ -180,6 +180,8 @@ class SceneObject : public Object {
   Quat localRotation;
   Vec3 localScale{1};
   mutable bool poseStale = true;
+  /// False once none of its components hears moves any more, until another is added.
+  mutable bool heard = true;
   mutable Quat worldRotation;
   mutable Mat4 localToWorld;
 

@@ -60,6 +60,7 @@ Component& World::AddComponent(SceneObject& object, std::unique_ptr<Component> c
   if (object.dying) throw EmptyReference("added a component to a destroyed object");
   component->attachedTo = &object;
   object.components.push_back(component.get());
+  object.heard = true;
   return static_cast<Component&>(Keep(std::move(component)));
 }
 
