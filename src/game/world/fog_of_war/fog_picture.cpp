@@ -16,27 +16,38 @@ void FogPicture::See(Vec2i center, int radius) {
 }
 
 std::vector<uint8_t> FogPicture::Veil() const {
-  std::vector<int> opacity;
-  for (const VisibilityStateInFogWar state : states) {
-    opacity.push_back(state == VisibilityStateInFogWar::FullVisible      ? 0
-                      : state == VisibilityStateInFogWar::PartialVisible ? 125
-                                                                         : 255);
+  const size_t count = states.size();
+  std::vector<int> opacity(count);
+  for (size_t index = 0; index < count; ++index) {
+    const VisibilityStateInFogWar state = states[index];
+    opacity[index] = state == VisibilityStateInFogWar::FullVisible      ? 0
+                     : state == VisibilityStateInFogWar::PartialVisible ? 125
+                                                                        : 255;
   }
-  for (const Vec2i step : {Vec2i(1, 0), Vec2i(0, 1)}) {
-    const std::vector<int> sharp = opacity;
-    for (int z = 0; z < size.y; ++z) {
-      for (int x = 0; x < size.x; ++x) {
-        const auto near = [&](int steps) {
-          return sharp[std::clamp(z + step.y * steps, 0, size.y - 1) * size.x +
-                       std::clamp(x + step.x * steps, 0, size.x - 1)];
-        };
-        opacity[z * size.x + x] = (near(-2) + near(2) + 2 * (near(-1) + near(0) + near(1))) / 8;
+  // Along the rows and then along the columns, the pixels past an edge being those at it.
+  std::vector<int> line;
+  for (const bool rows : {true, false}) {
+    const int length = rows ? size.x : size.y;
+    const int stride = rows ? 1 : size.x;
+    line.resize(length + 4);
+    for (int across = 0; across < (rows ? size.y : size.x); ++across) {
+      int* const first = &opacity[rows ? across * size.x : across];
+      for (int along = -2; along < length + 2; ++along)
+        line[along + 2] = first[std::clamp(along, 0, length - 1) * stride];
+      for (int along = 0; along < length; ++along) {
+        const int* near = &line[along + 2];
+        first[along * stride] = (near[-2] + near[2] + 2 * (near[-1] + near[0] + near[1])) / 8;
       }
     }
   }
-  std::vector<uint8_t> rgba;
-  rgba.reserve(opacity.size() * 4);
-  for (const int alpha : opacity) rgba.insert(rgba.end(), {9, 11, 18, static_cast<uint8_t>(alpha)});
+  std::vector<uint8_t> rgba(count * 4);
+  for (size_t index = 0; index < count; ++index) {
+    uint8_t* pixel = &rgba[index * 4];
+    pixel[0] = 9;
+    pixel[1] = 11;
+    pixel[2] = 18;
+    pixel[3] = static_cast<uint8_t>(opacity[index]);
+  }
   return rgba;
 }
 
