@@ -231,18 +231,22 @@ Facts Gather() {
   return facts;
 }
 
-// Where the phone disagrees with every one of the server's recent states. A fact must match one state in all but its
-// place, which may stand off by a little; one that the server held throughout must be on the phone.
+// Where the phone disagrees with every one of the server's recent states. A fact's value must be that of one state,
+// and its place, within a little, that of one state too, not necessarily the same: places come on their own way, and
+// may overtake or trail the rest. One that the server held throughout must be on the phone.
 std::vector<std::string> Disagreements(const Facts& phone, const std::deque<Facts>& server) {
   constexpr float kPlaceTolerance = 0.5f;  // metres
   std::vector<std::string> found;
   for (const auto& [key, fact] : phone) {
-    const bool matched = std::ranges::any_of(server, [&](const Facts& state) {
-      const auto there = state.find(key);
-      return there != state.end() && there->second.value == fact.value &&
-             Distance(there->second.place, fact.place) <= kPlaceTolerance;
-    });
-    if (matched) continue;
+    const auto held = [&](const auto& agrees) {
+      return std::ranges::any_of(server, [&](const Facts& state) {
+        const auto there = state.find(key);
+        return there != state.end() && agrees(there->second);
+      });
+    };
+    if (held([&](const Fact& their) { return their.value == fact.value; }) &&
+        held([&](const Fact& their) { return Distance(their.place, fact.place) <= kPlaceTolerance; }))
+      continue;
     const auto last = server.back().find(key);
     found.push_back(last == server.back().end()
                         ? fmt::format("{}: {} at {:.2f} {:.2f}, which the server does not have", key, fact.value,
