@@ -251,6 +251,42 @@ TEST_F(Matches, APlayerHoldsOneTicketAndAFullHouseWaitsForAFreeServer) {
   EXPECT_NE(services.launches[1].port, services.launches[0].port);
 }
 
+// Another program may take the port between the services' look and the server's start.
+TEST_F(Matches, AServerThatEndsBeforeListeningIsTriedOnOtherPortsTwiceMore) {
+  struct Battle : BattleProcess {
+    bool ended;
+    explicit Battle(bool ended) : ended(ended) {}
+    bool HasEnded() override { return ended; }
+  };
+  size_t failing = 1;
+  services.onLaunch = [&](const BattleLaunch&) {
+    return std::make_unique<Battle>(services.launches.size() <= failing);
+  };
+  const std::string ticket = Search("ana");
+  Search("ben");
+  {
+    const ExpectLog again("launched again");
+    rig.Step(4);
+  }
+  ASSERT_EQ(services.launches.size(), 2u);
+  EXPECT_NE(services.launches[1].port, services.launches[0].port);
+  Open("server");
+  Me().UseBattleCredential(services.launches[1].credential);
+  Await(ReportBattleListening());
+  On(*games[0]);
+  EXPECT_EQ(Await(PollMatchTicket(ticket)).value().port, services.launches[1].port);
+
+  failing = 100;
+  const std::string doomed = Search("cleo");
+  Search("dan");
+  {
+    const ExpectLog failure("never listened");
+    rig.Step(6);
+  }
+  EXPECT_EQ(services.launches.size(), 5u);
+  EXPECT_EQ(StatusOf(2, doomed), MatchStatus::Failed);
+}
+
 TEST_F(Matches, BadTicketsAreRefusedAndLeaveTheOneThatIsHeld) {
   Search("ben", "QueueBattle2vs2");
   const MatchPlayer ben{Me().PlayerId()};

@@ -5,6 +5,11 @@
 #include "platform/online/trust/battle_ticket.h"
 
 namespace varnokast {
+namespace {
+
+constexpr int kLaunchesAllowed = 3;
+
+}  // namespace
 
 BattleServers::BattleServers(const ServiceContext& context, const Accounts& accounts, BattleLauncher& launcher)
     : context(context), configuration(context.configuration.matchmaking), accounts(accounts), launcher(launcher) {
@@ -56,16 +61,38 @@ const Battle* BattleServers::Find(const std::string& battleId) const {
 }
 
 void BattleServers::Tick() {
-  battles.remove_if([this](const Battle& battle) {
-    const double allowed = battle.listening ? configuration.battleSeconds : configuration.launchSeconds;
-    if (!battle.process->HasEnded() && context.now() < battle.launchedAt + allowed) return false;
-    if (battle.listening) {
-      Log("Battle {} is over", battle.launch.battleId);
+  for (auto battle = battles.begin(); battle != battles.end();) {
+    const bool ended = !battle->process || battle->process->HasEnded();
+    const double allowed = battle->listening ? configuration.battleSeconds : configuration.launchSeconds;
+    if (!ended && context.now() < battle->launchedAt + allowed) {
+      ++battle;
+    } else if (ended && !battle->listening && battle->launches < kLaunchesAllowed) {
+      Relaunch(*battle++);
     } else {
-      LogError("Battle {} failed: its server never listened", battle.launch.battleId);
+      if (battle->listening) {
+        Log("Battle {} is over", battle->launch.battleId);
+      } else {
+        LogError("Battle {} failed: its server never listened", battle->launch.battleId);
+      }
+      battle = battles.erase(battle);
     }
-    return true;
-  });
+  }
+}
+
+/// Another program may take the port between our look and the server's start, so a server that gives up before it
+/// listens is given another.
+void BattleServers::Relaunch(Battle& battle) {
+  try {
+    battle.launch.port = TakeFreePort();
+    battle.process.reset();  // and its start file with it, which the new one writes again
+    battle.process = launcher.Launch(battle.launch);
+    battle.launchedAt = context.now();
+    ++battle.launches;
+    Log("Battle {} launched again on port {}", battle.launch.battleId, battle.launch.port);
+  } catch (const std::exception& error) {
+    battle.launches = kLaunchesAllowed;
+    LogError("Battle {} could not be launched again: {}", battle.launch.battleId, error.what());
+  }
 }
 
 /// Goes round the range, so that a late packet for one battle is unlikely to meet the next.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <random>
 
 #include "services/accounts/accounts.h"
 #include "services/matchmaking/battle_launcher.h"
@@ -10,6 +11,7 @@ namespace varnokast {
 struct Battle {
   BattleLaunch launch;
   double launchedAt = 0;
+  int launches = 1;
   bool listening = false;
   std::string address;
   std::unique_ptr<BattleProcess> process;
@@ -31,6 +33,7 @@ class BattleServers {
   void Tick();
 
  private:
+  void Relaunch(Battle& battle);
   uint16_t TakeFreePort();
   void MarkListening(const std::string& battleId, const std::string& address);
   std::string IssueTicket(const std::string& playerId, const std::string& address, uint16_t port) const;
@@ -40,7 +43,8 @@ class BattleServers {
   const Accounts& accounts;
   BattleLauncher& launcher;
   std::list<Battle> battles;
-  uint32_t portsTried = 0;
+  /// Starts anywhere in the range, so that two services of one machine seldom try the same port at once.
+  uint32_t portsTried = std::random_device()();
 };
 
 }  // namespace varnokast
