@@ -11,42 +11,12 @@
 #include "platform/online/hosting/services_folder.h"
 #include "services/storage/database.h"
 #include "support/game_process.h"
-#include "support/hand.h"
-#include "support/home_screen.h"
 
 namespace varnokast {
 namespace {
 
 using testing::IsEmpty;
 using testing::SizeIs;
-
-struct Controls {
-  Vec2 play;
-  Vec2 oneAgainstOne;
-};
-
-/// A real game cannot be asked where its controls are, but one in the rig can.
-Controls FindControls() {
-  Rig rig;
-  LaunchGame(rig);
-  WaitForHome(rig);
-  Hand hand(rig);
-  const Vec2 play = hand.PixelOf("Play");
-  hand.Press("Play");
-  rig.Run(1);
-  return {play, hand.PixelOf("Battle1vs1")};
-}
-
-/// A tap that comes before its screen falls on nothing, so the player simply tries again.
-bool StartSearching(const GameProcess& game, const Controls& controls) {
-  return Eventually([&] {
-    for (const Vec2 control : {controls.play, controls.oneAgainstOne}) {
-      game.Click(control);
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    }
-    return !game.Logged("PoolMatchmakerTicket").empty();
-  });
-}
 
 TEST(RealMatch, TwoGamesMeetOnOneMapAndTheOneThatStaysWins) {
   const Controls controls = FindControls();
@@ -76,6 +46,14 @@ TEST(RealMatch, TwoGamesMeetOnOneMapAndTheOneThatStaysWins) {
     ASSERT_TRUE(Eventually([&] { return servicesLog().find(" is over") != std::string::npos; })) << servicesLog();
     for (const GameProcess* game : {&ana, &bruno}) EXPECT_THAT(game->Logged(" error "), IsEmpty());
     winner = ana.Logged("PlayerID: ").at(0);
+
+    // He signs in again as himself, and hears from the services of the battle that he lost.
+    const std::string loser = bruno.Logged("PlayerID: ").at(0);
+    const GameProcess again(home.Path(), "bruno");
+    ASSERT_TRUE(Eventually([&] { return !again.Logged("refPlayerDataFromServer : ").empty(); })) << again.Output();
+    EXPECT_EQ(again.Logged("PlayerID: ").at(0), loser);
+    EXPECT_THAT(again.Logged("refPlayerDataFromServer : ").at(0),
+                testing::HasSubstr(R"("playerQuantityBattlesPlayed":1,"playerQuantityBattlesLose":1)"));
     EXPECT_THAT(servicesLog(), testing::Not(testing::HasSubstr(" error ")));
   }
   EXPECT_TRUE(Eventually([&] { return services.serving.TryExclusive(); })) << "the services outlived the games";

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "game/account/records/cloud_replies.h"
 #include "game/battle_setup/server/dedicated_server.h"
 #include "game/battle_setup/start_gate/waiting_start_game.h"
@@ -10,6 +8,7 @@
 #include "platform/scene/world.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
+#include "support/processes.h"
 #include "support/simulated_network.h"
 #include "support/test_services.h"
 
@@ -78,15 +77,6 @@ TEST(Journey, FromHomeThroughTwoBattlesWithTheirRewards) {
       services->records.Load(PlayerDataFromLobby::Instance->PlayerIdLogin()).wrapperPlayerBattleStatistics;
   EXPECT_EQ(statistics.quantityBattlesPlayed, 2);
   EXPECT_EQ(statistics.quantityBattlesWin, 1);
-}
-
-/// This process's resident memory, in KiB.
-int64_t ResidentKib() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stoll(line.substr(6));
-  }
-  return -1;
 }
 
 // Twenty short battles, one after the other, between the same two phones: each phone comes home holding as many

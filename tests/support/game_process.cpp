@@ -3,18 +3,51 @@
 #include <fmt/core.h>
 
 #include <sstream>
+#include <thread>
 
+#include "game/core/panels/message_panels.h"
+#include "game/core/panels/panel_ui.h"
+#include "game/progression/rewards/panel_rewards_from_battle.h"
+#include "game/shell/records/player_data_from_battle_pvp.h"
 #include "platform/base/files.h"
+#include "platform/localization/localization.h"
+#include "support/hand.h"
+#include "support/home_screen.h"
+#include "support/pictures.h"
 
 namespace varnokast {
+namespace {
+
+constexpr char kLanguage[] = "en_GB.UTF-8";
+constexpr int kLookHalf = 24;  ///< pixels
+constexpr float kAlike = 0.04f;
+
+/// A square around that pixel.
+Image LookAt(const Image& screen, Vec2 middle) {
+  const Vec2i low = Vec2i(glm::round(middle)) - kLookHalf;
+  Image look = Image::Filled(Vec2i(2 * kLookHalf), {});
+  for (int y = 0; y < look.size.y; ++y) {
+    for (int x = 0; x < look.size.x; ++x) look.Set({x, y}, screen.At(low + Vec2i(x, y)));
+  }
+  return look;
+}
+
+/// From 0 for equal pictures to 1.
+float Difference(const Image& one, const Image& other) {
+  float sum = 0;
+  for (size_t index = 0; index < one.rgba.size(); ++index) sum += std::abs(one.rgba[index] - other.rgba[index]);
+  return sum / (255.0f * static_cast<float>(one.rgba.size()));
+}
+
+}  // namespace
 
 GameProcess::GameProcess(const std::string& home, const std::string& profile)
     : logFile(fmt::format("{}/{}.log", home, profile)), display(fmt::format("{}/{}.display", home, profile)) {
-  game.emplace(
-      std::vector<std::string>{ProgramFolder() + "/varnokast", "--profile", profile},
-      ChildProcess::Options{.outputFile = logFile,
-                            .environment = {display.Variable(), "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null",
-                                            "LP_NUM_THREADS=2", "XDG_DATA_HOME=" + home, "XDG_CONFIG_HOME=" + home}});
+  game.emplace(std::vector<std::string>{ProgramFolder() + "/varnokast", "--profile", profile},
+               ChildProcess::Options{.outputFile = logFile,
+                                     .environment = {display.Variable(), "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null",
+                                                     "LP_NUM_THREADS=2", fmt::format("LANG={}", kLanguage),
+                                                     "XDG_DATA_HOME=" + home, "XDG_CONFIG_HOME=" + home}});
 }
 
 void GameProcess::Click(Vec2 pixel) const { display.Mouse(pixel, {"click", "1"}); }
@@ -28,6 +61,81 @@ std::vector<std::string> GameProcess::Logged(std::string_view marker) const {
     if (const size_t at = line.find(marker); at != std::string::npos) found.push_back(line.substr(at + marker.size()));
   }
   return found;
+}
+
+Controls FindControls() {
+  Rig rig;
+  LaunchGame(rig);
+  Localization::Current().SetLocaleOfSystem(kLanguage);
+  AddGraphics();
+  WaitForHome(rig);
+  Hand hand(rig);
+  Controls controls{.play = hand.PixelOf("Play")};
+  hand.Press("Play");
+  rig.Run(1);
+  controls.oneAgainstOne = hand.PixelOf("Battle1vs1");
+
+  Instantiate(*Content::Current().FindTemplate("modes/end_panels"));
+  for (const char* name :
+       {"PanelBattleWinnerOnline", "PanelBattleLoserOnline", "PanelBattleEnds", "PanelDisconnectedFromServer"}) {
+    Panel& panel = *FindByName(name)->GetComponent<Panel>();
+    panel.OpenPanel();
+    rig.RunUntil([&] { return panel.IsOpen(); });
+    controls.leaveBattle = hand.PixelOf(fmt::format("{}/Leave", name));
+    controls.emblem = hand.PixelOf(fmt::format("{}/Emblem", name));
+    controls.endEmblems[name] = LookAt(Screenshot(rig), controls.emblem);
+    panel.ClosePanel();
+    rig.RunUntil([&] { return !panel.IsOpen() && !panel.IsClosing(); });
+  }
+
+  const auto button = [&](const Panel& panel, std::string_view name) {
+    rig.RunUntil([&] { return panel.IsOpen(); });
+    const Vec2 at = hand.PixelOf(name);
+    return Button{at, LookAt(Screenshot(rig), at)};
+  };
+  PanelInformation::Instance->ShowInformation("Conexión a internet no disponible, reintentar conexion?", "REINTENTAR");
+  controls.retry = button(*PanelInformation::Instance, "PanelInformation/Accept");
+  PlayerDataFromBattlePvp::Instance->comeFromPvpBattle = true;
+  Scenes().LoadNow("LobbyScene");
+  WaitForHome(rig);
+  rig.RunUntil([] { return static_cast<bool>(PanelRewardsFromBattle::Instance.Find()); });
+  controls.claim = button(*PanelRewardsFromBattle::Instance, "Claim");
+  return controls;
+}
+
+bool StartSearching(const GameProcess& game, const Controls& controls) {
+  const size_t searches = game.Logged("PoolMatchmakerTicket").size();
+  return Eventually([&] {
+    for (const Vec2 control : {controls.play, controls.oneAgainstOne}) {
+      game.Click(control);
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    return game.Logged("PoolMatchmakerTicket").size() > searches;
+  });
+}
+
+std::string EndPanelShown(const GameProcess& game, const Controls& controls) {
+  const Image screen = game.Picture();
+  std::string closest;
+  float least = kAlike;
+  for (const auto& [name, emblem] : controls.endEmblems) {
+    const float difference = Difference(LookAt(screen, controls.emblem), emblem);
+    if (difference < least) closest = name, least = difference;
+  }
+  return closest;
+}
+
+bool PressWhenShown(const GameProcess& game, const Button& button) {
+  float difference = 1;
+  const bool shown = Eventually(
+      [&] { return (difference = Difference(LookAt(game.Picture(), button.at), button.look)) < kAlike; }, 30);
+  if (shown) return game.Click(button.at), true;
+  if (const char* folder = std::getenv("VARNOKAST_SCREENSHOTS")) {
+    button.look.SavePng(fmt::format("{}/expected.png", folder));
+    LookAt(game.Picture(), button.at).SavePng(fmt::format("{}/shown.png", folder));
+  }
+  ADD_FAILURE() << "the look of the button differs by " << difference;
+  return false;
 }
 
 }  // namespace varnokast

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "platform/base/math.h"
 #include "support/virtual_display.h"
 
@@ -13,6 +15,7 @@ class GameProcess {
 
   /// With the mouse. Pixels count from the bottom left, as in the game.
   void Click(Vec2 pixel) const;
+  Image Picture() const { return display.Picture(); }
   std::string Output() const;
   /// What follows `marker` on each line of the log that has it.
   std::vector<std::string> Logged(std::string_view marker) const;
@@ -23,5 +26,35 @@ class GameProcess {
   VirtualDisplay display;
   std::optional<ChildProcess> game;
 };
+
+/// A button of a panel: where it is, and how its middle looks once the panel is open.
+struct Button {
+  Vec2 at;
+  Image look;
+};
+
+/// A real game cannot be asked where its controls are, but one in the rig can, and can show how its panels look.
+struct Controls {
+  Vec2 play;
+  Vec2 oneAgainstOne;
+  /// The same button on every panel that ends a battle.
+  Vec2 leaveBattle;
+  /// Takes the rewards of a battle, at home.
+  Button claim;
+  /// Of the message that the services cannot be reached.
+  Button retry;
+  /// Where the panels that end a battle show their emblems, and the middle of each emblem by the panel's name.
+  Vec2 emblem;
+  std::map<std::string, Image> endEmblems;
+};
+
+Controls FindControls();
+/// A tap that comes before its screen falls on nothing, so the player simply tries again. Whether the services took a
+/// search for a battle of one against one.
+bool StartSearching(const GameProcess& game, const Controls& controls);
+/// The name of the panel that ends a battle that the game shows, if any.
+std::string EndPanelShown(const GameProcess& game, const Controls& controls);
+/// Presses the button once the game shows it. Whether it did within half a minute.
+bool PressWhenShown(const GameProcess& game, const Button& button);
 
 }  // namespace varnokast

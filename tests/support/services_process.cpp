@@ -28,7 +28,7 @@ ServicesProcess::ServicesProcess(const std::string& dataFolder, const std::strin
   }
 }
 
-HttpResponse ServicesProcess::Post(const std::string& path, std::string body, std::string bearer) {
+HttpResponse ServicesClient::Post(const std::string& path, std::string body, std::string bearer) {
   std::optional<HttpResponse> answer;
   transport->Send({HttpMethod::Post, url + path, std::move(bearer), "application/json", std::move(body)},
                   [&](HttpResponse response) { answer = std::move(response); });
@@ -36,7 +36,7 @@ HttpResponse ServicesProcess::Post(const std::string& path, std::string body, st
   return *answer;
 }
 
-std::string ServicesProcess::SignIn(int account) {
+std::string ServicesClient::SignIn(int account) {
   const HttpResponse answer =
       Post(paths::kSignInAnonymously, fmt::format(R"({{"secret": "{:040}", "createAccount": true}})", account));
   return FromJson<SignInReply>(answer.body).value().accessToken;

@@ -4,6 +4,7 @@
 
 #include "platform/base/child_process.h"
 #include "platform/base/math.h"
+#include "platform/render/image.h"
 
 namespace varnokast {
 
@@ -22,6 +23,8 @@ class VirtualDisplay {
   /// Moves the mouse there and gives it a command of xdotool, such as `{"click", "1"}`. Pixels count from the bottom
   /// left, as in the game.
   void Mouse(Vec2 pixel, const std::vector<std::string>& command = {}) const;
+  /// What the screen shows now.
+  Image Picture() const;
 
  private:
   ChildProcess server;
