@@ -279,6 +279,25 @@ TEST_F(TouchTest, AVillagerStartsTheConstructionSiteThatIsTapped) {
   battle.RunUntil([] { return !FindByType<TemplateBaseToBuilding>(); });
 }
 
+TEST_F(TouchTest, ANewSiteCallsTheNearestVillagerOrWithTheSettingOffAnIdleOneFirst) {
+  const auto& house = Content::Current().Load<SOBuildingCreateCost>(EmpireOf(0) + "/buildings/house/cost");
+  for (const bool onlyDistance : {true, false}) {
+    SCOPED_TRACE(onlyDistance);
+    GameSettings::Instance->SetSelectVillagerMoreNearToBuild(onlyDistance);
+    const float z = onlyDistance ? 0 : 16;
+    const Ref<Unit> idle = Spawn("villager", At(-16, z))[0];
+    const Ref<Unit> walking = Spawn("villager", At(2, z + 3))[0];
+    walking->RpcSetPositionToMove(XZ(At(12, z + 3)));
+    battle.Run(0.2f);
+    ASSERT_EQ(BehaviourOf(walking), MoveToPosition);
+
+    battle.Player(0).RefBuildingCreation->RpcCreateTemplateBaseToBuilding(house.Id, 84, Wrap<uint8_t>(80 + z));
+    battle.Run(0.3f);
+    EXPECT_EQ(BehaviourOf(onlyDistance ? walking : idle), Build);
+    EXPECT_EQ(BehaviourOf(onlyDistance ? idle : walking), onlyDistance ? Idle : MoveToPosition);
+  }
+}
+
 TEST_F(TouchTest, AHeldUnitShowsItsStatsForASecondMore) {
   const Ref<Unit> soldier = Spawn("swordsman", At(0, 0))[0];
   Hold(hand.PixelOf(soldier->Position()));

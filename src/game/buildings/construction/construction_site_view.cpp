@@ -3,14 +3,12 @@
 #include "game/battle_setup/players/dictionary_connection_players.h"
 #include "game/battle_ui/local_battle.h"
 #include "game/battle_ui/selection/units_selection.h"
+#include "game/battle_ui/villagers/choose_villager_to_build.h"
 #include "game/buildings/catalogue/so_building_create_cost.h"
 #include "game/buildings/construction/template_base_to_building.h"
 #include "game/buildings/entity/building.h"
 #include "game/buildings/view/viewer.h"
-#include "game/shell/game_settings.h"
-#include "game/units/behaviours/unit_behaviours.h"
 #include "game/units/entity/unit.h"
-#include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/villagers/unit_villager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider.h"
@@ -20,18 +18,6 @@
 #include "platform/ui/ui_rect.h"
 
 namespace varnokast {
-namespace {
-
-Ref<Unit> NearestVillager(Vec3 position, UnitBehaviours behaviours) {
-  const std::vector<Ref<Unit>> villagers =
-      DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsVillagerOfPlayerIdCount(
-          DictionaryConnectionPlayers::Instance->LocalPlayerIdCount(), behaviours);
-  if (villagers.empty()) return nullptr;
-  return std::ranges::min(villagers, {},
-                          [&](const Ref<Unit>& villager) { return DistanceXZ(villager->Position(), position); });
-}
-
-}  // namespace
 
 void ConstructionSiteView::OnClientStart() {
   TemplateBaseToBuilding& site = *refTemplateBaseToBuilding;
@@ -51,22 +37,20 @@ void ConstructionSiteView::OnClientStart() {
 }
 
 void ConstructionSiteView::CallVillagerToBuildThis() const {
-  const auto send = [this](const Ref<Unit>& unit) {
-    if (unit) unit->GetComponent<UnitVillager>()->RpcSetPositionToBuildBuildingClientSide(XZ(Position()));
+  const auto send = [this](const Ref<UnitVillager>& villager) {
+    if (villager) villager->RpcSetPositionToBuildBuildingClientSide(XZ(Position()));
   };
   UnitsSelection& selection = *UnitsSelection::Instance;
   if (const auto chosen = selection.HashSetSelectedUnitVillagerIdToBuild(); !chosen.empty()) {
-    for (const uint16_t id : chosen) send(FindUnit(id));
+    for (const uint16_t id : chosen) {
+      if (const Ref<Unit> unit = FindUnit(id)) send(unit->GetComponent<UnitVillager>());
+    }
     selection.DeselectedAllUnitVillagerIdToBuild();
     return;
   }
 
-  Ref<Unit> villager;
-  if (!GameSettings::Instance->SelectVillagerMoreNearToBuild())
-    villager = NearestVillager(Position(), UnitBehaviours::Idle);
-  if (!villager)
-    villager = NearestVillager(Position(), UnitBehaviours::Idle | UnitBehaviours::MoveToPosition |
-                                               UnitBehaviours::Work | UnitBehaviours::Patrol);
+  const Ref<UnitVillager> villager =
+      ChooseVillagerToBuild(DictionaryConnectionPlayers::Instance->LocalPlayerIdCount(), Position());
   if (!villager) TellPlayer(localizedStringNoVillagersToBuild.Get());
   send(villager);
 }
