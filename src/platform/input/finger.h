@@ -26,6 +26,10 @@ struct Finger {
   bool cancelled = false;  ///< it was not lifted: the window lost the focus
 
   Vec2 Delta() const { return position - previousPosition; }
+  /// This frame's movement as it pans a camera: the scaled movement times a frame of the 60 a second that the game
+  /// aims at, not times this frame's own length, so that a drag moves the view as far on a slow screen as on a fast
+  /// one.
+  Vec2 PanMovement() const { return scaledDelta / 60.0f; }
   /// Down for too long to be a tap.
   bool IsHeld() const { return age > kTapSeconds; }
   /// From the main camera.

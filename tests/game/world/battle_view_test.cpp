@@ -39,8 +39,12 @@ TEST_F(BattleView, TheGroundFollowsOneFingerUnlessSomethingElseOwnsIt) {
     hand.Drag(from, to, 4);
     return Target() - middle;
   };
-  // 120 pixels are 60 screen units; at the default sensitivity of 5 and 30 frames a second that is 10 metres across.
-  EXPECT_LT(Distance(moveBy({600, 360}, {720, 480}), Vec3(-10, 0, -7.5f)), 0.01f);
+  // 120 pixels are 60 screen units; at the default sensitivity of 5 that is 5 metres across, however long the frames.
+  for (const float frame : {1.0f / 30, 1.0f / 60, 0.1f}) {
+    battle.frameSeconds = frame;
+    EXPECT_LT(Distance(moveBy({600, 360}, {720, 480}), Vec3(-5, 0, -3.75f)), 0.01f) << frame;
+  }
+  battle.frameSeconds = 1.0f / 30;
   battle.Run(1);
   EXPECT_LT(Distance(camera.Position(), Target()), 0.01f);
 

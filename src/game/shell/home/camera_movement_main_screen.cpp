@@ -23,9 +23,10 @@ void CameraMovementMainScreen::OnStart() {
 
 void CameraMovementMainScreen::OnFingerUpdate(const Finger& finger) {
   if (!touchGround || !userCanMoveCamera) return;
-  const Vec2 drag = Normalized(XZ(transformCamera->Right())) * finger.scaledDelta.x * movemenSpeedX +
-                    Normalized(XZ(transformCamera->Forward())) * finger.scaledDelta.y * movemenSpeedZ;
-  MoveToPosition(svActualCameraPositionTarget->Value() - FromXZ(drag) * Time::Delta());
+  const Vec2 pan = finger.PanMovement();
+  const Vec2 drag = Normalized(XZ(transformCamera->Right())) * pan.x * movemenSpeedX +
+                    Normalized(XZ(transformCamera->Forward())) * pan.y * movemenSpeedZ;
+  MoveToPosition(svActualCameraPositionTarget->Value() - FromXZ(drag));
 }
 
 void CameraMovementMainScreen::OnUpdate() {

@@ -51,7 +51,7 @@ void CameraMovement::OnFingerUpdate(const Finger& finger) {
     return;
 
   const SceneObject& camera = refCameraRig->GetObject();
-  const Vec2 drag = finger.scaledDelta * MovementSpeed() * Time::Delta();
+  const Vec2 drag = finger.PanMovement() * MovementSpeed();
   const Vec2 onGround = Normalized(XZ(camera.Right())) * drag.x + Normalized(XZ(camera.Forward())) * drag.y;
   SetCameraPosition(svActualCameraPositionTarget->Value() - FromXZ(onGround));
 }
