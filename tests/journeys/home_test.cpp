@@ -2,7 +2,10 @@
 #include "game/shell/game_settings.h"
 #include "game/shell/home/camera_movement_main_screen.h"
 #include "platform/localization/localization.h"
+#include "platform/render/screen.h"
 #include "platform/scene/preferences.h"
+#include "platform/ui/controls/ui_button.h"
+#include "platform/ui/ui_rect.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
 #include "support/pictures.h"
@@ -146,6 +149,15 @@ TEST(Home, EveryScreenFitsInBothLanguagesAndOnNarrowAndWideScreens) {
     inspect("home");
     open("OpenEmpires");
     hand.Press("LeaveEmpires");
+    // Every way to play is seen whole, with nothing to scroll to.
+    open("Play");
+    const Ref<SceneObject> modes = FindByName("PanelSelectPlayMode/Modes");
+    const Rect view = modes->GetComponent<UiRect>()->ScreenRect().Intersection({{}, Vec2(Screen::Current().size)});
+    for (const Ref<UiButton>& card : modes->GetComponentsInChildren<UiButton>()) {
+      const Rect seen = card->GetComponent<UiRect>()->ScreenRect();
+      EXPECT_TRUE(seen.Intersection(view) == seen) << card->GetObject().Path() << " is cut off";
+    }
+    hand.Press("PanelSelectPlayMode/Back");
     open("OpenSettings");
     hand.Press("CloseSettings");
     open("PanelMiniPlayerPerfil");
