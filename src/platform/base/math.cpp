@@ -9,7 +9,13 @@ Quat AngleAxis(float degrees, Vec3 axis) {
 }
 
 Quat Euler(Vec3 degrees) {
-  return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
+  // A turn of nought about an axis changes nothing, and the sines are the dearest part: animated joints mostly turn
+  // about one axis.
+  Quat rotation;
+  if (degrees.y != 0) rotation = glm::angleAxis(Radians(degrees.y), kUp);
+  if (degrees.x != 0) rotation = rotation * glm::angleAxis(Radians(degrees.x), kRight);
+  if (degrees.z != 0) rotation = rotation * glm::angleAxis(Radians(degrees.z), kForward);
+  return rotation;
 }
 
 Vec3 EulerAngles(Quat rotation) {
