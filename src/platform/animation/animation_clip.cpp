@@ -22,6 +22,11 @@ void PoseMatrices(const Skeleton& skeleton, std::span<const JointPose> pose, std
   matrices.resize(pose.size());
   for (int joint = 0; joint < std::ssize(pose); ++joint) {
     const auto& [move, turn, scale] = pose[joint];
+    // A joint that the clips leave at rest only follows its parent.
+    if (joint > 0 && move == Vec3() && IsZero(turn) && scale == Vec3(1)) {
+      matrices[joint] = matrices[skeleton.ParentOf(joint)];
+      continue;
+    }
     const Quat rotation = IsZero(turn) ? Quat() : Euler(turn);
     const Vec3 pivot = skeleton.Pivot(joint);
     const Mat4 local = Compose(pivot + move - rotation * (scale * pivot), rotation, scale);
