@@ -22,11 +22,39 @@ void Animator::JumpTo(const std::string& state) {
   ForgetPoses();
 }
 
+void Animator::FindSlots() {
+  if (slotsFound == graph.Get()) return;
+  slotsFound = graph.Get();
+  transitionSlots.clear();
+  for (const AnimationGraph::Transition& transition : graph->transitions)
+    transitionSlots.push_back({SlotOf(transition.trigger), SlotOf(transition.when), SlotOf(transition.unless)});
+  stateSlots.clear();
+  for (const auto& state : graph->states)
+    stateSlots.push_back({&state, SlotOf(state.second.speed), SlotOf(state.second.blendBy)});
+}
+
+Animator::StateSlots Animator::SlotsOf(const Playing& playing) const {
+  for (const StateSlots& slots : stateSlots) {
+    if (slots.state == playing.state) return slots;
+  }
+  // A state of a graph that was swapped for another.
+  const auto find = [&](const std::string& name) -> const Slot* {
+    const auto found = parameters.find(name);
+    return found == parameters.end() ? nullptr : &found->second;
+  };
+  return {playing.state, find(playing.state->second.speed), find(playing.state->second.blendBy)};
+}
+
 void Animator::Advance() {
   if (!IsActiveAndEnabled()) return;
   ForgetPoses();
-  const auto transition = std::ranges::find_if(graph->transitions, [&](const auto& each) { return Allows(each); });
-  if (transition != graph->transitions.end()) Take(*transition);
+  FindSlots();
+  const std::vector<AnimationGraph::Transition>& transitions = graph->transitions;
+  for (size_t index = 0; index < transitions.size(); ++index) {
+    if (!Allows(transitions[index], transitionSlots[index])) continue;
+    Take(transitions[index]);
+    break;
+  }
 
   const float seconds = Time::Delta() * speed;
   fadeLeft -= seconds;
@@ -38,9 +66,9 @@ void Animator::Advance() {
 
 void Animator::Play(Playing& playing, float seconds) const {
   const AnimationGraph::State& state = playing.state->second;
-  const float length =
-      Lerp(ClipFor(state.clip).length, ClipFor(state.blendClip ? state.blendClip : state.clip).length, BlendOf(state));
-  playing.time += seconds * Parameter(state.speed, 1) / length;
+  const float length = Lerp(ClipFor(state.clip).length, ClipFor(state.blendClip ? state.blendClip : state.clip).length,
+                            BlendOf(playing));
+  playing.time += seconds * Parameter(SlotsOf(playing).speed, 1) / length;
 }
 
 void Animator::RaiseEvents(float from, float to) {
@@ -51,10 +79,10 @@ void Animator::RaiseEvents(float from, float to) {
   }
 }
 
-bool Animator::Allows(const AnimationGraph::Transition& transition) const {
+bool Animator::Allows(const AnimationGraph::Transition& transition, const TransitionSlots& slots) const {
   if (transition.atEnd && current.time < 1) return false;
-  if (Parameter(transition.trigger, transition.trigger.empty()) == 0) return false;
-  if (Parameter(transition.when, transition.when.empty()) == 0 || Parameter(transition.unless) != 0) return false;
+  if (Parameter(slots.trigger, transition.trigger.empty()) == 0) return false;
+  if (Parameter(slots.when, transition.when.empty()) == 0 || Parameter(slots.unless) != 0) return false;
   if (!transition.from.empty()) return std::ranges::count(transition.from, StateName()) > 0;
   // A state is entered again from itself only on a trigger, or it would start over in every frame.
   return transition.to != StateName() || !transition.trigger.empty();
@@ -87,14 +115,9 @@ std::span<const Mat4> Animator::Pose(const Model& model) {
 
 void Animator::AddPose(const Playing& playing, const Skeleton& skeleton, float weight) {
   const AnimationGraph::State& state = playing.state->second;
-  const float blend = BlendOf(state);
+  const float blend = BlendOf(playing);
   if (blend < 1) ClipFor(state.clip).AddPose(skeleton, playing.time, weight * (1 - blend), jointPoses);
   if (blend > 0) ClipFor(state.blendClip).AddPose(skeleton, playing.time, weight * blend, jointPoses);
-}
-
-float Animator::Parameter(const std::string& name, float fallback) const {
-  const auto found = name.empty() ? parameters.end() : parameters.find(name);
-  return found == parameters.end() ? fallback : found->second;
 }
 
 const AnimationClip& Animator::ClipFor(const Ref<AnimationClip>& clip) const {

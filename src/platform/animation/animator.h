@@ -20,7 +20,10 @@ class Animator : public Component, public PoseSource {
   void ResetTrigger(const std::string& name) { SetFloat(name, 0); }
   void SetBool(const std::string& name, bool value) { SetFloat(name, value); }
   void SetFloat(const std::string& name, float value) {
-    if (std::exchange(parameters[name], value) != value) ForgetPoses();
+    Slot& slot = parameters[name];
+    if (slot.set && slot.value == value) return;
+    slot = {value, true};
+    ForgetPoses();
   }
   /// Plays a clip in place of the graph's clip of that name.
   void Override(const std::string& clip, Ref<AnimationClip> with) {
@@ -41,6 +44,23 @@ class Animator : public Component, public PoseSource {
     bool current = false;
   };
 
+  /// A parameter that no one has set reads as the fallback of whoever asks.
+  struct Slot {
+    float value = 0;
+    bool set = false;
+  };
+  /// Where the parameters that a transition or a state names are kept, found once a graph.
+  struct TransitionSlots {
+    const Slot* trigger;
+    const Slot* when;
+    const Slot* unless;
+  };
+  struct StateSlots {
+    const void* state;
+    const Slot* speed;
+    const Slot* blendBy;
+  };
+
   struct Playing {
     const std::pair<std::string, AnimationGraph::State>* state = nullptr;
     float time = 0;  ///< in lengths of its clip
@@ -53,18 +73,25 @@ class Animator : public Component, public PoseSource {
   void Advance();
   void Play(Playing& playing, float seconds) const;
   void RaiseEvents(float from, float to);
-  bool Allows(const AnimationGraph::Transition& transition) const;
+  void FindSlots();
+  const Slot* SlotOf(const std::string& name) { return name.empty() ? nullptr : &parameters[name]; }
+  StateSlots SlotsOf(const Playing& playing) const;
+  bool Allows(const AnimationGraph::Transition& transition, const TransitionSlots& slots) const;
   void Take(const AnimationGraph::Transition& transition);
   void AddPose(const Playing& playing, const Skeleton& skeleton, float weight);
-  float Parameter(const std::string& name, float fallback = 0) const;
-  float BlendOf(const AnimationGraph::State& state) const {
-    return state.blendClip ? Clamp01(Parameter(state.blendBy)) : 0;
+  static float Parameter(const Slot* slot, float fallback = 0) { return slot && slot->set ? slot->value : fallback; }
+  float BlendOf(const Playing& playing) const {
+    return playing.state->second.blendClip ? Clamp01(Parameter(SlotsOf(playing).blendBy)) : 0;
   }
   const AnimationClip& ClipFor(const Ref<AnimationClip>& clip) const;
 
   /// Clips to play in place of the graph's, by the name of the clip that each replaces.
   OrderedMap<std::string, Ref<AnimationClip>> overrides;
-  std::unordered_map<std::string, float> parameters;
+  /// Its nodes stay where they are, so the slots may point at them.
+  std::unordered_map<std::string, Slot> parameters;
+  const AnimationGraph* slotsFound = nullptr;
+  std::vector<TransitionSlots> transitionSlots;
+  std::vector<StateSlots> stateSlots;
   Playing current;
   Playing previous;
   float fadeLength = 0;
