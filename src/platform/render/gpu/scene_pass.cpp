@@ -62,8 +62,7 @@ void ScenePass::DrawAlone(const Model& model, Color teamColor, const Mat4& viewP
   const ShaderGlobals sceneGlobals = std::exchange(ShaderGlobals::Current(), {});
   SetLighting({.sunAngles = {35, 185, 0}});
   device.viewProjection = viewProjection;
-  batches.clear();
-  batchIndices.clear();
+  ClearBatches();
   const PropertyBlock properties{{"_TeamColor", teamColor}};
   Add({.model = &model, .material = &Material::Named("lit"), .properties = &properties}, {});
   DrawBatches(Blend::Opaque);
@@ -81,9 +80,18 @@ void ScenePass::SetLighting(const Lighting& lighting) {
   globals["hazeRange"] = Vec3(lighting.fogStart, lighting.fogEnd, 0);
 }
 
-void ScenePass::Gather(const Camera& camera) {
+void ScenePass::ClearBatches() {
+  for (Batch& batch : batches) {
+    if (batch.instances.capacity() == 0) continue;
+    batch.instances.clear();
+    spareInstances.push_back(std::move(batch.instances));
+  }
   batches.clear();
   batchIndices.clear();
+}
+
+void ScenePass::Gather(const Camera& camera) {
+  ClearBatches();
   joints.clear();
   const Frustum frustum(device.viewProjection);
   const Material& lit = Material::Named("lit");
@@ -120,6 +128,11 @@ void ScenePass::Add(const DrawQueue::Instance& instance, std::span<const Mat4> p
   const auto [entry, isNew] = batchIndices.try_emplace({instance.model, instance.material, posed}, batches.size());
   if (isNew) {
     Batch& batch = batches.emplace_back(instance.model, instance.material, posed);
+    // Each frame has much the same batches as the last, so their lists keep their room.
+    if (!spareInstances.empty()) {
+      batch.instances = std::move(spareInstances.back());
+      spareInstances.pop_back();
+    }
     batch.names = &device.ProgramOf(*instance.material, posed).instanceProperties;
     for (size_t index = 0; index < batch.names->size(); ++index) {
       const PropertyBlock& own = instance.material->properties;

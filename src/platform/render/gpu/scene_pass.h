@@ -27,6 +27,7 @@ class ScenePass {
     std::span<const LooseVertex> corners;
   };
 
+  void ClearBatches();
   void Gather(const Camera& camera);
   void Add(const DrawQueue::Instance& instance, std::span<const Mat4> pose);
   void DrawBatches(Blend blend);
@@ -36,6 +37,7 @@ class ScenePass {
   std::vector<Batch> batches;
   std::map<std::tuple<const Model*, const Material*, bool>, size_t> batchIndices;
   std::vector<std::array<Vec4, 3>> joints;
+  std::vector<std::vector<InstanceData>> spareInstances;
 };
 
 }  // namespace varnokast::gpu
