@@ -37,8 +37,8 @@ class GridmapResources : public NetworkBehaviour {
   ObserversCall<std::vector<Vec2i>> RpcCleanResourcesInPositions{
       this, &GridmapResources::CleanResourcesInPositions, {.runLocally = true}};
   /// The calls above reach only the clients that are there at the time. So each client, once it has built its grid,
-  /// asks the server for all of it, and takes what differs: one that joins late, such as a spectator or a player who
-  /// comes back, learns of the fields laid around the town centres and of the cells gathered or cleared before.
+  /// asks the server for all of it, and takes what differs: a spectator who comes in once the battle is under way
+  /// learns of the fields laid around the town centres and of the cells gathered or cleared before.
   ServerCall<> RpcAskForCells{this, &GridmapResources::SendCells};
   ClientCall<std::vector<NatureResourceType>> RpcReceiveCells{this, &GridmapResources::ReceiveCells};
 
