@@ -11,11 +11,6 @@ namespace {
 
 constexpr float kRayLength = 100;
 
-void CloseDescription() {
-  const Ref<PanelStageDescription> description = PanelStageDescription::Instance;
-  if (description->IsOpen() || description->IsOpening()) description->ClosePanel();
-}
-
 }  // namespace
 
 void SelectCampaingStagePoint::OnEnable() {
@@ -50,14 +45,14 @@ void SelectCampaingStagePoint::OnSelectMissionPoint(const Finger& finger) {
     refStagePointScrollMap = point;
     return;
   }
-  CloseDescription();
+  PanelStageDescription::Instance->CloseIfShown();
   ForgetSelection();
 }
 
 void SelectCampaingStagePoint::OnFingerOld(const Finger& finger) {
   if (finger.overInterface) return;
   ForgetSelection();
-  CloseDescription();
+  PanelStageDescription::Instance->CloseIfShown();
 }
 
 }  // namespace varnokast

@@ -22,8 +22,7 @@ void PanelScrollMapView::ButtonBack() {
   PanelListCampaings::Instance->OpenPanel();
   PanelListCampaings::Instance->CampaignDeselected();
   DictionarySOCampaing::Instance->DestroyScrollMap();
-  PanelStageDescription& description = *PanelStageDescription::Instance;
-  if (description.IsOpen() || description.IsOpening()) description.ClosePanel();
+  PanelStageDescription::Instance->CloseIfShown();
 }
 
 }  // namespace varnokast

@@ -51,6 +51,10 @@ class Panel : public Component {
   /// Its object is deactivated at the end.
   void ClosePanel() { ShowPanel(false, false); }
   void ClosePanelAndDestroyIt() { ShowPanel(false, true); }
+  /// Closes it if it is open or opening.
+  void CloseIfShown() {
+    if (IsOpen() || IsOpening()) ClosePanel();
+  }
   void ShowPanel(bool show, bool destroyObject);
 
   /// From the end of an opening to the end of a closing.

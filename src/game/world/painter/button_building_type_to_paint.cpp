@@ -14,11 +14,6 @@ namespace {
 
 constexpr float kDescriptionSeconds = 0.25f;
 
-void CloseDescription() {
-  PanelBuildingPainterDescription& panel = *PanelBuildingPainterDescription::Instance;
-  if (panel.IsOpen() || panel.IsOpening()) panel.ClosePanel();
-}
-
 }  // namespace
 
 void ButtonBuildingTypeToPaint::Setup(const SOBuildingType& type) {
@@ -43,7 +38,7 @@ void ButtonBuildingTypeToPaint::OnUpdate() {
 void ButtonBuildingTypeToPaint::OnPointerMove(const Pointer&) {
   if (pressState != ButtonPressState::Pressed) return;
   pressState = ButtonPressState::Exit;
-  CloseDescription();
+  PanelBuildingPainterDescription::Instance->CloseIfShown();
 }
 
 void ButtonBuildingTypeToPaint::OnPointerExit(const Pointer&) {
@@ -55,7 +50,7 @@ void ButtonBuildingTypeToPaint::OnPointerUp(const Pointer& pointer) {
   if (std::exchange(pressState, ButtonPressState::None) == ButtonPressState::Pressed && !pointer.cancelled) {
     BuildPainterPlacement::Instance->CreateBuildingTemplateInScreenCenter(*soBuildingCreateCost);
   }
-  CloseDescription();
+  PanelBuildingPainterDescription::Instance->CloseIfShown();
 }
 
 }  // namespace varnokast
