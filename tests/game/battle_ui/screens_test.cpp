@@ -1,5 +1,6 @@
 #include "game/battle_ui/hud/resources_ui.h"
 #include "game/battle_ui/touch_battle.h"
+#include "game/buildings/menu/button_create_building_ui.h"
 #include "game/buildings/selection/buildings_selection.h"
 #include "platform/localization/localization.h"
 #include "platform/ui/ui_rect.h"
@@ -8,12 +9,24 @@
 namespace varnokast {
 namespace {
 
-class HudOnScreen : public TouchBattle, public testing::WithParamInterface<Vec2i> {
+struct Look {
+  Vec2i screen;
+  uint8_t empire;  ///< the player's, and so the buildings of his menu
+};
+
+std::string NameOf(const Look& look) {
+  return fmt::format("{}x{}_{}", look.screen.x, look.screen.y, look.empire == 0 ? "Revazaroriv" : "Zovezivuzir");
+}
+
+class HudOnScreen : public TouchBattle, public testing::WithParamInterface<Look> {
  protected:
-  HudOnScreen() : TouchBattle({.graphics = true, .screenSize = GetParam()}) {}
+  HudOnScreen()
+      : TouchBattle({.empires = {GetParam().empire, uint8_t(1 - GetParam().empire)},
+                     .graphics = true,
+                     .screenSize = GetParam().screen}) {}
 
   std::string NameOf(const std::string& state, int locale) const {
-    return fmt::format("hud_{}x{}_{}_{}", GetParam().x, GetParam().y, locale == 0 ? "es" : "en", state);
+    return fmt::format("hud_{}_{}_{}", varnokast::NameOf(GetParam()), locale == 0 ? "es" : "en", state);
   }
 };
 
@@ -59,6 +72,13 @@ TEST_P(HudOnScreen, AFullHudFitsWithNothingOverlapping) {
     look("build_menu");
     EXPECT_TRUE(hand.CanReach("BuildButtons/BuildingButton"));
     EXPECT_TRUE(FindByName("BuildMenu/Builder")->IsActive());
+    // However many buildings the empire has, they stand in one row, clear of the minimap's corner.
+    const auto seen = [](const std::string& name) { return FindByName(name)->GetComponent<UiRect>()->ScreenRect(); };
+    EXPECT_GT(seen("BuildMenu").min.x, seen("MiniMapCorner").max.x);
+    std::set<float> rows;
+    for (const Ref<ButtonCreateBuildingUI>& button : Shown<ButtonCreateBuildingUI>())
+      rows.insert(button->GetComponent<UiRect>()->ScreenRect().max.y);
+    EXPECT_EQ(rows.size(), 1u) << Shown<ButtonCreateBuildingUI>().size() << " buildings";
     hand.Press("BuildToggle");
 
     hand.Press("Settings");
@@ -68,8 +88,11 @@ TEST_P(HudOnScreen, AFullHudFitsWithNothingOverlapping) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HudOnScreen, testing::Values(Vec2i(1280, 720), Vec2i(1024, 768), Vec2i(2340, 1080)),
-                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
+// The menu of the Zovezivuzir holds the most buildings.
+INSTANTIATE_TEST_SUITE_P(Screens, HudOnScreen,
+                         testing::Values(Look{{1280, 720}, 0}, Look{{1024, 768}, 0}, Look{{2340, 1080}, 0},
+                                         Look{{1280, 720}, 1}, Look{{1024, 768}, 1}, Look{{2340, 1080}, 1}),
+                         [](const auto& look) { return NameOf(look.param); });
 
 }  // namespace
 }  // namespace varnokast

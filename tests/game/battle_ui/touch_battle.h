@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle_ui/selection/units_selection.h"
+#include "game/buildings/catalogue/dictionary_so_building_type.h"
 #include "game/buildings/catalogue/so_building_create_cost.h"
 #include "game/buildings/entity/building.h"
 #include "game/shell/game_settings.h"
@@ -42,8 +43,9 @@ class TouchBattle : public testing::Test {
   }
 
   Ref<Building> Raise(const std::string& kind, Vec3 place, uint8_t seat = 0, bool finished = true) {
-    const auto& cost = Content::Current().Load<SOBuildingCreateCost>(EmpireOf(seat) + "/buildings/" + kind + "/cost");
-    Building& building = Building::Create(cost, place, battle.Player(seat));
+    const auto& type = Content::Current().Load<SOBuildingType>("buildings/types/" + kind);
+    Building& building = Building::Create(*DictionarySOBuildingType::Instance->GetSOBuildingCreateCost(seat, type),
+                                          place, battle.Player(seat));
     if (finished) building.SetFullBuilded();
     building.Spawn(battle.Player(seat).RefNetworkConnection);
     battle.Run(1);
