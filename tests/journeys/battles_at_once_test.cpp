@@ -94,8 +94,10 @@ TEST(ServicesProgram, HoldManyBattlesAtOnceAndKeepNothingOfThem) {
   RecordProperty("services_rss_kib_before", before);
   RecordProperty("services_rss_kib_during", during);
   RecordProperty("services_rss_kib_after", after);
+#if !__has_feature(address_sanitizer)  // whose quarantine holds freed memory back on purpose
   // The database's cache fills as records are written; a battle or connection kept would be far more.
   EXPECT_LE(after, before + 2 * 1024) << "KiB before: " << before << ", while they ran: " << during;
+#endif
 
   Database database(files.File("services.sqlite"));
   EXPECT_EQ(database.Integer("SELECT count(*) FROM battle_results", {}), kBattles);
