@@ -265,8 +265,13 @@ std::vector<std::string> Disagreements(const Facts& phone, const std::deque<Fact
 
 // The simulated minutes to touch for: a short while by default, or as many as VARNOKAST_TOUCH_MINUTES says.
 float TouchMinutes() {
+#if __has_feature(address_sanitizer)
+  constexpr float kShortWhile = 1.0f / 3;  // five sanitized runtimes step slowly
+#else
+  constexpr float kShortWhile = 1;
+#endif
   const char* minutes = std::getenv("VARNOKAST_TOUCH_MINUTES");
-  return minutes ? std::strtof(minutes, nullptr) : 1.0f;
+  return minutes ? std::strtof(minutes, nullptr) : kShortWhile;
 }
 
 /// The phones of a battle, each with its hand.
