@@ -133,13 +133,15 @@ void SceneObject::MarkMoved() {
 }
 
 void SceneObject::TellMoved() const {
-  if (!heard) return;
-  bool anyHears = false;
-  for (Component* component : components) {
-    if (component->hearsMoves) component->OnMoved();
-    anyHears |= component->hearsMoves;
+  for (size_t index = 0; index < hearers.size();) {
+    Component* component = hearers[index];
+    component->OnMoved();
+    if (component->hearsMoves) {
+      ++index;
+    } else {
+      hearers.erase(hearers.begin() + static_cast<ptrdiff_t>(index));
+    }
   }
-  heard = anyHears;
 }
 
 bool SceneObject::Visit(Search search, const std::function<bool(SceneObject&)>& visit) const {

@@ -168,6 +168,8 @@ class SceneObject : public Object {
   Scene* scene = nullptr;
   std::vector<SceneObject*> children;
   std::vector<Component*> components;
+  /// Those of the components that may take note of moves. One whose class does not is dropped on its first move.
+  mutable std::vector<Component*> hearers;
   std::string templateId;
   int indexInScene = 0;
   Layer layer;
@@ -180,8 +182,6 @@ class SceneObject : public Object {
   Quat localRotation;
   Vec3 localScale{1};
   mutable bool poseStale = true;
-  /// False once none of its components hears moves any more, until another is added.
-  mutable bool heard = true;
   mutable Quat worldRotation;
   mutable Mat4 localToWorld;
 

@@ -60,7 +60,7 @@ Component& World::AddComponent(SceneObject& object, std::unique_ptr<Component> c
   if (object.dying) throw EmptyReference("added a component to a destroyed object");
   component->attachedTo = &object;
   object.components.push_back(component.get());
-  object.heard = true;
+  object.hearers.push_back(component.get());
   return static_cast<Component&>(Keep(std::move(component)));
 }
 
@@ -248,6 +248,7 @@ void World::DestroyNow(Component& component) {
   if (component.stage.dying) return;
   Retire({&component});
   std::erase(component.GetObject().components, &component);
+  std::erase(component.GetObject().hearers, &component);
   Bury(component);
 }
 
@@ -280,6 +281,7 @@ void World::FreeDestroyed() {
       sceneObject->scene = nullptr;
       sceneObject->children.clear();
       sceneObject->components.clear();
+      sceneObject->hearers.clear();
     }
   }
   std::erase(destroyed, nullptr);
