@@ -8,15 +8,11 @@ NetworkObject& NetworkBehaviour::GetNetworkObject() const {
   return networkObject ? *networkObject : *GetComponentInParent<NetworkObject>();
 }
 
-bool NetworkBehaviour::IsServer() const { return networkObject && networkObject->IsServer(); }
-
-bool NetworkBehaviour::IsClient() const { return networkObject && networkObject->IsClient(); }
-
 bool NetworkBehaviour::IsSpawned() const { return networkObject && networkObject->IsSpawned(); }
 
 Connection NetworkBehaviour::Owner() const { return networkObject ? networkObject->Owner() : Connection(); }
 
-bool NetworkBehaviour::IsOwner() const { return networkObject && networkObject->IsOwner(); }
+bool NetworkBehaviour::IsOwner() const { return onClient && networkObject && networkObject->IsOwner(); }
 
 bool NetworkBehaviour::IsTearingDown() const { return networkObject && networkObject->tearingDown; }
 

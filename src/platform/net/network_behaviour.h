@@ -25,8 +25,8 @@ class NetworkBehaviour : public Component {
   NetworkObject& GetNetworkObject() const;
 
   // These hold from before the first start hook until after the last stop hook. On a host both sides do.
-  bool IsServer() const;
-  bool IsClient() const;
+  bool IsServer() const { return onServer; }
+  bool IsClient() const { return onClient; }
   bool IsSpawned() const;
 
   /// Nobody for an object that the server keeps. Known on every peer.
@@ -64,6 +64,9 @@ class NetworkBehaviour : public Component {
   std::vector<net::SyncedState*> declaredStates;
   std::vector<net::Call*> declaredCalls;
   std::array<bool, 3> startedSides{};
+  // Those of its NetworkObject, kept here as well since most hooks ask at every frame.
+  bool onServer = false;
+  bool onClient = false;
 
   AUTHORED(NetworkBehaviour, Component, ())
 };

@@ -55,6 +55,8 @@ void NetworkObject::AdoptBehaviours(const SceneObject& object) {
   for (const Ref<NetworkBehaviour>& behaviour : object.GetComponents<NetworkBehaviour>()) {
     if (behaviour->networkObject) continue;
     behaviour->networkObject = this;
+    behaviour->onServer = onServer;
+    behaviour->onClient = onClient;
     behaviours.push_back(behaviour);
     for (net::SyncedState* state : behaviour->declaredStates) {
       state->slot = states.size();
@@ -114,7 +116,17 @@ void NetworkObject::Leave() {
   for (net::SyncedState* state : States()) state->progress = {};
   for (const Side side : {Side::Server, Side::Client, Side::Network}) RunStopHooks(side);
   id = 0;
-  onServer = onClient = false;
+  SetSides(false, false);
+}
+
+void NetworkObject::SetSides(bool server, bool client) {
+  onServer = server;
+  onClient = client;
+  for (const Ref<NetworkBehaviour>& behaviour : behaviours) {
+    if (!behaviour) continue;
+    behaviour->onServer = server;
+    behaviour->onClient = client;
+  }
 }
 
 }  // namespace varnokast

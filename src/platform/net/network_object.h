@@ -54,6 +54,8 @@ class NetworkObject final : public Component {
   std::vector<net::SyncedState*> States() const;
 
   void AdoptBehaviours(const SceneObject& object);
+  /// Sets where it runs, for its behaviours too.
+  void SetSides(bool server, bool client);
   void Enter(uint32_t newId, Connection newOwner);
   void RunStartHooks(net::Side side);
   /// Fires the change handlers that were held back, and lets later ones fire at once.

@@ -43,7 +43,7 @@ class Synced final : public net::SyncedState {
   /// sends nothing and lasts until the server's next change.
   void Set(const T& next) {
     if (next == value) return;
-    const bool ownCopy = behaviour.IsOwner() && !behaviour.IsServer();
+    const bool ownCopy = !behaviour.IsServer() && behaviour.IsOwner();
     if (!ownCopy && !MayWrite()) return;
     value = next;
     if (ownCopy) received = next;

@@ -57,7 +57,7 @@ void Replica::Stop() {
   for (const Ref<NetworkObject>& object : network.objects.NewestFirst()) {
     if (!object) continue;
     object->RunStopHooks(Side::Client);
-    object->onClient = false;
+    object->SetSides(object->onServer, false);
   }
 }
 
@@ -144,7 +144,7 @@ void Replica::StartSpawned() {
       if (object && object->IsRunning()) step(*object);
     }
   };
-  forEachRunning([](NetworkObject& object) { object.onClient = true; });
+  forEachRunning([](NetworkObject& object) { object.SetSides(object.onServer, true); });
   forEachRunning([](NetworkObject& object) { object.RunStartHooks(Side::Network); });
   forEachRunning([](NetworkObject& object) { object.RunStartHooks(Side::Client); });
   forEachRunning([](NetworkObject& object) { object.CatchUpHandlers(false); });

@@ -61,8 +61,7 @@ void Replicator::Spawn(std::span<const Ref<NetworkObject>> objects, Connection o
 void Replicator::Register(NetworkObject& object, Connection owner, ObjectId group) {
   const ObjectId id = ++lastId;
   object.Enter(id, owner);
-  object.onServer = true;
-  object.onClient = network.replica.IsHostCaughtUp();
+  object.SetSides(true, network.replica.IsHostCaughtUp());
   memories.push_back({.object = id, .spawnedWith = group});
 
   const Announcement& announcement = announcements[id] = {{id}, {id}};
