@@ -40,6 +40,16 @@ void Avoidance::Gather(std::span<Walker* const> walkers) {
   for (Walker* walker : walkers) {
     Body& body = bodies.emplace_back(
         Body{walker->position, walker->radius, static_cast<int>(walker->position.y / reach), walker});
+    body.velocity = walker->velocity;
+    body.maxSpeed = walker->maxSpeed;
+    body.stalledTime = walker->stalledTime;
+    body.squeezeTime = walker->squeezeTime;
+    body.team = walker->team;
+    body.canMove = walker->canMove;
+    body.hasRoute = !walker->route.points.empty();
+    if (body.hasRoute) body.spot = walker->route.points.back();
+    body.onLastLeg = walker->IsOnLastLeg();
+    body.arrived = walker->arrived;
     body.walking = walker->walking && walker->canMove;
     if (!body.walking) continue;
     const Vec2 toCorner = walker->NextCorner() - body.position;
@@ -85,7 +95,6 @@ void Avoidance::Meet(Body& first, Body& second) {
 }
 
 void Avoidance::Anticipate(Body& body, const Body& other, float distance) {
-  const Walker& walker = *body.walker;
   const Vec2 offset = other.position - body.position;
   const float radii = body.radius + other.radius;
   const float ahead = Dot(offset, body.heading);
@@ -97,20 +106,20 @@ void Avoidance::Anticipate(Body& body, const Body& other, float distance) {
     body.touched = true;
     body.spotTaken |= rival;
   }
-  if (ahead > body.cornerDistance && walker.IsOnLastLeg()) return;
+  if (ahead > body.cornerDistance && body.onLastLeg) return;
 
   const float aside = Dot(offset, RightOf(body.heading));
   const float clearance = radii + kTouch;
   if (std::abs(aside) >= clearance) return;
   body.blocked |= firm && !rival && distance < radii + kContactRange;
 
-  const float closing = other.walking ? 1 - Dot(other.walker->velocity, body.heading) / walker.maxSpeed : 1;
+  const float closing = other.walking ? 1 - Dot(other.velocity, body.heading) / body.maxSpeed : 1;
   if (!(closing > 0)) return;
   const float nearness = 1 - std::max(distance - radii, 0.0f) / kLookAhead;
   const float urgency = std::min(closing, 1.5f) * nearness * std::sqrt(1 - std::abs(aside) / clearance);
   // Dead ahead, everybody keeps right. Two that have stalled face to face may both be steering into the same wall, so
   // they take "dead ahead" more broadly.
-  const bool standoff = walker.stalledTime > kPatience && Dot(body.heading, other.heading) < 0;
+  const bool standoff = body.stalledTime > kPatience && Dot(body.heading, other.heading) < 0;
   body.swerve += (aside > (standoff ? 0.2f : 0.02f) ? -urgency : urgency) * (firm && !rival ? 1.5f : 0.8f);
 }
 
@@ -201,27 +210,25 @@ void Avoidance::Finish(const Body& body, float seconds) {
 float Avoidance::Spacing(const Body& first, const Body& second) {
   constexpr float kNarrowestLane = 1 - 2 * GridGraph::kWallClearance;
   const bool squeezing =
-      Dot(first.heading, second.heading) < -0.3f && std::max(first.walker->squeezeTime, second.walker->squeezeTime) > 0;
+      Dot(first.heading, second.heading) < -0.3f && std::max(first.squeezeTime, second.squeezeTime) > 0;
   return std::min(first.radius + second.radius, squeezing ? 0.9f * kNarrowestLane : kInfinity);
 }
 
 bool Avoidance::WantsSameSpot(const Body& body, const Body& other) {
-  const Vec2 spot = body.walker->route.points.back();
+  const Vec2 spot = body.spot;
   const float radii = body.radius + other.radius;
-  if (Distance(other.position, spot) < radii) return body.walker->IsOnLastLeg();
-  const std::vector<Vec2>& otherRoute = other.walker->route.points;
-  return other.walker->arrived && !otherRoute.empty() && Distance(otherRoute.back(), spot) < radii &&
+  if (Distance(other.position, spot) < radii) return body.onLastLeg;
+  return other.arrived && other.hasRoute && Distance(other.spot, spot) < radii &&
          Distance(other.position, spot) < Distance(body.position, spot);
 }
 
 bool Avoidance::StandsFirm(const Body& body, const Body& against) {
-  if (!body.walker->canMove) return true;
+  if (!body.canMove) return true;
   if (body.walking || !against.walking) return false;
-  if (body.walker->team != against.walker->team) return true;
+  if (body.team != against.team) return true;
   // A friend that merely happens to stand on the spot makes way.
-  const std::vector<Vec2>& route = body.walker->route.points;
-  return !route.empty() && WantsSameSpot(against, body) &&
-         Distance(route.back(), against.walker->route.points.back()) < body.radius + against.radius;
+  return body.hasRoute && WantsSameSpot(against, body) &&
+         Distance(body.spot, against.spot) < body.radius + against.radius;
 }
 
 float Avoidance::Give(const Body& body, const Body& other, Vec2 direction) {

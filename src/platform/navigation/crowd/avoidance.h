@@ -37,6 +37,17 @@ class Avoidance {
     bool blocked = false;  ///< somebody that will not give way is right ahead
     bool touched = false;
     bool spotTaken = false;
+    // Its walker's, which hold still until the bodies are finished. Read once here, since the walkers lie far apart.
+    Vec2 velocity{};
+    Vec2 spot{};  ///< where its route ends
+    float maxSpeed = 0;
+    float stalledTime = 0;
+    float squeezeTime = 0;
+    int team = 0;
+    bool canMove = true;
+    bool hasRoute = false;
+    bool onLastLeg = false;
+    bool arrived = false;
   };
   struct Contact {
     Body* first;
