@@ -21,8 +21,9 @@ Interface::~Interface() = default;
 
 void Interface::Walk(const std::function<void(UiFrame&)>& visit) const {
   std::vector<Ref<UiCanvas>> ordered = canvases.Values();
-  std::ranges::stable_sort(ordered, {},
-                           [](const Ref<UiCanvas>& canvas) { return std::pair(!canvas->inWorld, canvas->order); });
+  std::ranges::stable_sort(ordered, {}, [](const Ref<UiCanvas>& canvas) {
+    return std::pair(!canvas->inWorld || canvas->heldBeforeCamera, canvas->order);
+  });
   for (const Ref<UiCanvas>& canvas : ordered) UiFrame::OfCanvas(*canvas).Walk(visit);
 }
 

@@ -17,13 +17,15 @@ class UiCanvas : public UiRect {
   bool takesTouches = true;
   bool inWorld = false;
   bool facesCamera = false;
+  /// Of one in the world: drawn and touched among those on the screen, by its order, as a board held before the camera.
+  bool heldBeforeCamera = false;
   float metresPerPoint = 0.01f;
 
  private:
   void OnEnable() override;
   void OnDisable() override;
 
-  AUTHORED(UiCanvas, UiRect, (order, takesTouches, inWorld, facesCamera, metresPerPoint))
+  AUTHORED(UiCanvas, UiRect, (order, takesTouches, inWorld, facesCamera, heldBeforeCamera, metresPerPoint))
 };
 
 }  // namespace varnokast

@@ -1,3 +1,5 @@
+#include "platform/ui/interface.h"
+
 #include <SDL_events.h>
 
 #include "platform/input/keyboard.h"
@@ -342,6 +344,25 @@ TEST_F(Screens, ACanvasInTheWorldIsTouchedWhereItIsSeen) {
   hand.TapWorld({3.8f, 1.2f, 10});
   hand.TapWorld({4, 1, 10});
   EXPECT_THAT(Notes(), ElementsAre("press down", "press up", "press click"));
+}
+
+// A canvas in the world comes before all those on the screen, unless it is held before the camera: then it takes its
+// place among them by its order, drawn over those below it and touched before them.
+TEST_F(Screens, ACanvasHeldBeforeTheCameraStandsAmongThoseOnTheScreen) {
+  Add<Camera>().isMain = true;
+  Show("- {name: Cover, extends: widgets/button, rect: {anchor: Fill}}");
+  for (const auto& [held, order, inFront] : {std::tuple(false, 5, false), {true, 5, true}, {true, -1, false}}) {
+    SceneObject& sign = Instantiate(Content::Current().MakeTemplate(ParseYaml(
+        fmt::format("{{name: Sign, position: [3, 1, 10], components: {{UiCanvas: {{inWorld: true, "
+                    "heldBeforeCamera: {}, order: {}}}}}, children: [{{name: Button, extends: widgets/button}}]}}",
+                    held, order),
+        "test")));
+    rig.Step();
+    const Ref<UiRect> front = Interface::Current().ElementAt(hand.PixelOf(Vec3(3, 1, 10)));
+    EXPECT_EQ(front && front->GetObject().IsInside(sign), inFront) << held << " " << order;
+    DestroyImmediate(&sign);
+    rig.Step();
+  }
 }
 
 TEST(Tweens, EndWhereTheyShouldAndCanBeKilledOrAwaited) {
