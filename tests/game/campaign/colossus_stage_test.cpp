@@ -4,11 +4,13 @@
 #include "game/campaign/data/player_data_from_battle_campaing.h"
 #include "game/campaign/data/so_campaing_stage.h"
 #include "game/campaign/outcome/battle_winner_campaing.h"
+#include "game/core/scriptable_event.h"
 #include "game/shell/records/player_data_from_lobby.h"
 #include "game/units/catalogue/so_unit_type.h"
 #include "game/units/entity/unit.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/villagers/unit_villager.h"
+#include "platform/net/network_server.h"
 #include "support/stage_battle.h"
 #include "support/stage_story.h"
 
@@ -73,6 +75,16 @@ TEST_F(ColossusStage, IsLostWhenTheTownCentreFalls) {
   }
   battle.RunUntil(Decided, 10);
   EXPECT_FALSE(PlayerDataFromBattleCampaing::Instance->playerWinnerStage);
+
+  // The Colossus goes with the closing battle, but it has not fallen: the Grave Lord does not say so.
+  bool fallen = false;
+  SceneObject& hearer = SceneObject::Create("Hearer");
+  Content::Current()
+      .Load<ScriptableEventEmpty>("campaign/zovezivuzir/story/colossus/seColossusFallen")
+      .Subscribe({&hearer, [&fallen] { fallen = true; }});
+  NetworkServer::Current().Stop();
+  battle.Step(2);
+  EXPECT_FALSE(fallen);
 }
 
 TEST_F(ColossusStage, WakesByItselfAndMarchesOnTheTown) {

@@ -17,15 +17,18 @@ bool TypeMatches(const std::vector<Ref<Type>>& types, uint8_t id) {
   return types.empty() || std::ranges::any_of(types, [id](const Ref<Type>& type) { return type->id == id; });
 }
 
+/// What goes as the battle closes was not destroyed in it.
+bool Counts() { return NetworkServer::Current().IsStarted() && !NetworkServer::Current().IsClosing(); }
+
 Ref<Unit> SeatUnit(uint16_t unitBattleId, PlayerIdCountOwnerAction seat) {
-  if (!NetworkServer::Current().IsStarted()) return {};
+  if (!Counts()) return {};
   Ref<Unit> unit = (*DictionaryUnitsNetworkSyncronized::Instance)[unitBattleId];
   if (!unit || unit->PlayerIdCount() != ToUnderlying(seat)) return {};
   return unit;
 }
 
 Ref<Building> SeatBuilding(uint16_t buildingBattleId, PlayerIdCountOwnerAction seat) {
-  if (!NetworkServer::Current().IsStarted()) return {};
+  if (!Counts()) return {};
   Ref<Building> building = (*DictionaryBuildingsNetworkSyncronized::Instance)[buildingBattleId];
   if (!building || building->PlayerIdCount() != ToUnderlying(seat)) return {};
   return building;
