@@ -1,4 +1,4 @@
-// Feeds packets to a running server or client. See docs/networking.md.
+// Feeds packets to a running server or client. See docs/architecture.md.
 //
 // The first byte chooses the side and, for the server, whether the sender greets it properly first. The rest is
 // packets, each behind a byte that holds its channel in the top bit and its length in the others.

@@ -1,9 +1,16 @@
 #include "support/armies.h"
 
 #include "game/battle_setup/empires/dictionary_so_empires_battle.h"
+#include "game/battle_setup/empires/so_empire.h"
 #include "game/battle_setup/players/player_objects.h"
+#include "game/buildings/catalogue/so_building_create_cost.h"
 #include "game/buildings/catalogue/so_technology.h"
+#include "game/buildings/construction/building_creation.h"
+#include "game/buildings/construction/template_base_to_building.h"
+#include "game/buildings/entity/building.h"
+#include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
 #include "game/buildings/technologies/dictionary_technologies_player.h"
+#include "game/modes/outcome/player_surrender.h"
 #include "game/units/catalogue/dictionary_so_unit_type.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 
@@ -26,5 +33,48 @@ void Research(uint8_t seat, const std::string& technology) {
 }
 
 Ref<Unit> CopyOf(const Ref<Unit>& unit) { return (*DictionaryUnitsNetworkSyncronized::Instance)[unit->UnitBattleId()]; }
+
+namespace {
+
+SOBuildingCreateCost& CostOf(uint8_t seat, const std::string& kind) {
+  std::string empire = DictionarySOEmpiresBattle::Instance->EmpireOf(TestBattle::Player(seat).PlayerIdLogin).empireName;
+  std::ranges::transform(empire, empire.begin(), [](char letter) { return std::tolower(letter); });
+  return Content::Current().Load<SOBuildingCreateCost>(fmt::format("empires/{}/buildings/{}/cost", empire, kind));
+}
+
+}  // namespace
+
+bool EndsTheBattleForItsSender(const NetworkBehaviour& behaviour, const net::Call* call) {
+  if (!behaviour.IsOwner()) return false;
+  const auto* building = dynamic_cast<const Building*>(&behaviour);
+  return dynamic_cast<const PlayerSurrender*>(&behaviour) ||
+         (building && call == &building->RpcDestroyBuildingFromClient);
+}
+
+void FurnishEverySeat(TestBattle& battle) {
+  battle.Server();
+  battle.RunUntil([&] { return FindAllByType<Building>().size() >= battle.Phones(); });
+  for (uint8_t seat = 0; seat < battle.Phones(); ++seat) {
+    battle.Server();
+    const std::string& login = TestBattle::Player(seat).PlayerIdLogin;
+    const Vec3 home =
+        DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(login).front()->WorldPosition();
+    for (const auto& [kind, x] : {std::pair{"market", 9}, {"barracks", -9}}) {
+      Building& building = Building::Create(CostOf(seat, kind), home + Vec3(x, 0, 0), TestBattle::Player(seat));
+      building.SetFullBuilded();
+      building.Spawn(TestBattle::Player(seat).RefNetworkConnection);
+    }
+    for (const char* kind : {"hero", "archer", "spearman"}) SpawnUnit(kind, seat, {home.x + 4, home.z - 6});
+    const uint8_t house = CostOf(seat, "house").Id;
+    battle.Phone(seat);
+    TestBattle::Player(seat).RefBuildingCreation->RpcCreateTemplateBaseToBuilding(
+        house, static_cast<uint8_t>(RoundToInt(home.x)), static_cast<uint8_t>(RoundToInt(home.z + 9)));
+  }
+  battle.Run(1);
+  battle.Server();
+  if (FindAllByType<TemplateBaseToBuilding>().size() != battle.Phones()) {
+    throw std::runtime_error("a seat's building site was not placed");
+  }
+}
 
 }  // namespace varnokast

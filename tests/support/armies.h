@@ -19,4 +19,12 @@ inline UnitBehaviours BehaviourOf(const Ref<Unit>& unit) { return unit->RefUnitB
 /// This peer's copy of a unit of the server.
 Ref<Unit> CopyOf(const Ref<Unit>& unit);
 
+/// Whether the call, sent by the owner of its behaviour, ends the battle for him: his surrender, or pulling down one of
+/// his buildings, such as his town centre. Fair play, and no attack.
+bool EndsTheBattleForItsSender(const NetworkBehaviour& behaviour, const net::Call* call);
+
+/// Gives each seat, beside its town centre and villagers, something of every kind that takes calls: a market, a
+/// barracks, a building site, soldiers and a hero. It steps a second, and ends on the server.
+void FurnishEverySeat(TestBattle& battle);
+
 }  // namespace varnokast

@@ -16,14 +16,12 @@ Runtime& LaunchGame(Rig& rig, const std::string& name) {
   return phone;
 }
 
-void WaitForHome(Rig& rig, std::source_location caller) {
-  rig.RunUntil(
-      [] {
-        const Ref<PanelHome> home = PanelHome::FindInstanceInScene();
-        return home && home->IsOpen() && !PanelLoading::Instance->GetObject().IsActive();
-      },
-      30, caller);
+bool IsHomeShown() {
+  const Ref<PanelHome> home = PanelHome::FindInstanceInScene();
+  return home && home->IsOpen() && !PanelLoading::Instance->GetObject().IsActive();
 }
+
+void WaitForHome(Rig& rig, std::source_location caller) { rig.RunUntil(IsHomeShown, 30, caller); }
 
 void ForEachScreenShape(const std::function<void(Rig& rig, const InspectScreen& inspect)>& look) {
   for (const auto& [locale, size] : {std::pair(0, Vec2i(1280, 720)), {1, Vec2i(1024, 768)}, {0, Vec2i(1680, 720)}}) {

@@ -8,7 +8,9 @@ namespace varnokast {
 
 /// Starts a phone on the home scene, served by the rig's `TestServices`, and steps no frame.
 Runtime& LaunchGame(Rig& rig, const std::string& name = "phone");
-/// Steps until the current runtime's loading screen has given way to the home screen.
+/// Whether the current runtime's loading screen has given way to the home screen.
+bool IsHomeShown();
+/// Steps until it has.
 void WaitForHome(Rig& rig, std::source_location caller = std::source_location::current());
 
 /// Saves a picture of the current screen under a name and checks that its layout holds.

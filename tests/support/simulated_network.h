@@ -56,6 +56,11 @@ class SimulatedNetwork {
   std::unique_ptr<Transport> MakeTransport();
   /// In the order of connecting.
   Line& LineAt(size_t index) { return *std::next(lines.begin(), static_cast<ptrdiff_t>(index)); }
+  size_t Lines() const { return lines.size(); }
+  /// Puts a packet on the line as if one end had sent it: a hostile peer's, for a fuzzer.
+  void Inject(Line& line, bool toServer, Channel channel, ByteView packet) {
+    Post(toServer ? line.toServer : line.toClient, {.channel = channel, .packet = {packet.begin(), packet.end()}});
+  }
 
  private:
   class End;

@@ -23,6 +23,8 @@ class NetworkObject final : public Component {
   bool IsServer() const { return onServer; }
   bool IsClient() const { return onClient; }
   bool IsSpawned() const { return id != 0; }
+  /// What names it on the wire; 0 until it is spawned.
+  uint32_t NetworkId() const { return id; }
   Connection Owner() const { return owner; }
   bool IsOwner() const;
 

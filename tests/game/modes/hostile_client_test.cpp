@@ -3,20 +3,16 @@
 #include <boost/core/demangle.hpp>
 #include <cstdlib>
 
-#include "game/battle_setup/empires/dictionary_so_empires_battle.h"
-#include "game/battle_setup/empires/so_empire.h"
 #include "game/buildings/catalogue/dictionary_so_building_create_cost.h"
 #include "game/buildings/catalogue/dictionary_so_technology.h"
 #include "game/buildings/catalogue/so_building_create_cost.h"
 #include "game/buildings/catalogue/so_technology.h"
-#include "game/buildings/construction/building_creation.h"
 #include "game/buildings/construction/template_base_to_building.h"
 #include "game/buildings/economy/player_resources.h"
 #include "game/buildings/entity/building.h"
 #include "game/buildings/production/building_queues_handle.h"
 #include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
 #include "game/buildings/technologies/dictionary_technologies_player.h"
-#include "game/modes/outcome/player_surrender.h"
 #include "game/units/catalogue/dictionary_so_unit_create_cost.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
@@ -124,7 +120,8 @@ class HostileClient {
     for (const Ref<NetworkBehaviour>& behaviour : FindAllByType<NetworkBehaviour>()) {
       const std::span<net::Call* const> declared = behaviour->DeclaredCalls();
       for (size_t index = 0; index < declared.size(); ++index) {
-        if (!Spared(*behaviour, declared[index])) all.push_back({declared[index], behaviour.Get(), index});
+        if (!EndsTheBattleForItsSender(*behaviour, declared[index]))
+          all.push_back({declared[index], behaviour.Get(), index});
       }
     }
     for (const Ref<Unit>& unit : FindAllByType<Unit>()) values.numbers.push_back(unit->UnitBattleId());
@@ -143,14 +140,6 @@ class HostileClient {
   const std::set<std::pair<std::string, size_t>>& Sent() const { return sent; }
 
  private:
-  // The attacker's own surrender, or pulling down his own town centre, ends the battle for him: fair, and no attack.
-  static bool Spared(const NetworkBehaviour& behaviour, const net::Call* call) {
-    if (!behaviour.IsOwner()) return false;
-    const auto* building = dynamic_cast<const Building*>(&behaviour);
-    return dynamic_cast<const PlayerSurrender*>(&behaviour) ||
-           (building && call == &building->RpcDestroyBuildingFromClient);
-  }
-
   TestBattle& battle;
   ArbitraryValues values;
   std::set<std::pair<std::string, size_t>> sent;
@@ -162,41 +151,9 @@ int AttackFrames() {
   return frames ? std::atoi(frames) : 150;
 }
 
-SOBuildingCreateCost& CostOf(uint8_t seat, const std::string& kind) {
-  std::string empire = DictionarySOEmpiresBattle::Instance->EmpireOf(TestBattle::Player(seat).PlayerIdLogin).empireName;
-  std::ranges::transform(empire, empire.begin(), [](char letter) { return std::tolower(letter); });
-  return Content::Current().Load<SOBuildingCreateCost>(fmt::format("empires/{}/buildings/{}/cost", empire, kind));
-}
-
-// Gives each seat, beside its town centre and villagers, something of every kind that takes calls: a market, a
-// barracks, a building site, soldiers and a hero.
-void Furnish(TestBattle& battle) {
-  battle.Server();
-  battle.RunUntil([] { return FindAllByType<Building>().size() >= 2; });
-  for (const uint8_t seat : {kHonest, kAttacker}) {
-    battle.Server();
-    const std::string& login = TestBattle::Player(seat).PlayerIdLogin;
-    const Vec3 home =
-        DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(login).front()->WorldPosition();
-    for (const auto& [kind, x] : {std::pair{"market", 9}, {"barracks", -9}}) {
-      Building& building = Building::Create(CostOf(seat, kind), home + Vec3(x, 0, 0), TestBattle::Player(seat));
-      building.SetFullBuilded();
-      building.Spawn(TestBattle::Player(seat).RefNetworkConnection);
-    }
-    for (const char* kind : {"hero", "archer", "spearman"}) SpawnUnit(kind, seat, {home.x + 4, home.z - 6});
-    const uint8_t house = CostOf(seat, "house").Id;
-    battle.Phone(seat);
-    TestBattle::Player(seat).RefBuildingCreation->RpcCreateTemplateBaseToBuilding(
-        house, static_cast<uint8_t>(RoundToInt(home.x)), static_cast<uint8_t>(RoundToInt(home.z + 9)));
-  }
-  battle.Run(1);
-  battle.Server();
-  ASSERT_EQ(FindAllByType<TemplateBaseToBuilding>().size(), 2u);
-}
-
 TEST(HostileClient, EveryCallWithArbitraryArgumentsMovesNothingOfTheOtherPlayerAndGainsNothing) {
   TestBattle battle({.mode = BattleMode::Battle1vs1});
-  Furnish(battle);
+  FurnishEverySeat(battle);
   battle.Server();
   const std::string honest = Holdings(kHonest);
   const int wealth = Wealth(kAttacker);
