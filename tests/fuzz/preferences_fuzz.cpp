@@ -3,12 +3,13 @@
 //
 // The input is the whole file. The game starts on it as at any start, with the services in reach: it reads its caches
 // of the player's record, of the changes that were still to be saved and of each campaign's progress, and its
-// settings, sends what was pending, and goes on to the home screen.
+// settings, sends what was pending, and goes on to the home screen, or to a message that waits for the player.
 
 #include <filesystem>
 
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "support/hand.h"
 #include "support/home_screen.h"
 
 namespace varnokast {
@@ -21,8 +22,9 @@ void Start(std::string_view preferences) {
   std::filesystem::create_directories(rig.Folder() + "/phone");
   WriteFileAtomically(rig.Folder() + "/phone/preferences.json", preferences);
   const Runtime& phone = LaunchGame(rig, "phone");
-  // Some files rightly stop the game on its way, such as one that asks for a restart after a wipe.
-  rig.RunUntil([&] { return phone.ExitCode() || IsHomeShown(); }, kSecondsToHome);
+  // Some files rightly stop the game on its way, such as one from before a wipe, which asks for a restart.
+  rig.RunUntil([&] { return phone.ExitCode() || IsHomeShown() || Hand(rig).CanReach("PanelInformation/Accept"); },
+               kSecondsToHome);
   rig.Run(1);
 }
 

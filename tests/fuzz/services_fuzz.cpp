@@ -54,11 +54,12 @@ class Target {
                {.requestTime = std::chrono::seconds(5)}) {
     const std::string url = server.Url();
     port = static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
-    for (const char* secret : {"first-device", "second-device"}) {
+    for (const char device : {'a', 'b'}) {
       const HttpResponse reply =
           services.Handle({.method = HttpMethod::Post,
                            .path = paths::kSignInAnonymously,
-                           .body = fmt::format(R"({{"secret":"{}","createAccount":true}})", secret)});
+                           .body = fmt::format(R"({{"secret":"{}","createAccount":true}})", std::string(64, device))});
+      if (reply.status != 200) throw std::runtime_error("cannot sign in: " + reply.body);
       players.push_back(FromJson<SignInReply>(reply.body).value().playerId);
     }
     Play();
