@@ -182,12 +182,8 @@ void Feed(Arena& arena, bool toServer, Input input) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace varnokast;
   if (size == 0) return 0;
-  // An error is a failure that the game let through. Refused cheating has lines of its own.
-  static const LogFilter filter([](LogLevel level, std::string_view, std::string_view message) {
-    if (level != LogLevel::Error || message.find("Hacker") != std::string_view::npos) return true;
-    fmt::print(stderr, "{}\n", message);
-    std::abort();
-  });
+  // Refused cheating has lines of its own.
+  static const LogFilter filter = AbortOnErrors("Hacker");
   static Arena arena;
   Feed(arena, (data[0] & 1) == 0, Input(ByteView(data + 1, size - 1)));
   return 0;

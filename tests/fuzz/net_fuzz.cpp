@@ -68,12 +68,7 @@ void FuzzClient(Rig& rig, Transport& wire, ByteView input) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace varnokast;
   if (size == 0) return 0;
-  // An error is a failure that the layer let through to a hook or to the frame.
-  const LogFilter filter([](LogLevel level, std::string_view, std::string_view message) {
-    if (level != LogLevel::Error) return true;
-    fmt::print(stderr, "{}\n", message);
-    std::abort();
-  });
+  const LogFilter filter = AbortOnErrors();
 
   Rig rig(Probe::Files());
   auto& network = rig.Shared<SimulatedNetwork>();

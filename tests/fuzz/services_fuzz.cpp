@@ -147,12 +147,7 @@ class Target {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace varnokast;
   if (size == 0) return 0;
-  // An error is a failure that the services let through, such as a call that ends on an internal error.
-  static const LogFilter filter([](LogLevel level, std::string_view, std::string_view message) {
-    if (level != LogLevel::Error) return true;
-    fmt::print(stderr, "{}\n", message);
-    std::abort();
-  });
+  static const LogFilter filter = AbortOnErrors();
   static Target& target = *new Target;
   const std::string text = target.Prepared(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
   if (data[0] & 1) {

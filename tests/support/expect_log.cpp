@@ -1,5 +1,6 @@
 #include "support/expect_log.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace varnokast {
@@ -12,5 +13,13 @@ AllowLog::AllowLog(std::string text)
       }) {}
 
 ExpectLog::~ExpectLog() { EXPECT_FALSE(lines.empty()) << "Nothing was logged with: " << text; }
+
+LogFilter AbortOnErrors(std::string allowed) {
+  return LogFilter([allowed = std::move(allowed)](LogLevel level, std::string_view, std::string_view message) {
+    if (level != LogLevel::Error || (!allowed.empty() && message.find(allowed) != std::string_view::npos)) return true;
+    fmt::print(stderr, "{}\n", message);
+    std::abort();
+  });
+}
 
 }  // namespace varnokast

@@ -28,4 +28,8 @@ class ExpectLog : public AllowLog {
   ~ExpectLog();
 };
 
+/// For a fuzzer, where no test is running: while it lives, an error ends the process, unless its line contains
+/// `allowed`. An error is a failure that the code let through.
+LogFilter AbortOnErrors(std::string allowed = {});
+
 }  // namespace varnokast
