@@ -8,6 +8,7 @@
 #include "game/progression/rewards/panel_rewards_from_battle.h"
 #include "game/shell/records/player_data_from_battle_pvp.h"
 #include "game/shell/records/player_data_from_lobby.h"
+#include "platform/base/files.h"
 #include "platform/online/client/authentication.h"
 #include "platform/online/client/platform_sign_in.h"
 #include "platform/scene/preferences.h"
@@ -188,6 +189,16 @@ TEST_F(Account, ANewPlayerNeverSeesThePreviousOnesRecord) {
   Restart();
   WaitForHome(rig);
   EXPECT_FALSE(Cloud().GetColorHexagesimalOfEmpireId(0));
+}
+
+TEST_F(Account, ADamagedKeyToTheAccountIsToldAndKept) {
+  WaitForHome(rig);
+  const std::string file = rig.Folder() + "/phone/device-secret";
+  WriteFileAtomically(file, "cut short");
+  const ExpectLog failure("cannot be read");
+  Restart();
+  EXPECT_THAT(Message(), HasSubstr("device-secret cannot be read"));
+  EXPECT_EQ(ReadFile(file), "cut short");
 }
 
 TEST_F(Account, ABattlesResultsAreAppliedOnceAtHome) {

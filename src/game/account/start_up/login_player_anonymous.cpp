@@ -15,7 +15,8 @@ Sequence LoginPlayerAnonymous::CouSignIn() {
   try {
     co_await Authentication::Current().SignInAnonymously(true);
     Log("SignInAnonymouslyAsync Success");
-  } catch (const ServiceError& error) {
+  } catch (const std::runtime_error& error) {
+    // A service's refusal, or this device's key to the account, which is damaged and is kept as it is.
     const std::string message = fmt::format("AuthenticationException {}", error.what());
     LogError("{}", message);
     PanelInformation::Instance->ShowInformation(message);
