@@ -31,12 +31,14 @@ class UnitSoundsHeard : public testing::Test {
     battle.Run(1);
   }
 
-  /// The loudest sample over the next frames.
+  /// The loudest sample over the next frames. A sound is made on another thread the first time that it is asked for,
+  /// and starts in the first frame after it is ready: each frame waits for it, or on a loaded machine it could start
+  /// after the frames heard.
   float Loudest(float seconds) {
-    battle.Phone(0);
-    audio->Player().WaitForSynthesis();
     Pcm heard{.channels = 2};
     for (int frame = RoundToInt(seconds / battle.frameSeconds); frame > 0; --frame) {
+      battle.Phone(0);
+      audio->Player().WaitForSynthesis();
       battle.Step();
       battle.Phone(0);
       std::ranges::copy(audio->Player().Output().Record(battle.frameSeconds).samples,
