@@ -8,6 +8,7 @@
 
 #include "game/account/records/battle_results.h"
 #include "platform/base/files.h"
+#include "platform/online/hosting/local_services.h"
 #include "platform/online/hosting/services_folder.h"
 #include "platform/online/protocol/paths.h"
 #include "services/storage/database.h"
@@ -138,14 +139,23 @@ TEST_F(KilledMidBattle, TheServicesLetTheBattleGoOnAndKeepAllThatTheyAcknowledge
   for (GameProcess* game : Games()) EXPECT_EQ(EndPanelShown(*game, controls), "");
   EXPECT_THAT(ProcessesWith(services.File("battle-start-files")), testing::SizeIs(1));
   bruno->Process().Signal(SIGTERM);
+  // The battle is won, but the services that would reward it are away: the battle server keeps trying, and the
+  // winner waits for his result on the battlefield.
+  std::this_thread::sleep_for(std::chrono::seconds(8));
+  EXPECT_EQ(EndPanelShown(*ana, controls), "");
+  EXPECT_THAT(StoredResults(), IsEmpty());
+  // Another game on this machine brings them back, on the address that the battle server knows.
+  LocalServices(services.path).Join();
   LeaveThrough(*ana, "PanelBattleWinnerOnline");
-  // Home needs the services, which are not there, and the game says so. They come back when the player tries again.
-  EXPECT_TRUE(PressWhenShown(*ana, controls.retry));
+  const std::vector<std::string> stored = StoredResults();
+  ASSERT_THAT(stored, testing::SizeIs(1)) << ServicesLog();
+  EXPECT_EQ(FromJson<BattleResultsResponse>(stored[0]).value().winningPlayerData.at(0).playerId,
+            ana->Logged("PlayerID: ").at(0));
   EXPECT_TRUE(ComesHome(*ana, 2)) << ana->Output();
   EXPECT_TRUE(PressWhenShown(*ana, controls.claim));
   EXPECT_TRUE(StartSearching(*ana, controls)) << ana->Output();
   EXPECT_EQ(acknowledged(), before);
-  EXPECT_THAT(ana->Logged(" error "), testing::ElementsAre("RemoteConfigurationFetchCompleted Error"));
+  EXPECT_THAT(ana->Logged(" error "), IsEmpty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/localization/localization.h"
 #include "platform/net/network_client.h"
 #include "platform/net/network_server.h"
+#include "platform/online/client/service_error.h"
 #include "support/battle.h"
 #include "support/expect_log.h"
 #include "support/hand.h"
@@ -179,9 +180,38 @@ TEST(BattleOutcome, EveryoneIsToldEvenWhenTheResultsCallGoesWrong) {
     battle.Shared<TestServices>().intercept = [&](const ServiceRequest&) { return answer; };
     Surrender(battle, 0);
     battle.frameSeconds = 0.1f;
-    RunUntilServerIsGone(battle);
+    // Services that keep failing are given about a minute.
+    RunUntilServerIsGone(battle, 70);
     EXPECT_THAT(EndPanels(battle), ElementsAre("L", "W"));
     EXPECT_EQ(RewardsOf(battle, 1).xpGainedInBattle, 0);
+  }
+}
+
+TEST(BattleOutcome, ResultsWaitForServicesThatComeBackWithinAMinute) {
+  for (const HttpResponse& outage : {HttpResponse{.status = ServiceError::kNoAnswer}, HttpResponse{.status = 503}}) {
+    const AllowLog retried("ProcessBattleResults failed, and is tried again");
+    TestBattle battle({.mode = BattleMode::Battle1vs1});
+    const std::string reply = fmt::format(
+        R"({{"success": true, "winningPlayerData": [{{"playerId": "{}", "experienceGet": 7}}],
+            "losingPlayerData": [{{"playerId": "{}", "experienceGet": 3}}]}})",
+        battle.Login(1), battle.Login(0));
+    bool down = true;
+    battle.Shared<TestServices>().intercept = [&](const ServiceRequest& request) -> std::optional<HttpResponse> {
+      if (!request.path.ends_with("ProcessBattleResults")) return std::nullopt;
+      return down ? outage : HttpResponse{.status = 200, .body = reply};
+    };
+    Surrender(battle, 0);
+    battle.frameSeconds = 0.1f;
+    // Until the services answer, the battle stays open and nobody is told anything.
+    battle.Run(40);
+    EXPECT_GE(ResultsSent(battle), 5);
+    EXPECT_THAT(EndPanels(battle), ElementsAre("", ""));
+    EXPECT_FALSE(battle.Server().ExitCode());
+    down = false;
+    RunUntilServerIsGone(battle, 30);
+    EXPECT_THAT(EndPanels(battle), ElementsAre("L", "W"));
+    EXPECT_EQ(RewardsOf(battle, 1).xpGainedInBattle, 7);
+    EXPECT_EQ(RewardsOf(battle, 0).xpGainedInBattle, 3);
   }
 }
 

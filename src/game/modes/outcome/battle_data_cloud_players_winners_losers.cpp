@@ -37,18 +37,28 @@ bool IsAbout(const std::vector<PlayerDataResponse>& results, const std::vector<s
   return std::ranges::equal(results, logins, {}, &PlayerDataResponse::playerId);
 }
 
-/// Nothing, with the reason in the log, unless the services answer as they should.
+/// Nothing, with the reason in the log, unless the services answer as they should. While they cannot be reached, or
+/// fail for a while, they are asked again, each time a second later than the last, for about a minute: they keep one
+/// reply for each battle, so a report that they took twice pays nobody twice. The players wait for their results
+/// meanwhile.
 Task<std::optional<BattleResultsResponse>> CloudCodeSetValuesPlayersBattle(BattleResultsRequest request) {
+  constexpr int kTryingSeconds = 60;
   std::string failure;
-  try {
-    const auto reply =
-        co_await CallCloudModule<BattleResultsResponse>(kVarnokastBackend, "ProcessBattleResults", ToNode(request));
-    const bool matches = IsAbout(reply.winningPlayerData, request.argListWinningPlayerIds) &&
-                         IsAbout(reply.losingPlayerData, request.argListLosingPlayerIds);
-    if (reply.success && matches) co_return reply;
-    failure = reply.success ? "the reply is about other players" : reply.message;
-  } catch (const ServiceError& error) {
-    failure = error.what();
+  for (int attempt = 1, waited = 0;; waited += attempt++) {
+    try {
+      const auto reply =
+          co_await CallCloudModule<BattleResultsResponse>(kVarnokastBackend, "ProcessBattleResults", ToNode(request));
+      const bool matches = IsAbout(reply.winningPlayerData, request.argListWinningPlayerIds) &&
+                           IsAbout(reply.losingPlayerData, request.argListLosingPlayerIds);
+      if (reply.success && matches) co_return reply;
+      failure = reply.success ? "the reply is about other players" : reply.message;
+      break;
+    } catch (const ServiceError& error) {
+      failure = error.what();
+      if (error.IsFinal() || waited + attempt > kTryingSeconds) break;
+    }
+    LogWarning("ProcessBattleResults failed, and is tried again in {} s: {}", attempt, failure);
+    co_await Milliseconds(attempt * 1000);
   }
   LogError("ProcessBattleResults failed: {}", failure);
   co_return std::nullopt;
