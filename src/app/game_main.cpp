@@ -94,6 +94,7 @@ void ConnectToServices() {
   HostedServices::Current().locate = [local = std::make_shared<LocalServices>(DefaultServicesFolder())] {
     return local->Join();
   };
+  HostedServices::Current().onThisMachine = true;
 }
 
 double UnixTime() { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }

@@ -99,7 +99,6 @@ TEST_F(Online, FailuresAndBadRepliesBecomeErrorsInALaterFrame) {
   EXPECT_FALSE(attempt.Done());
   EXPECT_EQ(Refused(attempt), ServiceError::kNoAnswer);
   EXPECT_EQ(hosted.GetState(), HostedServices::State::Uninitialized);
-  EXPECT_FALSE(Await(hosted.AreReachable()));
 
   services.reachable = true;
   Await(hosted.Initialize(Setting("servicesEnvironment")));

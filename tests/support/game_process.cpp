@@ -5,7 +5,6 @@
 #include <sstream>
 #include <thread>
 
-#include "game/core/panels/message_panels.h"
 #include "game/core/panels/panel_ui.h"
 #include "game/progression/rewards/panel_rewards_from_battle.h"
 #include "game/shell/records/player_data_from_battle_pvp.h"
@@ -93,8 +92,6 @@ Controls FindControls() {
     const Vec2 at = hand.PixelOf(name);
     return Button{at, LookAt(Screenshot(rig), at)};
   };
-  PanelInformation::Instance->ShowInformation("Conexión a internet no disponible, reintentar conexion?", "REINTENTAR");
-  controls.retry = button(*PanelInformation::Instance, "PanelInformation/Accept");
   PlayerDataFromBattlePvp::Instance->comeFromPvpBattle = true;
   Scenes().LoadNow("LobbyScene");
   WaitForHome(rig);

@@ -41,8 +41,6 @@ struct Controls {
   Vec2 leaveBattle;
   /// Takes the rewards of a battle, at home.
   Button claim;
-  /// Of the message that the services cannot be reached.
-  Button retry;
   /// Where the panels that end a battle show their emblems, and the middle of each emblem by the panel's name.
   Vec2 emblem;
   std::map<std::string, Image> endEmblems;

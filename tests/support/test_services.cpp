@@ -53,7 +53,10 @@ std::unique_ptr<BattleProcess> TestServices::Launch(const BattleLaunch& launch) 
 }
 
 HttpResponse TestServices::Answer(const HttpRequest& request) {
-  if (!reachable || !request.url.starts_with(kServicesAddress)) return {};
+  if (!reachable) return {};
+  // The rest of the internet only says that it is there.
+  if (request.url == Setting("internetCheckUrl")) return {.status = 200};
+  if (!request.url.starts_with(kServicesAddress)) return {};
   const std::string path = request.url.substr(kServicesAddress.size());
   paths.push_back(path);
   const ServiceRequest arrived{request.method, path, request.bearer, request.body};

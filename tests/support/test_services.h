@@ -12,7 +12,7 @@ class Runtime;
 /// The real hosted services inside the test's process, on the rig's clock. Get them with `rig.Shared<TestServices>()`.
 class TestServices : public BattleLauncher {
  public:
-  /// While false, calls go unanswered.
+  /// While false, calls go unanswered, as they would without internet.
   bool reachable = true;
   /// Sees each request first, and may answer in the services' place.
   std::function<std::optional<HttpResponse>(const ServiceRequest&)> intercept;

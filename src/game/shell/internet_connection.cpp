@@ -1,6 +1,7 @@
 #include "game/shell/internet_connection.h"
 
 #include "platform/online/client/hosted_services.h"
+#include "platform/online/web/web.h"
 
 namespace varnokast {
 
@@ -13,7 +14,12 @@ void InternetConnection::CheckInternetConnection(Listener<bool> callback) {
 Sequence InternetConnection::CouCheckInternetConnection() {
   testingInternetConnection = true;
   internetAvaible = false;
-  internetAvaible = co_await HostedServices::Current().AreReachable();
+  if (HostedServices::Current().onThisMachine) {
+    co_await NextFrame();
+    internetAvaible = true;
+  } else {
+    internetAvaible = (co_await Web::Current().Send({.url = Setting("internetCheckUrl")})).Succeeded();
+  }
   testingInternetConnection = false;
   std::exchange(OnInternetConnectionTested, {}).Raise(internetAvaible);
 }

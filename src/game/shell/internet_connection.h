@@ -4,7 +4,8 @@
 
 namespace varnokast {
 
-/// Asks whether the services' reachability address answers.
+/// Asks whether the internet answers: a well-known address on it, unless the services run on this machine, where they
+/// need none.
 class InternetConnection : public Persistent<InternetConnection> {
  public:
   /// The last result; false while a check runs.

@@ -6,7 +6,6 @@ namespace varnokast {
 
 void ServeEnvironment(const ServiceContext& context) {
   const ServicesConfiguration& configuration = context.configuration;
-  context.router.ForAnyone(paths::kReachability, [](const Node&) { return ToNode(true); });
   context.router.ForAnyone(paths::kEnvironment, [&configuration](const Node& arguments) {
     if (Argument<std::string>(arguments, "name") != configuration.environment) {
       throw Refusal::NotFound("these services run another environment");

@@ -100,6 +100,17 @@ TEST_F(Account, ServicesThatFailToStartOnAWorkingNetworkAreTriedAgain) {
   WaitForHome(rig);
 }
 
+// Those of this machine need no internet, so their silence is theirs, whether the internet is there or not.
+TEST_F(Account, ServicesOfThisMachineThatAreDownAreNotTakenForAnOutageOfTheInternet) {
+  phone->Get<HostedServices>().onThisMachine = true;
+  services.reachable = false;
+  EXPECT_EQ(Message(), "Conexión a internet disponible Error iniciando Orvane services");
+
+  services.reachable = true;
+  Hand(rig).Press("PanelInformation/Accept");
+  WaitForHome(rig);
+}
+
 TEST_F(Account, ANewEraseValueWipesOnceAndAnotherVersionStopsAtTheGate) {
   Prefs().SetInt("IconImageSelected", 3);
   CheckGameVersion::Instance->gameVersionToEraseData = 4;

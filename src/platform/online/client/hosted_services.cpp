@@ -30,10 +30,6 @@ Task<> HostedServices::Initialize(std::string environment) {
   state = State::Initialized;
 }
 
-Task<bool> HostedServices::AreReachable() {
-  co_return (co_await Web::Current().Send({.url = Address() + paths::kReachability})).Succeeded();
-}
-
 Task<Node> HostedServices::Call(std::string path, Node arguments, std::string bearer) {
   const HttpResponse response = co_await Web::Current().Send({.method = HttpMethod::Post,
                                                               .url = Address() + path,

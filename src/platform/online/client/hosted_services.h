@@ -33,15 +33,14 @@ class HostedServices : public Object {
 
   /// Gives the services' address. It is asked again after a call has gone unanswered, and may throw.
   std::function<std::string()> locate;
+  /// They run on this machine, so that no network stands between them and the game.
+  bool onThisMachine = false;
 
   static HostedServices& Current() { return Runtime::Current().Get<HostedServices>(); }
 
   State GetState() const { return state; }
   /// Checks that the services run that environment. After a failure the state is `Uninitialized` again.
   Task<> Initialize(std::string environment);
-  /// Never throws.
-  Task<bool> AreReachable();
-
   /// The caller is whoever the `bearer` token names; without one it is anybody.
   Task<Node> Call(std::string path, Node arguments, std::string bearer = {});
 

@@ -7,7 +7,6 @@
 
 namespace varnokast::paths {
 
-constexpr char kReachability[] = "/v1/reachability";
 constexpr char kEnvironment[] = "/v1/environment";
 constexpr char kConfiguration[] = "/v1/configuration";
 
