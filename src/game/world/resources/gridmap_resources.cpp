@@ -115,6 +115,8 @@ Sequence GridmapResources::CouCreateResourcesAroundTownCenter(Vec3 position, uin
     directions.erase(direction);
     RpcSetValueToArrayPositions(type, refGridResourcesValues.GetCellsGridPositionsInBounds(field));
   }
+  // Not kept for those who come later: they are spectators, who neither build nor send villagers, the only work of a
+  // phone's graph.
   GridMapWalkeability::Instance->RpcUpdateBuildingBattleIdWalkeability(buildingBattleId, false);
 }
 
