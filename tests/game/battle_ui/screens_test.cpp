@@ -79,6 +79,13 @@ TEST_P(HudOnScreen, AFullHudFitsWithNothingOverlapping) {
     for (const Ref<ButtonCreateBuildingUI>& button : Shown<ButtonCreateBuildingUI>())
       rows.insert(button->GetComponent<UiRect>()->ScreenRect().max.y);
     EXPECT_EQ(rows.size(), 1u) << Shown<ButtonCreateBuildingUI>().size() << " buildings";
+    // They narrow only where the room is short: a wide screen leaves them whole.
+    if (GetParam().screen.x > 2000) {
+      for (const Ref<ButtonCreateBuildingUI>& button : Shown<ButtonCreateBuildingUI>()) {
+        const UiRect& rect = *button->GetComponent<UiRect>();
+        EXPECT_EQ(rect.Size().x, *rect.width);
+      }
+    }
     hand.Press("BuildToggle");
 
     hand.Press("Settings");
