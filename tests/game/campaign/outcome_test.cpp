@@ -9,6 +9,8 @@
 #include "game/units/catalogue/so_unit_type.h"
 #include "game/units/entity/unit.h"
 #include "support/battle.h"
+#include "support/stage_battle.h"
+#include "support/stage_story.h"
 
 namespace varnokast {
 namespace {
@@ -138,6 +140,47 @@ TEST(StageResult, EachRuntimeStartsWithoutTheResultOfAnEarlierOne) {
   EXPECT_FALSE(result.playerWinnerStage);
   EXPECT_EQ(result.experienceGainedInBattle, 0);
   EXPECT_EQ(result.softCurrencyGainedInBattle, 0);
+}
+
+struct Countdown {
+  const char* stage;
+  BattleOptions options;
+  const char* start;  ///< the channel that starts it
+  const char* end;  ///< the channel that ends the stage
+};
+
+// A stage's countdown is drawn over the HUD, and so over its end panels: it must go with the stage.
+TEST(StageCountdown, GoesWithTheStageHoweverItEnds) {
+  const Countdown cases[] = {
+      {"border, surrendered",
+       {.map = "world/maps/campaign/border", .stageScene = "StageRevazarorivBorder"},
+       "campaign/stages/border/seLegionariesTrained",
+       "battle/channels/sePlayerSurrender"},
+      {"border, won",
+       {.map = "world/maps/campaign/border", .stageScene = "StageRevazarorivBorder"},
+       "campaign/stages/border/seLegionariesTrained",
+       "modes/stages/channels/sePlayerWinCampaingLevel"},
+      {"siege, lost",
+       {.map = "world/maps/campaign/siege", .stageScene = "StageRevazarorivSiege"},
+       "",
+       "modes/stages/channels/sePlayerLoseCampaingLevel"},
+      {"colossus, surrendered",
+       {.empires = {1, 0}, .map = "world/maps/campaign/colossus", .stageScene = "StageZovezivuzirColossus"},
+       "",
+       "battle/channels/sePlayerSurrender"},
+  };
+  for (const Countdown& countdown : cases) {
+    StageBattle battle(countdown.options);
+    EndOpeningConversation(battle, true);
+    if (*countdown.start) Content::Current().Load<ScriptableEventEmpty>(countdown.start).ExecuteEvent();
+    battle.Run(2);
+    const Ref<SceneObject> timer = FindByTag("TextTimer", Search::WithInactive);
+    ASSERT_TRUE(timer && timer->IsActive()) << countdown.stage;
+    Content::Current().Load<ScriptableEventEmpty>(countdown.end).ExecuteEvent();
+    battle.Run(2);
+    EXPECT_TRUE(StageBattle::Decided()) << countdown.stage;
+    EXPECT_FALSE(timer && timer->IsActive()) << countdown.stage;
+  }
 }
 
 }  // namespace
