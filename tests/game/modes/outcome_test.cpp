@@ -128,27 +128,22 @@ TEST(BattleOutcome, AnEarlyLoserMayWatchOnAndGetsHisResultAtTheEnd) {
   EXPECT_LT(RewardsOf(battle, 0).eloGainedInBattle, 0);
 }
 
-TEST(BattleOutcome, TheBuildMenuDoesNothingOnceTheBattleHasClosed) {
+TEST(BattleOutcome, NothingThatOrdersIsInReachOnceTheBattleHasClosed) {
   TestBattle battle({.mode = BattleMode::Battle1vs1});
   battle.Phone(0);
   Hand hand(battle);
   hand.Press("BuildToggle");
   battle.Run(1);
-  const size_t offered = Shown<ButtonCreateBuildingUI>().size();
-  ASSERT_GT(offered, 0u);
+  ASSERT_GT(Shown<ButtonCreateBuildingUI>().size(), 0u);
   Surrender(battle, 1);
   RunUntilServerIsGone(battle);
   battle.Phone(0);
   hand.Press("PanelBattleWinnerOnline/Spectate");
   battle.Run(1);
-  // The menu opens again with the buttons that were made while he played.
-  hand.Press("BuildToggle");
-  battle.Run(1);
-  EXPECT_EQ(Shown<ButtonCreateBuildingUI>().size(), offered);
-  for (const Ref<ButtonCreateBuildingUI>& button : Shown<ButtonCreateBuildingUI>()) {
-    hand.Tap(*button);
-    battle.Run(0.5f);
-  }
+  // The menu has closed and the hammer is dim; the settings and the way out are still there.
+  EXPECT_THAT(Shown<ButtonCreateBuildingUI>(), testing::IsEmpty());
+  for (const char* dim : {"BuildToggle", "AllVillagers", "Army"}) EXPECT_FALSE(hand.CanReach(dim)) << dim;
+  for (const char* live : {"Settings", "ButtonSurrender"}) EXPECT_TRUE(hand.CanReach(live)) << live;
   EXPECT_FALSE(NetworkClient::Current().IsStarted());
 }
 
