@@ -1,6 +1,5 @@
-// At 1, for what falls through the air such as rain, the fog of war veils it as it veils the ground seen behind it.
-uniform float _Aloft;
-
+// Built with ALOFT, for what falls through the air such as rain: the fog of war veils it as it veils the ground seen
+// behind it.
 flat varying float opacity;
 varying vec3 shade;
 
@@ -12,7 +11,11 @@ void main() {
   vec3 world = WorldPosition();
   vec3 paint = color.rgb * mix(vec3(1.0), _TeamColor.rgb, color.a) * _Tint.rgb;
   vec3 lit = paint * mix(Light(WorldNormal()), vec3(1.0), surface.x);
-  shade = _Aloft > 0.5 ? Veil(Haze(lit, world) * grading, Sight(GroundBehind(world))) : Finish(lit, world);
+#ifdef ALOFT
+  shade = Veil(Haze(lit, world) * grading, Sight(GroundBehind(world)));
+#else
+  shade = Finish(lit, world);
+#endif
   opacity = _Tint.a;
   Place(world);
 }

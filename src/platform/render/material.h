@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "platform/scene/asset.h"
 
@@ -34,6 +35,8 @@ DESCRIBE_ENUM(Blend, Opaque, Translucent)
 class Material : public Asset {
  public:
   std::string shader;  ///< the file content/shaders/NAME.glsl
+  /// Words that the shader is built with defined, for what would otherwise be decided at every vertex.
+  std::vector<std::string> options;
   Blend blend = Blend::Opaque;
   bool depthTest = true;
   bool twoSided = false;
@@ -47,7 +50,7 @@ class Material : public Asset {
  private:
   void OnLoaded() override;
 
-  AUTHORED(Material, Asset, (shader, blend, depthTest, twoSided, order, properties))
+  AUTHORED(Material, Asset, (shader, options, blend, depthTest, twoSided, order, properties))
 };
 
 /// What every shader of a runtime may read.

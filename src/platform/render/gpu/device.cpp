@@ -67,7 +67,9 @@ void Device::Clear(std::optional<Color> color) {
 }
 
 const Program& Device::ProgramOf(const Material& material, bool posed) {
-  return programs.try_emplace({material.shader, posed}, material.shader, posed).first->second;
+  std::vector<std::string> options = material.options;
+  if (posed) options.emplace_back("POSED");
+  return programs.try_emplace({material.shader, options}, material.shader, options).first->second;
 }
 
 void Device::SetJoints(std::vector<std::array<Vec4, 3>>& joints) {

@@ -41,7 +41,7 @@ class Device {
   unsigned TextureFor(const std::string& name, const Material& material, const Texture* source) const;
   unsigned VertexArrayOf(const Model& model);
 
-  std::map<std::pair<std::string, bool>, Program> programs;
+  std::map<std::pair<std::string, std::vector<std::string>>, Program> programs;
   std::unordered_map<const Model*, unsigned> vertexArrays;
   unsigned instanceBuffer = 0;
   unsigned looseBuffer = 0;

@@ -6,17 +6,19 @@
 
 namespace varnokast::gpu {
 
-Program::Program(const std::string& name, bool posed) : handle(glCreateProgram()) {
+Program::Program(const std::string& name, const std::vector<std::string>& options) : handle(glCreateProgram()) {
   const ContentLibrary& library = Content::Current().Library();
   const std::string path = "shaders/" + name + ".glsl";
   std::array<char, 4096> complaint{};
   const auto fail = [&] { throw DataError(fmt::format("content/{}: {}", path, complaint.data())); };
 
+  std::string defines;
+  for (const std::string& option : options) defines += "#define " + option + "\n";
   GLint succeeded = 0;
   for (const auto& [stage, define] : {std::pair(GL_VERTEX_SHADER, "VERTEX"), {GL_FRAGMENT_SHADER, "FRAGMENT"}}) {
     const std::string source =
-        fmt::format("#version 300 es\n#define {}\n{}precision highp float;\n{}\n#line 1\n{}", define,
-                    posed ? "#define POSED\n" : "", library.ReadText("shaders/common.glsl"), library.ReadText(path));
+        fmt::format("#version 300 es\n#define {}\n{}precision highp float;\n{}\n#line 1\n{}", define, defines,
+                    library.ReadText("shaders/common.glsl"), library.ReadText(path));
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);

@@ -22,8 +22,9 @@ class Program {
   /// The names of the values that each instance gives it; empty where it has none.
   std::array<std::string, kPropertyAttributes> instanceProperties;
 
-  /// Builds content/shaders/NAME.glsl. Throws a DataError that names the file. The context frees it.
-  Program(const std::string& name, bool posed);
+  /// Builds content/shaders/NAME.glsl with each of the options defined. Throws a DataError that names the file. The
+  /// context frees it.
+  Program(const std::string& name, const std::vector<std::string>& options);
   void Use() const;
 
  private:
