@@ -1,4 +1,6 @@
 // Softens stair-steps by blurring along an edge, never across it. Flat areas keep their one sample.
+// The nine texels around the pixel are fetched once each, and every sample below is mixed from them by hand: a
+// software rasteriser filters far more slowly than it fetches.
 varying vec2 uv;
 
 #ifdef VERTEX
@@ -6,15 +8,68 @@ void main() { uv = CoverTarget(); }
 #else
 uniform sampler2D _Source;
 
-vec3 At(vec2 offset) { return textureLod(_Source, uv + offset, 0.0).rgb; }
-float Brightness(vec2 offset) { return dot(At(offset), vec3(0.3, 0.55, 0.15)); }
+ivec2 size;
+ivec2 middle;
+
+vec3 Texel(int x, int y) { return texelFetch(_Source, clamp(middle + ivec2(x, y), ivec2(0), size - 1), 0).rgb; }
+
+// The texels by where they lie from the middle one: Left, Middle or Right, then Below, Middle or Above.
+vec3 lb, mb, rb, lm, mm, rm, la, ma, ra;
+
+// Filtered between the texels as the hardware would, at an offset of at most a texel from the middle one.
+vec3 At(vec2 offset) {
+  vec2 weight = abs(offset);
+  bool left = offset.x < 0.0;
+  bool below = offset.y < 0.0;
+  vec3 side = left ? lm : rm;
+  vec3 row = below ? mb : ma;
+  vec3 corner = below ? (left ? lb : rb) : (left ? la : ra);
+  return mix(mix(mm, side, weight.x), mix(row, corner, weight.x), weight.y);
+}
+
+float Brightness(vec3 color) { return dot(color, vec3(0.3, 0.55, 0.15)); }
+
+// The brightness of each of the texels, and that of one of the corners between them.
+float blb, bmb, brb, blm, bmm, brm, bla, bma, bra;
+
+float Brightness(vec2 offset) {
+  vec2 weight = abs(offset);
+  bool left = offset.x < 0.0;
+  bool below = offset.y < 0.0;
+  float side = left ? blm : brm;
+  float row = below ? bmb : bma;
+  float corner = below ? (left ? blb : brb) : (left ? bla : bra);
+  return mix(mix(bmm, side, weight.x), mix(row, corner, weight.x), weight.y);
+}
 
 void main() {
-  vec2 texel = 1.0 / vec2(textureSize(_Source, 0));
-  float rising = Brightness(texel * 0.5) - Brightness(texel * -0.5);
-  float falling = Brightness(texel * vec2(-0.5, 0.5)) - Brightness(texel * vec2(0.5, -0.5));
+  size = textureSize(_Source, 0);
+  vec2 place = uv * vec2(size);
+  middle = ivec2(floor(place));
+  // Where the picture is as large as the screen, this is nought.
+  vec2 within = place - vec2(middle) - 0.5;
+  lb = Texel(-1, -1);
+  mb = Texel(0, -1);
+  rb = Texel(1, -1);
+  lm = Texel(-1, 0);
+  mm = Texel(0, 0);
+  rm = Texel(1, 0);
+  la = Texel(-1, 1);
+  ma = Texel(0, 1);
+  ra = Texel(1, 1);
+  blb = Brightness(lb);
+  bmb = Brightness(mb);
+  brb = Brightness(rb);
+  blm = Brightness(lm);
+  bmm = Brightness(mm);
+  brm = Brightness(rm);
+  bla = Brightness(la);
+  bma = Brightness(ma);
+  bra = Brightness(ra);
+  float rising = Brightness(within + 0.5) - Brightness(within - 0.5);
+  float falling = Brightness(within + vec2(-0.5, 0.5)) - Brightness(within + vec2(0.5, -0.5));
   vec2 along = vec2(rising + falling, falling - rising);
-  vec2 reach = texel * 0.55 * along / (length(along) + 0.04);
-  pixel = vec4((At(reach) + At(-reach)) * 0.5, 1.0);
+  vec2 reach = 0.55 * along / (length(along) + 0.04);
+  pixel = vec4((At(clamp(within + reach, -1.0, 1.0)) + At(clamp(within - reach, -1.0, 1.0))) * 0.5, 1.0);
 }
 #endif
