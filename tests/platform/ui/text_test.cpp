@@ -1,4 +1,5 @@
 #include "platform/localization/localization.h"
+#include "platform/ui/text/font_library.h"
 #include "platform/ui/text/markup.h"
 #include "platform/ui/text/utf8.h"
 #include "support/rig.h"
@@ -62,6 +63,19 @@ TEST(Translations, TakeTheirArgumentsInEachLanguagesOrder) {
   EXPECT_EQ(LocalizedText("good.owns").Format("Ana", 3), "Ana's 3");
   EXPECT_THAT([] { Localization::Current().Find("bad.owns"); },
               testing::ThrowsMessage<DataError>(testing::HasSubstr("bad.yaml:1: the translations of 'owns'")));
+}
+
+// Old-style figures sit on the height of a small letter, and a one among them reads as an I ("I vs I").
+TEST(Fonts, FiguresStandAsTallAsCapitalsInEveryFace) {
+  FontLibrary fonts;
+  for (const Font font : {Font::Body, Font::Strong, Font::Title}) {
+    const int capital = fonts.Rasterise(fonts.Find(font, U'H'), 100, 0).top;
+    for (const char32_t figure : U"0123456789") {
+      if (!figure) continue;
+      EXPECT_NEAR(fonts.Rasterise(fonts.Find(font, figure), 100, 0).top, capital, 8)
+          << EnumName(font) << " " << static_cast<char>(figure);
+    }
+  }
 }
 
 }  // namespace

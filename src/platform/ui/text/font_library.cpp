@@ -54,7 +54,14 @@ Glyph FontLibrary::Find(Font font, char32_t code) {
   Face& face = FaceOf(font);
   if (const auto known = face.byCode.find(code); known != face.byCode.end()) return known->second;
 
-  const uint32_t index = FT_Get_Char_Index(face.handle, code);
+  uint32_t index = FT_Get_Char_Index(face.handle, code);
+  // A font whose figures are old-style by default draws a one that reads as an I ("I vs I"): its lining figures, where
+  // it has them, are taken instead.
+  constexpr std::array<const char*, 10> kLiningFigures = {"zero.lf", "one.lf", "two.lf",   "three.lf", "four.lf",
+                                                          "five.lf", "six.lf", "seven.lf", "eight.lf", "nine.lf"};
+  if (code >= U'0' && code <= U'9' && FT_HAS_GLYPH_NAMES(face.handle)) {
+    if (const uint32_t lining = FT_Get_Name_Index(face.handle, kLiningFigures[code - U'0'])) index = lining;
+  }
   Glyph glyph = face.GlyphAt(font, index);
   if (index == 0 && font != Font::Body) {
     glyph = Find(Font::Body, code);
