@@ -13,6 +13,7 @@
 #include "platform/net/network_client.h"
 #include "platform/net/network_server.h"
 #include "platform/online/client/service_error.h"
+#include "platform/ui/ui_group.h"
 #include "support/battle.h"
 #include "support/expect_log.h"
 #include "support/hand.h"
@@ -143,6 +144,8 @@ TEST(BattleOutcome, NothingThatOrdersIsInReachOnceTheBattleHasClosed) {
   // The menu has closed and the hammer is dim; the settings and the way out are still there.
   EXPECT_THAT(Shown<ButtonCreateBuildingUI>(), testing::IsEmpty());
   for (const char* dim : {"BuildToggle", "AllVillagers", "Army"}) EXPECT_FALSE(hand.CanReach(dim)) << dim;
+  // His town centre went with the battle, and took along the button that led to it.
+  EXPECT_FALSE(FindByName("BackToTownCenter")->GetComponent<UiGroup>()->interactable);
   for (const char* live : {"Settings", "ButtonSurrender"}) EXPECT_TRUE(hand.CanReach(live)) << live;
   EXPECT_FALSE(NetworkClient::Current().IsStarted());
 }

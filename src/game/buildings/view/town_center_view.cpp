@@ -27,6 +27,7 @@ Sequence TownCenterView::CouBindInterface() {
   const Ref<SceneObject> button = FindByTag("ButtonBackToTownCenter", Search::WithInactive);
   button->GetComponent<UiButton>()->onClick.Add({this, &TownCenterView::OnButtonBackToTownCenterPressed});
   const Ref<UiGroup> group = button->GetComponent<UiGroup>();
+  unboundAlpha = group->alpha;
   group->alpha = 1;
   group->interactable = true;
 
@@ -35,6 +36,20 @@ Sequence TownCenterView::CouBindInterface() {
   HealthPointsComponent& health = refBuilding->RefHealthPointsComponent();
   health.OnReciveDamage.Add({this, &TownCenterView::OnReciveDamage});
   health.OnAddHealthPoints.Add({this, &TownCenterView::ShowHealth});
+}
+
+void TownCenterView::OnClientStop() {
+  if (!imageTownCenterHealthBar) return;
+  const Ref<SceneObject> button = FindByTag("ButtonBackToTownCenter", Search::WithInactive);
+  if (!button) return;
+  button->GetComponent<UiButton>()->onClick.RemoveAllOf(this);
+  for (const Ref<TownCenterView>& other : FindAllByType<TownCenterView>()) {
+    if (other != this && other->imageTownCenterHealthBar) return;
+  }
+  const Ref<UiGroup> group = button->GetComponent<UiGroup>();
+  group->alpha = unboundAlpha;
+  group->interactable = false;
+  imageTownCenterHealthBar->fillAmount = 0;
 }
 
 void TownCenterView::OnButtonBackToTownCenterPressed() {

@@ -19,12 +19,15 @@ class TownCenterView : public NetworkBehaviourReconnect {
 
  private:
   void OnClientStart() override;
+  /// Leaves the button as the scene has it, unless another town centre of his still holds it.
+  void OnClientStop() override;
   Sequence CouBindInterface();
   void OnButtonBackToTownCenterPressed();
   void OnReciveDamage();
   void ShowHealth();
 
   Ref<UiImage> imageTownCenterHealthBar;
+  float unboundAlpha = 1;  ///< of the button, before this bound it
 
   AUTHORED(TownCenterView, NetworkBehaviourReconnect,
            (refBuilding, svActualCameraPositionTarget, gradientTownCenterHealthBar))
