@@ -5,6 +5,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/preferences.h"
 #include "platform/ui/controls/ui_button.h"
+#include "platform/ui/interface.h"
 #include "platform/ui/ui_rect.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
@@ -162,6 +163,9 @@ TEST(Home, EveryScreenFitsInBothLanguagesAndOnNarrowAndWideScreens) {
     hand.Press("CloseSettings");
     open("PanelMiniPlayerPerfil");
     open("EditNickname");
+    // The name's dialog covers the profile's close button, so that only its own shows.
+    const Ref<UiRect> front = Interface::Current().ElementAt(hand.PixelOf("CloseProfile"));
+    EXPECT_TRUE(front && front->GetObject().IsInside(*FindByName("PanelPlayerNicknameChange")));
   });
 }
 
