@@ -52,6 +52,8 @@ class Component : public Object {
   virtual void OnDisable() {}
   /// Only if it was created. The objects and components destroyed with it can still be read.
   virtual void OnDestroy() {}
+  /// Its OnLateUpdate is not called again: for one that has nothing to do in this runtime.
+  void LeaveLateUpdates() { stage.lateUpdates = false; }
 
  private:
   friend class World;

@@ -1,6 +1,7 @@
 #include "game/units/view/unit_view.h"
 
 #include "game/battle_setup/players/dictionary_connection_players.h"
+#include "game/battle_setup/server/dedicated_server.h"
 #include "game/battle_ui/marks/dictionary_draw_unit_special_routes.h"
 #include "game/battle_ui/marks/unit_selected_visual.h"
 #include "game/core/drawing/blob_shadows.h"
@@ -18,6 +19,11 @@
 namespace varnokast {
 
 UnitDynamicFogWar& UnitView::RefUnitDynamicFogWar() const { return *refUnitDynamicFogWar; }
+
+void UnitView::OnCreate() {
+  // A dedicated server shows nothing, so the model needs no gliding there. A phone that hosts is server and client.
+  if (DedicatedServer::Current()) LeaveLateUpdates();
+}
 
 void UnitView::OnClientStart() {
   Unit& unit = *refUnit;

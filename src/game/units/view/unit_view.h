@@ -22,6 +22,7 @@ class UnitView : public NetworkBehaviour {
   UnitDynamicFogWar& RefUnitDynamicFogWar() const;
 
  private:
+  void OnCreate() override;
   void OnClientStart() override;
   void OnClientStop() override;
   void OnLateUpdate() override;
