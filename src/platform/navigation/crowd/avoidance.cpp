@@ -27,7 +27,7 @@ void Avoidance::Step(std::span<Walker* const> walkers, float seconds) {
     if (body.walking) Advance(body, seconds);
   }
   for (int pass = 0; pass < kSeparationPasses; ++pass) {
-    for (const Contact& contact : contacts) Separate(*contact.first, *contact.second, seconds);
+    for (Contact& contact : contacts) Separate(contact, seconds);
   }
   for (const Body& body : bodies) Finish(body, seconds);
 }
@@ -155,8 +155,13 @@ void Avoidance::Advance(Body& body, float seconds) const {
   body.position = graph.Slide(body.position, move);
 }
 
-void Avoidance::Separate(Body& first, Body& second, float seconds) const {
+void Avoidance::Separate(Contact& contact, float seconds) const {
   constexpr float kMaxShoveSpeed = 3.0f;  ///< a pass; bodies created on one spot part without a jump
+  Body& first = *contact.first;
+  Body& second = *contact.second;
+  const uint32_t shoves = first.shoves + second.shoves;
+  if (contact.restingAt == shoves) return;
+  contact.restingAt = shoves;
   const Vec2 offset = second.position - first.position;
   const float radii = Spacing(first, second);
   const float squaredDistance = LengthSquared(offset);
@@ -181,6 +186,7 @@ void Avoidance::Separate(Body& first, Body& second, float seconds) const {
       move += right * std::copysign(std::max(Dot(move, other.heading), 0.0f), Dot(away, right));
     }
     body.position = graph.Slide(body.position, move);
+    ++body.shoves;
   };
   shove(first, second, -direction, firstGive);
   shove(second, first, direction, secondGive);

@@ -37,6 +37,7 @@ class Avoidance {
     bool blocked = false;  ///< somebody that will not give way is right ahead
     bool touched = false;
     bool spotTaken = false;
+    uint32_t shoves = 0;  ///< how often separation has moved it in this step
     // Its walker's, which hold still until the bodies are finished. Read once here, since the walkers lie far apart.
     Vec2 velocity{};
     Vec2 spot{};  ///< where its route ends
@@ -52,6 +53,9 @@ class Avoidance {
   struct Contact {
     Body* first;
     Body* second;
+    /// The two bodies' shoves when the pair was last found to need none. Nothing else that separation reads of them
+    /// changes within a step, so until either moves the pair needs none again.
+    uint32_t restingAt = UINT32_MAX;
   };
 
   void Gather(std::span<Walker* const> walkers);
@@ -60,7 +64,7 @@ class Avoidance {
   static void Anticipate(Body& body, const Body& other, float distance);
   static Vec2 Course(const Body& body, float seconds);
   void Advance(Body& body, float seconds) const;
-  void Separate(Body& first, Body& second, float seconds) const;
+  void Separate(Contact& contact, float seconds) const;
   static void Finish(const Body& body, float seconds);
 
   /// How close two bodies may come. Two that have stalled face to face squeeze past each other.
