@@ -36,10 +36,19 @@ void Avoidance::Gather(std::span<Walker* const> walkers) {
   reach = kLookAhead;
   for (const Walker* walker : walkers) reach = std::max(reach, kLookAhead + 2 * walker->radius);
 
+  order.clear();
+  for (const Walker* walker : walkers) {
+    const Vec2 position = walker->position;
+    order.push_back({static_cast<int>(position.y / reach), position.x, static_cast<uint32_t>(order.size())});
+  }
+  std::ranges::sort(order, [](const Place& first, const Place& second) {
+    return first.row != second.row ? first.row < second.row : first.x < second.x;
+  });
+
   bodies.clear();
-  for (Walker* walker : walkers) {
-    Body& body = bodies.emplace_back(
-        Body{walker->position, walker->radius, static_cast<int>(walker->position.y / reach), walker});
+  for (const Place& place : order) {
+    Walker* walker = walkers[place.walker];
+    Body& body = bodies.emplace_back(Body{walker->position, walker->radius, place.row, walker});
     body.velocity = walker->velocity;
     body.maxSpeed = walker->maxSpeed;
     body.stalledTime = walker->stalledTime;
@@ -56,9 +65,6 @@ void Avoidance::Gather(std::span<Walker* const> walkers) {
     body.cornerDistance = Length(toCorner);
     if (body.cornerDistance > 0) body.heading = toCorner / body.cornerDistance;
   }
-  std::ranges::sort(bodies, [](const Body& first, const Body& second) {
-    return first.row != second.row ? first.row < second.row : first.position.x < second.position.x;
-  });
 }
 
 // Sweeps along each row of bodies and, in step with it, along the next row.

@@ -50,6 +50,12 @@ class Avoidance {
     bool onLastLeg = false;
     bool arrived = false;
   };
+  /// A walker's place in the order of the bodies. Sorting these moves far less memory than sorting the bodies would.
+  struct Place {
+    int row;
+    float x;
+    uint32_t walker;
+  };
   struct Contact {
     Body* first;
     Body* second;
@@ -76,6 +82,7 @@ class Avoidance {
 
   const GridGraph& graph;
   float reach = 0;  ///< metres within which two bodies notice each other
+  std::vector<Place> order;
   std::vector<Body> bodies;
   std::vector<Contact> contacts;
 };
