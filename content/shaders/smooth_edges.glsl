@@ -29,7 +29,8 @@ vec3 At(vec2 offset) {
 
 float Brightness(vec3 color) { return dot(color, vec3(0.3, 0.55, 0.15)); }
 
-// The brightness of each of the texels, and that of one of the corners between them.
+// The brightness of each of the texels, and At's mix of it on that one channel: the rasteriser pays for every channel
+// that it mixes, and the edge is found from brightness alone.
 float blb, bmb, brb, blm, bmm, brm, bla, bma, bra;
 
 float Brightness(vec2 offset) {
