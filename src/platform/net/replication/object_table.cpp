@@ -17,16 +17,31 @@ Ref<NetworkObject> SceneKey::Find() const {
   return found;
 }
 
-NetworkObject* ObjectTable::Find(ObjectId id) const {
-  const auto found = objects.find(id);
-  return found == objects.end() ? nullptr : found->second.Get();
+size_t ObjectTable::PlaceOf(ObjectId id) const { return std::ranges::lower_bound(ids, id) - ids.begin(); }
+
+void ObjectTable::Add(NetworkObject& object) {
+  const size_t place = PlaceOf(object.id);
+  if (place < ids.size() && ids[place] == object.id) {
+    objects[place] = object;
+    return;
+  }
+  ids.insert(ids.begin() + static_cast<ptrdiff_t>(place), object.id);
+  objects.insert(objects.begin() + static_cast<ptrdiff_t>(place), object);
 }
 
-std::vector<Ref<NetworkObject>> ObjectTable::NewestFirst() const {
-  std::vector<Ref<NetworkObject>> all;
-  for (auto entry = objects.rbegin(); entry != objects.rend(); ++entry) all.push_back(entry->second);
-  return all;
+void ObjectTable::Remove(const NetworkObject& object) {
+  const size_t place = PlaceOf(object.id);
+  if (place == ids.size() || ids[place] != object.id) return;
+  ids.erase(ids.begin() + static_cast<ptrdiff_t>(place));
+  objects.erase(objects.begin() + static_cast<ptrdiff_t>(place));
 }
+
+NetworkObject* ObjectTable::Find(ObjectId id) const {
+  const size_t place = PlaceOf(id);
+  return place < ids.size() && ids[place] == id ? objects[place].Get() : nullptr;
+}
+
+std::vector<Ref<NetworkObject>> ObjectTable::NewestFirst() const { return {objects.rbegin(), objects.rend()}; }
 
 void ObjectTable::TearDown() {
   for (const Ref<NetworkObject>& entry : NewestFirst()) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "platform/net/network_object.h"
 #include "platform/net/replication/protocol.h"
 
@@ -22,8 +20,8 @@ struct SceneKey {
 /// The objects that are spawned in a runtime. The two sides of a host share it.
 class ObjectTable {
  public:
-  void Add(NetworkObject& object) { objects[object.id] = object; }
-  void Remove(const NetworkObject& object) { objects.erase(object.id); }
+  void Add(NetworkObject& object);
+  void Remove(const NetworkObject& object);
 
   /// Null when there is none.
   NetworkObject* Find(ObjectId id) const;
@@ -34,7 +32,13 @@ class ObjectTable {
   void TearDown();
 
  private:
-  std::map<ObjectId, Ref<NetworkObject>> objects;
+  /// Where that id is, or would go.
+  size_t PlaceOf(ObjectId id) const;
+
+  /// In the order of their ids, apart from the objects, so that a batch's hundreds of lookups search a short run of
+  /// memory rather than chasing a tree's nodes over the heap.
+  std::vector<ObjectId> ids;
+  std::vector<Ref<NetworkObject>> objects;
 };
 
 }  // namespace varnokast::net
