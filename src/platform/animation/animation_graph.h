@@ -31,6 +31,22 @@ class AnimationGraph : public Asset {
   OrderedMap<std::string, State> states;
   std::vector<Transition> transitions;
 
+  /// The parameters that its transitions and states read, found on loading. Below, each names one by its place in
+  /// this list, or with -1 none.
+  std::vector<std::string> parameters;
+  struct TransitionReads {
+    int trigger = -1;
+    int when = -1;
+    int unless = -1;
+  };
+  struct StateReads {
+    int speed = -1;
+    int blendBy = -1;
+  };
+  /// By the place of the transition, and of the state.
+  std::vector<TransitionReads> transitionReads;
+  std::vector<StateReads> stateReads;
+
  private:
   void OnLoaded() override;
 

@@ -22,27 +22,34 @@ void Animator::JumpTo(const std::string& state) {
   ForgetPoses();
 }
 
+size_t Animator::ParameterNamed(const std::string& name) {
+  const auto found = std::ranges::find(names, name);
+  if (found != names.end()) return static_cast<size_t>(found - names.begin());
+  names.push_back(name);
+  slots.emplace_back();
+  return slots.size() - 1;
+}
+
 void Animator::FindSlots() {
   if (slotsFound == graph.Get()) return;
   slotsFound = graph.Get();
-  transitionSlots.clear();
-  for (const AnimationGraph::Transition& transition : graph->transitions)
-    transitionSlots.push_back({SlotOf(transition.trigger), SlotOf(transition.when), SlotOf(transition.unless)});
-  stateSlots.clear();
-  for (const auto& state : graph->states)
-    stateSlots.push_back({&state, SlotOf(state.second.speed), SlotOf(state.second.blendBy)});
+  graphSlots.clear();
+  for (const std::string& name : graph->parameters) graphSlots.push_back(&slots[ParameterNamed(name)]);
 }
 
 Animator::StateSlots Animator::SlotsOf(const Playing& playing) const {
-  for (const StateSlots& slots : stateSlots) {
-    if (slots.state == playing.state) return slots;
+  const auto& states = graph->states;
+  if (slotsFound == graph.Get() && !states.empty() && std::less_equal<>()(&*states.begin(), playing.state) &&
+      std::less<>()(playing.state, &*states.begin() + states.size())) {
+    const AnimationGraph::StateReads& reads = graph->stateReads[static_cast<size_t>(playing.state - &*states.begin())];
+    return {GraphSlot(reads.speed), GraphSlot(reads.blendBy)};
   }
   // A state of a graph that was swapped for another.
   const auto find = [&](const std::string& name) -> const Slot* {
-    const auto found = parameters.find(name);
-    return found == parameters.end() ? nullptr : &found->second;
+    const auto found = std::ranges::find(names, name);
+    return found == names.end() ? nullptr : &slots[static_cast<size_t>(found - names.begin())];
   };
-  return {playing.state, find(playing.state->second.speed), find(playing.state->second.blendBy)};
+  return {find(playing.state->second.speed), find(playing.state->second.blendBy)};
 }
 
 void Animator::Advance() {
@@ -51,7 +58,7 @@ void Animator::Advance() {
   FindSlots();
   const std::vector<AnimationGraph::Transition>& transitions = graph->transitions;
   for (size_t index = 0; index < transitions.size(); ++index) {
-    if (!Allows(transitions[index], transitionSlots[index])) continue;
+    if (!Allows(transitions[index], graph->transitionReads[index])) continue;
     Take(transitions[index]);
     break;
   }
@@ -79,10 +86,12 @@ void Animator::RaiseEvents(float from, float to) {
   }
 }
 
-bool Animator::Allows(const AnimationGraph::Transition& transition, const TransitionSlots& slots) const {
+bool Animator::Allows(const AnimationGraph::Transition& transition,
+                      const AnimationGraph::TransitionReads& reads) const {
   if (transition.atEnd && current.time < 1) return false;
-  if (Parameter(slots.trigger, transition.trigger.empty()) == 0) return false;
-  if (Parameter(slots.when, transition.when.empty()) == 0 || Parameter(slots.unless) != 0) return false;
+  if (Parameter(GraphSlot(reads.trigger), transition.trigger.empty()) == 0) return false;
+  if (Parameter(GraphSlot(reads.when), transition.when.empty()) == 0 || Parameter(GraphSlot(reads.unless)) != 0)
+    return false;
   if (!transition.from.empty()) return std::ranges::count(transition.from, StateName()) > 0;
   // A state is entered again from itself only on a trigger, or it would start over in every frame.
   return transition.to != StateName() || !transition.trigger.empty();
@@ -101,7 +110,7 @@ std::span<const Mat4> Animator::Pose(const Model& model) {
   if (!current.state || !model.skeleton) return {};
   auto found = std::ranges::find(posed, &model, &Posed::model);
   if (found == posed.end()) found = posed.insert(posed.end(), {.model = &model});
-  if (std::exchange(found->current, true)) return found->matrices;
+  if (std::exchange(found->change, changes) == changes) return found->matrices;
 
   const Skeleton& skeleton = *model.skeleton;
   jointPoses.assign(skeleton.JointCount(), {});

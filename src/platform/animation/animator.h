@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "platform/animation/animation_graph.h"
 #include "platform/render/pose_source.h"
 #include "platform/scene/component.h"
@@ -19,8 +21,11 @@ class Animator : public Component, public PoseSource {
   void SetTrigger(const std::string& name) { SetFloat(name, 1); }
   void ResetTrigger(const std::string& name) { SetFloat(name, 0); }
   void SetBool(const std::string& name, bool value) { SetFloat(name, value); }
-  void SetFloat(const std::string& name, float value) {
-    Slot& slot = parameters[name];
+  void SetFloat(const std::string& name, float value) { SetFloat(ParameterNamed(name), value); }
+  /// Where the parameter of that name is kept, for one that is set in every frame. It holds for the animator's life.
+  size_t ParameterNamed(const std::string& name);
+  void SetFloat(size_t parameter, float value) {
+    Slot& slot = slots.at(parameter);
     if (slot.set && slot.value == value) return;
     slot = {value, true};
     ForgetPoses();
@@ -41,7 +46,7 @@ class Animator : public Component, public PoseSource {
   struct Posed {
     const Model* model = nullptr;
     std::vector<Mat4> matrices;
-    bool current = false;
+    uint64_t change = 0;  ///< the animator's count of changes when it was worked out
   };
 
   /// A parameter that no one has set reads as the fallback of whoever asks.
@@ -49,14 +54,8 @@ class Animator : public Component, public PoseSource {
     float value = 0;
     bool set = false;
   };
-  /// Where the parameters that a transition or a state names are kept, found once a graph.
-  struct TransitionSlots {
-    const Slot* trigger;
-    const Slot* when;
-    const Slot* unless;
-  };
+  /// Where the parameters that a state names are kept.
   struct StateSlots {
-    const void* state;
     const Slot* speed;
     const Slot* blendBy;
   };
@@ -67,16 +66,15 @@ class Animator : public Component, public PoseSource {
   };
 
   void OnCreate() override;
-  void ForgetPoses() {
-    for (Posed& each : posed) each.current = false;
-  }
+  void ForgetPoses() { ++changes; }
   void Advance();
   void Play(Playing& playing, float seconds) const;
   void RaiseEvents(float from, float to);
   void FindSlots();
-  const Slot* SlotOf(const std::string& name) { return name.empty() ? nullptr : &parameters[name]; }
+  /// Null for -1, the place of no parameter.
+  const Slot* GraphSlot(int place) const { return place < 0 ? nullptr : graphSlots[static_cast<size_t>(place)]; }
   StateSlots SlotsOf(const Playing& playing) const;
-  bool Allows(const AnimationGraph::Transition& transition, const TransitionSlots& slots) const;
+  bool Allows(const AnimationGraph::Transition& transition, const AnimationGraph::TransitionReads& reads) const;
   void Take(const AnimationGraph::Transition& transition);
   void AddPose(const Playing& playing, const Skeleton& skeleton, float weight);
   static float Parameter(const Slot* slot, float fallback = 0) { return slot && slot->set ? slot->value : fallback; }
@@ -87,11 +85,16 @@ class Animator : public Component, public PoseSource {
 
   /// Clips to play in place of the graph's, by the name of the clip that each replaces.
   OrderedMap<std::string, Ref<AnimationClip>> overrides;
-  /// Its nodes stay where they are, so the slots may point at them.
-  std::unordered_map<std::string, Slot> parameters;
+  /// The parameters side by side, so that a frame's reads of them come from one place in memory. A slot stays where it
+  /// is as more are added, so that the graph's may be pointed at.
+  std::deque<Slot> slots;
+  /// By the place of each slot.
+  std::vector<std::string> names;
   const AnimationGraph* slotsFound = nullptr;
-  std::vector<TransitionSlots> transitionSlots;
-  std::vector<StateSlots> stateSlots;
+  /// The slots of the graph's parameters, in the order of its list.
+  std::vector<const Slot*> graphSlots;
+  /// Of the graph's state, in which a pose was worked out, or a parameter was set: a pose of an older count is stale.
+  uint64_t changes = 1;
   Playing current;
   Playing previous;
   float fadeLength = 0;

@@ -29,7 +29,9 @@ void UnitAnimationController::FollowWalkSpeed(float target) {
     actualWalkSpeed = passed ? target : next;
     if (passed) actualWalkSpeedVelocity = 0;
   }
-  refAnimator->SetFloat("WalkSpeed", actualWalkSpeed);
+  Animator& animator = *refAnimator;
+  if (!walkSpeed) walkSpeed = animator.ParameterNamed("WalkSpeed");
+  animator.SetFloat(*walkSpeed, actualWalkSpeed);
 }
 
 void UnitAnimationController::PlayTimed(const std::string& trigger, float speed) const {

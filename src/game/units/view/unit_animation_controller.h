@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/scene/component.h"
 
 namespace varnokast {
@@ -35,6 +37,8 @@ class UnitAnimationController : public Component {
 
   float actualWalkSpeed = 0;
   float actualWalkSpeedVelocity = 0;  ///< of the smoothing, per second
+  /// The animator's parameter, found on the first walk.
+  std::optional<size_t> walkSpeed;
 
   AUTHORED(UnitAnimationController, Component, (refAnimator, animationAttack1Speed, animationAttack2Speed))
 };
