@@ -1,6 +1,7 @@
 #include "game/world/fog_of_war/unit_fog_war.h"
 
 #include "game/world/fog_of_war/fog_war_setup.h"
+#include "platform/animation/attachment_point.h"
 #include "platform/net/network_server.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
@@ -12,6 +13,7 @@ void UnitFogWar::GetAllMeshRendererActive() {
   for (const Ref<MeshRenderer>& renderer : GetObject().GetComponentsInChildren<MeshRenderer>(Search::WithInactive)) {
     if (std::find(listed.begin(), listed.end(), renderer) == listed.end()) listed.push_back(renderer);
   }
+  attachmentPoints = GetObject().GetComponentsInChildren<AttachmentPoint>(Search::WithInactive);
 }
 
 bool UnitFogWar::Accepts(VisibilityStateInFogWar state, int updateFrameId) {
@@ -22,6 +24,9 @@ void UnitFogWar::Apply(VisibilityStateInFogWar state, bool show) {
   actualVisibilityStateInFogWar = state;
   for (const Ref<MeshRenderer>& renderer : listMeshRendererVisiblesWithoutFogWar) {
     if (renderer) renderer->SetEnabled(show);
+  }
+  for (const Ref<AttachmentPoint>& point : attachmentPoints) {
+    if (point) point->SetEnabled(show);
   }
   for (const Ref<Collider>& collider : arrayCollidersVisibility) {
     if (collider && !NetworkServer::Current().IsStarted()) collider->SetEnabled(show);

@@ -6,6 +6,7 @@
 
 namespace varnokast {
 
+class AttachmentPoint;
 class Collider;
 class MeshRenderer;
 
@@ -22,7 +23,7 @@ class UnitFogWar : public Component {
 
   VisibilityStateInFogWar ActualVisibilityStateInFogWar() const { return actualVisibilityStateInFogWar; }
   bool IsFullVisible() const { return actualVisibilityStateInFogWar == VisibilityStateInFogWar::FullVisible; }
-  /// Adds every renderer on and beneath its object to the list.
+  /// Adds every renderer on and beneath its object to the list, and takes note of what carries things there.
   void GetAllMeshRendererActive();
 
  protected:
@@ -34,6 +35,9 @@ class UnitFogWar : public Component {
 
   VisibilityStateInFogWar actualVisibilityStateInFogWar = VisibilityStateInFogWar::FullVisible;
   int actualUpdateFrameId = 0;
+  /// Switched off with the renderers: what nothing draws need not follow its joint, and it follows again at once when
+  /// it is shown.
+  std::vector<Ref<AttachmentPoint>> attachmentPoints;
 
   AUTHORED(UnitFogWar, Component,
            (listMeshRendererVisiblesWithoutFogWar, arrayCollidersVisibility, OnFullVisible, OnPartialVisible,
