@@ -41,6 +41,11 @@ NetworkObject* ObjectTable::Find(ObjectId id) const {
   return place < ids.size() && ids[place] == id ? objects[place].Get() : nullptr;
 }
 
+void ObjectTable::Prefetch(ObjectId id) const {
+  const size_t place = PlaceOf(id);
+  if (place < ids.size() && ids[place] == id) __builtin_prefetch(objects[place].Identity());
+}
+
 std::vector<Ref<NetworkObject>> ObjectTable::NewestFirst() const { return {objects.rbegin(), objects.rend()}; }
 
 void ObjectTable::TearDown() {

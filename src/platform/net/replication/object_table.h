@@ -25,6 +25,8 @@ class ObjectTable {
 
   /// Null when there is none.
   NetworkObject* Find(ObjectId id) const;
+  /// Starts fetching what leads to that object, for a Find that comes soon.
+  void Prefetch(ObjectId id) const;
   /// The order in which to stop them, since a newer object may lean on an older one.
   std::vector<Ref<NetworkObject>> NewestFirst() const;
 

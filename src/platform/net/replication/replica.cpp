@@ -38,8 +38,21 @@ void Replica::Receive(MessageKind kind, WireReader& reader) {
 }
 
 void Replica::ReceiveBatch(ByteView packet) {
+  // A batch names hundreds of objects spread over the heap. Asking for those a few entries ahead, their anchors first
+  // and then what those point at, keeps the loop from waiting on memory at each entry.
+  constexpr size_t kAnchorsAhead = 8;
+  constexpr size_t kObjectsAhead = 4;
   const ValueBatch batch = ValueBatch::Unpack(packet);
-  for (const BatchEntry& entry : batch.entries) {
+  const std::vector<BatchEntry>& entries = batch.entries;
+  for (size_t index = 0; index < entries.size(); ++index) {
+    if (index + kAnchorsAhead < entries.size()) network.objects.Prefetch(entries[index + kAnchorsAhead].object);
+    if (index + kObjectsAhead < entries.size()) {
+      if (const NetworkObject* ahead = network.objects.Find(entries[index + kObjectsAhead].object)) {
+        __builtin_prefetch(&ahead->states);
+        __builtin_prefetch(&ahead->onClient);
+      }
+    }
+    const BatchEntry& entry = entries[index];
     // A batch can overtake a spawn and trail a despawn.
     NetworkObject* object = network.objects.Find(entry.object);
     if (!object || !object->onClient) continue;
