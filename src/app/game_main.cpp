@@ -16,6 +16,7 @@
 #include "platform/online/web/web.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/scenes.h"
+#include "platform/ui/sprite.h"
 
 namespace varnokast {
 namespace {
@@ -112,6 +113,7 @@ int ServeBattle(const std::string& file) {
 
 int Play(const Arguments& arguments) {
   const auto library = std::make_shared<ContentLibrary>(ProgramFolder() + "/content");
+  CheckPictures(*library);
   Runtime runtime({
       .seed = std::random_device()(),
       .unixTime = UnixTime(),

@@ -92,9 +92,22 @@ TEST_F(Programs, TheGameSaysWhatTheMachineLacks) {
 TEST_F(Programs, BrokenContentStopsTheStartWithFileLineAndReason) {
   StartDisplay();
   std::filesystem::copy_file(game, PathOf("game"));
+  std::filesystem::create_directory_symlink(ProgramFolder() + "/pictures", PathOf("pictures"));
   std::filesystem::copy(ProgramFolder() + "/content/", PathOf("content"), std::filesystem::copy_options::recursive);
   WriteFileAtomically(PathOf("content/scenes/Broken.yaml"), "objects:\n  - {name: A, colour: red}");
   ExpectRefusal({PathOf("game"), "--set", "firstScene=Broken"}, "content/scenes/Broken.yaml:2: unknown field 'colour'");
+}
+
+TEST_F(Programs, ACopyOfTheGameWithoutItsPicturesRefusesToStart) {
+  StartDisplay();
+  std::filesystem::copy_file(game, PathOf("game"));
+  std::filesystem::create_directory_symlink(ProgramFolder() + "/content", PathOf("content"));
+  ExpectRefusal({PathOf("game")}, "the pictures coin, flags/");
+
+  // One raster short is enough, and it is named.
+  std::filesystem::copy(ProgramFolder() + "/pictures", PathOf("pictures"), std::filesystem::copy_options::recursive);
+  std::filesystem::remove(PathOf("pictures/wood.png"));
+  ExpectRefusal({PathOf("game")}, "the pictures wood are missing beside the program");
 }
 
 TEST_F(Programs, AResizedWindowAnswersRealClicks) {

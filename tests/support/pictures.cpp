@@ -1,8 +1,12 @@
 #include "support/pictures.h"
 
+#include "platform/content/content.h"
+#include "platform/ui/sprite.h"
+
 namespace varnokast {
 
 Graphics& AddGraphics(Vec2i size) {
+  CheckPictures(Content::Current().Library());
   Graphics& graphics = Runtime::Current().Install<Graphics>(Graphics::Options{.size = size, .offscreen = true});
   graphics.drawsEveryFrame = false;
   return graphics;

@@ -40,6 +40,16 @@ std::vector<std::string> ContentLibrary::Files(std::string_view under) const {
   return ids;
 }
 
+std::vector<std::string> ContentLibrary::PathsEndingIn(std::string_view under, std::string_view ending) const {
+  const std::string top = fmt::format("{}/{}", folder, under);
+  std::vector<std::string> paths;
+  if (!std::filesystem::is_directory(top)) return paths;
+  for (const std::string& path : PathsUnder(top)) {
+    if (path.ends_with(ending)) paths.push_back(fmt::format("{}/{}", under, path));
+  }
+  return paths;
+}
+
 std::vector<std::string> ContentLibrary::IdsIn(const std::string& file) {
   if (!Document(file).Has("assets")) return {file};
   std::vector<std::string> ids;

@@ -18,6 +18,8 @@ class ContentLibrary {
 
   /// The ids of the YAML files under a folder, at any depth, in order of name.
   std::vector<std::string> Files(std::string_view folder = "") const;
+  /// The paths of the files under a folder, at any depth, whose names end so, in order of name.
+  std::vector<std::string> PathsEndingIn(std::string_view folder, std::string_view ending) const;
   /// The ids that a file defines: those of its `assets`, or else its own.
   std::vector<std::string> IdsIn(const std::string& file);
   /// A YAML file as it is written.

@@ -1,5 +1,9 @@
 #include "platform/ui/sprite.h"
 
+#include <fmt/ranges.h>
+
+#include <filesystem>
+
 #include "platform/base/files.h"
 #include "platform/content/content.h"
 #include "platform/model/model.h"
@@ -32,5 +36,18 @@ void Codec<Sprite>::Read(const Node& node, Sprite& sprite, const Reading& readin
 }
 
 std::string PictureFile(const std::string& name) { return ProgramFolder() + "/pictures/" + name + ".png"; }
+
+void CheckPictures(const ContentLibrary& library) {
+  constexpr std::string_view kFolder = "pictures/";
+  constexpr std::string_view kDrawing = ".svg";
+  std::vector<std::string> missing;
+  for (const std::string& path : library.PathsEndingIn("pictures", kDrawing)) {
+    const std::string name = path.substr(kFolder.size(), path.size() - kFolder.size() - kDrawing.size());
+    if (!std::filesystem::exists(PictureFile(name))) missing.push_back(name);
+  }
+  if (!missing.empty()) {
+    throw DataError(fmt::format("the pictures {} are missing beside the program", fmt::join(missing, ", ")));
+  }
+}
 
 }  // namespace varnokast

@@ -7,6 +7,7 @@
 
 namespace varnokast {
 
+class ContentLibrary;
 class Model;
 class Texture;
 
@@ -38,5 +39,8 @@ struct Codec<Sprite> {
 
 /// Where the build puts the raster of a picture.
 std::string PictureFile(const std::string& name);
+/// Throws a DataError that names the pictures of the content with no raster where the build puts them, as a copy of
+/// the program without its folder of pictures would have: the interface would show empty places for them.
+void CheckPictures(const ContentLibrary& library);
 
 }  // namespace varnokast
