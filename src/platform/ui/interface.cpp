@@ -58,7 +58,16 @@ void Interface::PlaySound(AudioClip& clip) {
 
 std::vector<OverlayBatch> Interface::Paint() {
   if (!atlas) atlas = std::make_unique<Atlas>(Runtime::Current().Get<FontLibrary>());
-  atlas->BeginFrame();
+  // A frame that finds the atlas full of earlier frames' sizes is painted again into an empty one, or what found no
+  // room would be missing from it. What one frame shows fits in the atlas alone.
+  for (bool again = false;; again = true) {
+    atlas->BeginFrame();
+    std::vector<OverlayBatch> batches = PaintOnce();
+    if (again || !atlas->Full()) return batches;
+  }
+}
+
+std::vector<OverlayBatch> Interface::PaintOnce() {
   Painter painter(*atlas);
   Walk([&](UiFrame& frame) {
     // A control only looks pressed: where it is touched stays the same.

@@ -31,6 +31,7 @@ class Interface : public Object, public TouchSurface {
 
  private:
   std::vector<OverlayBatch> Paint();
+  std::vector<OverlayBatch> PaintOnce();
 
   std::unique_ptr<Atlas> atlas;
   std::unordered_map<int64_t, Press> presses;  ///< by finger

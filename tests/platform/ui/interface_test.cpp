@@ -335,6 +335,30 @@ TEST_F(Screens, ImagesFillAndPortraitsComeFromModels) {
   EXPECT_EQ(graphics.DrawCalls(), 2);
 }
 
+TEST_F(Screens, APictureShowsOnTheFrameThatFillsTheAtlas) {
+  AddGraphics();
+  const std::vector<std::string> others = {"coin",   "gem",   "gold",   "hammer",   "heart", "helmet",
+                                           "shield", "skull", "swords", "villager", "wood",  "wrench"};
+  std::string elements;
+  for (const std::string& name : others) {
+    elements += fmt::format("- {{name: {}, extends: widgets/image, sprite: picture:{}, rect: {{anchor: Right}}}}\n",
+                            name, name);
+  }
+  Show(
+      elements +
+      "- {name: Berries, extends: widgets/image, sprite: picture:food, rect: {anchor: Left, width: 128, height: 128}}");
+  // A picture is rasterised anew for each size it is seen at, so pictures that grow soon fill the atlas. The frame that
+  // finds it full must still show the berries, which are painted last and at a new size each time.
+  const auto berriesAt = [&](int step) {
+    for (const std::string& name : others) Named(name).SetSize(Vec2(100 * step));
+    Named("Berries").SetSize(Vec2(60 * step));
+    return ShareOf(Screenshot(rig), IsReddish, Named("Berries").ScreenRect());
+  };
+  const float first = berriesAt(1);
+  EXPECT_GT(first, 0.1f);
+  for (int step = 3; step <= 10; ++step) EXPECT_GT(berriesAt(step), first * 0.8f) << step;
+}
+
 TEST_F(Screens, ACanvasInTheWorldIsTouchedWhereItIsSeen) {
   Add<Camera>().isMain = true;
   Show(

@@ -42,6 +42,8 @@ class Atlas {
 
   /// Starts afresh if the last frame did not fit, which invalidates every region.
   void BeginFrame();
+  /// Whether something of this frame found no room, and was given an empty region.
+  bool Full() const { return full; }
 
   const AtlasRegion& GlyphRegion(const Glyph& glyph, float pixelSize, int shift);
   const AtlasRegion& MaskRegion(const CornerMask& mask);
