@@ -21,9 +21,8 @@ vec3 Light(vec3 normal) {
   return mix(groundColor, skyColor, normal.y * 0.5 + 0.5) + sunColor * max(dot(normal, sunDirection), 0.0);
 }
 
-vec3 Haze(vec3 color, vec3 world) {
-  float amount = clamp((distance(world, cameraPosition) - hazeRange.x) / (hazeRange.y - hazeRange.x), 0.0, 1.0);
-  return mix(color, hazeColor.rgb, amount * hazeColor.a);
+float HazeAt(vec3 world) {
+  return clamp((distance(world, cameraPosition) - hazeRange.x) / (hazeRange.y - hazeRange.x), 0.0, 1.0) * hazeColor.a;
 }
 
 // The stages that lie far beneath the map are out of the fog's reach.
@@ -40,8 +39,18 @@ vec3 GroundBehind(vec3 world) {
   return ray.y < -1e-4 ? world - ray * (world.y / ray.y) : world;
 }
 
+// What the scene fog, the grading and the fog of war (seen as `sight`) do to a colour c: they turn it into
+// c * grading * f.a + f.rgb. Worked out per vertex, it lets the light be the face's own.
+vec4 Finishing(vec3 world, float sight) {
+  float haze = HazeAt(world);
+  return vec4(Veil(hazeColor.rgb * (haze * grading), sight), (1.0 - haze) * sight);
+}
+
 // Scene fog, grading and fog of war. They are applied here, mostly per vertex, to spare a full-screen pass.
-vec3 Finish(vec3 color, vec3 world) { return Veil(Haze(color, world) * grading, Sight(world)); }
+vec3 Finish(vec3 color, vec3 world) {
+  vec4 finishing = Finishing(world, Sight(world));
+  return color * grading * finishing.a + finishing.rgb;
+}
 
 #ifdef VERTEX
 #define varying out
@@ -59,19 +68,42 @@ layout(location = 7) in float firstJoint;
 
 uniform highp sampler2D joints;
 
-vec3 ToWorld(vec4 local) {
+// Takes a point (w 1) or a direction (w 0) of the model into the world. A posed model's joint is looked up once, for
+// both of them.
+vec3 ToWorld(vec4 local, inout vec4 other) {
 #ifdef POSED
   int joint = int(firstJoint + surface.y * 255.0 + 0.5);
   ivec2 at = ivec2((joint & 255) * 3, joint >> 8);
-  local.xyz = vec3(dot(texelFetch(joints, at, 0), local), dot(texelFetch(joints, at + ivec2(1, 0), 0), local),
-                   dot(texelFetch(joints, at + ivec2(2, 0), 0), local));
+  vec4 rowX = texelFetch(joints, at, 0), rowY = texelFetch(joints, at + ivec2(1, 0), 0),
+       rowZ = texelFetch(joints, at + ivec2(2, 0), 0);
+  local.xyz = vec3(dot(rowX, local), dot(rowY, local), dot(rowZ, local));
+  other.xyz = vec3(dot(rowX, other), dot(rowY, other), dot(rowZ, other));
 #endif
+  other.xyz = vec3(dot(placementX, other), dot(placementY, other), dot(placementZ, other));
   return vec3(dot(placementX, local), dot(placementY, local), dot(placementZ, local));
 }
 
+vec3 ToWorld(vec4 local) {
+  vec4 none = vec4(0.0);
+  return ToWorld(local, none);
+}
+
 vec3 WorldPosition() { return ToWorld(vec4(position, 1.0)); }
-vec3 WorldNormal() { return normalize(ToWorld(vec4(normal, 0.0))); }
 vec3 Origin() { return vec3(placementX.w, placementY.w, placementZ.w); }
+
+// Only a face's last vertex has the face's normal: pass what comes of it through a flat varying.
+vec3 WorldPosition(out vec3 worldNormal) {
+  vec4 turned = vec4(normal, 0.0);
+  vec3 world = ToWorld(vec4(position, 1.0), turned);
+  worldNormal = normalize(turned.xyz);
+  return world;
+}
+
+vec3 WorldNormal() {
+  vec3 worldNormal;
+  WorldPosition(worldNormal);
+  return worldNormal;
+}
 void Place(vec3 world) { gl_Position = viewProjection * vec4(world, 1.0); }
 
 // For shaders that a picture is copied through: covers the target and gives the picture's coordinates.

@@ -1,5 +1,7 @@
 #include "platform/model/assembler.h"
 
+#include <cstring>
+
 #include "platform/model/model.h"
 #include "platform/model/skeleton.h"
 #include "platform/model/solid.h"
@@ -161,24 +163,61 @@ class Assembler {
                                                  : *owner.stripes[face.side % owner.stripes.size()];
     const Vec3 normal = face.Normal();
     const float grain = 1 + swatch.grain * Scatter(normal + owner.bounds.center, face.band);
-    const uint32_t first = mesh.vertices.size();
+    std::vector<uint32_t> corners;
     for (const Vec3 corner : face.corners) {
       const Color color = swatch.color * (grain * face.brightness * Lerp(ShadeAt(corner, owner), 1.0f, swatch.glow));
-      mesh.vertices.push_back({.position = corner,
-                               .normal = normal,
+      corners.push_back(Share({.position = corner,
                                .color = {ToByte(color.r), ToByte(color.g), ToByte(color.b)},
                                .team = ToByte(swatch.team),
                                .glow = ToByte(swatch.glow),
-                               .joint = static_cast<uint8_t>(owner.joint)});
+                               .joint = static_cast<uint8_t>(owner.joint)}));
     }
-    for (uint32_t index = first + 2; index < mesh.vertices.size(); ++index) {
-      mesh.indices.insert(mesh.indices.end(), {first, index - 1, index});
+    const uint32_t last = CornerWithNormal(corners, normal);
+    const size_t at = std::ranges::find(corners, last) - corners.begin();
+    if (at < corners.size()) std::ranges::rotate(corners, corners.begin() + at);
+    for (size_t index = 2; index < corners.size(); ++index) {
+      mesh.indices.insert(mesh.indices.end(), {corners[index - 1], corners[index], last});
     }
   }
+
+  /// The index of a vertex alike in all but the normal to this one, added if there is none yet.
+  uint32_t Share(const MeshVertex& vertex) {
+    VertexBits bits;
+    std::memcpy(bits.data(), &vertex, sizeof(vertex));
+    const auto [found, added] = shared.try_emplace(bits, mesh.vertices.size());
+    if (added) {
+      mesh.vertices.push_back(vertex);
+      speaks.push_back(false);
+    }
+    return found->second;
+  }
+
+  /// A vertex that carries the face's normal: one of its corners that already does or that carries none yet, or else a
+  /// copy of the first.
+  uint32_t CornerWithNormal(const std::vector<uint32_t>& corners, Vec3 normal) {
+    for (const uint32_t corner : corners) {
+      if (speaks[corner] && mesh.vertices[corner].normal == normal) return corner;
+    }
+    for (const uint32_t corner : corners) {
+      if (!speaks[corner]) {
+        speaks[corner] = true;
+        mesh.vertices[corner].normal = normal;
+        return corner;
+      }
+    }
+    mesh.vertices.push_back(mesh.vertices[corners.front()]);
+    mesh.vertices.back().normal = normal;
+    speaks.push_back(true);
+    return mesh.vertices.size() - 1;
+  }
+
+  using VertexBits = std::array<uint32_t, sizeof(MeshVertex) / sizeof(uint32_t)>;
 
   const Model& model;
   const float scale;
   std::vector<PlacedSolid> solids;
+  std::map<VertexBits, uint32_t> shared;  ///< by everything but the normal
+  std::vector<bool> speaks;  ///< whether each vertex's normal is a face's yet
   Mesh mesh;
 };
 

@@ -105,9 +105,11 @@ assets:
     const auto corner = [&](int index) { return pair.vertices[pair.indices[first + index]].position; };
     const Vec3 center{std::copysign(2.0f, corner(0).x), 0.5f, 0};
     EXPECT_GT(Dot(Cross(corner(1) - corner(0), corner(2) - corner(0)), corner(0) - center), 0) << "looks outwards";
+    const Vec3 facing = Normalized(Cross(corner(1) - corner(0), corner(2) - corner(0)));
+    EXPECT_GT(Dot(pair.vertices[pair.indices[first + 2]].normal, facing), 0.999f) << "the last corner has the normal";
   }
   const Mesh& tall = Content::Current().Load<Model>("kit/tall").GetMesh();
-  EXPECT_EQ(std::ranges::count(tall.vertices, 255, &MeshVertex::team), 24);
+  EXPECT_EQ(std::ranges::count(tall.vertices, 255, &MeshVertex::team), 8) << "the faces share the box's corners";
   EXPECT_THAT([] { Content::Current().Load<Model>("kit/odd").GetMesh(); },
               testing::ThrowsMessage<DataError>(testing::StartsWith("content/kit.yaml:14: no kit")));
 }
