@@ -13,35 +13,29 @@ ivec2 middle;
 
 vec3 Texel(int x, int y) { return texelFetch(_Source, clamp(middle + ivec2(x, y), ivec2(0), size - 1), 0).rgb; }
 
+// Filtered between nine values laid out as the texels around the middle one, as the hardware would filter them, at an
+// offset of at most a texel from the middle. Written once for the colours and once more, by the same words, for their
+// brightness alone: the rasteriser pays for every channel that it mixes, and the edge is found from brightness alone.
+#define FILTERED(T, Name, lb, mb, rb, lm, mm, rm, la, ma, ra)                      \
+  T Name(vec2 offset) {                                                           \
+    vec2 weight = abs(offset);                                                    \
+    bool left = offset.x < 0.0;                                                   \
+    bool below = offset.y < 0.0;                                                  \
+    T side = left ? lm : rm;                                                      \
+    T row = below ? mb : ma;                                                      \
+    T corner = below ? (left ? lb : rb) : (left ? la : ra);                       \
+    return mix(mix(mm, side, weight.x), mix(row, corner, weight.x), weight.y);    \
+  }
+
 // The texels by where they lie from the middle one: Left, Middle or Right, then Below, Middle or Above.
 vec3 lb, mb, rb, lm, mm, rm, la, ma, ra;
-
-// Filtered between the texels as the hardware would, at an offset of at most a texel from the middle one.
-vec3 At(vec2 offset) {
-  vec2 weight = abs(offset);
-  bool left = offset.x < 0.0;
-  bool below = offset.y < 0.0;
-  vec3 side = left ? lm : rm;
-  vec3 row = below ? mb : ma;
-  vec3 corner = below ? (left ? lb : rb) : (left ? la : ra);
-  return mix(mix(mm, side, weight.x), mix(row, corner, weight.x), weight.y);
-}
+FILTERED(vec3, At, lb, mb, rb, lm, mm, rm, la, ma, ra)
 
 float Brightness(vec3 color) { return dot(color, vec3(0.3, 0.55, 0.15)); }
 
-// The brightness of each of the texels, and At's mix of it on that one channel: the rasteriser pays for every channel
-// that it mixes, and the edge is found from brightness alone.
+// The brightness of each of the texels.
 float blb, bmb, brb, blm, bmm, brm, bla, bma, bra;
-
-float Brightness(vec2 offset) {
-  vec2 weight = abs(offset);
-  bool left = offset.x < 0.0;
-  bool below = offset.y < 0.0;
-  float side = left ? blm : brm;
-  float row = below ? bmb : bma;
-  float corner = below ? (left ? blb : brb) : (left ? bla : bra);
-  return mix(mix(bmm, side, weight.x), mix(row, corner, weight.x), weight.y);
-}
+FILTERED(float, Brightness, blb, bmb, brb, blm, bmm, brm, bla, bma, bra)
 
 void main() {
   size = textureSize(_Source, 0);
