@@ -1,6 +1,6 @@
 #include "platform/model/assembler.h"
 
-#include <cstring>
+#include <bit>
 
 #include "platform/model/model.h"
 #include "platform/model/skeleton.h"
@@ -182,9 +182,7 @@ class Assembler {
 
   /// The index of a vertex alike in all but the normal to this one, added if there is none yet.
   uint32_t Share(const MeshVertex& vertex) {
-    VertexBits bits;
-    std::memcpy(bits.data(), &vertex, sizeof(vertex));
-    const auto [found, added] = shared.try_emplace(bits, mesh.vertices.size());
+    const auto [found, added] = shared.try_emplace(KeyOf(vertex), mesh.vertices.size());
     if (added) {
       mesh.vertices.push_back(vertex);
       speaks.push_back(false);
@@ -211,12 +209,21 @@ class Assembler {
     return mesh.vertices.size() - 1;
   }
 
-  using VertexBits = std::array<uint32_t, sizeof(MeshVertex) / sizeof(uint32_t)>;
+  /// Everything of a vertex but its normal, to the bit.
+  using VertexKey = std::array<uint32_t, 5>;
+
+  static VertexKey KeyOf(const MeshVertex& vertex) {
+    const auto& [red, green, blue] = vertex.color;
+    return {std::bit_cast<uint32_t>(vertex.position.x), std::bit_cast<uint32_t>(vertex.position.y),
+            std::bit_cast<uint32_t>(vertex.position.z),
+            uint32_t{red} | uint32_t{green} << 8 | uint32_t{blue} << 16 | uint32_t{vertex.team} << 24,
+            uint32_t{vertex.glow} | uint32_t{vertex.joint} << 8};
+  }
 
   const Model& model;
   const float scale;
   std::vector<PlacedSolid> solids;
-  std::map<VertexBits, uint32_t> shared;  ///< by everything but the normal
+  std::map<VertexKey, uint32_t> shared;  ///< by everything but the normal
   std::vector<bool> speaks;  ///< whether each vertex's normal is a face's yet
   Mesh mesh;
 };
