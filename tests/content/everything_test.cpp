@@ -26,18 +26,18 @@ TEST(ShippedContent, WiresEveryComponent) {
                "InstantiateParticles",
                "ParticlesTest",
                "PerlinNoise",
+               "PlayAnimationTrigger",
                "PlayAudioClips",
                "PlaySoundButton",
                "RandomPointInBox",
                "RandomPointInSphere",
                "ResetScrollPosition",
                "SetScriptableValueToText",
+               "SetupTeamColorsToMeshRenderers",
                "SpawnerObjectPooleable",
                "TextFrameRateCounter",
                "TextMeshLinkOpener",
                "VisibleOnView"});
-  // What only a campaign stage has a use for. Take each off this list as the stages arrive.
-  used.insert({"PlayAnimationTrigger", "SetupTeamColorsToMeshRenderers"});
   for (const TypeInfo* type : AllTypes()) {
     if (used.contains(type->name) || Content::Current().TypesMade().contains(type->name) || IsMadeByCode(type->name)) {
       used.insert(type->lineage.begin(), type->lineage.end());
