@@ -37,6 +37,13 @@ DictionaryTechnologiesPlayer& Unit::RefDictionaryTechnologiesPlayer() const {
   return *Player().RefDictionaryTechnologiesPlayer;
 }
 
+SOUnitBattle& Unit::LookUpGeneration() const {
+  const Ref<SOUnitBattle>& generation = arraySoUnitBattlePerGeneration.at(LevelUnit());
+  SOUnitBattle& asset = *generation;
+  knownGeneration = {generation, arraySoUnitBattlePerGeneration.data(), LevelUnit()};
+  return asset;
+}
+
 void Unit::OnCreate() { previousPosition = positionDestination = Position(); }
 
 void Unit::OnNetworkStart() {

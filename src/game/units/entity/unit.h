@@ -57,7 +57,12 @@ class Unit : public NetworkBehaviourReconnect {
   uint8_t LevelUnit() const { return level.Get(); }
   uint8_t SoUnitTypeId() const { return typeId.Get(); }
   /// Its current generation.
-  SOUnitBattle& SoUnitBattle() const { return *arraySoUnitBattlePerGeneration.at(LevelUnit()); }
+  SOUnitBattle& SoUnitBattle() const {
+    SOUnitBattle* known = knownGeneration.asset.Get();
+    const bool current =
+        known && knownGeneration.level == LevelUnit() && knownGeneration.list == arraySoUnitBattlePerGeneration.data();
+    return current ? *known : LookUpGeneration();
+  }
   Vec3 WorldPosition() const { return Position(); }
   bool UnitAttackFromDistance() const { return static_cast<bool>(SoUnitBattle().sOProjectileEffect); }
   float LifeTimeUnit() const { return lifeTimeUnit; }
@@ -119,6 +124,7 @@ class Unit : public NetworkBehaviourReconnect {
   void OnNetworkStop() override;
 
   void SendPosition();
+  SOUnitBattle& LookUpGeneration() const;
   void SetupHealth();
   void LevelUp();
   void OnLevelChanged(uint8_t previous, uint8_t next, bool asServer);
@@ -140,17 +146,26 @@ class Unit : public NetworkBehaviourReconnect {
   Ref<PathFollower> refFollowerEntity;
 
   Synced<int32_t> positionXZ{this, {.channel = Channel::Unreliable}};
-  Synced<uint16_t> battleId{this};
-  Synced<uint8_t> level{this, &Unit::OnLevelChanged};
-  Synced<uint8_t> typeId{this};
-
-  UnitStats stats{*this};
-  TechnologySubscriptions levelUps;
-  Vec2 positionToMoveWhenIsSpawned;
-  Vec3 positionDestination;
+  // Read and written with the position at every frame, so they lie beside its value.
   Vec3 previousPosition;
   Vec3 directionMovement;
   float lifeTimeUnit = 0;  ///< seconds
+  Synced<uint16_t> battleId{this};
+  Synced<uint8_t> level{this, &Unit::OnLevelChanged};
+  /// The generation last looked up, and the list and the level that it was found for, beside the level's value. Its
+  /// stats are read many times a frame, and this keeps each read from going through the list's own memory.
+  struct KnownGeneration {
+    Ref<SOUnitBattle> asset;
+    const Ref<SOUnitBattle>* list = nullptr;
+    uint8_t level = 0;
+  };
+  mutable KnownGeneration knownGeneration;
+  UnitStats stats{*this};
+  Synced<uint8_t> typeId{this};
+
+  TechnologySubscriptions levelUps;
+  Vec2 positionToMoveWhenIsSpawned;
+  Vec3 positionDestination;
   bool sacrificed = false;
   bool selected = false;
   bool selectedToAction = false;
