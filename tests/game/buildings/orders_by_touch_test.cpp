@@ -30,6 +30,7 @@
 #include "game/world/camera/camera_movement.h"
 #include "game/world/map/dictionary_so_nature_map_data.h"
 #include "platform/ui/controls/ui_button.h"
+#include "platform/ui/interface.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "support/armies.h"
@@ -265,6 +266,33 @@ TEST_P(OrdersByTouch, ProducesUnitsAndRefundsThoseThatAreCancelled) {
   EXPECT_EQ(units(), before + 1);
   EXPECT_FALSE(hand->CanReach("CancelOne"));
   EXPECT_THAT(Shown<BuildingQueueUnit>(), testing::IsEmpty());
+}
+
+TEST_P(OrdersByTouch, TheQueueAboveABuildingPassesUnderTheHudsOwnControls) {
+  hand->TapWorld(home + kUp);
+  battle.Run(0.6f);
+  hand->Tap(*Shown<ButtonCreateNewUnitUI>().at(0));
+  battle.Run(0.5f);
+  ASSERT_TRUE(hand->CanReach("CancelOne"));
+  // The order of drawing decides what stays in front where the queue, which follows its building, meets the bar at
+  // the top or the minimap.
+  const Ref<SceneObject> queue = FindByName("QueueDisplay");
+  std::map<std::string, Ref<SceneObject>> controls;
+  for (const char* name : {"ContainerResources", "MiniMapCorner", "SideButtons"}) controls[name] = FindByName(name);
+  int order = 0;
+  int lastOfQueue = -1;
+  std::map<std::string, int> firstOf;
+  Interface::Current().Walk([&](UiFrame& frame) {
+    const SceneObject& object = frame.element->GetObject();
+    if (object.IsInside(*queue)) lastOfQueue = order;
+    for (const auto& [name, control] : controls) {
+      if (object.IsInside(*control)) firstOf.try_emplace(name, order);
+    }
+    ++order;
+  });
+  ASSERT_GE(lastOfQueue, 0);
+  ASSERT_EQ(firstOf.size(), 3u);
+  for (const auto& [control, first] : firstOf) EXPECT_LT(lastOfQueue, first) << control;
 }
 
 TEST_P(OrdersByTouch, ThePicturesOfWhatThePlayerOrdersWearHisColour) {
