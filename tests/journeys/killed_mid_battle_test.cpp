@@ -8,7 +8,6 @@
 
 #include "game/account/records/battle_results.h"
 #include "platform/base/files.h"
-#include "platform/online/hosting/local_services.h"
 #include "platform/online/hosting/services_folder.h"
 #include "platform/online/protocol/paths.h"
 #include "services/storage/database.h"
@@ -130,22 +129,24 @@ TEST_F(KilledMidBattle, TheServicesLetTheBattleGoOnAndKeepAllThatTheyAcknowledge
                     .Succeeded());
   }
   const auto before = acknowledged();
-  const std::vector<int> running = ProcessesWith("--data " + services.path + " ");
+  const std::string url = ReadFile(services.UrlFile()).value();
+  const auto servicesRunning = [&] { return ProcessesWith("--data " + services.path + " "); };
+  const std::vector<int> running = servicesRunning();
   ASSERT_THAT(running, testing::SizeIs(1));
   kill(running[0], SIGKILL);
 
+  // The games that rely on them start them again, once, on the address that the battle server knows.
+  EXPECT_TRUE(Eventually([&] {
+    const std::vector<int> now = servicesRunning();
+    return now.size() == 1 && now[0] != running[0] && ReadFile(services.UrlFile()) == url;
+  })) << ServicesLog();
   // Longer than the silence that ends a connection.
   std::this_thread::sleep_for(std::chrono::seconds(20));
   for (GameProcess* game : Games()) EXPECT_EQ(EndPanelShown(*game, controls), "");
   EXPECT_THAT(ProcessesWith(services.File("battle-start-files")), testing::SizeIs(1));
+  EXPECT_THAT(servicesRunning(), testing::SizeIs(1));
+  // The battle is won while nobody is at home, and the winner is rewarded as ever.
   bruno->Process().Signal(SIGTERM);
-  // The battle is won, but the services that would reward it are away: the battle server keeps trying, and the
-  // winner waits for his result on the battlefield.
-  std::this_thread::sleep_for(std::chrono::seconds(8));
-  EXPECT_EQ(EndPanelShown(*ana, controls), "");
-  EXPECT_THAT(StoredResults(), IsEmpty());
-  // Another game on this machine brings them back, on the address that the battle server knows.
-  LocalServices(services.path).Join();
   LeaveThrough(*ana, "PanelBattleWinnerOnline");
   const std::vector<std::string> stored = StoredResults();
   ASSERT_THAT(stored, testing::SizeIs(1)) << ServicesLog();

@@ -4,12 +4,41 @@
 #include <thread>
 
 #include "platform/base/files.h"
+#include "platform/base/log.h"
 
 namespace varnokast {
 
 LocalServices::LocalServices(std::string dataFolder) : folder(std::move(dataFolder)) { folder.playing.TakeShared(); }
 
 std::string LocalServices::Join() {
+  std::string url;
+  {
+    const std::lock_guard lock(joining);
+    url = JoinNow();
+  }
+  if (!keeper.joinable()) keeper = std::jthread([this](std::stop_token stop) { Keep(stop); });
+  return url;
+}
+
+void LocalServices::Keep(std::stop_token stop) {
+  using namespace std::chrono_literals;
+  std::unique_lock lock(joining);
+  bool failed = false;
+  while (!looking.wait_for(lock, stop, 1s, [&] { return stop.stop_requested(); })) {
+    if (Running()) continue;
+    // Whatever ended them, they come back where the battle servers and the other games last found them.
+    try {
+      JoinNow();
+      Log("The services of this machine had stopped and are started again");
+      failed = false;
+    } catch (const std::exception& error) {
+      if (!failed) LogWarning("{}", error.what());
+      failed = true;
+    }
+  }
+}
+
+std::string LocalServices::JoinNow() {
   FileLock starting(folder.File("starting.lock"));
   starting.TakeExclusive();
   if (!Running()) {
