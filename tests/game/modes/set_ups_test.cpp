@@ -106,6 +106,9 @@ TEST(Royale, TheBlightClosesInUntilOneArmyIsLeft) {
   refugee->StopMovement();
 
   battle.RunUntil([&] { return royale.RadiusSafeZone() <= 70; });
+  battle.Phone(2);
+  EXPECT_TRUE(FindByName("Cochambre/Clock")->IsActive());
+  battle.Server();
   const Ref<Unit> straggler = UnitsOf(battle.Login(0))[0];
   EXPECT_EQ(straggler->RefHealthPointsComponent().HealthPoints(),
             straggler->RefHealthPointsComponent().HealthPointsMax());
@@ -124,6 +127,7 @@ TEST(Royale, TheBlightClosesInUntilOneArmyIsLeft) {
     battle.Phone(seat);
     EXPECT_EQ(PanelBattleWinnerOnline::Instance->IsOpen(), seat == 2);
     EXPECT_EQ(PanelBattleLoserOnline::Instance->IsOpen(), seat != 2);
+    EXPECT_FALSE(FindByName("Cochambre/Clock")->IsActive()) << "the count-down goes when the battle is over for him";
   }
   EXPECT_EQ(battle.Shared<TestServices>().CallsTo("ProcessBattleResults"), 0);
 }

@@ -19,6 +19,7 @@ void CochambreView::ShowNextSafeZone(Vec2 center, float radius) {
 }
 
 void CochambreView::ShowCountDown(float secondsLeft) {
+  if (closed) return;
   constexpr float kWarningSeconds = 10;
   constexpr float kFinalSeconds = 3;
   SetTimerValues(secondsLeft);
@@ -39,6 +40,12 @@ void CochambreView::ShowCountDown(float secondsLeft) {
 void CochambreView::ShowShrink(float progress, float secondsLeft) {
   imageCochambreStatusBar->fillAmount = progress;
   SetTimerValues(secondsLeft);
+}
+
+void CochambreView::Close() {
+  closed = true;
+  clock->SetActive(false);
+  audioSource->Stop();
 }
 
 void CochambreView::OnUpdate() {

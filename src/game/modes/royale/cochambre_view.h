@@ -20,6 +20,8 @@ class CochambreView : public Component {
   /// The wait for the next shrink, with its warning sounds.
   void ShowCountDown(float secondsLeft);
   void ShowShrink(float progress, float secondsLeft);
+  /// For a player whose battle is over, won or lost: the count-down goes, and its warnings with it.
+  void Close();
   /// Of the ring that marks the next safe circle, once it has been shown.
   std::optional<float> NextSafeZoneRadius() const { return ring ? std::optional(ring->radius) : std::nullopt; }
 
@@ -39,14 +41,16 @@ class CochambreView : public Component {
   Ref<UiImage> imageCochambreStatusBar;
   Ref<AudioSource> audioSource;
   Ref<AudioClip> audioClipTimerFinish;
+  Ref<SceneObject> clock;
 
   Circle safeZone;
   std::optional<Circle> ring;
   float timeToPlaySoundFinish = 0;
+  bool closed = false;
 
   AUTHORED(CochambreView, Component,
            (refCochambreRenderer, refDiscNextSafeZone, textTimer, imageCochambreStatusBar, audioSource,
-            audioClipTimerFinish))
+            audioClipTimerFinish, clock, Close))
 };
 
 }  // namespace varnokast
