@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
+
 #include "platform/model/model.h"
 #include "platform/render/gpu/driver_time.h"
 #include "platform/render/texture.h"
@@ -66,10 +68,18 @@ void Device::Clear(std::optional<Color> color) {
   glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-const Program& Device::ProgramOf(const Material& material, bool posed) {
-  std::vector<std::string> options = material.options;
-  if (posed) options.emplace_back("POSED");
-  return programs.try_emplace({material.shader, options}, material.shader, options).first->second;
+const Program& Device::ProgramOf(const Material& material, bool posed) { return ProgramFor(material, posed); }
+
+Program& Device::ProgramFor(const Material& material, bool posed) {
+  MaterialPrograms& known = programsOfMaterials[&material];
+  if (known.material.Get() != &material) known = {.material = &material};
+  Program*& program = known.programs[posed];
+  if (!program) {
+    std::vector<std::string> options = material.options;
+    if (posed) options.emplace_back("POSED");
+    program = &programs.try_emplace({material.shader, options}, material.shader, options).first->second;
+  }
+  return *program;
 }
 
 void Device::SetJoints(std::vector<std::array<Vec4, 3>>& joints) {
@@ -107,7 +117,7 @@ void Device::Cover(const Material& material, const Texture& source) {
 }
 
 void Device::Apply(const Material& material, bool posed, const Texture* source) {
-  const Program& program = ProgramOf(material, posed);
+  Program& program = ProgramFor(material, posed);
   program.Use();
   Switch(GL_BLEND, material.blend == Blend::Translucent);
   Switch(GL_DEPTH_TEST, material.depthTest);
@@ -116,19 +126,30 @@ void Device::Apply(const Material& material, bool posed, const Texture* source) 
 
   GLint unit = 0;
   const PropertyBlock& globals = ShaderGlobals::Current().values;
-  for (const auto& [name, location, type] : program.uniforms) {
-    Vec4 value;
-    if (const auto global = globals.find(name); global != globals.end()) value = global->second;
-    if (const auto own = material.properties.find(name); own != material.properties.end()) value = own->second;
-    if (type == GL_FLOAT) glUniform1fv(location, 1, &value.x);
-    if (type == GL_FLOAT_VEC2) glUniform2fv(location, 1, &value.x);
-    if (type == GL_FLOAT_VEC3) glUniform3fv(location, 1, &value.x);
-    if (type == GL_FLOAT_VEC4) glUniform4fv(location, 1, &value.x);
-    if (type == GL_FLOAT_MAT4) glUniformMatrix4fv(location, 1, GL_FALSE, &viewProjection[0].x);
-    if (type != GL_SAMPLER_2D) continue;
-    glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, TextureFor(name, material, source));
-    glUniform1i(location, unit++);
+  for (Program::Uniform& uniform : program.uniforms) {
+    const auto& [name, location, type, given, last] = uniform;
+    if (type == GL_SAMPLER_2D) {
+      glActiveTexture(GL_TEXTURE0 + unit);
+      glBindTexture(GL_TEXTURE_2D, TextureFor(name, material, source));
+    }
+    // A program keeps its uniforms' values, so only a changed one is given again.
+    Mat4 value(0);
+    if (type == GL_FLOAT_MAT4) {
+      value = viewProjection;
+    } else if (type == GL_SAMPLER_2D) {
+      value[0].x = static_cast<float>(unit++);
+    } else {
+      if (const auto global = globals.find(name); global != globals.end()) value[0] = global->second;
+      if (const auto own = material.properties.find(name); own != material.properties.end()) value[0] = own->second;
+    }
+    if (std::exchange(uniform.given, true) && std::memcmp(&value, &last, sizeof value) == 0) continue;
+    uniform.value = value;
+    if (type == GL_FLOAT) glUniform1fv(location, 1, &value[0].x);
+    if (type == GL_FLOAT_VEC2) glUniform2fv(location, 1, &value[0].x);
+    if (type == GL_FLOAT_VEC3) glUniform3fv(location, 1, &value[0].x);
+    if (type == GL_FLOAT_VEC4) glUniform4fv(location, 1, &value[0].x);
+    if (type == GL_FLOAT_MAT4) glUniformMatrix4fv(location, 1, GL_FALSE, &value[0].x);
+    if (type == GL_SAMPLER_2D) glUniform1i(location, static_cast<GLint>(value[0].x));
   }
 }
 

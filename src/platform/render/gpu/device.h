@@ -37,11 +37,19 @@ class Device {
   void Cover(const Material& material, const Texture& source);
 
  private:
+  /// The programs of a material, found again only when the material is another.
+  struct MaterialPrograms {
+    Ref<const Material> material;
+    std::array<Program*, 2> programs{};  ///< still and posed
+  };
+
+  Program& ProgramFor(const Material& material, bool posed);
   void Apply(const Material& material, bool posed, const Texture* source);
   unsigned TextureFor(const std::string& name, const Material& material, const Texture* source) const;
   unsigned VertexArrayOf(const Model& model);
 
   std::map<std::pair<std::string, std::vector<std::string>>, Program> programs;
+  std::unordered_map<const Material*, MaterialPrograms> programsOfMaterials;
   std::unordered_map<const Model*, unsigned> vertexArrays;
   unsigned instanceBuffer = 0;
   unsigned looseBuffer = 0;

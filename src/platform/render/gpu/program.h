@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/math.h"
+
 namespace varnokast::gpu {
 
 /// A linked shader, and the inputs that it turned out to have.
@@ -16,6 +18,9 @@ class Program {
     std::string name;
     int location;
     unsigned type;
+    /// What it was last given, so that a draw with the same value leaves it be.
+    bool given = false;
+    Mat4 value{0};
   };
 
   std::vector<Uniform> uniforms;
