@@ -29,12 +29,8 @@ void AttachmentPoint::Follow() {
     skeletonSeen = &skeleton;
   }
 
-  if (renderer.poseSource.Identity() != sourceSeen.Identity()) {
-    sourceSeen = renderer.poseSource;
-    source = sourceSeen.Get();
-  }
-  const std::span<const Mat4> pose =
-      source && renderer.poseSource ? source->Pose(*renderer.model) : std::span<const Mat4>();
+  PoseSource* source = renderer.CurrentPoseSource();
+  const std::span<const Mat4> pose = source ? source->Pose(*renderer.model) : std::span<const Mat4>();
   const Mat4 moved = pose.empty() ? Mat4() : pose[joint];
   GetObject().SetLocalPosition(TransformPoint(moved, place));
   GetObject().SetLocalRotation(glm::quat_cast(moved));

@@ -24,10 +24,6 @@ class AttachmentPoint : public Component {
   const Skeleton* skeletonSeen = nullptr;
   int joint = 0;
   Vec3 place;
-  /// The carrier's pose source, cast once for as long as it stays the same. The Ref keeps its anchor from being
-  /// reused by another.
-  Ref<PoseSource> sourceSeen;
-  PoseSource* source = nullptr;
 
   AUTHORED(AttachmentPoint, Component, (point))
 };

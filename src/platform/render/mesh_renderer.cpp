@@ -2,6 +2,14 @@
 
 namespace varnokast {
 
+PoseSource* MeshRenderer::CurrentPoseSource() const {
+  if (poseSource.Identity() != sourceSeen.Identity()) {
+    sourceSeen = poseSource;
+    source = sourceSeen.Get();
+  }
+  return poseSource ? source : nullptr;
+}
+
 void MeshRenderer::OnEnable() {
   placeInList = enabledRenderers->size();
   enabledRenderers->push_back(this);

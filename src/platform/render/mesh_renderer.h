@@ -18,6 +18,8 @@ class MeshRenderer : public Component {
 
   void SetTeamColor(Color color) { properties["_TeamColor"] = color; }
   bool IsVisible() const { return visible; }
+  /// What `poseSource` is, cast once for as long as it stays the same; null when there is none or it is gone.
+  PoseSource* CurrentPoseSource() const;
 
   /// The enabled ones.
   static const std::vector<MeshRenderer*>& All() { return *enabledRenderers; }
@@ -31,6 +33,9 @@ class MeshRenderer : public Component {
 
   static inline PerRuntime<std::vector<MeshRenderer*>> enabledRenderers;
 
+  /// The Ref keeps the anchor of the source that was cast from being reused by another.
+  mutable Ref<PoseSource> sourceSeen;
+  mutable PoseSource* source = nullptr;
   size_t placeInList = 0;
   bool seen = false;
   bool visible = false;

@@ -101,7 +101,7 @@ void ScenePass::Gather(const Camera& camera) {
     const Model* model = renderer->model.Get();
     if (!model || !camera.layers.Contains(object.GetLayer()) || !frustum.Sees(*model, object.LocalToWorld())) continue;
     renderer->NoteSeen();
-    PoseSource* source = model->skeleton ? renderer->poseSource.Get() : nullptr;
+    PoseSource* source = model->skeleton ? renderer->CurrentPoseSource() : nullptr;
     Add({model,
          renderer->material ? renderer->material.Get() : &lit,
          object.LocalToWorld(),
