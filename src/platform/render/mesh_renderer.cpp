@@ -10,6 +10,12 @@ PoseSource* MeshRenderer::CurrentPoseSource() const {
   return poseSource ? source : nullptr;
 }
 
+void MeshRenderer::Prefetch() const {
+  GetObject().Prefetch();
+  __builtin_prefetch(poseSource.Identity());
+  if (!properties.empty()) __builtin_prefetch(&*properties.begin());
+}
+
 void MeshRenderer::OnEnable() {
   placeInList = enabledRenderers->size();
   enabledRenderers->push_back(this);

@@ -20,6 +20,8 @@ class MeshRenderer : public Component {
   bool IsVisible() const { return visible; }
   /// What `poseSource` is, cast once for as long as it stays the same; null when there is none or it is gone.
   PoseSource* CurrentPoseSource() const;
+  /// Asks the memory ahead for what drawing reads of it, for a walk over many renderers.
+  void Prefetch() const;
 
   /// The enabled ones.
   static const std::vector<MeshRenderer*>& All() { return *enabledRenderers; }

@@ -71,6 +71,12 @@ class SceneObject : public Object {
     if (poseStale) UpdatePose();
     return localToWorld;
   }
+  /// Asks the memory ahead for what drawing it reads, its layer and its pose, for a walk over many objects.
+  void Prefetch() const {
+    __builtin_prefetch(&layer);
+    __builtin_prefetch(&localToWorld);
+    __builtin_prefetch(&localToWorld[3]);
+  }
   Vec3 Position() const { return Vec3(LocalToWorld()[3]); }
   Quat Rotation() const;
   Vec3 WorldScale() const;

@@ -96,7 +96,14 @@ void ScenePass::Gather(const Camera& camera) {
   const Frustum frustum(device.viewProjection);
   const Material& lit = Material::Named("lit");
 
-  for (MeshRenderer* renderer : MeshRenderer::All()) {
+  // The renderers and their objects lie apart in memory, so each is asked for a few turns before it is read.
+  constexpr size_t kRenderersAhead = 8;
+  constexpr size_t kPartsAhead = 4;
+  const std::vector<MeshRenderer*>& renderers = MeshRenderer::All();
+  for (size_t index = 0; index < renderers.size(); ++index) {
+    if (index + kRenderersAhead < renderers.size()) __builtin_prefetch(renderers[index + kRenderersAhead]);
+    if (index + kPartsAhead < renderers.size()) renderers[index + kPartsAhead]->Prefetch();
+    MeshRenderer* renderer = renderers[index];
     const SceneObject& object = renderer->GetObject();
     const Model* model = renderer->model.Get();
     if (!model || !camera.layers.Contains(object.GetLayer()) || !frustum.Sees(*model, object.LocalToWorld())) continue;
