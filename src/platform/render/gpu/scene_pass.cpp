@@ -1,6 +1,7 @@
 #include "platform/render/gpu/scene_pass.h"
 
 #include <glm/matrix.hpp>
+#include <numeric>
 
 #include "platform/model/model.h"
 #include "platform/render/mesh_renderer.h"
@@ -65,6 +66,7 @@ void ScenePass::DrawAlone(const Model& model, Color teamColor, const Mat4& viewP
   ClearBatches();
   const PropertyBlock properties{{"_TeamColor", teamColor}};
   Add({.model = &model, .material = &Material::Named("lit"), .properties = &properties}, {});
+  Order();
   DrawBatches(Blend::Opaque);
   ShaderGlobals::Current() = sceneGlobals;
 }
@@ -87,7 +89,7 @@ void ScenePass::ClearBatches() {
     spareInstances.push_back(std::move(batch.instances));
   }
   batches.clear();
-  batchIndices.clear();
+  ++batchings;
 }
 
 void ScenePass::Gather(const Camera& camera) {
@@ -126,48 +128,64 @@ void ScenePass::Gather(const Camera& camera) {
     if (camera.layers.Contains(layer)) batches.push_back({.material = material, .corners = corners});
   }
 
-  std::ranges::stable_sort(batches, {}, [](const Batch& batch) { return batch.material->order; });
+  Order();
   device.SetJoints(joints);
 }
 
-void ScenePass::Add(const DrawQueue::Instance& instance, std::span<const Mat4> pose) {
-  const bool posed = !pose.empty();
-  const auto [entry, isNew] = batchIndices.try_emplace({instance.model, instance.material, posed}, batches.size());
-  if (isNew) {
-    Batch& batch = batches.emplace_back(instance.model, instance.material, posed);
-    // Each frame has much the same batches as the last, so their lists keep their room.
-    if (!spareInstances.empty()) {
-      batch.instances = std::move(spareInstances.back());
-      spareInstances.pop_back();
-    }
-    batch.names = &device.ProgramOf(*instance.material, posed).instanceProperties;
-    for (size_t index = 0; index < batch.names->size(); ++index) {
-      const PropertyBlock& own = instance.material->properties;
-      if (const auto found = own.find((*batch.names)[index]); found != own.end())
-        batch.properties[index] = found->second;
+ScenePass::Batch& ScenePass::BatchOf(const Model* model, const Material* material, bool posed) {
+  // A kind's place is kept from one batching to the next, with the batching that it is of, so that most frames make
+  // no entry.
+  auto& [batching, index] = batchIndices[{model, material, posed}];
+  if (batching == batchings && index < batches.size()) return batches[index];
+  batching = batchings;
+  index = batches.size();
+  Batch& batch = batches.emplace_back(model, material, posed);
+  // Each frame has much the same batches as the last, so their lists keep their room.
+  if (!spareInstances.empty()) {
+    batch.instances = std::move(spareInstances.back());
+    spareInstances.pop_back();
+  }
+  batch.names = &device.ProgramOf(*material, posed).instanceProperties;
+  for (size_t property = 0; property < batch.names->size(); ++property) {
+    const PropertyBlock& own = material->properties;
+    if (const auto found = own.find((*batch.names)[property]); found != own.end()) {
+      batch.properties[property] = found->second;
     }
   }
-  Batch& batch = batches[entry->second];
+  return batch;
+}
 
-  InstanceData data{.placement = RowsOf(instance.placement),
-                    .properties = batch.properties,
-                    .firstJoint = static_cast<float>(joints.size())};
+void ScenePass::Add(const DrawQueue::Instance& instance, std::span<const Mat4> pose) {
+  Batch& batch = BatchOf(instance.model, instance.material, !pose.empty());
+  InstanceData& data =
+      batch.instances.emplace_back(RowsOf(instance.placement), batch.properties, static_cast<float>(joints.size()));
   for (const Mat4& joint : pose) joints.push_back(RowsOf(joint));
-  for (size_t index = 0; index < batch.names->size(); ++index) {
-    const std::string& name = (*batch.names)[index];
-    if (name.empty()) continue;
-    if (instance.properties) {
-      if (const auto found = instance.properties->find(name); found != instance.properties->end()) {
-        data.properties[index] = found->second;
+  const std::array<std::string, Program::kPropertyAttributes>& names = *batch.names;
+  // A block has a value or two, so it is walked once rather than searched for each name.
+  if (instance.properties) {
+    for (const auto& [name, value] : *instance.properties) {
+      for (size_t property = 0; property < names.size(); ++property) {
+        if (name == names[property]) data.properties[property] = value;
       }
     }
-    if (instance.tint && name == "_Tint") data.properties[index] = ShaderValue(*instance.tint);
   }
-  batch.instances.push_back(data);
+  if (instance.tint) {
+    for (size_t property = 0; property < names.size(); ++property) {
+      if (names[property] == "_Tint") data.properties[property] = ShaderValue(*instance.tint);
+    }
+  }
+}
+
+void ScenePass::Order() {
+  // By the materials' order, and as they came among equals.
+  order.resize(batches.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::sort(order, {}, [&](size_t index) { return std::pair(batches[index].material->order, index); });
 }
 
 void ScenePass::DrawBatches(Blend blend) {
-  for (const Batch& batch : batches) {
+  for (const size_t index : order) {
+    const Batch& batch = batches[index];
     if (batch.material->blend != blend) continue;
     if (batch.model) {
       device.DrawInstances(*batch.model, *batch.material, batch.posed, batch.instances);

@@ -30,12 +30,30 @@ class ScenePass {
   void ClearBatches();
   void Gather(const Camera& camera);
   void Add(const DrawQueue::Instance& instance, std::span<const Mat4> pose);
+  /// This frame's batch of that kind, begun if there is none yet.
+  Batch& BatchOf(const Model* model, const Material* material, bool posed);
+  void Order();
   void DrawBatches(Blend blend);
   static void SetLighting(const Lighting& lighting);
 
   Device& device;
   std::vector<Batch> batches;
-  std::map<std::tuple<const Model*, const Material*, bool>, size_t> batchIndices;
+  struct Kind {
+    const Model* model;
+    const Material* material;
+    bool posed;
+    bool operator==(const Kind&) const = default;
+  };
+  struct HashOfKind {
+    size_t operator()(const Kind& kind) const {
+      return std::hash<const void*>()(kind.model) * 31 + std::hash<const void*>()(kind.material) * 2 + kind.posed;
+    }
+  };
+  /// For each kind, the last batching that had it and its batch's place in that.
+  std::unordered_map<Kind, std::pair<uint64_t, size_t>, HashOfKind> batchIndices;
+  uint64_t batchings = 1;
+  /// The batches' places in the order in which they are drawn.
+  std::vector<size_t> order;
   std::vector<std::array<Vec4, 3>> joints;
   std::vector<std::vector<InstanceData>> spareInstances;
 };
