@@ -16,7 +16,19 @@ void Codec<ShaderValue>::Read(const Node& node, ShaderValue& value, const Readin
   }
 }
 
-Material& Material::Named(const std::string& name) { return Content::Current().Load<Material>("materials/" + name); }
+Material& Material::Named(const std::string& name) {
+  // Drawing asks for a few by name at every frame, so each name keeps what it found for as long as that lasts.
+  struct Found {
+    const Content* content = nullptr;
+    std::unordered_map<std::string, Ref<Material>> materials;
+  };
+  static const PerRuntime<Found> found;
+  Content& content = Content::Current();
+  if (found->content != &content) *found = {.content = &content};
+  Ref<Material>& material = found->materials[name];
+  if (!material) material = content.Load<Material>("materials/" + name);
+  return *material;
+}
 
 void Material::OnLoaded() {
   if (!Content::Current().Library().HasFile("shaders/" + shader + ".glsl")) Fail("there is no shader '" + shader + "'");
