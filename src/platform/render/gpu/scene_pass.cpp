@@ -133,12 +133,20 @@ void ScenePass::Gather(const Camera& camera) {
 }
 
 ScenePass::Batch& ScenePass::BatchOf(const Model* model, const Material* material, bool posed) {
-  // A kind's place is kept from one batching to the next, with the batching that it is of, so that most frames make
-  // no entry.
-  auto& [batching, index] = batchIndices[{model, material, posed}];
-  if (batching == batchings && index < batches.size()) return batches[index];
-  batching = batchings;
-  index = batches.size();
+  const Kind kind{model, material, posed};
+  const uint64_t bits =
+      (reinterpret_cast<uintptr_t>(model) ^ reinterpret_cast<uintptr_t>(material) * 3 ^ posed) * 0x9E3779B97F4A7C15ULL;
+  Recent& seen = recent[bits >> (64 - kRecentBits)];
+  if (seen.batching == batchings && seen.kind == kind) return batches[seen.index];
+  // Else this batching's batches are searched, and one begun if none is of the kind.
+  const size_t index =
+      std::ranges::find_if(batches,
+                           [&](const Batch& batch) {
+                             return batch.model == model && batch.material == material && batch.posed == posed;
+                           }) -
+      batches.begin();
+  seen = {kind, batchings, index};
+  if (index < batches.size()) return batches[index];
   Batch& batch = batches.emplace_back(model, material, posed);
   // Each frame has much the same batches as the last, so their lists keep their room.
   if (!spareInstances.empty()) {

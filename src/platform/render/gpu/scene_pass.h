@@ -39,18 +39,20 @@ class ScenePass {
   Device& device;
   std::vector<Batch> batches;
   struct Kind {
-    const Model* model;
-    const Material* material;
-    bool posed;
+    const Model* model = nullptr;
+    const Material* material = nullptr;
+    bool posed = false;
     bool operator==(const Kind&) const = default;
   };
-  struct HashOfKind {
-    size_t operator()(const Kind& kind) const {
-      return std::hash<const void*>()(kind.model) * 31 + std::hash<const void*>()(kind.material) * 2 + kind.posed;
-    }
+  /// Where a kind's batch was found lately: a small table that its bits pick a place in, so that most instances find
+  /// theirs at one look.
+  struct Recent {
+    Kind kind;
+    uint64_t batching = 0;
+    size_t index = 0;
   };
-  /// For each kind, the last batching that had it and its batch's place in that.
-  std::unordered_map<Kind, std::pair<uint64_t, size_t>, HashOfKind> batchIndices;
+  static constexpr int kRecentBits = 6;
+  std::array<Recent, 1 << kRecentBits> recent{};
   uint64_t batchings = 1;
   /// The batches' places in the order in which they are drawn.
   std::vector<size_t> order;
