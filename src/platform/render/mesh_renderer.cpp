@@ -10,7 +10,7 @@ PoseSource* MeshRenderer::CurrentPoseSource() const {
   return poseSource ? source : nullptr;
 }
 
-void MeshRenderer::Prefetch() const {
+void MeshRenderer::PrefetchParts() const {
   GetObject().Prefetch();
   __builtin_prefetch(poseSource.Identity());
   if (!properties.empty()) __builtin_prefetch(&*properties.begin());

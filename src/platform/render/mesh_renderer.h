@@ -20,8 +20,14 @@ class MeshRenderer : public Component {
   bool IsVisible() const { return visible; }
   /// What `poseSource` is, cast once for as long as it stays the same; null when there is none or it is gone.
   PoseSource* CurrentPoseSource() const;
-  /// Asks the memory ahead for what drawing reads of it, for a walk over many renderers.
-  void Prefetch() const;
+  /// For a walk over many renderers, asks the memory ahead for what drawing reads of it: first its own fields, and a
+  /// little later what those lead to, its object, pose source and values.
+  void Prefetch() const {
+    __builtin_prefetch(this);
+    __builtin_prefetch(&properties);
+    __builtin_prefetch(&poseSource);
+  }
+  void PrefetchParts() const;
 
   /// The enabled ones.
   static const std::vector<MeshRenderer*>& All() { return *enabledRenderers; }

@@ -103,8 +103,8 @@ void ScenePass::Gather(const Camera& camera) {
   constexpr size_t kPartsAhead = 4;
   const std::vector<MeshRenderer*>& renderers = MeshRenderer::All();
   for (size_t index = 0; index < renderers.size(); ++index) {
-    if (index + kRenderersAhead < renderers.size()) __builtin_prefetch(renderers[index + kRenderersAhead]);
-    if (index + kPartsAhead < renderers.size()) renderers[index + kPartsAhead]->Prefetch();
+    if (index + kRenderersAhead < renderers.size()) renderers[index + kRenderersAhead]->Prefetch();
+    if (index + kPartsAhead < renderers.size()) renderers[index + kPartsAhead]->PrefetchParts();
     MeshRenderer* renderer = renderers[index];
     const SceneObject& object = renderer->GetObject();
     const Model* model = renderer->model.Get();
