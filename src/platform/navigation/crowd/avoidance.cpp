@@ -56,7 +56,7 @@ void Avoidance::Gather(std::span<Walker* const> walkers) {
     body.team = walker->team;
     body.canMove = walker->canMove;
     body.hasRoute = !walker->route.points.empty();
-    if (body.hasRoute) body.spot = walker->route.points.back();
+    if (body.hasRoute) body.spot = walker->spot;
     body.onLastLeg = walker->IsOnLastLeg();
     body.arrived = walker->arrived;
     body.walking = walker->walking && walker->canMove;

@@ -11,7 +11,7 @@ void Walker::Order(Vec2 goal) {
   constexpr float kStillThere = 1.5f;
   const bool planned = !route.points.empty() && planning != Planning::NewOrder;
   if (planned && goal == destination && !(arrived && Distance(position, arrivedAt) > kStillThere)) {
-    if (!arrived || Distance(route.points.back(), destination) > stopDistance) AskRefresh();
+    if (!arrived || Distance(spot, destination) > stopDistance) AskRefresh();
     return;
   }
   // A chase renews its order all the time, and must still notice that it is stuck.
@@ -35,7 +35,8 @@ void Walker::Follow(const Route& planned) {
     return;
   }
   route = planned;
-  corner = 1;
+  spot = route.points.back();
+  TurnTo(1);
   walking = true;
   arrived = false;
 }
@@ -67,9 +68,12 @@ float Walker::RemainingDistance() const {
 }
 
 void Walker::ReviewRoute(const GridGraph& graph) {
-  const size_t before = corner;
-  while (!IsOnLastLeg() && graph.IsLineClear(position, route.points[corner + 1], RoutePlanner::kLineMargin)) ++corner;
-  if (corner == before && !graph.IsLineClear(position, NextCorner(), 0)) AskRefresh();
+  size_t next = corner;
+  while (next + 1 < route.points.size() &&
+         graph.IsLineClear(position, route.points[next + 1], RoutePlanner::kLineMargin))
+    ++next;
+  if (next != corner) return TurnTo(next);
+  if (!graph.IsLineClear(position, NextCorner(), 0)) AskRefresh();
 }
 
 void Walker::NoteProgress(float travelled, float seconds) {
@@ -82,13 +86,18 @@ void Walker::NoteProgress(float travelled, float seconds) {
 
   const float distance = Distance(position, NextCorner());
   if (!IsOnLastLeg()) {
-    if (distance < kCornerReach) ++corner;
+    if (distance < kCornerReach) TurnTo(corner + 1);
   } else if (distance <= kOnTheSpot || (arrived && stalled)) {
     Arrive();
   } else if (distance <= stopDistance && planning != Planning::NewOrder) {
     arrived = true;
     arrivedAt = position;
   }
+}
+
+void Walker::TurnTo(size_t index) {
+  corner = index;
+  nextCorner = route.points[index];
 }
 
 void Walker::Arrive() {

@@ -47,11 +47,16 @@ class Walker {
   void Arrive();
   void AskRefresh();
   bool IsOnLastLeg() const { return corner + 1 >= route.points.size(); }
-  Vec2 NextCorner() const { return route.points[corner]; }
+  Vec2 NextCorner() const { return nextCorner; }
+  /// Makes the route's point of that index the next corner.
+  void TurnTo(size_t index);
 
   Vec2 destination{};
   Route route;
   size_t corner = 0;
+  // The route's points lie elsewhere in memory, so a step reads these two copies of them instead.
+  Vec2 nextCorner{};  ///< the point at `corner`
+  Vec2 spot{};  ///< the last point, while there is one
   Planning planning = Planning::None;
   uint32_t planningWait = 0;  ///< steps
   bool walking = false;  ///< outlasts `arrived` while the walker eases onto the exact spot
