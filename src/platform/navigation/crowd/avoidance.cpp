@@ -70,24 +70,27 @@ void Avoidance::Gather(std::span<Walker* const> walkers) {
 // Sweeps along each row of bodies and, in step with it, along the next row.
 void Avoidance::MeetNeighbours() {
   contacts.clear();
-  const auto end = bodies.end();
-  auto nextRow = bodies.begin();
-  for (auto body = bodies.begin(); body != end; ++body) {
-    const float left = body->position.x - reach;
-    const float right = body->position.x + reach;
-    const auto meetAll = [&](auto other, int row) {
-      for (; other != end && other->row == row && other->position.x <= right; ++other) Meet(*body, *other);
+  const auto count = static_cast<uint32_t>(bodies.size());
+  uint32_t nextRow = 0;
+  for (uint32_t body = 0; body < count; ++body) {
+    const Body& near = bodies[body];
+    const float left = near.position.x - reach;
+    const float right = near.position.x + reach;
+    const auto meetAll = [&](uint32_t other, int row) {
+      for (; other < count && bodies[other].row == row && bodies[other].position.x <= right; ++other) Meet(body, other);
     };
-    while (nextRow != end &&
-           (nextRow->row <= body->row || (nextRow->row == body->row + 1 && nextRow->position.x < left))) {
+    while (nextRow < count && (bodies[nextRow].row <= near.row ||
+                               (bodies[nextRow].row == near.row + 1 && bodies[nextRow].position.x < left))) {
       ++nextRow;
     }
-    meetAll(body + 1, body->row);
-    meetAll(nextRow, body->row + 1);
+    meetAll(body + 1, near.row);
+    meetAll(nextRow, near.row + 1);
   }
 }
 
-void Avoidance::Meet(Body& first, Body& second) {
+void Avoidance::Meet(uint32_t firstPlace, uint32_t secondPlace) {
+  Body& first = bodies[firstPlace];
+  Body& second = bodies[secondPlace];
   const Vec2 offset = second.position - first.position;
   const float radii = first.radius + second.radius;
   const float range = radii + (first.walking || second.walking ? kLookAhead : kContactRange);
@@ -95,7 +98,7 @@ void Avoidance::Meet(Body& first, Body& second) {
   if (squaredDistance > range * range) return;
 
   const float distance = std::sqrt(squaredDistance);
-  if (distance < radii + kContactRange) contacts.push_back({&first, &second});
+  if (distance < radii + kContactRange) contacts.push_back({firstPlace, secondPlace});
   if (first.walking) Anticipate(first, second, distance);
   if (second.walking) Anticipate(second, first, distance);
 }
@@ -161,10 +164,10 @@ void Avoidance::Advance(Body& body, float seconds) const {
   body.position = graph.Slide(body.position, move);
 }
 
-void Avoidance::Separate(Contact& contact, float seconds) const {
+void Avoidance::Separate(Contact& contact, float seconds) {
   constexpr float kMaxShoveSpeed = 3.0f;  ///< a pass; bodies created on one spot part without a jump
-  Body& first = *contact.first;
-  Body& second = *contact.second;
+  Body& first = bodies[contact.first];
+  Body& second = bodies[contact.second];
   const uint32_t shoves = first.shoves + second.shoves;
   if (contact.restingAt == shoves) return;
   contact.restingAt = shoves;
@@ -175,7 +178,7 @@ void Avoidance::Separate(Contact& contact, float seconds) const {
   if (squaredDistance >= limit * limit) return;
 
   const float distance = std::sqrt(squaredDistance);
-  const auto angle = static_cast<float>(&first - bodies.data() + 7 * (&second - bodies.data()));
+  const auto angle = static_cast<float>(contact.first + 7 * contact.second);
   const Vec2 direction = distance > 1e-4f ? offset / distance : Vec2(std::cos(angle), std::sin(angle));
   const float firstGive = Give(first, second, direction);
   const float secondGive = Give(second, first, -direction);

@@ -57,8 +57,8 @@ class Avoidance {
     uint32_t walker;
   };
   struct Contact {
-    Body* first;
-    Body* second;
+    uint32_t first;  ///< places in `bodies`, which keep still once gathered
+    uint32_t second;
     /// The two bodies' shoves when the pair was last found to need none. Nothing else that separation reads of them
     /// changes within a step, so until either moves the pair needs none again.
     uint32_t restingAt = UINT32_MAX;
@@ -66,11 +66,11 @@ class Avoidance {
 
   void Gather(std::span<Walker* const> walkers);
   void MeetNeighbours();
-  void Meet(Body& first, Body& second);
+  void Meet(uint32_t first, uint32_t second);
   static void Anticipate(Body& body, const Body& other, float distance);
   static Vec2 Course(const Body& body, float seconds);
   void Advance(Body& body, float seconds) const;
-  void Separate(Contact& contact, float seconds) const;
+  void Separate(Contact& contact, float seconds);
   static void Finish(const Body& body, float seconds);
 
   /// How close two bodies may come. Two that have stalled face to face squeeze past each other.
