@@ -109,17 +109,18 @@ void Avoidance::Anticipate(Body& body, const Body& other, float distance) {
   const float ahead = Dot(offset, body.heading);
   if (ahead <= 0) return;
 
-  const bool firm = StandsFirm(other, body);
-  const bool rival = firm && WantsSameSpot(body, other);
-  if (distance < radii + kTouch) {
-    body.touched = true;
-    body.spotTaken |= rival;
-  }
-  if (ahead > body.cornerDistance && body.onLastLeg) return;
-
+  const bool touching = distance < radii + kTouch;
+  body.touched |= touching;
   const float aside = Dot(offset, RightOf(body.heading));
   const float clearance = radii + kTouch;
-  if (std::abs(aside) >= clearance) return;
+  // Whoever lies beyond the end of its route or to the side of its way does not bend its course.
+  const bool aloof = (ahead > body.cornerDistance && body.onLastLeg) || std::abs(aside) >= clearance;
+  if (aloof && !touching) return;
+
+  const bool firm = StandsFirm(other, body);
+  const bool rival = firm && WantsSameSpot(body, other);
+  body.spotTaken |= touching && rival;
+  if (aloof) return;
   body.blocked |= firm && !rival && distance < radii + kContactRange;
 
   const float closing = other.walking ? 1 - Dot(other.velocity, body.heading) / body.maxSpeed : 1;
