@@ -81,8 +81,14 @@ void Navigation::ServeRequests() {
 
 void Navigation::MoveFollowers() {
   const std::vector<PathFollower*>& followers = *PathFollower::enabledFollowers;
+  const size_t count = followers.size();
   walkers.clear();
-  for (PathFollower* follower : followers) walkers.push_back(&follower->BeginStep());
+  for (size_t index = 0; index < count; ++index) {
+    // Each follower and its object lie apart on the heap: fetch them a few ahead, the followers first.
+    if (index + 8 < count) followers[index + 8]->Prefetch();
+    if (index + 4 < count) followers[index + 4]->GetObject().PrefetchPosition();
+    walkers.push_back(&followers[index]->BeginStep());
+  }
   ground->crowd.Step(walkers, Time::Delta(), ground->planner.Effort() + kFollowerEffort);
   for (PathFollower* follower : followers) follower->EndStep();
 }

@@ -37,6 +37,8 @@ class PathFollower : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  /// Starts fetching all of it, for a loop over many followers.
+  void Prefetch() const;
   Walker& BeginStep();
   void EndStep();
 

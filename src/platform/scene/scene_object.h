@@ -78,6 +78,11 @@ class SceneObject : public Object {
     __builtin_prefetch(&localToWorld[3]);
   }
   Vec3 Position() const { return Vec3(LocalToWorld()[3]); }
+  /// Starts fetching what `Position` reads, for a loop over many objects.
+  void PrefetchPosition() const {
+    __builtin_prefetch(&poseStale);
+    __builtin_prefetch(&localToWorld[3]);
+  }
   Quat Rotation() const;
   Vec3 WorldScale() const;
   void SetPosition(Vec3 value);
