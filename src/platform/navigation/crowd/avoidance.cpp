@@ -77,7 +77,12 @@ void Avoidance::MeetNeighbours() {
     const float left = near.position.x - reach;
     const float right = near.position.x + reach;
     const auto meetAll = [&](uint32_t other, int row) {
-      for (; other < count && bodies[other].row == row && bodies[other].position.x <= right; ++other) Meet(body, other);
+      for (; other < count && bodies[other].row == row && bodies[other].position.x <= right; ++other) {
+        const Body& far = bodies[other];
+        const float range = near.radius + far.radius + (near.walking || far.walking ? kLookAhead : kContactRange);
+        const float squaredDistance = LengthSquared(far.position - near.position);
+        if (squaredDistance <= range * range) Meet(body, other, squaredDistance);
+      }
     };
     while (nextRow < count && (bodies[nextRow].row <= near.row ||
                                (bodies[nextRow].row == near.row + 1 && bodies[nextRow].position.x < left))) {
@@ -88,15 +93,10 @@ void Avoidance::MeetNeighbours() {
   }
 }
 
-void Avoidance::Meet(uint32_t firstPlace, uint32_t secondPlace) {
+void Avoidance::Meet(uint32_t firstPlace, uint32_t secondPlace, float squaredDistance) {
   Body& first = bodies[firstPlace];
   Body& second = bodies[secondPlace];
-  const Vec2 offset = second.position - first.position;
   const float radii = first.radius + second.radius;
-  const float range = radii + (first.walking || second.walking ? kLookAhead : kContactRange);
-  const float squaredDistance = LengthSquared(offset);
-  if (squaredDistance > range * range) return;
-
   const float distance = std::sqrt(squaredDistance);
   if (distance < radii + kContactRange) contacts.push_back({firstPlace, secondPlace});
   if (first.walking) Anticipate(first, second, distance);

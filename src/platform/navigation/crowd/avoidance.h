@@ -66,7 +66,8 @@ class Avoidance {
 
   void Gather(std::span<Walker* const> walkers);
   void MeetNeighbours();
-  void Meet(uint32_t first, uint32_t second);
+  /// Two bodies that lie within each other's reach.
+  void Meet(uint32_t first, uint32_t second, float squaredDistance);
   static void Anticipate(Body& body, const Body& other, float distance);
   static Vec2 Course(const Body& body, float seconds);
   void Advance(Body& body, float seconds) const;
