@@ -1,5 +1,6 @@
 #include "platform/navigation/navigation.h"
 
+#include "platform/base/prefetch.h"
 #include "platform/navigation/crowd/crowd.h"
 #include "platform/navigation/path_follower.h"
 #include "platform/navigation/search/route_planner.h"
@@ -85,7 +86,7 @@ void Navigation::MoveFollowers() {
   walkers.clear();
   for (size_t index = 0; index < count; ++index) {
     // Each follower and its object lie apart on the heap: fetch them a few ahead, the followers first.
-    if (index + 8 < count) followers[index + 8]->Prefetch();
+    if (index + 8 < count) PrefetchWhole(*followers[index + 8]);
     if (index + 4 < count) followers[index + 4]->GetObject().PrefetchPosition();
     walkers.push_back(&followers[index]->BeginStep());
   }

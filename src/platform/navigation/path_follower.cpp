@@ -18,12 +18,6 @@ void PathFollower::OnEnable() {
 
 void PathFollower::OnDisable() { std::erase(*enabledFollowers, this); }
 
-void PathFollower::Prefetch() const {
-  constexpr size_t kLine = 64;
-  const auto* bytes = reinterpret_cast<const char*>(this);
-  for (size_t offset = 0; offset < sizeof(PathFollower); offset += kLine) __builtin_prefetch(bytes + offset);
-}
-
 Walker& PathFollower::BeginStep() {
   if (std::exchange(lastPosition, Position()) != Position()) walker.Place(XZ(lastPosition));
   walker.radius = radius;

@@ -37,8 +37,6 @@ class PathFollower : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  /// Starts fetching all of it, for a loop over many followers.
-  void Prefetch() const;
   Walker& BeginStep();
   void EndStep();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/prefetch.h"
 #include "platform/navigation/crowd/walker.h"
 #include "platform/navigation/graph/grid_graph.h"
 
@@ -46,7 +47,10 @@ void Avoidance::Gather(std::span<Walker* const> walkers) {
   });
 
   bodies.clear();
-  for (const Place& place : order) {
+  for (size_t next = 0; next < order.size(); ++next) {
+    // The order has the walkers out of their turn in memory.
+    if (next + 4 < order.size()) PrefetchWhole(*walkers[order[next + 4].walker]);
+    const Place& place = order[next];
     Walker* walker = walkers[place.walker];
     Body& body = bodies.emplace_back(Body{walker->position, walker->radius, place.row, walker});
     body.velocity = walker->velocity;
