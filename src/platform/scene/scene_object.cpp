@@ -1,5 +1,6 @@
 #include "platform/scene/scene_object.h"
 
+#include <atomic>
 #include <glm/matrix.hpp>
 
 #include "platform/scene/component.h"
@@ -7,6 +8,12 @@
 #include "platform/scene/world.h"
 
 namespace varnokast {
+namespace {
+
+/// Counts the moves of every object in the process, so that a pose read again before anything moved is not checked.
+std::atomic<uint64_t> movesAnywhere;
+
+}  // namespace
 
 SceneObject& SceneObject::Create(std::string name, Ref<SceneObject> parent) {
   SceneObject& object = World::Current().MakeObject(std::move(name), parent ? *parent : Scenes().Active().Root());
@@ -64,6 +71,7 @@ void SceneObject::MoveUnder(SceneObject* newParent) {
   if (parent) std::erase(parent->children, this);
   parent = newParent;
   if (parent) parent->children.push_back(this);
+  if (hearersBeneath || !hearers.empty()) NoteHearer();
   MarkMoved();
 }
 
@@ -95,7 +103,7 @@ void SceneObject::SetLocalScale(Vec3 value) {
 }
 
 Quat SceneObject::Rotation() const {
-  if (poseStale) UpdatePose();
+  UpdatePose();
   return worldRotation;
 }
 
@@ -116,20 +124,42 @@ Vec3 SceneObject::ToLocal(Vec3 worldPoint) const {
 }
 
 void SceneObject::UpdatePose() const {
+  const uint64_t now = movesAnywhere.load(std::memory_order_relaxed);
+  if (checkedAt == now) return;
+  checkedAt = now;
+  const SceneObject* above = parent && parent->parent ? parent : nullptr;
+  if (above) above->UpdatePose();
+  if (posedAtMoves == moves && (!above || posedAtParentPoses == above->poses)) return;
   localToWorld = Compose(localPosition, localRotation, localScale);
   worldRotation = localRotation;
-  if (parent && parent->parent) {
-    localToWorld = parent->LocalToWorld() * localToWorld;
-    worldRotation = parent->worldRotation * localRotation;
+  if (above) {
+    localToWorld = above->localToWorld * localToWorld;
+    worldRotation = above->worldRotation * localRotation;
+    posedAtParentPoses = above->poses;
   }
-  poseStale = false;
+  posedAtMoves = moves;
+  ++poses;
 }
 
 void SceneObject::MarkMoved() {
-  // All beneath a stale object is stale too, and has been told.
-  if (std::exchange(poseStale, true)) return;
+  ++moves;
+  movesAnywhere.fetch_add(1, std::memory_order_relaxed);
   TellMoved();
-  for (SceneObject* child : children) child->MarkMoved();
+  if (hearersBeneath) TellBeneath();
+}
+
+void SceneObject::TellBeneath() {
+  hearersBeneath = false;
+  for (SceneObject* child : children) {
+    child->TellMoved();
+    if (child->hearersBeneath) child->TellBeneath();
+    hearersBeneath = hearersBeneath || child->hearersBeneath || !child->hearers.empty();
+  }
+}
+
+void SceneObject::NoteHearer() {
+  for (SceneObject* object = this; object->parent && !object->parent->hearersBeneath; object = object->parent)
+    object->parent->hearersBeneath = true;
 }
 
 void SceneObject::TellMoved() const {

@@ -68,11 +68,12 @@ class SceneObject : public Object {
   void SetLocalScale(Vec3 value);
 
   const Mat4& LocalToWorld() const {
-    if (poseStale) UpdatePose();
+    UpdatePose();
     return localToWorld;
   }
   /// Asks the memory ahead for what drawing it reads, its layer and its pose, for a walk over many objects.
   void Prefetch() const {
+    __builtin_prefetch(&checkedAt);
     __builtin_prefetch(&layer);
     __builtin_prefetch(&localToWorld);
     __builtin_prefetch(&localToWorld[3]);
@@ -80,7 +81,7 @@ class SceneObject : public Object {
   Vec3 Position() const { return Vec3(LocalToWorld()[3]); }
   /// Starts fetching what `Position` reads, for a loop over many objects.
   void PrefetchPosition() const {
-    __builtin_prefetch(&poseStale);
+    __builtin_prefetch(&checkedAt);
     __builtin_prefetch(&localToWorld[3]);
   }
   Quat Rotation() const;
@@ -173,14 +174,28 @@ class SceneObject : public Object {
   void UpdatePose() const;
   void MarkMoved();
   void TellMoved() const;
+  /// Tells those beneath it that may hear moves, and forgets the subtrees where none is left.
+  void TellBeneath();
+  /// A component that hears moves has come to it or under it: marks those above.
+  void NoteHearer();
 
   /// The top objects of a scene hang under a hidden one, which alone has `scene` set.
   SceneObject* parent = nullptr;
+  // Beside the parent, so that finding a pose up to date reads one stretch of each object. The world pose is worked out
+  // when it is read, not marked stale through the subtree at each move: it is stale while its own moves or its parent's
+  // count of worked-out poses differ from what it was last worked out from.
+  uint64_t moves = 0;
+  mutable uint64_t posedAtMoves = ~uint64_t{0};
+  mutable uint64_t posedAtParentPoses = 0;
+  mutable uint64_t poses = 0;
+  mutable uint64_t checkedAt = ~uint64_t{0};  ///< the moves of all objects when it was last found up to date
   Scene* scene = nullptr;
   std::vector<SceneObject*> children;
   std::vector<Component*> components;
   /// Those of the components that may take note of moves. One whose class does not is dropped on its first move.
   mutable std::vector<Component*> hearers;
+  /// Some object beneath it may have hearers. Cleared when a move finds none there.
+  bool hearersBeneath = false;
   std::string templateId;
   int indexInScene = 0;
   Layer layer;
@@ -192,7 +207,6 @@ class SceneObject : public Object {
   Vec3 localPosition;
   Quat localRotation;
   Vec3 localScale{1};
-  mutable bool poseStale = true;
   mutable Quat worldRotation;
   mutable Mat4 localToWorld;
 

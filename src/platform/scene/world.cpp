@@ -61,6 +61,7 @@ Component& World::AddComponent(SceneObject& object, std::unique_ptr<Component> c
   component->attachedTo = &object;
   object.components.push_back(component.get());
   object.hearers.push_back(component.get());
+  object.NoteHearer();
   return static_cast<Component&>(Keep(std::move(component)));
 }
 

@@ -49,6 +49,29 @@ TEST_F(PhysicsTest, AQuerySeesEveryChangeMadeBeforeIt) {
   EXPECT_THAT(OverlapSphere({60, 0, 10}, kInfinity, LayerMask::All()), IsEmpty());
 }
 
+TEST_F(PhysicsTest, AColliderFollowsAMoveFarAboveIt) {
+  SceneObject& cart = SceneObject::Create("Cart");
+  SceneObject& axle = SceneObject::Create("Axle", cart);
+  // Moves that found nothing beneath to tell must not keep a later collider from hearing.
+  cart.SetPosition({1, 0, 0});
+  cart.SetPosition({2, 0, 0});
+  auto& wheel = Add<SphereCollider>("Wheel", axle);
+  wheel.SetRadius(0.5f);
+  wheel.GetObject().SetLayer(kRed);
+  EXPECT_THAT(OverlapSphere({2, 0, 0}, 0.1f, kRed), ElementsAre(&wheel));
+  cart.SetPosition({20, 0, 0});
+  EXPECT_THAT(OverlapSphere({20, 0, 0}, 0.1f, kRed), ElementsAre(&wheel));
+
+  SceneObject& trailer = SceneObject::Create("Trailer");
+  trailer.SetPosition({-1, 0, 0});
+  trailer.SetPosition({-2, 0, 0});
+  axle.SetParent(trailer, false);
+  EXPECT_THAT(OverlapSphere({-2, 0, 0}, 0.1f, kRed), ElementsAre(&wheel));
+  trailer.SetPosition({-30, 0, 0});
+  EXPECT_THAT(OverlapSphere({-30, 0, 0}, 0.1f, kRed), ElementsAre(&wheel));
+  EXPECT_THAT(OverlapSphere({20, 0, 0}, 1, kRed), IsEmpty());
+}
+
 TEST_F(PhysicsTest, TheIndexAgreesWithTestingEveryCollider) {
   std::vector<Collider*> all;
   const auto anywhere = [] { return Rng().InsideUnitSphere() * Vec3(200, 2, 200); };

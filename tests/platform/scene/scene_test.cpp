@@ -243,6 +243,34 @@ TEST_F(SceneRuntime, PosesFollowTheHierarchy) {
   EXPECT_EQ(child.LocalScale(), Vec3(2));
 }
 
+TEST_F(SceneRuntime, APoseDeepDownFollowsEveryMoveAboveIt) {
+  SceneObject& top = SceneObject::Create("Top");
+  SceneObject& middle = SceneObject::Create("Middle", top);
+  SceneObject& bottom = SceneObject::Create("Bottom", middle);
+  SceneObject& other = SceneObject::Create("Other");
+  bottom.SetLocalPosition({0, 0, 1});
+  EXPECT_EQ(bottom.Position(), Vec3(0, 0, 1));
+  // Read low down first, then higher up, then low down again, so that neither order hides a move.
+  top.SetPosition({5, 0, 0});
+  EXPECT_EQ(bottom.Position(), Vec3(5, 0, 1));
+  EXPECT_EQ(middle.Position(), Vec3(5, 0, 0));
+  middle.SetLocalPosition({0, 2, 0});
+  top.SetPosition({6, 0, 0});
+  EXPECT_EQ(middle.Position(), Vec3(6, 2, 0));
+  EXPECT_EQ(bottom.Position(), Vec3(6, 2, 1));
+  top.SetRotation(Euler({0, 90, 0}));
+  EXPECT_LT(Distance(bottom.Position(), Vec3(7, 2, 0)), 1e-5f);
+  EXPECT_LT(Distance(bottom.Forward(), kRight), 1e-5f);
+
+  other.SetPosition({0, 0, -3});
+  middle.SetParent(other, false);
+  EXPECT_EQ(bottom.Position(), Vec3(0, 2, -2));
+  other.SetLocalScale(Vec3(2));
+  EXPECT_EQ(bottom.Position(), Vec3(0, 4, -1));
+  top.SetPosition({9, 9, 9});
+  EXPECT_EQ(bottom.Position(), Vec3(0, 4, -1));
+}
+
 TEST(Preferences, LastAcrossRunsAndKeepTheirKinds) {
   Rig rig;
   Runtime& first = rig.Start();
