@@ -4,6 +4,10 @@
 
 namespace varnokast {
 
+UiRect::UiRect() = default;
+
+UiRect::~UiRect() = default;
+
 void UiRect::SetSize(Vec2 size) {
   width = size.x;
   height = size.y;

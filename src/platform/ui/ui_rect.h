@@ -6,6 +6,8 @@
 
 namespace varnokast {
 
+struct LayoutKnown;
+
 /// Makes its object an element of the interface. Lengths are points, with Y up.
 ///
 /// Nothing of the layout is stored: it is worked out whenever it is drawn, touched or asked for, so a change shows at
@@ -37,6 +39,9 @@ class UiRect : public Component {
   /// Keeps touches from what is behind it. An object with a `PointerHandler` always does.
   bool blocksTouch = false;
 
+  UiRect();
+  ~UiRect() override;
+
   Vec2 Size() const { return LocalRect().Size(); }
   void SetSize(Vec2 size);
   /// Around its pivot.
@@ -51,6 +56,9 @@ class UiRect : public Component {
   void SetScreenPosition(Vec2 pixel);
   /// Whether some of it is within the screen and within all that clips it.
   bool IsInView() const;
+
+  /// What the layout worked out for it while a `LayoutMemo` lived, and is worked out anew under the next one.
+  mutable std::unique_ptr<LayoutKnown> measured;
 
   AUTHORED(UiRect, Component,
            (anchor, at, pivot, spot, width, height, minSize, maxSize, margin, grow, floating, clips, blocksTouch))

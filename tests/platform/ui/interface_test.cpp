@@ -98,6 +98,20 @@ TEST_F(Screens, ElementsKeepToTheirAnchorsAndLayoutsOnAnyScreen) {
   EXPECT_EQ(Named("Corner").ScreenRect(), (Rect{{3144, 1324}, {3344, 1424}}));
   Screen::Current().size = {640, 480};
   EXPECT_EQ(Named("Corner").ScreenRect(), (Rect{{586, 451}, {636, 476}}));
+
+  // A walk measures each element once, and the next walk measures it anew.
+  const auto growingInAWalk = [&] {
+    Rect seen;
+    Interface::Current().Walk([&](const UiFrame& frame) {
+      if (frame.element == &Named("Growing")) seen = frame.mapping.ToScreen(frame.rect);
+    });
+    return seen;
+  };
+  Screen::Current().size = {1280, 720};
+  EXPECT_EQ(growingInAWalk(), (Rect{{215, 15}, {1275, 35}}));
+  Named("Fixed").width = 300;
+  EXPECT_EQ(growingInAWalk(), (Rect{{315, 15}, {1275, 35}}));
+  EXPECT_EQ(Named("Growing").ScreenRect(), (Rect{{315, 15}, {1275, 35}}));
 }
 
 TEST_F(Screens, AFingerRaisesItsEventsInOrderAndBeforeTheInterface) {

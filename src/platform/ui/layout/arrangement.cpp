@@ -8,10 +8,25 @@
 namespace varnokast {
 namespace {
 
+using Elements = std::vector<UiRect*>;
+
 constexpr int kX = 0;
 constexpr int kY = 1;
 
-using Elements = std::vector<UiRect*>;
+thread_local uint64_t memos = 0;
+thread_local bool memoLives = false;
+
+/// What the living memo knows of it.
+LayoutKnown& KnownOf(const UiRect& element) {
+  if (!element.measured) element.measured = std::make_unique<LayoutKnown>();
+  LayoutKnown& known = *element.measured;
+  if (known.memo != memos) {
+    known.memo = memos;
+    known.hasChildren = known.hasLayout = known.hasScrollAbove = known.hasGraphics = known.hasWidth = false;
+    known.heights.clear();
+  }
+  return known;
+}
 
 struct AnchorRule {
   Vec2 point;
@@ -38,7 +53,7 @@ AnchorRule RuleOf(const UiRect& element) {
   return kRules[ToUnderlying(element.anchor)];
 }
 
-Elements ChildrenOf(const UiRect& parent, const UiRect* also = nullptr) {
+Elements FindChildren(const UiRect& parent, const UiRect* also) {
   Elements children;
   for (const SceneObject* object : parent.GetObject().Children()) {
     UiRect* child = object->GetComponent<UiRect>().Get();
@@ -46,6 +61,44 @@ Elements ChildrenOf(const UiRect& parent, const UiRect* also = nullptr) {
       children.push_back(child);
   }
   return children;
+}
+
+/// Its active children that are not canvases of their own.
+const Elements& ChildrenOf(const UiRect& parent) {
+  LayoutKnown& known = KnownOf(parent);
+  if (!std::exchange(known.hasChildren, true)) {
+    known.children.clear();
+    for (const SceneObject* object : parent.GetObject().Children()) {
+      UiRect* child = object->GetComponent<UiRect>().Get();
+      if (child && object->IsActiveSelf() && !dynamic_cast<UiCanvas*>(child)) known.children.push_back(child);
+    }
+  }
+  return known.children;
+}
+
+const UiLayout* LayoutOf(const UiRect& element) {
+  LayoutKnown& known = KnownOf(element);
+  if (!std::exchange(known.hasLayout, true)) known.layout = element.GetComponent<UiLayout>().Get();
+  return known.layout;
+}
+
+const UiScroll* ScrollAbove(const UiRect& element) {
+  LayoutKnown& known = KnownOf(element);
+  if (!std::exchange(known.hasScrollAbove, true)) {
+    const Ref<SceneObject> parent = element.GetObject().Parent();
+    known.scrollAbove = parent ? parent->GetComponent<UiScroll>().Get() : nullptr;
+  }
+  return known.scrollAbove;
+}
+
+const std::vector<const UiGraphic*>& GraphicsOf(const UiRect& element) {
+  LayoutKnown& known = KnownOf(element);
+  if (!std::exchange(known.hasGraphics, true)) {
+    known.graphics.clear();
+    for (const Ref<UiGraphic>& graphic : element.GetObject().GetComponents<UiGraphic>())
+      known.graphics.push_back(graphic.Get());
+  }
+  return known.graphics;
 }
 
 Elements Flowing(Elements children) {
@@ -74,8 +127,7 @@ float HeightOf(const UiRect& element, float width);
 float WidthWithin(const UiRect& element, float space, bool stretched = false) {
   const float room = space - element.margin.Sum().x;
   if (stretched || RuleOf(element).stretches.x) return Limited(element, kX, room);
-  const Ref<SceneObject> parent = element.GetObject().Parent();
-  const Ref<UiScroll> scroll = parent ? parent->GetComponent<UiScroll>() : nullptr;
+  const UiScroll* scroll = ScrollAbove(element);
   if (element.width || (scroll && scroll->horizontal)) return WidthOf(element);
   return Limited(element, kX, std::min(WidthOf(element), room));
 }
@@ -116,9 +168,9 @@ struct Grid {
   }
 };
 
-float WidthOf(const UiRect& element) {
+float MeasureWidth(const UiRect& element) {
   if (element.width) return Limited(element, kX, *element.width);
-  const Ref<UiLayout> layout = element.GetComponent<UiLayout>();
+  const UiLayout* layout = LayoutOf(element);
   const Elements children = Flowing(ChildrenOf(element));
   const bool isRow = layout && layout->flow == UiFlow::Row;
   float width = isRow ? Gaps(children.size(), layout->spacing.x) : 0;
@@ -128,9 +180,17 @@ float WidthOf(const UiRect& element) {
   }
   if (layout && layout->flow == UiFlow::Grid) width = Grid(*layout, children, kInfinity).size.x;
   if (layout) width += layout->padding.Sum().x;
-  for (const Ref<UiGraphic>& graphic : element.GetObject().GetComponents<UiGraphic>())
-    width = std::max(width, graphic->NaturalWidth());
+  for (const UiGraphic* graphic : GraphicsOf(element)) width = std::max(width, graphic->NaturalWidth());
   return Limited(element, kX, width);
+}
+
+float WidthOf(const UiRect& element) {
+  LayoutKnown& known = KnownOf(element);
+  if (!known.hasWidth) {
+    known.width = MeasureWidth(element);
+    known.hasWidth = true;
+  }
+  return known.width;
 }
 
 float HeightInLayout(const UiLayout& layout, const Elements& children, float space) {
@@ -145,19 +205,27 @@ float HeightInLayout(const UiLayout& layout, const Elements& children, float spa
   return height;
 }
 
-float HeightOf(const UiRect& element, float width) {
+float MeasureHeight(const UiRect& element, float width) {
   if (element.height) return Limited(element, kY, *element.height);
   const Elements children = Flowing(ChildrenOf(element));
   float height = 0;
-  if (const Ref<UiLayout> layout = element.GetComponent<UiLayout>()) {
+  if (const UiLayout* layout = LayoutOf(element)) {
     height = HeightInLayout(*layout, children, width - layout->padding.Sum().x) + layout->padding.Sum().y;
   } else {
     for (const UiRect* child : children)
       height = std::max(height, HeightOf(*child, WidthWithin(*child, width)) + child->margin.Sum().y);
   }
-  for (const Ref<UiGraphic>& graphic : element.GetObject().GetComponents<UiGraphic>())
-    height = std::max(height, graphic->NaturalHeight(width));
+  for (const UiGraphic* graphic : GraphicsOf(element)) height = std::max(height, graphic->NaturalHeight(width));
   return Limited(element, kY, height);
+}
+
+float HeightOf(const UiRect& element, float width) {
+  std::vector<std::pair<float, float>>& heights = KnownOf(element).heights;
+  const auto known = std::ranges::find(heights, width, &std::pair<float, float>::first);
+  if (known != heights.end()) return known->second;
+  const float height = MeasureHeight(element, width);
+  heights.emplace_back(width, height);
+  return height;
 }
 
 Rect ByAnchor(const UiRect& element, const Rect& area) {
@@ -215,14 +283,29 @@ std::vector<Rect> InLine(const UiLayout& layout, const Elements& children, const
 
 }  // namespace
 
+LayoutMemo::LayoutMemo() : outermost(!memoLives) {
+  if (!outermost) return;
+  memoLives = true;
+  ++memos;
+}
+
+LayoutMemo::~LayoutMemo() {
+  if (outermost) memoLives = false;
+}
+
 Vec2 PreferredSize(const UiRect& element) {
+  const LayoutMemo kept;
   const float width = WidthOf(element);
   return {width, HeightOf(element, width)};
 }
 
 std::vector<PlacedElement> ArrangeChildren(const UiRect& parent, const Rect& area, const UiRect* also) {
-  const Elements children = ChildrenOf(parent, also);
-  const Ref<UiLayout> layout = children.empty() ? nullptr : parent.GetComponent<UiLayout>();
+  const LayoutMemo kept;
+  // One that is inactive is placed as though it were active, among its siblings.
+  const Elements children = also && std::ranges::find(ChildrenOf(parent), also) == ChildrenOf(parent).end()
+                                ? FindChildren(parent, also)
+                                : ChildrenOf(parent);
+  const UiLayout* layout = children.empty() ? nullptr : LayoutOf(parent);
   std::vector<Rect> flowed;
   if (layout)
     flowed = (layout->flow == UiFlow::Grid ? InGrid : InLine)(*layout, Flowing(children), Inset(area, layout->padding));

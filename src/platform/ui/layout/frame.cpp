@@ -28,6 +28,7 @@ ScreenMapping MappingInWorld(const UiCanvas& canvas) {
 
 UiFrame UiFrame::Of(const UiRect& element) {
   if (const auto* canvas = dynamic_cast<const UiCanvas*>(&element)) return OfCanvas(*canvas);
+  const LayoutMemo kept;
   const Ref<SceneObject> above = element.GetObject().Parent();
   const Ref<UiRect> parent = above ? above->GetComponent<UiRect>() : nullptr;
   if (!parent) return {.element = &element, .rect = AroundPivot(element, PreferredSize(element))};
