@@ -64,7 +64,7 @@ void Graphics::DrawFrame() {
     const Vec2i size = Screen::Current().size;
     // The overlay may render icons, so it is gathered before the screen is the target.
     const auto& overlay = Screen::Current().overlay;
-    const std::vector<OverlayBatch> batches = overlay ? overlay() : std::vector<OverlayBatch>();
+    const std::span<const OverlayBatch> batches = overlay ? overlay() : std::span<const OverlayBatch>();
     DrawCameras(size);
     DrawOverlay(batches, size);
     drawCalls = std::exchange(device->drawCalls, 0);
@@ -106,7 +106,7 @@ void Graphics::DrawCameras(Vec2i size) {
   }
 }
 
-void Graphics::DrawOverlay(const std::vector<OverlayBatch>& batches, Vec2i size) {
+void Graphics::DrawOverlay(std::span<const OverlayBatch> batches, Vec2i size) {
   device->viewProjection = glm::orthoLH_NO<float>(0, size.x, 0, size.y, -1, 1);
   for (const auto& [texture, vertices] : batches) {
     ShaderGlobals::Current().values["_Premultiplied"] = texture->IsPremultiplied() ? 1.0f : 0.0f;

@@ -65,7 +65,7 @@ class Graphics : public Object {
  private:
   void DrawFrame();
   void DrawCameras(Vec2i size);
-  void DrawOverlay(const std::vector<OverlayBatch>& batches, Vec2i size);
+  void DrawOverlay(std::span<const OverlayBatch> batches, Vec2i size);
 
   std::unique_ptr<gpu::Window> window;
   std::unique_ptr<gpu::Device> device;

@@ -15,7 +15,7 @@ class Screen : public Object {
   bool wantsText = false;
   bool staysAwake = false;
   /// Gives what is drawn over the cameras' picture.
-  std::function<std::vector<OverlayBatch>()> overlay;
+  std::function<std::span<const OverlayBatch>()> overlay;
 
   Screen();
   static Screen& Current() { return Runtime::Current().Get<Screen>(); }

@@ -14,7 +14,7 @@ namespace varnokast {
 
 Interface::Interface() {
   Touches::Current().SetSurface(this);
-  Screen::Current().overlay = [self = Ref(this)] { return self ? self->Paint() : std::vector<OverlayBatch>(); };
+  Screen::Current().overlay = [self = Ref(this)] { return self ? self->Paint() : std::span<const OverlayBatch>(); };
 }
 
 Interface::~Interface() = default;
@@ -24,6 +24,8 @@ void Interface::Walk(const std::function<void(UiFrame&)>& visit) const {
   std::ranges::stable_sort(ordered, {}, [](const Ref<UiCanvas>& canvas) {
     return std::pair(!canvas->inWorld || canvas->heldBeforeCamera, canvas->order);
   });
+  // Each element is measured once in a walk, however many above it ask for its size.
+  const LayoutMemo kept;
   for (const Ref<UiCanvas>& canvas : ordered) UiFrame::OfCanvas(*canvas).Walk(visit);
 }
 
@@ -56,19 +58,22 @@ void Interface::PlaySound(AudioClip& clip) {
   speaker->PlayOneShot(clip);
 }
 
-std::vector<OverlayBatch> Interface::Paint() {
-  if (!atlas) atlas = std::make_unique<Atlas>(Runtime::Current().Get<FontLibrary>());
+std::span<const OverlayBatch> Interface::Paint() {
+  if (!atlas) {
+    atlas = std::make_unique<Atlas>(Runtime::Current().Get<FontLibrary>());
+    painter = std::make_unique<Painter>(*atlas);
+  }
   // A frame that finds the atlas full of earlier frames' sizes is painted again into an empty one, or what found no
   // room would be missing from it. What one frame shows fits in the atlas alone.
   for (bool again = false;; again = true) {
     atlas->BeginFrame();
-    std::vector<OverlayBatch> batches = PaintOnce();
+    const std::span<const OverlayBatch> batches = PaintOnce();
     if (again || !atlas->Full()) return batches;
   }
 }
 
-std::vector<OverlayBatch> Interface::PaintOnce() {
-  Painter painter(*atlas);
+std::span<const OverlayBatch> Interface::PaintOnce() {
+  painter->Restart();
   Walk([&](UiFrame& frame) {
     // A control only looks pressed: where it is touched stays the same.
     if (const Ref<UiControl> control = frame.element->GetComponent<UiControl>()) {
@@ -79,11 +84,11 @@ std::vector<OverlayBatch> Interface::PaintOnce() {
     for (const Ref<UiGraphic>& graphic : frame.element->GetObject().GetComponents<UiGraphic>()) {
       const Color tint = frame.tint * graphic->color;
       if (!graphic->IsEnabled() || tint.a <= 0) continue;
-      painter.Begin({frame.mapping, frame.pixelsPerPoint, frame.clip, tint});
-      graphic->Paint(painter, frame.rect);
+      painter->Begin({frame.mapping, frame.pixelsPerPoint, frame.clip, tint});
+      graphic->Paint(*painter, frame.rect);
     }
   });
-  return painter.Finish();
+  return painter->Finish();
 }
 
 }  // namespace varnokast

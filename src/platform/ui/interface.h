@@ -7,6 +7,7 @@
 namespace varnokast {
 
 class Atlas;
+class Painter;
 class AudioClip;
 class AudioSource;
 struct OverlayBatch;
@@ -30,10 +31,12 @@ class Interface : public Object, public TouchSurface {
   void Follow(const Finger& finger) override;
 
  private:
-  std::vector<OverlayBatch> Paint();
-  std::vector<OverlayBatch> PaintOnce();
+  std::span<const OverlayBatch> Paint();
+  std::span<const OverlayBatch> PaintOnce();
 
   std::unique_ptr<Atlas> atlas;
+  /// Kept from frame to frame, with the room of its lists.
+  std::unique_ptr<Painter> painter;
   std::unordered_map<int64_t, Press> presses;  ///< by finger
   Ref<AudioSource> speaker;
 };

@@ -167,14 +167,20 @@ Vec2 Painter::Snap(Vec2 point) const {
 void Painter::Commit() {
   if (!element.vertices.empty()) {
     const auto overlaps = [&](const Rect& box) { return !box.Intersection(elementBox).Empty(); };
-    size_t chosen = batches.size();
-    for (size_t index = batches.size(); index-- > 0;) {
+    size_t chosen = used;
+    for (size_t index = used; index-- > 0;) {
       if (batches[index].texture == element.texture) chosen = index;
       if (std::ranges::any_of(covered[index], overlaps)) break;
     }
-    if (chosen == batches.size()) {
-      batches.push_back({.texture = element.texture});
-      covered.emplace_back();
+    if (chosen == used) {
+      if (used == batches.size()) {
+        batches.emplace_back();
+        covered.emplace_back();
+      }
+      batches[used].texture = element.texture;
+      batches[used].vertices.clear();
+      covered[used].clear();
+      ++used;
     }
     std::ranges::copy(element.vertices, std::back_inserter(batches[chosen].vertices));
     covered[chosen].push_back(elementBox);
@@ -184,10 +190,19 @@ void Painter::Commit() {
   elementBox = kNowhere;
 }
 
-std::vector<OverlayBatch> Painter::Finish() {
+std::span<const OverlayBatch> Painter::Finish() {
   Commit();
-  covered.clear();
-  return std::exchange(batches, {});
+  return {batches.data(), used};
+}
+
+void Painter::Restart() {
+  brush = {};
+  snaps = false;
+  cuts.clear();
+  element.texture = nullptr;
+  element.vertices.clear();
+  elementBox = {};
+  used = 0;
 }
 
 }  // namespace varnokast

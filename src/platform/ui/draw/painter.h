@@ -35,7 +35,10 @@ class Painter {
   void DrawPicture(const std::string& name, const Rect& rect, bool keepShape);
   void DrawTexture(const Texture& source, const Rect& uv, const Rect& rect);
 
-  std::vector<OverlayBatch> Finish();
+  /// What it painted since it was made or restarted, until it is restarted.
+  std::span<const OverlayBatch> Finish();
+  /// Forgets what it painted, but keeps the room of its lists for the next frame.
+  void Restart();
 
  private:
   void DrawLayer(const SurfaceLayer& layer, const Rect& rect, float radius);
@@ -50,8 +53,9 @@ class Painter {
 
   OverlayBatch element;
   Rect elementBox;
-  std::vector<OverlayBatch> batches;
+  std::vector<OverlayBatch> batches;  ///< the first `used`, and then room for more
   std::vector<std::vector<Rect>> covered;  ///< by batch
+  size_t used = 0;
 };
 
 /// The largest rectangle of those proportions that is centred in `rect`.
