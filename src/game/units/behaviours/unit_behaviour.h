@@ -18,6 +18,23 @@ class UnitStats;
 class UnitBehaviour : public NetworkBehaviourReconnect {
  public:
   Ref<Unit> refUnit;
+
+ protected:
+  // What every frame reads lies beside the unit and the sides that the base keeps.
+  float actualTimeToRestrictAnyBehaviourChange = 0;  ///< seconds
+  LayerMask layerMaskUnitsEnemy;
+  LayerMask layerMaskUnitsAlly;
+  LayerMask layerMaskUnitsToApplyDamage;
+  LayerMask layerMaskBuildingsToApplyDamage;
+  LayerMask layerMaskBuildingsEnemy;
+
+ private:
+  bool forceToSetBehaviour = false;
+  bool runsToDeathAfterLock = false;
+  bool marchesFromSpawn = false;  ///< its attack-move is the walk from where it came out
+  bool leftSpawnMarch = false;  ///< the change under way ends that walk
+
+ public:
   float radiusToAlertUnitsAlly = 3;  ///< metres
   /// Raised on clients as a blow or shot begins.
   Event<> eventOnWeaponAttack;
@@ -94,15 +111,8 @@ class UnitBehaviour : public NetworkBehaviourReconnect {
   OrderedSet<uint16_t> hashSetUnitBattleIDEnemySelected;
   OrderedSet<uint16_t> hashSetBuildingIDEnemySelected;
   /// While above 0, every change is refused.
-  float actualTimeToRestrictAnyBehaviourChange = 0;  ///< seconds
   std::vector<Vec3> listPatrolPoints;
   int currentPatrolPoint = 0;
-
-  LayerMask layerMaskUnitsEnemy;
-  LayerMask layerMaskUnitsAlly;
-  LayerMask layerMaskUnitsToApplyDamage;
-  LayerMask layerMaskBuildingsToApplyDamage;
-  LayerMask layerMaskBuildingsEnemy;
 
  private:
   bool ChangeOfBehaviourCantBeExecuted() const;
@@ -121,10 +131,6 @@ class UnitBehaviour : public NetworkBehaviourReconnect {
 
   Vec3 positionOnWorldToStartBehaviour;
   Vec3 lookToPositionWhenExecuteActualBehaviour;
-  bool forceToSetBehaviour = false;
-  bool runsToDeathAfterLock = false;
-  bool marchesFromSpawn = false;  ///< its attack-move is the walk from where it came out
-  bool leftSpawnMarch = false;  ///< the change under way ends that walk
 
   AUTHORED(UnitBehaviour, NetworkBehaviourReconnect, (refUnit, radiusToAlertUnitsAlly, eventOnWeaponAttack))
 };

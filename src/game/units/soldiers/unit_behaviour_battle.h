@@ -10,6 +10,13 @@ class UnitFogWar;
 
 /// The behaviours of a fighting unit, each a sequence on the server.
 class UnitBehaviourBattle : public UnitBehaviour {
+ protected:
+  // Counted down at every frame, right after the base's own countdown.
+  float actualAttackingAnimationTime = 0;  ///< seconds
+  float actualAttackReloadTime = 0;  ///< seconds; runs only once the animation has
+  float actualTimeToDamagerMakerExecute = 0;  ///< the delay of the next hit
+  Ref<Unit> refActualUnitEnemyTarget;
+
  public:
   /// Raised on the phone of the player whom it attacks.
   Event<> OnVisibleInFogWar;
@@ -51,11 +58,7 @@ class UnitBehaviourBattle : public UnitBehaviour {
   /// Unless forced, asks afresh only when few are left of those that it knew. A range of 0 stands for its attack range.
   Ids& RefreshListUnitBattleIdEnemyInAttackRange(bool force = true, float range = 0);
 
-  Ref<Unit> refActualUnitEnemyTarget;
   Ref<Building> refActualBuildingEnemyTarget;
-  float actualAttackingAnimationTime = 0;  ///< seconds
-  float actualAttackReloadTime = 0;  ///< seconds; runs only once the animation has
-  float actualTimeToDamagerMakerExecute = 0;  ///< the delay of the next hit
 
  private:
   /// Tells when a walker has made too little way for a while.
