@@ -7,6 +7,8 @@ namespace varnokast {
 void Wait::Park(Fiber& fiber, std::coroutine_handle<> coroutine) {
   fiber.innermost = coroutine;
   fiber.wait = this;
+  fiber.point = point;
+  fiber.forTask = forTask;
 }
 
 Wait NextFrame() { return {.frame = Time::Frame() + 1}; }

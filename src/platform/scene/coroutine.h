@@ -19,7 +19,7 @@ struct Fiber;
 
 /// What a suspended coroutine waits for. It resumes at the first `point` at which all of it holds.
 struct Wait {
-  enum class Point { AfterUpdate, EndOfFrame };
+  enum class Point : uint8_t { AfterUpdate, EndOfFrame };
 
   Point point = Point::AfterUpdate;
   uint64_t frame = 0;

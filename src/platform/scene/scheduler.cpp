@@ -34,11 +34,13 @@ void Scheduler::ResumeDue(Wait::Point point) {
   taskFinished = true;
   for (int pass = 0; pass < kMostPasses && std::exchange(taskFinished, false); ++pass) {
     for (size_t index = 0, count = fibers.size(); index < count; ++index) {
-      // Each fiber and its wait lie apart on the heap: fetch them a few ahead.
+      // Each fiber and its wait lie apart on the heap: fetch them a few ahead, the wait only if it is due for a look.
       if (index + 8 < count) __builtin_prefetch(fibers[index + 8].get());
-      if (index + 4 < count) __builtin_prefetch(fibers[index + 4]->wait);
+      if (index + 4 < count) {
+        if (const Fiber& ahead = *fibers[index + 4]; ahead.wait && ahead.point == point) __builtin_prefetch(ahead.wait);
+      }
       Fiber& fiber = *fibers[index];
-      if (!fiber.wait || fiber.wait->point != point || (pass > 0 && !fiber.wait->forTask)) continue;
+      if (!fiber.wait || fiber.point != point || (pass > 0 && !fiber.forTask)) continue;
       fiber.running = true;
       const bool due = IsDue(*fiber.wait, clock);
       fiber.running = false;

@@ -13,6 +13,9 @@ struct Fiber {
   Wait* wait = nullptr;  ///< inside the innermost frame; null while running and after the end
   bool running = false;
   bool ended = false;
+  // The wait's own, kept here so that a pass need not look into the frames of those that wait for another.
+  Wait::Point point = Wait::Point::AfterUpdate;
+  bool forTask = false;
 
   /// Never frees a frame that is running: whoever resumed it does that afterwards.
   void Stop();
