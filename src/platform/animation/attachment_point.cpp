@@ -32,8 +32,7 @@ void AttachmentPoint::Follow() {
   PoseSource* source = renderer.CurrentPoseSource();
   const std::span<const Mat4> pose = source ? source->Pose(*renderer.model) : std::span<const Mat4>();
   const Mat4 moved = pose.empty() ? Mat4() : pose[joint];
-  GetObject().SetLocalPosition(TransformPoint(moved, place));
-  GetObject().SetLocalRotation(glm::quat_cast(moved));
+  GetObject().SetLocalPositionAndRotation(TransformPoint(moved, place), glm::quat_cast(moved));
 }
 
 }  // namespace varnokast

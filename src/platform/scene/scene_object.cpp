@@ -98,6 +98,11 @@ void SceneObject::SetLocalRotation(Quat value) {
   if (std::exchange(localRotation, value) != value) MarkMoved();
 }
 
+void SceneObject::SetLocalPositionAndRotation(Vec3 position, Quat rotation) {
+  const bool moved = std::exchange(localPosition, position) != position;
+  if (std::exchange(localRotation, rotation) != rotation || moved) MarkMoved();
+}
+
 void SceneObject::SetLocalScale(Vec3 value) {
   if (std::exchange(localScale, value) != value) MarkMoved();
 }

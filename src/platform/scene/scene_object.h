@@ -65,6 +65,8 @@ class SceneObject : public Object {
   Vec3 LocalScale() const { return localScale; }
   void SetLocalPosition(Vec3 value);
   void SetLocalRotation(Quat value);
+  /// Both at once, as one move.
+  void SetLocalPositionAndRotation(Vec3 position, Quat rotation);
   void SetLocalScale(Vec3 value);
 
   const Mat4& LocalToWorld() const {

@@ -241,6 +241,12 @@ TEST_F(SceneRuntime, PosesFollowTheHierarchy) {
   EXPECT_LT(Distance(child.LocalPosition(), Vec3(12, 0, 0)), 1e-5f);
   EXPECT_LT(Distance(child.Forward(), kRight), 1e-5f);
   EXPECT_EQ(child.LocalScale(), Vec3(2));
+
+  // Set together, either one alone is a move.
+  child.SetLocalPositionAndRotation({12, 0, 0}, Euler({0, 0, 0}));
+  EXPECT_LT(Distance(child.Forward(), kForward), 1e-5f);
+  child.SetLocalPositionAndRotation({1, 2, 3}, Euler({0, 0, 0}));
+  EXPECT_EQ(child.Position(), Vec3(1, 2, 3));
 }
 
 TEST_F(SceneRuntime, APoseDeepDownFollowsEveryMoveAboveIt) {
