@@ -11,6 +11,7 @@
 #include "game/progression/cosmetics/player_cosmetics_equipables_in_battle.h"
 #include "game/shell/records/player_data_from_lobby.h"
 #include "game/world/resources/gridmap_resources.h"
+#include "platform/ui/ui_canvas.h"
 #include "platform/ui/ui_text.h"
 #include "support/battle.h"
 #include "support/hand.h"
@@ -19,6 +20,22 @@
 
 namespace varnokast {
 namespace {
+
+/// Looks, at every frame just before it is drawn, whether the battle's HUD and the stands would be drawn together.
+class HudOverStands : public Component {
+ public:
+  int framesWithHud = 0;
+  int framesWithBoth = 0;
+
+ private:
+  void OnLateUpdate() override {
+    const Ref<SceneObject> hud = FindByName("PlayerSide/BattleInterface/Hud");
+    if (!hud || !hud->IsActive() || !hud->GetComponent<UiCanvas>()->IsEnabled()) return;
+    ++framesWithHud;
+    const Ref<SceneObject> stands = FindByName("Scenery");
+    if (stands && stands->IsActive()) ++framesWithBoth;
+  }
+};
 
 TEST(StartGate, ShowsNamesakesOnTheirOwnStandsAndCountsDown) {
   TestBattle battle({.mode = BattleMode::Battle1vs1, .graphics = true, .start = false});
@@ -31,6 +48,8 @@ TEST(StartGate, ShowsNamesakesOnTheirOwnStandsAndCountsDown) {
   battle.Run(2);
   Screenshot(battle, "waiting_for_players");
   battle.Join(1);
+  battle.Phone(0);
+  const HudOverStands& probe = Add<HudOverStands>();
   battle.Run(3);
   for (const char* stand : {"First/Name", "Second/Name"})
     EXPECT_EQ(FindByName(stand)->GetComponent<UiText>()->Text(), "Twin");
@@ -47,6 +66,8 @@ TEST(StartGate, ShowsNamesakesOnTheirOwnStandsAndCountsDown) {
   EXPECT_FALSE(FindByName("Scenery"));
   battle.Run(2);
   Screenshot(battle, "battle_start");
+  EXPECT_GT(probe.framesWithHud, 0);
+  EXPECT_EQ(probe.framesWithBoth, 0) << "the HUD was drawn over the stands";
 }
 
 TEST(StartGate, CallsTheBattleOffWithoutTwoTeamsOrACustomBattlesHost) {

@@ -19,7 +19,8 @@ Sequence SetupSceneBattlePreparation::CouRemoveAtStart() {
 void SetupSceneBattlePreparation::DestroyContainerSceneBattlePreparation() {
   StopAllSequences();
   DisableFog();
-  Destroy(goContainerSceneBattlePreparation);
+  // Gone before this frame is drawn, which already shows the battle's HUD.
+  DestroyImmediate(goContainerSceneBattlePreparation);
 }
 
 bool SetupSceneBattlePreparation::IsShown() const {
