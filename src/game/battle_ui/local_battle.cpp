@@ -10,6 +10,8 @@
 #include "game/units/entity/unit.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/world/team_color.h"
+#include "platform/net/network_client.h"
+#include "platform/net/network_server.h"
 #include "platform/ui/ui_image.h"
 
 namespace varnokast {
@@ -43,6 +45,12 @@ Color LocalTeamColor() {
 void ShowOwnPortrait(UiImage& image, const Sprite& portrait) {
   image.sprite = portrait;
   image.teamColor = LocalTeamColor();
+}
+
+bool BattleLinkIsOpen() {
+  if (GameIsOnline::Instance->isOnline) return NetworkClient::Current().IsStarted();
+  const NetworkServer& server = NetworkServer::Current();
+  return server.IsStarted() && !server.IsClosing();
 }
 
 void RegistryWatch::Start(Change change, Listener<uint16_t> next) {

@@ -22,6 +22,10 @@ Color LocalTeamColor();
 /// Shows a portrait in the local player's colour.
 void ShowOwnPortrait(UiImage& image, const Sprite& portrait);
 
+/// Whether this phone is still linked to its battle: connected to the battle's server, or running its own server that
+/// is not closing. What leaves the registries once the link has gone still stands where it was, and was not lost.
+bool BattleLinkIsOpen();
+
 /// Hears one of the registries' channels: the client's in an online battle, the server's when this phone hosts it.
 class RegistryWatch {
  public:

@@ -8,7 +8,9 @@
 #include "game/units/catalogue/dictionary_so_unit_type.h"
 #include "game/units/catalogue/so_unit_type.h"
 #include "game/units/entity/unit.h"
+#include "platform/net/network_server.h"
 #include "support/battle.h"
+#include "support/hand.h"
 #include "support/stage_battle.h"
 #include "support/stage_story.h"
 
@@ -148,6 +150,20 @@ struct Countdown {
   const char* start;  ///< the channel that starts it
   const char* end;  ///< the channel that ends the stage
 };
+
+// The stage's own server closes a second after its result, while the HUD still shows around the panel.
+TEST(StageResult, TheHudKeepsItsCountsWhenTheStagesServerCloses) {
+  StageBattle battle({.map = "world/maps/campaign/border", .stageScene = "StageRevazarorivBorder"});
+  EndOpeningConversation(battle, true);
+  battle.Run(1);
+  const Hand hand(battle);
+  const std::string villagers = hand.TextOf("AllVillagers");
+  ASSERT_NE(villagers, "0");
+  Content::Current().Load<ScriptableEventEmpty>("modes/stages/channels/sePlayerWinCampaingLevel").ExecuteEvent();
+  battle.Run(3);
+  ASSERT_FALSE(NetworkServer::Current().IsStarted());
+  EXPECT_EQ(hand.TextOf("AllVillagers"), villagers);
+}
 
 // A stage's countdown is drawn over the HUD, and so over its end panels: it must go with the stage.
 TEST(StageCountdown, GoesWithTheStageHoweverItEnds) {

@@ -1,5 +1,7 @@
 #include "game/battle_setup/players/dictionary_connection_players.h"
+#include "game/battle_ui/panel/unit_groups.h"
 #include "game/battle_ui/selection/units_selection.h"
+#include "game/battle_ui/villagers/container_villagers_work_count.h"
 #include "game/buildings/menu/button_create_building_ui.h"
 #include "game/campaign/data/player_data_from_battle_campaing.h"
 #include "game/core/panels/message_panels.h"
@@ -9,11 +11,14 @@
 #include "game/shell/records/player_data_from_battle_pvp.h"
 #include "game/units/entity/unit.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
+#include "game/world/nature/nature_resource_type.h"
 #include "platform/localization/localization.h"
 #include "platform/net/network_client.h"
 #include "platform/net/network_server.h"
 #include "platform/online/client/service_error.h"
 #include "platform/ui/ui_group.h"
+#include "platform/ui/ui_text.h"
+#include "support/armies.h"
 #include "support/battle.h"
 #include "support/expect_log.h"
 #include "support/hand.h"
@@ -148,6 +153,63 @@ TEST(BattleOutcome, NothingThatOrdersIsInReachOnceTheBattleHasClosed) {
   EXPECT_FALSE(FindByName("BackToTownCenter")->GetComponent<UiGroup>()->interactable);
   for (const char* live : {"Settings", "ButtonSurrender"}) EXPECT_TRUE(hand.CanReach(live)) << live;
   EXPECT_FALSE(NetworkClient::Current().IsStarted());
+}
+
+/// What the HUD's counters of units show on the current phone.
+std::vector<std::string> UnitCounts() {
+  std::vector<std::string> shown;
+  for (const char* counter : {"AllVillagers", "IdleVillagers", "WoodGatherers", "Army", "GroupButton"}) {
+    const Ref<SceneObject> control = FindByName(counter);
+    const bool seen = control && control->IsActive();
+    shown.push_back(fmt::format("{} {}", counter, seen ? control->GetComponentInChildren<UiText>()->Text() : "hidden"));
+  }
+  return shown;
+}
+
+Ref<Unit> FirstOfKind(const std::string& login, UnitBehaviourType kind) {
+  for (const uint16_t id : UnitIdsOf(login)) {
+    if (KindOf(*FindUnit(id)) == kind) return FindUnit(id);
+  }
+  return {};
+}
+
+TEST(BattleOutcome, TheDimHudKeepsItsCountsOnceTheBattleHasClosed) {
+  TestBattle battle({.mode = BattleMode::Battle1vs1});
+  FurnishEverySeat(battle);
+  for (const size_t seat : {0, 1}) {
+    battle.Phone(seat);
+    ContainerVillagersWorkCount::Instance->AddVillagerWork(
+        FirstOfKind(battle.Login(seat), UnitBehaviourType::Worker)->UnitBattleId(), NatureResourceType::WoodTaiga1);
+    ASSERT_TRUE(ContainerGroupUnitsUI::Instance->SaveGroupOfUnits(UnitIdsOf(battle.Login(seat))));
+  }
+  battle.Run(0.5f);
+
+  Surrender(battle, 1);
+  battle.Phone(0);
+  battle.RunUntil([] { return BattleDataCloudPlayersWinnersLosers::Instance->PlayerAlreadyFinishBattle(); });
+  // While the battle is still linked, a unit that falls is counted out, though the player commands nothing more.
+  battle.Server();
+  FirstOfKind(battle.Login(0), UnitBehaviourType::Attacker)->ForceRemoveHealthPoints(10000);
+  battle.Run(0.5f);
+  std::vector<std::vector<std::string>> atTheEnd;
+  for (const size_t seat : {0, 1}) {
+    battle.Phone(seat);
+    atTheEnd.push_back(UnitCounts());
+  }
+  // The loser's villagers are no longer idle: they run for their lives.
+  for (const std::string& count : atTheEnd[0]) ASSERT_FALSE(count.ends_with(" 0")) << count;
+  EXPECT_THAT(atTheEnd[0], testing::Contains("Army 2"));
+  EXPECT_THAT(atTheEnd[1], testing::Contains("Army 3"));
+
+  RunUntilServerIsGone(battle);
+  for (const size_t seat : {0, 1}) {
+    battle.Phone(seat);
+    ASSERT_FALSE(NetworkClient::Current().IsStarted());
+    Hand(battle).Press(seat == 0 ? "PanelBattleWinnerOnline/Spectate" : "PanelBattleLoserOnline/Spectate");
+    battle.Run(1);
+    // His units still stand on the map that he looks over, as the loser's do; only the link to the battle has gone.
+    EXPECT_EQ(UnitCounts(), atTheEnd[seat]) << "seat " << seat;
+  }
 }
 
 TEST(BattleOutcome, APlayerWhoFallsSilentLosesAndACustomBattleReportsNothing) {

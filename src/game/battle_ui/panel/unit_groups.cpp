@@ -33,7 +33,7 @@ void ButtonGroupUnitsUI::AddListSelectableUnits(const std::vector<uint16_t>& ids
 }
 
 void ButtonGroupUnitsUI::RemoveUnitBattleIdFromClient(uint16_t id) {
-  if (std::erase(listSelectableUnitBattleId, id) > 0) Show();
+  if (BattleLinkIsOpen() && std::erase(listSelectableUnitBattleId, id) > 0) Show();
 }
 
 void ButtonGroupUnitsUI::Show() {

@@ -22,6 +22,7 @@ class ButtonGroupUnitsUI : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override { removals.Stop(); }
+  /// Once the battle has closed, the group stays as it was.
   void RemoveUnitBattleIdFromClient(uint16_t id);
   void Show();
 

@@ -33,7 +33,7 @@ void ButtonSelectAllUnits::OnUnitBattleIdAddedInClient(uint16_t id) {
 }
 
 void ButtonSelectAllUnits::OnUnitBattleIdRemovedInClient(uint16_t id) {
-  if (std::erase(listUnitsBattleId, id) > 0) SetupButtonValues();
+  if (BattleLinkIsOpen() && std::erase(listUnitsBattleId, id) > 0) SetupButtonValues();
 }
 
 void ButtonSelectAllUnits::SetupButtonValues() {

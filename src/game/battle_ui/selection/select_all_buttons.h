@@ -27,6 +27,7 @@ class ButtonSelectAllUnits : public Component, public PointerHandler {
   void OnEnable() override;
   void OnDisable() override;
   void OnUnitBattleIdAddedInClient(uint16_t id);
+  /// Once the battle has closed, the count stays as it was.
   void OnUnitBattleIdRemovedInClient(uint16_t id);
   void SetupButtonValues();
 

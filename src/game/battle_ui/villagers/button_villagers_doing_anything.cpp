@@ -20,8 +20,7 @@ void ButtonVillagersDoingAnything::OnCreate() {
 }
 
 void ButtonVillagersDoingAnything::OnEnable() {
-  removals.Start(RegistryWatch::Change::UnitRemoved,
-                 {this, &ButtonVillagersDoingAnything::RemoveVillagerDoingAnything});
+  removals.Start(RegistryWatch::Change::UnitRemoved, {this, &ButtonVillagersDoingAnything::OnUnitRemoved});
   StartSequence(CouFeedback());
 }
 
@@ -39,6 +38,10 @@ void ButtonVillagersDoingAnything::AddVillagerDoingAnything(uint16_t unitBattleI
 void ButtonVillagersDoingAnything::RemoveVillagerDoingAnything(uint16_t unitBattleId) {
   std::erase(listVillagersDoingAnything, unitBattleId);
   ShowCount();
+}
+
+void ButtonVillagersDoingAnything::OnUnitRemoved(uint16_t unitBattleId) {
+  if (BattleLinkIsOpen()) RemoveVillagerDoingAnything(unitBattleId);
 }
 
 void ButtonVillagersDoingAnything::ShowCount() {
@@ -83,7 +86,7 @@ void ButtonVillagersDoingAnything::SelectNext() {
 Sequence ButtonVillagersDoingAnything::CouFeedback() {
   while (true) {
     imageButtonVillagerDoingAnything->color = listVillagersDoingAnything.empty() ? kWhite : kAlarmColor;
-    if (!listVillagersDoingAnything.empty()) {
+    if (!listVillagersDoingAnything.empty() && BattleLinkIsOpen()) {
       ShakeInAlarm(GetObject(), 10);
       co_await BlinkRed(textQuantityVillagerDoingAnything);
     }

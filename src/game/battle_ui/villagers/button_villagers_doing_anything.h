@@ -28,6 +28,8 @@ class ButtonVillagersDoingAnything : public Singleton<ButtonVillagersDoingAnythi
   void OnEnable() override;
   void OnDisable() override;
   void OnUpdate() override;
+  /// Once the battle has closed, the count stays as it was.
+  void OnUnitRemoved(uint16_t unitBattleId);
   void ShowCount();
   void SelectAll();
   void SelectNext();

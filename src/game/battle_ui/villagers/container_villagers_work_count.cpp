@@ -10,7 +10,11 @@
 namespace varnokast {
 
 void ContainerVillagersWorkCount::OnEnable() {
-  removals.Start(RegistryWatch::Change::UnitRemoved, {this, &ContainerVillagersWorkCount::RemoveVillager});
+  removals.Start(RegistryWatch::Change::UnitRemoved, {this, &ContainerVillagersWorkCount::OnUnitRemoved});
+}
+
+void ContainerVillagersWorkCount::OnUnitRemoved(uint16_t unitBattleId) {
+  if (BattleLinkIsOpen()) RemoveVillager(unitBattleId);
 }
 
 void ContainerVillagersWorkCount::AddVillagerWork(uint16_t unitBattleId, NatureResourceType resource) {

@@ -23,6 +23,8 @@ class ContainerVillagersWorkCount : public Singleton<ContainerVillagersWorkCount
  private:
   void OnEnable() override;
   void OnDisable() override { removals.Stop(); }
+  /// Once the battle has closed, the counts stay as they were.
+  void OnUnitRemoved(uint16_t unitBattleId);
   void ShowCounts();
   void Select(const std::vector<uint16_t>& group, ScriptableEventEmpty& notice);
   void CameraToVillagersWork(const std::vector<uint16_t>& group);
