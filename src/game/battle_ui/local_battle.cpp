@@ -48,9 +48,7 @@ void ShowOwnPortrait(UiImage& image, const Sprite& portrait) {
 }
 
 bool BattleLinkIsOpen() {
-  if (GameIsOnline::Instance->isOnline) return NetworkClient::Current().IsStarted();
-  const NetworkServer& server = NetworkServer::Current();
-  return server.IsStarted() && !server.IsClosing();
+  return GameIsOnline::Instance->isOnline ? NetworkClient::Current().IsStarted() : NetworkServer::Current().IsServing();
 }
 
 void RegistryWatch::Start(Change change, Listener<uint16_t> next) {

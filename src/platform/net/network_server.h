@@ -38,8 +38,8 @@ class NetworkServer final : public Object {
   bool IsStarted() const { return replicator != nullptr; }
   /// Sends what is waiting, drops every client and stops every object.
   void Stop();
-  /// While `Stop` takes the objects down: what goes then was not destroyed in the battle.
-  bool IsClosing() const { return closing; }
+  /// Started, and not taking the objects down in `Stop`: what goes while it does was not destroyed in the battle.
+  bool IsServing() const { return IsStarted() && !closing; }
 
   /// Adds the scenes here, on every client and on each that joins later. Their objects are spawned together once their
   /// start hooks have run; until then the server takes no message. Throws for a scene that cannot be loaded.

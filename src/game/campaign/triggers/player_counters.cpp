@@ -18,7 +18,7 @@ bool TypeMatches(const std::vector<Ref<Type>>& types, uint8_t id) {
 }
 
 /// What goes as the battle closes was not destroyed in it.
-bool Counts() { return NetworkServer::Current().IsStarted() && !NetworkServer::Current().IsClosing(); }
+bool Counts() { return NetworkServer::Current().IsServing(); }
 
 Ref<Unit> SeatUnit(uint16_t unitBattleId, PlayerIdCountOwnerAction seat) {
   if (!Counts()) return {};
