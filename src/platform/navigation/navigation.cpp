@@ -91,7 +91,14 @@ void Navigation::MoveFollowers() {
     walkers.push_back(&followers[index]->BeginStep());
   }
   ground->crowd.Step(walkers, Time::Delta(), ground->planner.Effort() + kFollowerEffort);
-  for (PathFollower* follower : followers) follower->EndStep();
+  for (size_t index = 0; index < count; ++index) {
+    // A move reads most of the object's pose and tells those that hear of it, which lie elsewhere again: fetch the
+    // objects, then their lists of hearers and then the hearers, each a few ahead of the last.
+    if (index + 12 < count && followers[index + 12]->Moved()) followers[index + 12]->GetObject().PrefetchMove();
+    if (index + 8 < count && followers[index + 8]->Moved()) followers[index + 8]->GetObject().PrefetchHearers();
+    if (index + 4 < count && followers[index + 4]->Moved()) followers[index + 4]->GetObject().PrefetchHeard();
+    followers[index]->EndStep();
+  }
 }
 
 }  // namespace varnokast

@@ -30,7 +30,7 @@ Walker& PathFollower::BeginStep() {
 }
 
 void PathFollower::EndStep() {
-  if (walker.position == XZ(lastPosition)) return;
+  if (!Moved()) return;
   GetObject().SetPosition(FromXZ(walker.position, lastPosition.y));
   lastPosition = Position();
 }

@@ -39,6 +39,8 @@ class PathFollower : public Component {
   void OnDisable() override;
   Walker& BeginStep();
   void EndStep();
+  /// The crowd has moved its walker since the last step began.
+  bool Moved() const { return walker.position != XZ(lastPosition); }
 
   static inline PerRuntime<std::vector<PathFollower*>> enabledFollowers;
 

@@ -86,6 +86,28 @@ class SceneObject : public Object {
     __builtin_prefetch(&checkedAt);
     __builtin_prefetch(&localToWorld[3]);
   }
+  /// Starts fetching what a move of it reads and writes, for a loop that moves many objects: its pose, and where it
+  /// keeps the list of those that hear of its moves. A few objects on, once that has come, `PrefetchHearers` fetches
+  /// the list, and a few more on `PrefetchHeard` the first 128 bytes of each of them.
+  void PrefetchMove() const {
+    __builtin_prefetch(&moves);
+    __builtin_prefetch(&hearers);
+    __builtin_prefetch(&hearersBeneath);
+    __builtin_prefetch(&localPosition);
+    __builtin_prefetch(&worldRotation);
+    __builtin_prefetch(&localToWorld[3]);
+  }
+  void PrefetchHearers() const {
+    if (!hearers.empty()) __builtin_prefetch(hearers.data());
+  }
+  void PrefetchHeard() const {
+    for (const Component* hearer : hearers) {
+      const auto* bytes = reinterpret_cast<const char*>(hearer);
+      __builtin_prefetch(bytes);
+      __builtin_prefetch(bytes + 64);
+      __builtin_prefetch(bytes + 127);
+    }
+  }
   Quat Rotation() const;
   Vec3 WorldScale() const;
   void SetPosition(Vec3 value);
