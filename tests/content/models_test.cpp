@@ -32,7 +32,7 @@ constexpr size_t kFootSoldierTriangles = 260;
 constexpr Color kTeam = Color::Rgb(0xE0281E);
 
 /// The pose of a model at one moment of a clip.
-void PoseAt(const AnimationClip& clip, float time, const Model& model, std::vector<Mat4>& matrices) {
+void PoseAt(const AnimationClip& clip, float time, const Model& model, std::vector<AffineRows>& matrices) {
   std::vector<JointPose> pose(model.skeleton->JointCount());
   clip.AddPose(*model.skeleton, time, 1, pose);
   PoseMatrices(*model.skeleton, pose, matrices);
@@ -44,14 +44,14 @@ class StillPose : public Component, public PoseSource {
   Ref<AnimationClip> clip;
   float time = 0;
 
-  std::span<const Mat4> Pose(const Model& model) override {
+  std::span<const AffineRows> Pose(const Model& model) override {
     if (!clip || !model.skeleton) return {};
     PoseAt(*clip, time, model, matrices);
     return matrices;
   }
 
  private:
-  std::vector<Mat4> matrices;
+  std::vector<AffineRows> matrices;
 };
 
 /// A model's own copy at a level.
@@ -298,10 +298,10 @@ TEST(ShippedAnimations, EveryClipOfEveryKindPosesItsModel) {
         // A clip whose tracks name none of the skeleton's joints would leave this kind standing still; an engine may
         // idle so.
         bool moves = false;
-        std::vector<Mat4> pose;
+        std::vector<AffineRows> pose;
         for (float time = 0; time <= 1; time += 0.1f) {
           PoseAt(*clip, time, *model, pose);
-          moves |= std::ranges::any_of(pose, [](const Mat4& joint) { return joint != Mat4(); });
+          moves |= std::ranges::any_of(pose, [](const AffineRows& joint) { return joint != RowsOf(Mat4()); });
         }
         EXPECT_TRUE(moves || clip->Name() == "idle") << id << " " << clip->Name();
         for (const float time : MomentsOf(*clip)) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/model/skeleton.h"
 
 namespace varnokast {
@@ -18,7 +20,7 @@ Vec3 Sample(const std::vector<Vec4>& keys, float time) {
 
 }  // namespace
 
-void PoseMatrices(const Skeleton& skeleton, std::span<const JointPose> pose, std::vector<Mat4>& matrices) {
+void PoseMatrices(const Skeleton& skeleton, std::span<const JointPose> pose, std::vector<AffineRows>& matrices) {
   matrices.resize(pose.size());
   for (int joint = 0; joint < std::ssize(pose); ++joint) {
     const auto& [move, turn, scale] = pose[joint];
@@ -29,8 +31,25 @@ void PoseMatrices(const Skeleton& skeleton, std::span<const JointPose> pose, std
     }
     const Quat rotation = IsZero(turn) ? Quat() : Euler(turn);
     const Vec3 pivot = skeleton.Pivot(joint);
-    const Mat4 local = Compose(pivot + move - rotation * (scale * pivot), rotation, scale);
-    matrices[joint] = joint == 0 ? local : matrices[skeleton.ParentOf(joint)] * local;
+    const Vec3 position = pivot + move - rotation * (scale * pivot);
+    // The rows of the joint's own matrix: it scales, then turns, then moves.
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    const AffineRows local = {Vec4(axes[0].x * scale.x, axes[1].x * scale.y, axes[2].x * scale.z, position.x),
+                              Vec4(axes[0].y * scale.x, axes[1].y * scale.y, axes[2].y * scale.z, position.y),
+                              Vec4(axes[0].z * scale.x, axes[1].z * scale.y, axes[2].z * scale.z, position.z)};
+    if (joint == 0) {
+      matrices[joint] = local;
+      continue;
+    }
+    // Its parent's times its own, term by term in the order of a full product of matrices, so that it comes out the
+    // same to the bit.
+    const AffineRows& above = matrices[skeleton.ParentOf(joint)];
+    constexpr Vec4 kLastRow(0, 0, 0, 1);
+    AffineRows& rows = matrices[joint];
+    for (size_t row = 0; row < 3; ++row) {
+      const Vec4 each = above[row];
+      rows[row] = each.x * local[0] + each.y * local[1] + each.z * local[2] + each.w * kLastRow;
+    }
   }
 }
 

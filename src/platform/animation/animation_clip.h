@@ -15,7 +15,7 @@ struct JointPose {
 };
 
 /// Turns a pose of the skeleton's joints into each joint's matrix from its rest.
-void PoseMatrices(const Skeleton& skeleton, std::span<const JointPose> pose, std::vector<Mat4>& matrices);
+void PoseMatrices(const Skeleton& skeleton, std::span<const JointPose> pose, std::vector<AffineRows>& matrices);
 
 /// A movement of joints. Times are fractions of its length. It suits every skeleton: the tracks of joints that one
 /// lacks are ignored, and moves grow with its scale.

@@ -106,7 +106,7 @@ void Animator::Take(const AnimationGraph::Transition& transition) {
   onStateExit.Raise(previous.state->first);
 }
 
-std::span<const Mat4> Animator::Pose(const Model& model) {
+std::span<const AffineRows> Animator::Pose(const Model& model) {
   if (!current.state || !model.skeleton) return {};
   auto found = std::ranges::find(posed, &model, &Posed::model);
   if (found == posed.end()) found = posed.insert(posed.end(), {.model = &model});

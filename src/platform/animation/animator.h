@@ -39,13 +39,13 @@ class Animator : public Component, public PoseSource {
   void JumpTo(const std::string& state);
   const std::string& StateName() const { return current.state->first; }
 
-  std::span<const Mat4> Pose(const Model& model) override;
+  std::span<const AffineRows> Pose(const Model& model) override;
 
  private:
   /// A model's pose, which holds until the graph moves on.
   struct Posed {
     const Model* model = nullptr;
-    std::vector<Mat4> matrices;
+    std::vector<AffineRows> matrices;
     uint64_t change = 0;  ///< the animator's count of changes when it was worked out
   };
 

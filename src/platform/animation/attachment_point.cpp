@@ -30,8 +30,8 @@ void AttachmentPoint::Follow() {
   }
 
   PoseSource* source = renderer.CurrentPoseSource();
-  const std::span<const Mat4> pose = source ? source->Pose(*renderer.model) : std::span<const Mat4>();
-  const Mat4 moved = pose.empty() ? Mat4() : pose[joint];
+  const std::span<const AffineRows> pose = source ? source->Pose(*renderer.model) : std::span<const AffineRows>();
+  const Mat4 moved = pose.empty() ? Mat4() : MatrixOf(pose[joint]);
   GetObject().SetLocalPositionAndRotation(TransformPoint(moved, place), glm::quat_cast(moved));
 }
 

@@ -6,6 +6,7 @@
 #define GLM_FORCE_LEFT_HANDED
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -154,5 +155,18 @@ float Angle(Vec3 a, Vec3 b);
 /// Scales, then rotates, then moves.
 Mat4 Compose(Vec3 position, Quat rotation = {}, Vec3 scale = Vec3(1));
 inline Vec3 TransformPoint(const Mat4& matrix, Vec3 point) { return Vec3(matrix * Vec4(point, 1)); }
+
+/// The top three rows of a matrix that only scales, turns and moves, whose last row is always 0, 0, 0, 1: the form in
+/// which the shaders take placements and joints.
+using AffineRows = std::array<Vec4, 3>;
+
+inline AffineRows RowsOf(const Mat4& m) {
+  return {Vec4(m[0].x, m[1].x, m[2].x, m[3].x), Vec4(m[0].y, m[1].y, m[2].y, m[3].y),
+          Vec4(m[0].z, m[1].z, m[2].z, m[3].z)};
+}
+inline Mat4 MatrixOf(const AffineRows& rows) {
+  const auto& [x, y, z] = rows;
+  return {Vec4(x[0], y[0], z[0], 0), Vec4(x[1], y[1], z[1], 0), Vec4(x[2], y[2], z[2], 0), Vec4(x[3], y[3], z[3], 1)};
+}
 
 }  // namespace varnokast

@@ -13,7 +13,7 @@ class PoseSource {
  public:
   /// For each joint, the matrix from the model's rest pose to its pose now; empty for the rest pose. Asked only for a
   /// model that is about to be drawn, and read before the next call.
-  virtual std::span<const Mat4> Pose(const Model& model) = 0;
+  virtual std::span<const AffineRows> Pose(const Model& model) = 0;
 
  protected:
   ~PoseSource() = default;

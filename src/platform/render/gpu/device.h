@@ -12,11 +12,6 @@ struct InstanceData {
   float firstJoint = 0;
 };
 
-inline std::array<Vec4, 3> RowsOf(const Mat4& m) {
-  return {Vec4(m[0].x, m[1].x, m[2].x, m[3].x), Vec4(m[0].y, m[1].y, m[2].y, m[3].y),
-          Vec4(m[0].z, m[1].z, m[2].z, m[3].z)};
-}
-
 /// Issues draw calls into whatever target is bound. What it makes on the device lasts as long as the context.
 class Device {
  public:

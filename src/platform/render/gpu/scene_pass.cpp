@@ -117,7 +117,7 @@ void ScenePass::Gather(const Camera& camera) {
          {},
          {},
          &renderer->properties},
-        source ? source->Pose(*model) : std::span<const Mat4>());
+        source ? source->Pose(*model) : std::span<const AffineRows>());
   }
 
   const DrawQueue& queue = *DrawQueue::Find();
@@ -163,11 +163,11 @@ ScenePass::Batch& ScenePass::BatchOf(const Model* model, const Material* materia
   return batch;
 }
 
-void ScenePass::Add(const DrawQueue::Instance& instance, std::span<const Mat4> pose) {
+void ScenePass::Add(const DrawQueue::Instance& instance, std::span<const AffineRows> pose) {
   Batch& batch = BatchOf(instance.model, instance.material, !pose.empty());
   InstanceData& data =
       batch.instances.emplace_back(RowsOf(instance.placement), batch.properties, static_cast<float>(joints.size()));
-  for (const Mat4& joint : pose) joints.push_back(RowsOf(joint));
+  joints.insert(joints.end(), pose.begin(), pose.end());
   const std::array<std::string, Program::kPropertyAttributes>& names = *batch.names;
   // A block has a value or two, so it is walked once rather than searched for each name.
   if (instance.properties) {

@@ -29,7 +29,7 @@ class ScenePass {
 
   void ClearBatches();
   void Gather(const Camera& camera);
-  void Add(const DrawQueue::Instance& instance, std::span<const Mat4> pose);
+  void Add(const DrawQueue::Instance& instance, std::span<const AffineRows> pose);
   /// This frame's batch of that kind, begun if there is none yet.
   Batch& BatchOf(const Model* model, const Material* material, bool posed);
   void Order();
