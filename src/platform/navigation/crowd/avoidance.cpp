@@ -24,13 +24,13 @@ Vec2 RightOf(Vec2 direction) { return {direction.y, -direction.x}; }
 void Avoidance::Step(std::span<Walker* const> walkers, float seconds) {
   Gather(walkers);
   MeetNeighbours();
-  for (Body& body : bodies) {
-    if (body.walking) Advance(body, seconds);
+  for (size_t place = 0; place < bodies.size(); ++place) {
+    if (bodies[place].walking) Advance(bodies[place], *walkers[order[place].walker], seconds);
   }
   for (int pass = 0; pass < kSeparationPasses; ++pass) {
     for (Contact& contact : contacts) Separate(contact, seconds);
   }
-  for (const Body& body : bodies) Finish(body, seconds);
+  for (size_t place = 0; place < bodies.size(); ++place) Finish(bodies[place], *walkers[order[place].walker], seconds);
 }
 
 void Avoidance::Gather(std::span<Walker* const> walkers) {
@@ -52,11 +52,11 @@ void Avoidance::Gather(std::span<Walker* const> walkers) {
     if (next + 4 < order.size()) PrefetchWhole(*walkers[order[next + 4].walker]);
     const Place& place = order[next];
     Walker* walker = walkers[place.walker];
-    Body& body = bodies.emplace_back(Body{walker->position, walker->radius, place.row, walker});
+    Body& body = bodies.emplace_back(Body{walker->position, walker->radius});
     body.velocity = walker->velocity;
     body.maxSpeed = walker->maxSpeed;
-    body.stalledTime = walker->stalledTime;
-    body.squeezeTime = walker->squeezeTime;
+    body.stalled = walker->stalledTime > kPatience;
+    body.squeezing = walker->squeezeTime > 0;
     body.team = walker->team;
     body.canMove = walker->canMove;
     body.hasRoute = !walker->route.points.empty();
@@ -78,22 +78,23 @@ void Avoidance::MeetNeighbours() {
   uint32_t nextRow = 0;
   for (uint32_t body = 0; body < count; ++body) {
     const Body& near = bodies[body];
+    const int row = order[body].row;
     const float left = near.position.x - reach;
     const float right = near.position.x + reach;
-    const auto meetAll = [&](uint32_t other, int row) {
-      for (; other < count && bodies[other].row == row && bodies[other].position.x <= right; ++other) {
+    const auto meetAll = [&](uint32_t other, int sweptRow) {
+      for (; other < count && order[other].row == sweptRow && order[other].x <= right; ++other) {
         const Body& far = bodies[other];
         const float range = near.radius + far.radius + (near.walking || far.walking ? kLookAhead : kContactRange);
         const float squaredDistance = LengthSquared(far.position - near.position);
         if (squaredDistance <= range * range) Meet(body, other, squaredDistance);
       }
     };
-    while (nextRow < count && (bodies[nextRow].row <= near.row ||
-                               (bodies[nextRow].row == near.row + 1 && bodies[nextRow].position.x < left))) {
+    while (nextRow < count &&
+           (order[nextRow].row <= row || (order[nextRow].row == row + 1 && order[nextRow].x < left))) {
       ++nextRow;
     }
-    meetAll(body + 1, near.row);
-    meetAll(nextRow, near.row + 1);
+    meetAll(body + 1, row);
+    meetAll(nextRow, row + 1);
   }
 }
 
@@ -133,15 +134,14 @@ void Avoidance::Anticipate(Body& body, const Body& other, float distance) {
   const float urgency = std::min(closing, 1.5f) * nearness * std::sqrt(1 - std::abs(aside) / clearance);
   // Dead ahead, everybody keeps right. Two that have stalled face to face may both be steering into the same wall, so
   // they take "dead ahead" more broadly.
-  const bool standoff = body.stalledTime > kPatience && Dot(body.heading, other.heading) < 0;
+  const bool standoff = body.stalled && Dot(body.heading, other.heading) < 0;
   body.swerve += (aside > (standoff ? 0.2f : 0.02f) ? -urgency : urgency) * (firm && !rival ? 1.5f : 0.8f);
 }
 
-Vec2 Avoidance::Course(const Body& body, float seconds) {
+Vec2 Avoidance::Course(const Body& body, Walker& walker, float seconds) {
   constexpr float kMaxSwerve = 1.5f;
   constexpr float kDetourSwerve = 6.0f;
   constexpr float kDeadEndTime = 0.6f;
-  Walker& walker = *body.walker;
   float swerve = std::clamp(body.swerve, -kMaxSwerve, kMaxSwerve);
 
   // In a hollow between two bodies their pulls cancel out: pick a side and keep to it until it proves a dead end.
@@ -158,9 +158,8 @@ Vec2 Avoidance::Course(const Body& body, float seconds) {
   return (body.heading + RightOf(body.heading) * swerve) / std::sqrt(1 + swerve * swerve);
 }
 
-void Avoidance::Advance(Body& body, float seconds) const {
-  Walker& walker = *body.walker;
-  const Vec2 wanted = Course(body, seconds) * walker.maxSpeed;
+void Avoidance::Advance(Body& body, Walker& walker, float seconds) const {
+  const Vec2 wanted = Course(body, walker, seconds) * walker.maxSpeed;
   walker.stride = MoveTowards(walker.stride, wanted, walker.acceleration * seconds);
 
   Vec2 move = walker.stride * seconds;
@@ -206,13 +205,12 @@ void Avoidance::Separate(Contact& contact, float seconds) {
   shove(second, first, direction, secondGive);
 }
 
-void Avoidance::Finish(const Body& body, float seconds) {
+void Avoidance::Finish(const Body& body, Walker& walker, float seconds) {
   // The farther from a taken spot, the longer it tries to get round the others: the group ends round, not in a file.
   constexpr float kSettleTimePerMetre = 0.35f;
   constexpr float kSqueezeTime = 0.8f;
   constexpr float kGiveUpTime = 3.0f;
   constexpr float kGiveUpDistance = 2.0f;
-  Walker& walker = *body.walker;
   const Vec2 move = body.position - walker.position;
   walker.position = body.position;
   walker.velocity = move / seconds;
@@ -229,8 +227,7 @@ void Avoidance::Finish(const Body& body, float seconds) {
 
 float Avoidance::Spacing(const Body& first, const Body& second) {
   constexpr float kNarrowestLane = 1 - 2 * GridGraph::kWallClearance;
-  const bool squeezing =
-      Dot(first.heading, second.heading) < -0.3f && std::max(first.squeezeTime, second.squeezeTime) > 0;
+  const bool squeezing = Dot(first.heading, second.heading) < -0.3f && (first.squeezing || second.squeezing);
   return std::min(first.radius + second.radius, squeezing ? 0.9f * kNarrowestLane : kInfinity);
 }
 

@@ -28,29 +28,28 @@ class Avoidance {
   struct Body {
     Vec2 position;
     float radius;
-    int row;
-    Walker* walker;
-    Vec2 heading{};  ///< towards its next corner; zero while it stands
     float cornerDistance = 0;
+    Vec2 heading{};  ///< towards its next corner; zero while it stands
     float swerve = 0;  ///< to the right of the heading
-    bool walking = false;
-    bool blocked = false;  ///< somebody that will not give way is right ahead
-    bool touched = false;
-    bool spotTaken = false;
     uint32_t shoves = 0;  ///< how often separation has moved it in this step
     // Its walker's, which hold still until the bodies are finished. Read once here, since the walkers lie far apart.
     Vec2 velocity{};
     Vec2 spot{};  ///< where its route ends
     float maxSpeed = 0;
-    float stalledTime = 0;
-    float squeezeTime = 0;
     int team = 0;
+    bool walking = false;
+    bool blocked = false;  ///< somebody that will not give way is right ahead
+    bool touched = false;
+    bool spotTaken = false;
     bool canMove = true;
     bool hasRoute = false;
     bool onLastLeg = false;
     bool arrived = false;
+    bool stalled = false;  ///< for longer than its patience
+    bool squeezing = false;  ///< slips past those who come the other way
   };
-  /// A walker's place in the order of the bodies. Sorting these moves far less memory than sorting the bodies would.
+  /// A walker's place in the order of the bodies. Sorting these moves far less memory than sorting the bodies would,
+  /// and the sweep finds its neighbours' rows and places along them here.
   struct Place {
     int row;
     float x;
@@ -69,10 +68,10 @@ class Avoidance {
   /// Two bodies that lie within each other's reach.
   void Meet(uint32_t first, uint32_t second, float squaredDistance);
   static void Anticipate(Body& body, const Body& other, float distance);
-  static Vec2 Course(const Body& body, float seconds);
-  void Advance(Body& body, float seconds) const;
+  static Vec2 Course(const Body& body, Walker& walker, float seconds);
+  void Advance(Body& body, Walker& walker, float seconds) const;
   void Separate(Contact& contact, float seconds);
-  static void Finish(const Body& body, float seconds);
+  static void Finish(const Body& body, Walker& walker, float seconds);
 
   /// How close two bodies may come. Two that have stalled face to face squeeze past each other.
   static float Spacing(const Body& first, const Body& second);
