@@ -11,7 +11,41 @@ void Animator::OnCreate() {
   for (const Ref<MeshRenderer>& renderer : GetObject().GetComponentsInChildren<MeshRenderer>(Search::WithInactive)) {
     if (renderer->GetComponentInParent<Animator>() == this) renderer->poseSource = this;
   }
-  Runtime::Current().On(Phase::Animation, {this, &Animator::Advance});
+  advancing->animators.push_back(this);
+}
+
+void Animator::OnDestroy() {
+  std::vector<Animator*>& animators = advancing->animators;
+  if (const auto found = std::ranges::find(animators, this); found != animators.end()) *found = nullptr;
+}
+
+Animator::Advancing::Advancing() {
+  Runtime::Current().On(Phase::Animation, [this] { AdvanceAll(animators); });
+}
+
+void Animator::AdvanceAll(std::vector<Animator*>& animators) {
+  std::erase(animators, nullptr);
+  constexpr size_t kAhead = 8;
+  constexpr size_t kPartsAhead = 4;
+  // One created meanwhile comes last, and is advanced in this frame too.
+  for (size_t index = 0; index < animators.size(); ++index) {
+    if (index + kAhead < animators.size() && animators[index + kAhead]) animators[index + kAhead]->Prefetch();
+    if (index + kPartsAhead < animators.size() && animators[index + kPartsAhead])
+      animators[index + kPartsAhead]->PrefetchParts();
+    if (Animator* animator = animators[index]) Guarded("a frame's work", nullptr, [&] { animator->Advance(); });
+  }
+}
+
+void Animator::Prefetch() const {
+  for (const char* line = reinterpret_cast<const char*>(this); line < reinterpret_cast<const char*>(this + 1);
+       line += 64) {
+    __builtin_prefetch(line);
+  }
+}
+
+void Animator::PrefetchParts() const {
+  if (!graphSlots.empty()) __builtin_prefetch(graphSlots.data());
+  if (!slots.empty()) __builtin_prefetch(&slots.front());
 }
 
 void Animator::JumpTo(const std::string& state) {

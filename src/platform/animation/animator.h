@@ -65,8 +65,20 @@ class Animator : public Component, public PoseSource {
     float time = 0;  ///< in lengths of its clip
   };
 
+  /// The animators of a runtime, in the order in which they were created, which one work advances at each frame: so
+  /// each needs no work of its own, and the memory is asked for the next few while one is advanced.
+  struct Advancing {
+    Advancing();
+    std::vector<Animator*> animators;  ///< null where one was destroyed, until the next frame
+  };
+
   void OnCreate() override;
+  void OnDestroy() override;
   void ForgetPoses() { ++changes; }
+  static void AdvanceAll(std::vector<Animator*>& animators);
+  /// Asks the memory ahead for what advancing it reads first, and then for what that leads to.
+  void Prefetch() const;
+  void PrefetchParts() const;
   void Advance();
   void Play(Playing& playing, float seconds) const;
   void RaiseEvents(float from, float to);
@@ -102,6 +114,8 @@ class Animator : public Component, public PoseSource {
   std::vector<JointPose> jointPoses;
   /// The carried things and the drawing ask for the same pose in a frame.
   std::vector<Posed> posed;
+
+  static inline PerRuntime<Advancing> advancing;
 
   AUTHORED(Animator, Component, (graph, overrides, speed, onStateExit, onEvent, SetTrigger))
 };
