@@ -16,37 +16,41 @@ void FogPicture::See(Vec2i center, int radius) {
 }
 
 std::vector<uint8_t> FogPicture::Veil() const {
-  const size_t count = states.size();
-  std::vector<int> opacity(count);
-  for (size_t index = 0; index < count; ++index) {
-    const VisibilityStateInFogWar state = states[index];
-    opacity[index] = state == VisibilityStateInFogWar::FullVisible      ? 0
-                     : state == VisibilityStateInFogWar::PartialVisible ? 125
+  const size_t width = size.x;
+  const size_t height = size.y;
+  // Each pass weighs five pixels 1, 2, 2, 2, 1 and takes the eighth, rounded down, so a pass never leaves 0-255. Along
+  // the rows and then along the columns, the pixels past an edge being those at it. The columns are blurred a row at
+  // a time, so that both passes read the memory in order.
+  std::vector<uint8_t> blurred(width * height);
+  std::vector<uint8_t> line(width + 4);
+  for (size_t z = 0; z < height; ++z) {
+    const VisibilityStateInFogWar* const row = &states[z * width];
+    for (size_t x = 0; x < width; ++x) {
+      line[x + 2] = row[x] == VisibilityStateInFogWar::FullVisible      ? 0
+                    : row[x] == VisibilityStateInFogWar::PartialVisible ? 125
                                                                         : 255;
-  }
-  // Along the rows and then along the columns, the pixels past an edge being those at it.
-  std::vector<int> line;
-  for (const bool rows : {true, false}) {
-    const int length = rows ? size.x : size.y;
-    const int stride = rows ? 1 : size.x;
-    line.resize(length + 4);
-    for (int across = 0; across < (rows ? size.y : size.x); ++across) {
-      int* const first = &opacity[rows ? across * size.x : across];
-      for (int along = -2; along < length + 2; ++along)
-        line[along + 2] = first[std::clamp(along, 0, length - 1) * stride];
-      for (int along = 0; along < length; ++along) {
-        const int* near = &line[along + 2];
-        first[along * stride] = (near[-2] + near[2] + 2 * (near[-1] + near[0] + near[1])) / 8;
-      }
+    }
+    line[0] = line[1] = line[2];
+    line[width + 3] = line[width + 2] = line[width + 1];
+    uint8_t* const out = &blurred[z * width];
+    for (size_t x = 0; x < width; ++x) {
+      const uint8_t* near = &line[x + 2];
+      out[x] = static_cast<uint8_t>((near[-2] + near[2] + 2 * (near[-1] + near[0] + near[1])) / 8);
     }
   }
-  std::vector<uint8_t> rgba(count * 4);
-  for (size_t index = 0; index < count; ++index) {
-    uint8_t* pixel = &rgba[index * 4];
-    pixel[0] = 9;
-    pixel[1] = 11;
-    pixel[2] = 18;
-    pixel[3] = static_cast<uint8_t>(opacity[index]);
+  std::vector<uint8_t> rgba(width * height * 4);
+  const auto rowAt = [&](ptrdiff_t z) {
+    return &blurred[std::clamp<ptrdiff_t>(z, 0, static_cast<ptrdiff_t>(height) - 1) * width];
+  };
+  for (size_t z = 0; z < height; ++z) {
+    const uint8_t* const rows[5] = {rowAt(z - 2), rowAt(z - 1), rowAt(z), rowAt(z + 1), rowAt(z + 2)};
+    uint8_t* const out = &rgba[z * width * 4];
+    for (size_t x = 0; x < width; ++x) {
+      out[x * 4] = 9;
+      out[x * 4 + 1] = 11;
+      out[x * 4 + 2] = 18;
+      out[x * 4 + 3] = static_cast<uint8_t>((rows[0][x] + rows[4][x] + 2 * (rows[1][x] + rows[2][x] + rows[3][x])) / 8);
+    }
   }
   return rgba;
 }
