@@ -8,17 +8,28 @@ namespace varnokast {
 float JobsToMoveAndRotateUnits::MoveUnit(const Unit& unit) const {
   constexpr float kAtRest = 0.04f;  // metres
   SceneObject& model = *unit.transformUnit3DVisual;
-  const Vec3 gap = unit.Position() - model.Position();
-  if (!IsZero(gap))
-    model.SetPosition(Lerp(model.Position(), unit.Position(), speedPositionInterpolation * Time::Delta()));
+  const Vec3 from = model.Position();
+  const Vec3 gap = unit.Position() - from;
+  const bool glides = !IsZero(gap);
+  const Vec3 place = !glides ? from : Lerp(from, unit.Position(), speedPositionInterpolation * Time::Delta());
 
+  Quat turn = model.Rotation();
+  bool turns = false;
   const float distance = Length(XZ(gap));
   const bool walks = distance > kAtRest;
   if (const Vec3 lookAt = unit.RefUnitBehaviour().LookToPositionWhenExecuteActualBehaviour();
       walks || !IsZero(lookAt)) {
-    const Vec2 heading = XZ(walks ? gap : lookAt - model.Position());
-    model.SetRotation(
-        Slerp(model.Rotation(), LookRotation(FromXZ(heading)), speedRotationInterpolation * Time::Delta()));
+    const Vec2 heading = XZ(walks ? gap : lookAt - place);
+    turns = true;
+    turn = Slerp(turn, LookRotation(FromXZ(heading)), speedRotationInterpolation * Time::Delta());
+  }
+  // A phone stands the model apart at the top of the scene, where its own place and turn are those in the world: both
+  // are set in one move, so that it is marked moved and its pose worked out once a frame.
+  if (model.Parent()) {
+    if (glides) model.SetPosition(place);
+    if (turns) model.SetRotation(turn);
+  } else {
+    model.SetLocalPositionAndRotation(place, turn);
   }
   return walks ? distance / lenghtToNormalizeMovementLenght : 0;
 }
