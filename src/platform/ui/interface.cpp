@@ -76,12 +76,13 @@ std::span<const OverlayBatch> Interface::PaintOnce() {
   painter->Restart();
   Walk([&](UiFrame& frame) {
     // A control only looks pressed: where it is touched stays the same.
-    if (const Ref<UiControl> control = frame.element->GetComponent<UiControl>()) {
-      frame.tint = frame.tint * control->LookTint();
+    const UiParts& parts = frame.element->Parts();
+    if (const UiControl* control = parts.control) {
+      frame.tint = frame.tint * control->LookTint(frame.interactable);
       frame.mapping =
           frame.mapping.Nested(frame.rect.Center() * (1 - control->LookScale()), 0, Vec2(control->LookScale()));
     }
-    for (const Ref<UiGraphic>& graphic : frame.element->GetObject().GetComponents<UiGraphic>()) {
+    for (const UiGraphic* graphic : parts.graphics) {
       const Color tint = frame.tint * graphic->color;
       if (!graphic->IsEnabled() || tint.a <= 0) continue;
       painter->Begin({frame.mapping, frame.pixelsPerPoint, frame.clip, tint});

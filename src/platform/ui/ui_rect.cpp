@@ -1,12 +1,32 @@
 #include "platform/ui/ui_rect.h"
 
+#include "platform/ui/controls/ui_control.h"
 #include "platform/ui/layout/frame.h"
+#include "platform/ui/ui_graphic.h"
+#include "platform/ui/ui_group.h"
+#include "platform/ui/ui_layout.h"
 
 namespace varnokast {
 
 UiRect::UiRect() = default;
 
 UiRect::~UiRect() = default;
+
+const UiParts& UiRect::Parts() const {
+  const std::span<Component* const> now = GetObject().Components();
+  UiParts& known = parts;
+  if (std::ranges::equal(known.of, now, [](const Ref<Component>& was, const Component* is) { return was == is; }))
+    return known;
+  known = {};
+  for (Component* component : now) {
+    known.of.emplace_back(component);
+    if (auto* group = dynamic_cast<UiGroup*>(component); group && !known.group) known.group = group;
+    if (auto* control = dynamic_cast<UiControl*>(component); control && !known.control) known.control = control;
+    if (auto* layout = dynamic_cast<UiLayout*>(component); layout && !known.layout) known.layout = layout;
+    if (auto* graphic = dynamic_cast<UiGraphic*>(component)) known.graphics.push_back(graphic);
+  }
+  return known;
+}
 
 void UiRect::SetSize(Vec2 size) {
   width = size.x;

@@ -7,6 +7,23 @@
 namespace varnokast {
 
 struct LayoutKnown;
+class UiControl;
+class UiGraphic;
+class UiGroup;
+class UiLayout;
+
+/// The components beside an element that the interface reads at every frame: the first of each kind, and all of its
+/// graphics in order.
+struct UiParts {
+  UiGroup* group = nullptr;
+  UiControl* control = nullptr;
+  UiLayout* layout = nullptr;
+  std::vector<UiGraphic*> graphics;
+
+  /// The object's components when they were found. A component destroyed since reads as empty, so the list cannot
+  /// match again even if another comes to its address.
+  std::vector<Ref<Component>> of;
+};
 
 /// Makes its object an element of the interface. Lengths are points, with Y up.
 ///
@@ -57,8 +74,14 @@ class UiRect : public Component {
   /// Whether some of it is within the screen and within all that clips it.
   bool IsInView() const;
 
+  /// Found again only when its object's components have changed since the last time.
+  const UiParts& Parts() const;
+
   /// What the layout worked out for it while a `LayoutMemo` lived, and is worked out anew under the next one.
   mutable std::unique_ptr<LayoutKnown> measured;
+
+ private:
+  mutable UiParts parts;
 
   AUTHORED(UiRect, Component,
            (anchor, at, pivot, spot, width, height, minSize, maxSize, margin, grow, floating, clips, blocksTouch))

@@ -14,6 +14,7 @@
 #include "platform/ui/controls/ui_toggle.h"
 #include "platform/ui/text/utf8.h"
 #include "platform/ui/ui_group.h"
+#include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 #include "support/hand.h"
@@ -189,6 +190,39 @@ TEST_F(Screens, GroupsFadeAndImagesChangeColour) {
   Named<UiGroup>("Card").FadeTo(0.4f, 0.3f);
   rig.Run(0.4f);
   EXPECT_EQ(Screenshot(rig).At({160, 90}).ToHex(), "006600");
+}
+
+TEST_F(Screens, ComponentsThatComeAndGoShowInTheNextFrame) {
+  AddGraphics({320, 180});
+  const auto middle = [&] { return Screenshot(rig).At({160, 90}).ToHex(); };
+  const std::string bare = middle();
+  Show("- {name: Card, extends: widgets/image, sprite: surface:solid, color: '#FF0000', rect: {anchor: Fill}}");
+  SceneObject& card = *FindByName("Card");
+  SceneObject& canvas = *card.Parent();
+  EXPECT_EQ(middle(), "FF0000");
+
+  const Ref<UiGroup> veil = card.AddComponent<UiGroup>([](UiGroup& group) { group.alpha = 0; });
+  EXPECT_EQ(middle(), bare);
+  DestroyImmediate(veil);
+  EXPECT_EQ(middle(), "FF0000");
+  const Ref<UiImage> cover = card.AddComponent<UiImage>([](UiImage& image) {
+    image.sprite = Sprite::OfSurface("solid");
+    image.color = Color{0, 0, 1};
+  });
+  EXPECT_EQ(middle(), "0000FF");
+  DestroyImmediate(cover);
+  EXPECT_EQ(middle(), "FF0000");
+
+  // A control dims while a group on it or anywhere above it, canvas and all, forbids it.
+  card.AddComponent<UiButton>();
+  SceneObject& holder = SceneObject::Create("Holder");
+  canvas.SetParent(holder);
+  for (SceneObject* forbidding : {&card, &canvas, &holder}) {
+    UiGroup& group = forbidding->AddComponent<UiGroup>([](UiGroup& added) { added.interactable = false; });
+    EXPECT_NE(middle(), "FF0000") << forbidding->name;
+    group.interactable = true;
+    EXPECT_EQ(middle(), "FF0000") << forbidding->name;
+  }
 }
 
 TEST_F(Screens, TwoFingersAndTheWheelBothPinchAndNeverTap) {

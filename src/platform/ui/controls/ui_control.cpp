@@ -20,8 +20,8 @@ float UiControl::LookScale() const {
   return rise >= 1 ? 1 : Lerp(pressedScale, 1.0f, rise);
 }
 
-Color UiControl::LookTint() const {
-  if (dims && !IsInteractable()) return {0.55f, 0.55f, 0.58f, 0.85f};
+Color UiControl::LookTint(bool groupsAllow) const {
+  if (dims && !(groupsAllow && interactable)) return {0.55f, 0.55f, 0.58f, 0.85f};
   return sunk && pressedScale != 1 ? Color{0.88f, 0.88f, 0.88f} : kWhite;
 }
 

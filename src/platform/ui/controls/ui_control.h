@@ -22,7 +22,8 @@ class UiControl : public Component, public PointerHandler {
 
   // How it is drawn just now.
   float LookScale() const;
-  Color LookTint() const;
+  /// `groupsAllow` when no group above it forbids it, as a walk over the interface finds on its way down.
+  Color LookTint(bool groupsAllow) const;
 
   void OnPointerDown(const Pointer&) override;
   void OnPointerExit(const Pointer&) override { SetSunk(false); }

@@ -22,7 +22,7 @@ LayoutKnown& KnownOf(const UiRect& element) {
   LayoutKnown& known = *element.measured;
   if (known.memo != memos) {
     known.memo = memos;
-    known.hasChildren = known.hasLayout = known.hasScrollAbove = known.hasGraphics = known.hasWidth = false;
+    known.hasChildren = known.hasScrollAbove = known.hasWidth = false;
     known.heights.clear();
   }
   return known;
@@ -76,11 +76,7 @@ const Elements& ChildrenOf(const UiRect& parent) {
   return known.children;
 }
 
-const UiLayout* LayoutOf(const UiRect& element) {
-  LayoutKnown& known = KnownOf(element);
-  if (!std::exchange(known.hasLayout, true)) known.layout = element.GetComponent<UiLayout>().Get();
-  return known.layout;
-}
+const UiLayout* LayoutOf(const UiRect& element) { return element.Parts().layout; }
 
 const UiScroll* ScrollAbove(const UiRect& element) {
   LayoutKnown& known = KnownOf(element);
@@ -91,15 +87,7 @@ const UiScroll* ScrollAbove(const UiRect& element) {
   return known.scrollAbove;
 }
 
-const std::vector<const UiGraphic*>& GraphicsOf(const UiRect& element) {
-  LayoutKnown& known = KnownOf(element);
-  if (!std::exchange(known.hasGraphics, true)) {
-    known.graphics.clear();
-    for (const Ref<UiGraphic>& graphic : element.GetObject().GetComponents<UiGraphic>())
-      known.graphics.push_back(graphic.Get());
-  }
-  return known.graphics;
-}
+const std::vector<UiGraphic*>& GraphicsOf(const UiRect& element) { return element.Parts().graphics; }
 
 Elements Flowing(Elements children) {
   std::erase_if(children, [](const UiRect* child) { return child->floating; });

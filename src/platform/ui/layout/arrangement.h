@@ -3,8 +3,6 @@
 #include "platform/ui/ui_rect.h"
 
 namespace varnokast {
-class UiGraphic;
-class UiLayout;
 class UiScroll;
 }  // namespace varnokast
 
@@ -33,14 +31,10 @@ class LayoutMemo {
 struct LayoutKnown {
   uint64_t memo = 0;  ///< the one that it belongs to; another knows nothing of it
   bool hasChildren = false;
-  bool hasLayout = false;
   bool hasScrollAbove = false;
-  bool hasGraphics = false;
   bool hasWidth = false;
   std::vector<UiRect*> children;
-  const UiLayout* layout = nullptr;
   const UiScroll* scrollAbove = nullptr;  ///< of its parent
-  std::vector<const UiGraphic*> graphics;
   float width = 0;
   std::vector<std::pair<float, float>> heights;  ///< by width
 };

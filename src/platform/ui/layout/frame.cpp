@@ -41,6 +41,10 @@ UiFrame UiFrame::Of(const UiRect& element) {
 UiFrame UiFrame::OfCanvas(const UiCanvas& canvas) {
   const Vec2 screen = Screen::Current().size;
   UiFrame frame{.element = &canvas, .clip = {{}, screen}, .takesTouches = canvas.takesTouches};
+  for (Ref<SceneObject> object = canvas.GetObject().Parent(); object; object = object->Parent()) {
+    if (const Ref<UiGroup> group = object->GetComponent<UiGroup>(); group && group->IsEnabled())
+      frame.interactable = frame.interactable && group->interactable;
+  }
   if (canvas.inWorld) {
     frame.rect = AroundPivot(canvas, PreferredSize(canvas));
     frame.mapping = MappingInWorld(canvas);
@@ -74,9 +78,10 @@ UiFrame UiFrame::OfChild(const PlacedElement& child) const {
 }
 
 void UiFrame::TakeLook() {
-  if (const Ref<UiGroup> group = element->GetComponent<UiGroup>(); group && group->IsEnabled()) {
+  if (const UiGroup* group = element->Parts().group; group && group->IsEnabled()) {
     tint.a *= Clamp01(group->alpha);
     takesTouches = takesTouches && group->takesTouches;
+    interactable = interactable && group->interactable;
   }
 }
 

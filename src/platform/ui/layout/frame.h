@@ -15,6 +15,8 @@ struct UiFrame {
   float pixelsPerPoint = 1;
   Color tint;
   bool takesTouches = true;
+  /// No enabled group on it or above it forbids its controls, as far as those above it have been walked.
+  bool interactable = true;
 
   /// An element that is in no canvas gets the frame of its own size.
   static UiFrame Of(const UiRect& element);
