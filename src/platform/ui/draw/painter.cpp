@@ -144,9 +144,17 @@ void Painter::AddQuad(const Rect& rect, const Rect& uv, Color bottom, Color top)
   for (const Cut& cut : cuts) outline.Keep(cut);
   for (Corner& corner : outline.Corners()) corner.position = brush.mapping.ToScreen(corner.position);
   const Rect& clip = brush.clip;
-  for (const Cut& side :
-       {Cut(1, 0, -clip.min.x), Cut(-1, 0, clip.max.x), Cut(0, 1, -clip.min.y), Cut(0, -1, clip.max.y)}) {
-    outline.Keep(side);
+  const auto within = [&](const Corner& corner) {
+    const Vec2 point = corner.position;
+    return IsFinite(point) && point.x >= clip.min.x && point.x <= clip.max.x && point.y >= clip.min.y &&
+           point.y <= clip.max.y;
+  };
+  // Most of what is drawn lies wholly within its clip, whose sides would then cut nothing off.
+  if (!std::ranges::all_of(outline.Corners(), within)) {
+    for (const Cut& side :
+         {Cut(1, 0, -clip.min.x), Cut(-1, 0, clip.max.x), Cut(0, 1, -clip.min.y), Cut(0, -1, clip.max.y)}) {
+      outline.Keep(side);
+    }
   }
 
   const std::span<const Corner> corners = outline.Corners();
