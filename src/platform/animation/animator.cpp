@@ -1,5 +1,6 @@
 #include "platform/animation/animator.h"
 
+#include "platform/base/prefetch.h"
 #include "platform/model/model.h"
 #include "platform/model/skeleton.h"
 #include "platform/render/mesh_renderer.h"
@@ -29,17 +30,10 @@ void Animator::AdvanceAll(std::vector<Animator*>& animators) {
   constexpr size_t kPartsAhead = 4;
   // One created meanwhile comes last, and is advanced in this frame too.
   for (size_t index = 0; index < animators.size(); ++index) {
-    if (index + kAhead < animators.size() && animators[index + kAhead]) animators[index + kAhead]->Prefetch();
+    if (index + kAhead < animators.size() && animators[index + kAhead]) PrefetchWhole(*animators[index + kAhead]);
     if (index + kPartsAhead < animators.size() && animators[index + kPartsAhead])
       animators[index + kPartsAhead]->PrefetchParts();
     if (Animator* animator = animators[index]) Guarded("a frame's work", nullptr, [&] { animator->Advance(); });
-  }
-}
-
-void Animator::Prefetch() const {
-  for (const char* line = reinterpret_cast<const char*>(this); line < reinterpret_cast<const char*>(this + 1);
-       line += 64) {
-    __builtin_prefetch(line);
   }
 }
 

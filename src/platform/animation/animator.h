@@ -76,8 +76,7 @@ class Animator : public Component, public PoseSource {
   void OnDestroy() override;
   void ForgetPoses() { ++changes; }
   static void AdvanceAll(std::vector<Animator*>& animators);
-  /// Asks the memory ahead for what advancing it reads first, and then for what that leads to.
-  void Prefetch() const;
+  /// Asks the memory ahead for the parameters that advancing it reads, once the animator itself has come.
   void PrefetchParts() const;
   void Advance();
   void Play(Playing& playing, float seconds) const;
