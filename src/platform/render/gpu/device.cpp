@@ -82,7 +82,7 @@ Program& Device::ProgramFor(const Material& material, bool posed) {
   return *program;
 }
 
-void Device::SetJoints(std::vector<std::array<Vec4, 3>>& joints) {
+void Device::SetJoints(std::vector<AffineRows>& joints) {
   constexpr size_t kJointsPerRow = 256;  // as in common.glsl
   if (joints.empty()) return;
   const size_t rows = (joints.size() + kJointsPerRow - 1) / kJointsPerRow;

@@ -7,7 +7,7 @@ namespace varnokast::gpu {
 
 /// One copy of a model, as the shaders receive it.
 struct InstanceData {
-  std::array<Vec4, 3> placement;  ///< the rows of its matrix
+  AffineRows placement;  ///< the rows of its matrix
   std::array<Vec4, Program::kPropertyAttributes> properties;
   float firstJoint = 0;
 };
@@ -24,7 +24,7 @@ class Device {
   void Clear(std::optional<Color> color);
   const Program& ProgramOf(const Material& material, bool posed);
   /// The rows of the matrices that `firstJoint` counts.
-  void SetJoints(std::vector<std::array<Vec4, 3>>& joints);
+  void SetJoints(std::vector<AffineRows>& joints);
 
   void DrawInstances(const Model& model, const Material& material, bool posed, std::span<const InstanceData> instances);
   /// The shader reads the texture as "_Source".

@@ -56,7 +56,7 @@ class ScenePass {
   uint64_t batchings = 1;
   /// The batches' places in the order in which they are drawn.
   std::vector<size_t> order;
-  std::vector<std::array<Vec4, 3>> joints;
+  std::vector<AffineRows> joints;
   std::vector<std::vector<InstanceData>> spareInstances;
 };
 
