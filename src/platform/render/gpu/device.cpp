@@ -142,6 +142,7 @@ void Device::Apply(const Material& material, bool posed, const Texture* source) 
       if (const auto global = globals.find(name); global != globals.end()) value[0] = global->second;
       if (const auto own = material.properties.find(name); own != material.properties.end()) value[0] = own->second;
     }
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): bit for bit is meant, a zero's sign and all.
     if (std::exchange(uniform.given, true) && std::memcmp(&value, &last, sizeof value) == 0) continue;
     uniform.value = value;
     if (type == GL_FLOAT) glUniform1fv(location, 1, &value[0].x);
