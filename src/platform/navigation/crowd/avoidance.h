@@ -37,6 +37,7 @@ class Avoidance {
     Vec2 spot{};  ///< where its route ends
     float maxSpeed = 0;
     int team = 0;
+    // The flags lie together at the end: the first four are the body's own in this step, the rest its walker's.
     bool walking = false;
     bool blocked = false;  ///< somebody that will not give way is right ahead
     bool touched = false;
