@@ -14,7 +14,7 @@ struct JointPose {
   Vec3 scale{1};  ///< about its pivot: 0 hides what hangs on it
 };
 
-/// Turns a pose of the skeleton's joints into each joint's matrix from its rest.
+/// Turns a pose of the skeleton's joints into the rows of each joint's matrix from its rest.
 void PoseMatrices(const Skeleton& skeleton, std::span<const JointPose> pose, std::vector<AffineRows>& matrices);
 
 /// A movement of joints. Times are fractions of its length. It suits every skeleton: the tracks of joints that one

@@ -11,8 +11,8 @@ class Model;
 /// What moves the joints of a drawn model.
 class PoseSource {
  public:
-  /// For each joint, the matrix from the model's rest pose to its pose now; empty for the rest pose. Asked only for a
-  /// model that is about to be drawn, and read before the next call.
+  /// For each joint, the rows of its matrix from the model's rest pose to its pose now; empty for the rest pose. Asked
+  /// only for a model that is about to be drawn, and read before the next call.
   virtual std::span<const AffineRows> Pose(const Model& model) = 0;
 
  protected:
