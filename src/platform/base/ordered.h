@@ -6,17 +6,20 @@
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace varnokast {
 
-/// Each key maps to a serial number that never changes, so a removal shifts elements but rehashes nothing.
+/// A small table finds its keys by walking its elements, which lie side by side. Once it outgrows a few lines of
+/// memory, each key also maps to a serial number that never changes, so that a removal shifts elements but rehashes
+/// nothing.
 template <class Key, class Element>
 class OrderedTable {
  public:
-  bool contains(const Key& key) const { return serialOf.contains(key); }
+  bool contains(const Key& key) const { return Hashed() ? serialOf.contains(key) : IndexOf(key) != size(); }
   size_t size() const { return elements.size(); }
   bool empty() const { return elements.empty(); }
   auto begin() const { return elements.begin(); }
@@ -28,14 +31,17 @@ class OrderedTable {
   bool erase(const Key& key) {
     const size_t index = IndexOf(key);
     if (index == size()) return false;
-    serialOf.erase(key);
-    serials.erase(serials.begin() + index);
+    if (Hashed()) {
+      serialOf.erase(key);
+      serials.erase(serials.begin() + index);
+    }
     elements.erase(elements.begin() + index);
     return true;
   }
 
   void clear() {
     elements.clear();
+    if (!Hashed()) return;
     serials.clear();
     serialOf.clear();
   }
@@ -45,22 +51,55 @@ class OrderedTable {
  protected:
   /// `size()` when absent.
   size_t IndexOf(const Key& key) const {
+    if (!Hashed()) {
+      return std::find_if(elements.begin(), elements.end(),
+                          [&](const Element& element) { return KeyOf(element) == key; }) -
+             elements.begin();
+    }
     const auto found = serialOf.find(key);
     if (found == serialOf.end()) return size();
     return std::lower_bound(serials.begin(), serials.end(), found->second) - serials.begin();
   }
 
   bool Append(const Key& key, Element element) {
-    const uint64_t serial = serials.empty() ? 0 : serials.back() + 1;
-    if (!serialOf.try_emplace(key, serial).second) return false;
-    serials.push_back(serial);
+    if (Hashed()) {
+      const uint64_t serial = serials.empty() ? 0 : serials.back() + 1;
+      if (!serialOf.try_emplace(key, serial).second) return false;
+      serials.push_back(serial);
+    } else if (IndexOf(key) != size()) {
+      return false;
+    }
     elements.push_back(std::move(element));
+    if (!Hashed() && size() > kWalked) Hash();
     return true;
   }
 
   std::vector<Element> elements;
 
  private:
+  /// As many as fit in four lines of memory, and no fewer than eight.
+  static constexpr size_t kWalked = std::max<size_t>(8, 256 / sizeof(Element));
+
+  static const Key& KeyOf(const Element& element) {
+    if constexpr (std::is_same_v<Element, Key>) {
+      return element;
+    } else {
+      return element.first;
+    }
+  }
+
+  /// Whether the keys are found through the map, which then has a serial for each element. An emptied table walks
+  /// again. This reads only the lines of the two lists, not those of the map.
+  bool Hashed() const { return !serials.empty(); }
+
+  void Hash() {
+    serials.resize(size());
+    for (size_t index = 0; index < size(); ++index) {
+      serials[index] = index;
+      serialOf.emplace(KeyOf(elements[index]), index);
+    }
+  }
+
   std::vector<uint64_t> serials;
   std::unordered_map<Key, uint64_t> serialOf;
 };

@@ -88,6 +88,47 @@ TEST(OrderedContainers, KeepInsertionOrderThroughRemovals) {
   EXPECT_EQ(map.Find(5), nullptr);
 }
 
+// Small tables walk their elements and large ones hash them; a table that grows and shrinks across that size must
+// behave as the plain list of what was added and not yet removed.
+TEST(OrderedContainers, BehaveAlikeSmallAndLarge) {
+  for (const int count : {3, 8, 9, 40, 200, 300}) {
+    SCOPED_TRACE(count);
+    OrderedSet<uint16_t> set;
+    OrderedMap<uint16_t, int> map;
+    std::vector<uint16_t> expected;
+    Random random(count);
+    for (int step = 0; step < 4 * count; ++step) {
+      const auto key = static_cast<uint16_t>(random.Range(0, count));
+      const bool present = std::ranges::find(expected, key) != expected.end();
+      ASSERT_EQ(set.contains(key), present);
+      ASSERT_EQ(map.Find(key) != nullptr, present);
+      if (present && step % 3 == 0) {
+        std::erase(expected, key);
+        EXPECT_TRUE(set.erase(key));
+        EXPECT_TRUE(map.erase(key));
+      } else {
+        if (!present) expected.push_back(key);
+        EXPECT_EQ(set.insert(key), !present);
+        EXPECT_EQ(map.insert(key, key * 2), !present);
+      }
+      if (step == 3 * count) {
+        // Emptied, a table starts afresh.
+        for (const uint16_t gone : expected) {
+          EXPECT_TRUE(set.erase(gone));
+          EXPECT_TRUE(map.erase(gone));
+        }
+        expected.clear();
+        ASSERT_TRUE(set.empty() && map.empty());
+      }
+    }
+    ASSERT_EQ(set.Values(), expected);
+    for (size_t index = 0; index < expected.size(); ++index) {
+      EXPECT_EQ((map.begin() + static_cast<ptrdiff_t>(index))->first, expected[index]);
+      EXPECT_EQ(map.at(expected[index]), expected[index] * 2);
+    }
+  }
+}
+
 TEST(Numbers, RoundHalfToEvenAndConvertAnyFloat) {
   EXPECT_THAT((std::array{RoundToInt(0.5f), RoundToInt(1.5f), RoundToInt(2.5f), RoundToInt(-1.5f)}),
               ElementsAre(0, 2, 2, -2));
