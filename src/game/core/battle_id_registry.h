@@ -11,11 +11,9 @@ template <class Self, class T>
 class BattleIdRegistry : public Singleton<Self> {
  public:
   /// Empty for an id that is not registered.
-  Ref<T> operator[](uint16_t id) const {
-    const Ref<T>* entry = entries.Find(id);
-    return entry ? *entry : nullptr;
-  }
-  bool Contains(uint16_t id) const { return entries.contains(id); }
+  Ref<T> operator[](uint16_t id) const { return id < byId.size() ? byId[id] : nullptr; }
+  /// Also for an entry whose object is gone but that was never removed.
+  bool Contains(uint16_t id) const { return id < byId.size() && byId[id].Identity(); }
   const OrderedMap<uint16_t, Ref<T>>& Entries() const { return entries; }
 
   std::vector<Ref<T>> EntriesOfPlayerIdLogin(std::string_view playerIdLogin) const {
@@ -38,6 +36,8 @@ class BattleIdRegistry : public Singleton<Self> {
   /// A listener's failure neither keeps the entry out nor stops the other listeners' notice.
   void Add(uint16_t id, T& entry, const Ref<ScriptableEventUshort>& channel) {
     entries[id] = entry;
+    if (id >= byId.size()) byId.resize(id + 1);
+    byId[id] = entry;
     if (channel) Guarded("an arrival's listener", &entry, [&] { channel->ExecuteEvent(id); });
   }
 
@@ -47,10 +47,13 @@ class BattleIdRegistry : public Singleton<Self> {
     if (!entries.contains(id)) return;
     if (channel) Guarded("a removal's listener", this, [&] { channel->ExecuteEvent(id); });
     entries.erase(id);
+    byId[id] = nullptr;
   }
 
  private:
   OrderedMap<uint16_t, Ref<T>> entries;
+  /// The same entries, found by id at a single step: units look each other up by id many times a frame.
+  std::vector<Ref<T>> byId;
   uint16_t nextId = 0;
 };
 
