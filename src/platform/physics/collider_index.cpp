@@ -19,9 +19,19 @@ Vec2i ColliderIndex::CellOf(Vec2 point) {
 }
 
 void ColliderIndex::Refresh() {
-  for (Collider* collider : stale) {
-    collider->stale = false;
-    File(*collider);
+  // The colliders that moved lie apart on the heap, and so do their objects: fetch both a few ahead, the colliders
+  // first and then the poses of their objects.
+  constexpr size_t kCollidersAhead = 8, kObjectsAhead = 4;
+  const size_t count = stale.size();
+  for (size_t index = 0; index < count; ++index) {
+    if (index + kCollidersAhead < count) {
+      const char* ahead = reinterpret_cast<const char*>(stale[index + kCollidersAhead]);
+      for (size_t line = 0; line < sizeof(SphereCollider); line += 64) __builtin_prefetch(ahead + line);
+    }
+    if (index + kObjectsAhead < count) stale[index + kObjectsAhead]->GetObject().Prefetch();
+    Collider& collider = *stale[index];
+    collider.stale = false;
+    File(collider);
   }
   stale.clear();
 }
