@@ -6,9 +6,8 @@
 namespace varnokast {
 namespace {
 
-// How far ahead a walk over a hook list fetches anchors, and the components that they point at.
-constexpr size_t kAnchorsAhead = 8;
-constexpr size_t kComponentsAhead = 4;
+// How far ahead a walk over a hook list fetches the components.
+constexpr size_t kComponentsAhead = 6;
 
 void SortByCreationOrder(std::vector<Component*>& components) {
   std::ranges::stable_sort(components, {}, [](const Component* component) {
@@ -149,8 +148,8 @@ void World::RefreshLive(Component& component) {
 
 void World::ListForUpdates(Component& component) {
   Component::Stage& stage = component.stage;
-  if (stage.updates && !std::exchange(stage.listedForUpdate, true)) updating.push_back(component);
-  if (stage.lateUpdates && !std::exchange(stage.listedForLateUpdate, true)) lateUpdating.push_back(component);
+  if (stage.updates && !std::exchange(stage.listedForUpdate, true)) updating.push_back(&component);
+  if (stage.lateUpdates && !std::exchange(stage.listedForLateUpdate, true)) lateUpdating.push_back(&component);
 }
 
 void World::RunStartHooks() {
@@ -173,25 +172,25 @@ void World::RunLateUpdateHooks() {
            &Component::Stage::listedForLateUpdate);
 }
 
-void World::RunHooks(std::vector<Ref<Component>>& list, std::string_view name, void (Component::*hook)(),
+void World::RunHooks(std::vector<Component*>& list, std::string_view name, void (Component::*hook)(),
                      bool Component::Stage::* wanted, bool Component::Stage::* listed) {
   size_t kept = 0;
   const size_t count = list.size();
   for (size_t index = 0; index < count; ++index) {
-    // The list points at components spread over the heap, through their anchors. Fetching a few ahead, the anchors
-    // first and then what they point at, keeps a long list from waiting on memory at each step.
-    if (index + kAnchorsAhead < count) __builtin_prefetch(list[index + kAnchorsAhead].Identity());
+    // The components lie spread over the heap: fetching a few ahead, their first line and their stage, keeps a long
+    // list from waiting on memory at each step.
     if (index + kComponentsAhead < count) {
-      if (const Component* ahead = list[index + kComponentsAhead].Get()) __builtin_prefetch(&ahead->stage);
+      const Component* ahead = list[index + kComponentsAhead];
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(&ahead->stage);
     }
-    Component* component = list[index].Get();
-    if (!component) continue;
+    Component* component = list[index];
+    // One that is dying or gone is no longer live: its memory lasts at least until the end of the frame.
     if (!component->stage.live || !(component->stage.*wanted)) {
       component->stage.*listed = false;
       continue;
     }
-    if (kept != index) list[kept] = std::move(list[index]);
-    ++kept;
+    list[kept++] = component;
     Guarded(name, component, [&] { (component->*hook)(); });
   }
   list.erase(list.begin() + kept, list.begin() + count);
@@ -272,8 +271,12 @@ void World::Bury(Object& object) {
 
 void World::FreeDestroyed() {
   std::vector<std::unique_ptr<Object>> freed;
+  bool listed = false;
   for (std::unique_ptr<Object>& object : destroyed) {
     if (object->pins == 0) {
+      if (const auto* component = dynamic_cast<const Component*>(object.get())) {
+        listed = listed || component->stage.listedForUpdate || component->stage.listedForLateUpdate;
+      }
       freed.push_back(std::move(object));
     } else if (auto* component = dynamic_cast<Component*>(object.get())) {
       component->attachedTo = nullptr;
@@ -286,9 +289,22 @@ void World::FreeDestroyed() {
     }
   }
   std::erase(destroyed, nullptr);
+  if (!listed) return;
+  // What the next walk would drop, before the memory goes: none of them lives again.
+  const auto unlist = [](std::vector<Component*>& list, bool Component::Stage::* flag) {
+    std::erase_if(list, [&](Component* component) {
+      if (!component->stage.dying) return false;
+      component->stage.*flag = false;
+      return true;
+    });
+  };
+  unlist(updating, &Component::Stage::listedForUpdate);
+  unlist(lateUpdating, &Component::Stage::listedForLateUpdate);
 }
 
 void World::FreeEverything() {
+  updating.clear();
+  lateUpdating.clear();
   for (const auto& [address, object] : objects) object->anchor->object = nullptr;
   destroyed.clear();
   objects.clear();

@@ -51,7 +51,7 @@ class World {
   SceneObject& CopyShape(const SceneObject& source, SceneObject& parent, CloneMap& clones);
   void PropagateActive(SceneObject& object, std::vector<Component*>& affected);
   void Retire(std::vector<Component*> components);
-  void RunHooks(std::vector<Ref<Component>>& list, std::string_view name, void (Component::*hook)(),
+  void RunHooks(std::vector<Component*>& list, std::string_view name, void (Component::*hook)(),
                 bool Component::Stage::* wanted, bool Component::Stage::* listed);
   void ListForUpdates(Component& component);
 
@@ -59,8 +59,10 @@ class World {
   std::vector<std::unique_ptr<Object>> destroyed;
   SceneObject* templates;
   std::vector<Ref<Component>> starting;
-  std::vector<Ref<Component>> updating;
-  std::vector<Ref<Component>> lateUpdating;
+  // Walked at every frame, so they point at the components themselves. A component leaves them once it no longer
+  // lives, and at the latest when its memory is freed.
+  std::vector<Component*> updating;
+  std::vector<Component*> lateUpdating;
   std::vector<Ref<Object>> doomed;
 };
 

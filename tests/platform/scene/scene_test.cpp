@@ -72,6 +72,20 @@ class EarlyWitness : public Witness {
   AUTHORED(EarlyWitness, Witness, ())
 };
 
+/// Notes each update, and may destroy another component there.
+class Ticker : public Component {
+ public:
+  std::function<void()> onTick;
+
+ private:
+  void OnUpdate() override {
+    Diary::Write(GetObject().name + " ticks");
+    if (onTick) std::exchange(onTick, nullptr)();
+  }
+
+  AUTHORED(Ticker, Component, ())
+};
+
 class SceneRuntime : public testing::Test {
  protected:
   Rig rig{
@@ -104,6 +118,26 @@ TEST_F(SceneRuntime, HooksRunInOrder) {
   rig.Step();
   EXPECT_FALSE(first);
   EXPECT_THAT(Diary::Take(), ElementsAre("A disable", "A enable", "A disable", "A destroy"));
+}
+
+// The walk over the updates reads each component's memory, which must stay until the component has left the list.
+TEST_F(SceneRuntime, UpdatesGoOnInOrderAroundComponentsDestroyedAndFreed) {
+  Ticker& first = Add<Ticker>("A");
+  Ticker& second = Add<Ticker>("B");
+  Ticker& third = Add<Ticker>("C");
+  Ticker& fourth = Add<Ticker>("D");
+  rig.Step();
+  Diary::Take();
+
+  first.onTick = [&] { DestroyImmediate(Ref<Component>(&second)); };
+  third.onTick = [&] { Destroy(Ref<SceneObject>(&third.GetObject())); };
+  rig.Step();
+  EXPECT_THAT(Diary::Take(), ElementsAre("A ticks", "C ticks", "D ticks"));
+  rig.Step(3);
+  EXPECT_THAT(Diary::Take(), ElementsAre("A ticks", "D ticks", "A ticks", "D ticks", "A ticks", "D ticks"));
+  DestroyImmediate(Ref<SceneObject>(&fourth.GetObject()));
+  rig.Step(2);
+  EXPECT_THAT(Diary::Take(), ElementsAre("A ticks", "A ticks"));
 }
 
 TEST_F(SceneRuntime, ADuplicateThatDestroysItselfIsNeverEnabled) {
