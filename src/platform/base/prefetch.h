@@ -4,12 +4,18 @@
 
 namespace varnokast {
 
-/// Starts fetching every cache line of an object, for a loop that will soon read objects spread over the heap.
+/// Starts fetching every cache line of the `size` bytes from `start`, for a loop that will soon read objects spread
+/// over the heap.
+inline void PrefetchLines(const void* start, size_t size) {
+  constexpr size_t kLine = 64;
+  const auto* bytes = static_cast<const char*>(start);
+  for (size_t offset = 0; offset < size; offset += kLine) __builtin_prefetch(bytes + offset);
+}
+
+/// The same for every cache line of an object.
 template <class T>
 void PrefetchWhole(const T& object) {
-  constexpr size_t kLine = 64;
-  const auto* bytes = reinterpret_cast<const char*>(&object);
-  for (size_t offset = 0; offset < sizeof(T); offset += kLine) __builtin_prefetch(bytes + offset);
+  PrefetchLines(&object, sizeof(T));
 }
 
 }  // namespace varnokast

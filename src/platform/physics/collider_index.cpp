@@ -1,5 +1,6 @@
 #include "platform/physics/collider_index.h"
 
+#include "platform/base/prefetch.h"
 #include "platform/physics/collider.h"
 
 namespace varnokast {
@@ -24,10 +25,7 @@ void ColliderIndex::Refresh() {
   constexpr size_t kCollidersAhead = 8, kObjectsAhead = 4;
   const size_t count = stale.size();
   for (size_t index = 0; index < count; ++index) {
-    if (index + kCollidersAhead < count) {
-      const char* ahead = reinterpret_cast<const char*>(stale[index + kCollidersAhead]);
-      for (size_t line = 0; line < sizeof(SphereCollider); line += 64) __builtin_prefetch(ahead + line);
-    }
+    if (index + kCollidersAhead < count) PrefetchLines(stale[index + kCollidersAhead], sizeof(SphereCollider));
     if (index + kObjectsAhead < count) stale[index + kObjectsAhead]->GetObject().Prefetch();
     Collider& collider = *stale[index];
     collider.stale = false;
