@@ -8,8 +8,11 @@ namespace varnokast {
 /// over the heap.
 inline void PrefetchLines(const void* start, size_t size) {
   constexpr size_t kLine = 64;
+  if (size == 0) return;
   const auto* bytes = static_cast<const char*>(start);
   for (size_t offset = 0; offset < size; offset += kLine) __builtin_prefetch(bytes + offset);
+  // The bytes need not begin at a line, so the last may lie on one line more than their size fills.
+  __builtin_prefetch(bytes + size - 1);
 }
 
 /// The same for every cache line of an object.
