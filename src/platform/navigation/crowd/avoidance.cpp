@@ -1,6 +1,7 @@
 #include "platform/navigation/crowd/avoidance.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/base/prefetch.h"
@@ -18,6 +19,18 @@ constexpr float kPatience = 0.25f;  ///< seconds of stalling before a walker tri
 constexpr int kSeparationPasses = 3;
 
 Vec2 RightOf(Vec2 direction) { return {direction.y, -direction.x}; }
+
+/// A row, then a place along it, as one number that orders as the two would, one after the other.
+uint64_t KeyOf(int row, float x) {
+  // A row's sign bit is flipped so that the rows order as unsigned numbers. A float orders by its bits once the
+  // negative ones are turned round; -0 becomes +0 first, since the two are equal.
+  const uint32_t rowBits = static_cast<uint32_t>(row) ^ 0x80000000u;
+  const auto xBits = std::bit_cast<uint32_t>(x + 0.0f);
+  const uint32_t ordered = (xBits & 0x80000000u) ? ~xBits : xBits | 0x80000000u;
+  return static_cast<uint64_t>(rowBits) << 32 | ordered;
+}
+
+int RowOf(uint64_t key) { return static_cast<int>(static_cast<uint32_t>(key >> 32) ^ 0x80000000u); }
 
 }  // namespace
 
@@ -40,11 +53,9 @@ void Avoidance::Gather(std::span<Walker* const> walkers) {
   order.clear();
   for (const Walker* walker : walkers) {
     const Vec2 position = walker->position;
-    order.push_back({static_cast<int>(position.y / reach), position.x, static_cast<uint32_t>(order.size())});
+    order.push_back({KeyOf(static_cast<int>(position.y / reach), position.x), static_cast<uint32_t>(order.size())});
   }
-  std::ranges::sort(order, [](const Place& first, const Place& second) {
-    return first.row != second.row ? first.row < second.row : first.x < second.x;
-  });
+  std::ranges::sort(order, std::less(), &Place::key);
 
   bodies.clear();
   for (size_t next = 0; next < order.size(); ++next) {
@@ -78,21 +89,19 @@ void Avoidance::MeetNeighbours() {
   uint32_t nextRow = 0;
   for (uint32_t body = 0; body < count; ++body) {
     const Body& near = bodies[body];
-    const int row = order[body].row;
+    const int row = RowOf(order[body].key);
     const float left = near.position.x - reach;
     const float right = near.position.x + reach;
+    // From where each sweep starts, no place lies in an earlier row, so one comparison finds the end of its stretch.
     const auto meetAll = [&](uint32_t other, int sweptRow) {
-      for (; other < count && order[other].row == sweptRow && order[other].x <= right; ++other) {
+      for (const uint64_t end = KeyOf(sweptRow, right); other < count && order[other].key <= end; ++other) {
         const Body& far = bodies[other];
         const float range = near.radius + far.radius + (near.walking || far.walking ? kLookAhead : kContactRange);
         const float squaredDistance = LengthSquared(far.position - near.position);
         if (squaredDistance <= range * range) Meet(body, other, squaredDistance);
       }
     };
-    while (nextRow < count &&
-           (order[nextRow].row <= row || (order[nextRow].row == row + 1 && order[nextRow].x < left))) {
-      ++nextRow;
-    }
+    for (const uint64_t start = KeyOf(row + 1, left); nextRow < count && order[nextRow].key < start;) ++nextRow;
     meetAll(body + 1, row);
     meetAll(nextRow, row + 1);
   }

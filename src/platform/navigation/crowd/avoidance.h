@@ -52,8 +52,8 @@ class Avoidance {
   /// A walker's place in the order of the bodies. Sorting these moves far less memory than sorting the bodies would,
   /// and the sweep finds its neighbours' rows and places along them here.
   struct Place {
-    int row;
-    float x;
+    /// Its row, then its x, in one number that orders the places as the two would, one after the other.
+    uint64_t key;
     uint32_t walker;
   };
   struct Contact {
