@@ -16,7 +16,29 @@ class UnitBehaviour;
 struct PlayerObjects;
 
 /// A unit: its state, its owner's orders and the server's rules for it. What a phone shows of it is its UnitView.
-class Unit : public NetworkBehaviourReconnect {
+///
+/// What the server reads and writes of every unit at each frame comes first. A unit starts at a line of memory, so
+/// that this shares a line with the sides that every networked behaviour reads, and fills as few lines after it as it
+/// can; what a frame reads less often follows.
+class alignas(64) Unit : public NetworkBehaviourReconnect {
+  float lifeTimeUnit = 0;  ///< seconds
+  // Written with the position at every frame.
+  Vec3 previousPosition;
+  Vec3 directionMovement;
+  Ref<PathFollower> refFollowerEntity;
+  Synced<int32_t> positionXZ{this, {.channel = Channel::Unreliable}};
+  Synced<uint16_t> battleId{this};
+  Synced<uint8_t> level{this, &Unit::OnLevelChanged};
+  /// The generation last looked up, and the list and the level that it was found for, beside the level's value. Its
+  /// stats are read many times a frame, and this keeps each read from going through the list's own memory.
+  struct KnownGeneration {
+    Ref<SOUnitBattle> asset;
+    const Ref<SOUnitBattle>* list = nullptr;
+    uint8_t level = 0;
+  };
+  mutable KnownGeneration knownGeneration;
+  UnitStats stats{*this};
+
  public:
   using BattleIds = std::vector<uint16_t>;
 
@@ -143,24 +165,6 @@ class Unit : public NetworkBehaviourReconnect {
   Ref<SphereCollider> unitCollider;
   Ref<HealthPointsComponent> refHealthPointsComponent;
   Ref<UnitBehaviour> refUnitBehaviour;
-  Ref<PathFollower> refFollowerEntity;
-
-  Synced<int32_t> positionXZ{this, {.channel = Channel::Unreliable}};
-  // Read and written with the position at every frame, so they lie beside its value.
-  Vec3 previousPosition;
-  Vec3 directionMovement;
-  float lifeTimeUnit = 0;  ///< seconds
-  Synced<uint16_t> battleId{this};
-  Synced<uint8_t> level{this, &Unit::OnLevelChanged};
-  /// The generation last looked up, and the list and the level that it was found for, beside the level's value. Its
-  /// stats are read many times a frame, and this keeps each read from going through the list's own memory.
-  struct KnownGeneration {
-    Ref<SOUnitBattle> asset;
-    const Ref<SOUnitBattle>* list = nullptr;
-    uint8_t level = 0;
-  };
-  mutable KnownGeneration knownGeneration;
-  UnitStats stats{*this};
   Synced<uint8_t> typeId{this};
 
   TechnologySubscriptions levelUps;
