@@ -4,8 +4,9 @@
 
 namespace varnokast {
 
-/// One chain of nested coroutines, of which the innermost is the one that waits.
-struct Fiber {
+/// One chain of nested coroutines, of which the innermost is the one that waits. It fills one line of memory, so that
+/// a pass over the waiting reads one line of each.
+struct alignas(64) Fiber {
   Sequence sequence;  ///< the outermost coroutine, when that is a sequence
   std::coroutine_handle<> task;  ///< or when it is a task, whose frame frees itself at its end
   RefBase owner;
