@@ -8,14 +8,19 @@ class Building;
 class UnitAnimationController;
 class UnitFogWar;
 
-/// The behaviours of a fighting unit, each a sequence on the server.
-class UnitBehaviourBattle : public UnitBehaviour {
+/// The behaviours of a fighting unit, each a sequence on the server. It starts at a line of memory, so that what its
+/// update reads at every frame begins one.
+class alignas(64) UnitBehaviourBattle : public UnitBehaviour {
  protected:
+  using Ids = OrderedSet<uint16_t>;
+
   // Counted down at every frame, right after the base's own countdown.
   float actualAttackingAnimationTime = 0;  ///< seconds
   float actualAttackReloadTime = 0;  ///< seconds; runs only once the animation has
   float actualTimeToDamagerMakerExecute = 0;  ///< the delay of the next hit
   Ref<Unit> refActualUnitEnemyTarget;
+  /// Looked over at every search for enemies, so it lies on the countdowns' line.
+  Ids hashSetUnitBattleIdEnemyInVisionRange;
 
  public:
   /// Raised on the phone of the player whom it attacks.
@@ -29,7 +34,6 @@ class UnitBehaviourBattle : public UnitBehaviour {
       this, &UnitBehaviourBattle::CreateDamageMakerOfMainAttack, {.runLocally = true}};
 
  protected:
-  using Ids = OrderedSet<uint16_t>;
   static constexpr uint8_t kNobodysSeat = 255;
 
   void OnServerStart() override;
@@ -107,7 +111,6 @@ class UnitBehaviourBattle : public UnitBehaviour {
   Ref<UnitFogWar> refUnitFogWar;
 
   Ids hashSetUnitBattleIdEnemyInAttackRange;
-  Ids hashSetUnitBattleIdEnemyInVisionRange;
   Ids hashSetUnitBattleIdAllyInAlertRange;
 
   AUTHORED(UnitBehaviourBattle, UnitBehaviour, (OnVisibleInFogWar, refUnitAnimationController, refUnitFogWar))
