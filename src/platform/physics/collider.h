@@ -6,7 +6,8 @@
 namespace varnokast {
 
 /// A shape that queries find on its object's layer, while it is enabled. It moves, turns and scales with the object.
-class Collider : public Component {
+/// It starts at a line of memory, so that filing it again after a move reads as few lines as its size fills.
+class alignas(64) Collider : public Component {
  public:
   /// The point itself when it lies inside.
   Vec3 ClosestPoint(Vec3 point) const { return WorldSolid().ClosestPoint(point); }
