@@ -43,6 +43,8 @@ class Outline {
 
 const Rect kNowhere{Vec2(kInfinity), Vec2(-kInfinity)};
 
+Rect Around(const Rect& box, const Rect& more) { return {glm::min(box.min, more.min), glm::max(box.max, more.max)}; }
+
 }  // namespace
 
 Rect FitInside(const Rect& rect, Vec2 proportions) {
@@ -137,6 +139,7 @@ void Painter::DrawTexture(const Texture& source, const Rect& uv, const Rect& rec
 
 void Painter::AddQuad(const Rect& rect, const Rect& uv, Color bottom, Color top) {
   if (rect.Empty()) return;
+  if (cuts.empty() && AddWhole(rect, uv, bottom, top)) return;
   Outline outline{{rect.min, uv.min, bottom},
                   {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, bottom},
                   {rect.max, uv.max, top},
@@ -161,9 +164,32 @@ void Painter::AddQuad(const Rect& rect, const Rect& uv, Color bottom, Color top)
   for (size_t last = 2; last < corners.size(); ++last) {
     for (const Corner& corner : {corners[0], corners[last - 1], corners[last]}) {
       element.vertices.push_back({Vec3(corner.position, 0), corner.uv, corner.color * brush.tint});
-      elementBox = {glm::min(elementBox.min, corner.position), glm::max(elementBox.max, corner.position)};
+      elementBox = Around(elementBox, {corner.position, corner.position});
     }
   }
+}
+
+bool Painter::AddWhole(const Rect& rect, const Rect& uv, Color bottom, Color top) {
+  const std::array<Vec2, 4> corners = {
+      brush.mapping.ToScreen(rect.min), brush.mapping.ToScreen({rect.max.x, rect.min.y}),
+      brush.mapping.ToScreen(rect.max), brush.mapping.ToScreen({rect.min.x, rect.max.y})};
+  const Rect& clip = brush.clip;
+  for (const Vec2 point : corners) {
+    if (!IsFinite(point) || point.x < clip.min.x || point.x > clip.max.x || point.y < clip.min.y ||
+        point.y > clip.max.y)
+      return false;
+  }
+  const Color lower = bottom * brush.tint;
+  const Color upper = top * brush.tint;
+  // As two triangles that fan out from the first corner, in the order in which a cut outline is laid down.
+  element.vertices.insert(element.vertices.end(), {{Vec3(corners[0], 0), uv.min, lower},
+                                                   {Vec3(corners[1], 0), {uv.max.x, uv.min.y}, lower},
+                                                   {Vec3(corners[2], 0), uv.max, upper},
+                                                   {Vec3(corners[0], 0), uv.min, lower},
+                                                   {Vec3(corners[2], 0), uv.max, upper},
+                                                   {Vec3(corners[3], 0), {uv.min.x, uv.max.y}, upper}});
+  for (const Vec2 point : corners) elementBox = Around(elementBox, {point, point});
+  return true;
 }
 
 Vec2 Painter::Snap(Vec2 point) const {
@@ -175,10 +201,14 @@ Vec2 Painter::Snap(Vec2 point) const {
 void Painter::Commit() {
   if (!element.vertices.empty()) {
     const auto overlaps = [&](const Rect& box) { return !box.Intersection(elementBox).Empty(); };
+    const auto sameTexture = [&](const OverlayBatch& batch) { return batch.texture == element.texture; };
     size_t chosen = used;
     for (size_t index = used; index-- > 0;) {
-      if (batches[index].texture == element.texture) chosen = index;
-      if (std::ranges::any_of(covered[index], overlaps)) break;
+      if (sameTexture(batches[index])) chosen = index;
+      // Reaching past this one is of use only if an earlier batch could take it.
+      if (!std::any_of(batches.begin(), batches.begin() + static_cast<ptrdiff_t>(index), sameTexture) ||
+          std::ranges::any_of(covered[index], overlaps))
+        break;
     }
     if (chosen == used) {
       if (used == batches.size()) {
@@ -190,7 +220,8 @@ void Painter::Commit() {
       covered[used].clear();
       ++used;
     }
-    std::ranges::copy(element.vertices, std::back_inserter(batches[chosen].vertices));
+    std::vector<LooseVertex>& into = batches[chosen].vertices;
+    into.insert(into.end(), element.vertices.begin(), element.vertices.end());
     covered[chosen].push_back(elementBox);
   }
   element.vertices.clear();

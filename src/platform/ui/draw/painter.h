@@ -43,6 +43,8 @@ class Painter {
  private:
   void DrawLayer(const SurfaceLayer& layer, const Rect& rect, float radius);
   void AddQuad(const Rect& rect, const Rect& uv, Color bottom, Color top);
+  /// Adds it uncut if all of it lies within the clip, and says whether it did.
+  bool AddWhole(const Rect& rect, const Rect& uv, Color bottom, Color top);
   Vec2 Snap(Vec2 point) const;
   void Commit();
 
