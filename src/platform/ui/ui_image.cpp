@@ -8,6 +8,10 @@
 
 namespace varnokast {
 
+UiImage::UiImage() = default;
+
+UiImage::~UiImage() = default;
+
 void UiImage::Paint(Painter& painter, const Rect& rect) const {
   if (!sprite || fillAmount <= 0) return;
   if (fillAmount >= 1) return PaintSprite(painter, rect);
@@ -31,7 +35,8 @@ void UiImage::Paint(Painter& painter, const Rect& rect) const {
 void UiImage::PaintSprite(Painter& painter, const Rect& rect) const {
   switch (sprite.kind) {
     case Sprite::Kind::Surface:
-      return painter.DrawSurface(Theme::Current().surfaces.at(sprite.name), rect);
+      if (!painted) painted = std::make_unique<PaintedSurface>();
+      return painter.DrawSurface(Theme::Current().surfaces.at(sprite.name), rect, *painted);
     case Sprite::Kind::Icon: {
       // The icon font's square reaches this far below its baseline.
       constexpr float kDescent = 0.125f;

@@ -12,7 +12,9 @@
 #include "platform/ui/controls/ui_slider.h"
 #include "platform/ui/controls/ui_text_field.h"
 #include "platform/ui/controls/ui_toggle.h"
+#include "platform/ui/draw/painter.h"
 #include "platform/ui/text/utf8.h"
+#include "platform/ui/theme.h"
 #include "platform/ui/ui_group.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
@@ -223,6 +225,78 @@ TEST_F(Screens, ComponentsThatComeAndGoShowInTheNextFrame) {
     group.interactable = true;
     EXPECT_EQ(middle(), "FF0000") << forbidding->name;
   }
+}
+
+TEST_F(Screens, ASurfaceKeptFromTheFrameBeforeIsPaintedAsIfAnew) {
+  AddGraphics({320, 180});
+  FontLibrary& fonts = Runtime::Current().Get<FontLibrary>();
+  const std::map<std::string, Surface>& surfaces = Theme::Current().surfaces;
+  const Surface& panel = surfaces.at("panel");
+  const auto paint = [&](Painter& painter, const Surface& surface, const Brush& brush, const Rect& rect,
+                         const std::vector<Cut>& cuts, PaintedSurface* kept) {
+    painter.Restart();
+    painter.Begin(brush);
+    painter.SetCuts(cuts);
+    if (kept) {
+      painter.DrawSurface(surface, rect, *kept);
+    } else {
+      painter.DrawSurface(surface, rect);
+    }
+    std::vector<float> numbers;
+    for (const OverlayBatch& batch : painter.Finish()) {
+      for (const LooseVertex& vertex : batch.vertices) {
+        numbers.insert(numbers.end(), {vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y, vertex.color.r,
+                                       vertex.color.g, vertex.color.b, vertex.color.a});
+      }
+    }
+    return numbers;
+  };
+
+  const ScreenMapping middle = ScreenMapping().Nested({160, 90});
+  const Brush plain{middle, 1, {{0, 0}, {320, 180}}, kWhite};
+  const Rect card{{-60, -30}, {60, 30}};
+  struct Case {
+    std::string what;
+    Brush brush;
+    Rect rect;
+    std::vector<Cut> cuts;
+    const Surface* surface = nullptr;
+  };
+  const std::vector<Case> cases = {
+      {"first", plain, card, {}},
+      {"unchanged", plain, card, {}},
+      {"cut", plain, card, {{-1, 0, 10}}},
+      {"larger", plain, {card.min, card.max + Vec2(20, 10)}, {}},
+      {"tinted", {middle, 1, plain.clip, Color{1, 0, 0, 0.5f}}, card, {}},
+      {"clipped", {middle, 1, {{0, 0}, {160, 180}}, kWhite}, card, {}},
+      {"between pixels", {middle.Nested({0.25f, 0.5f}), 1, plain.clip, kWhite}, card, {}},
+      {"denser", {middle.Nested({}, 0, Vec2(2)), 2, plain.clip, kWhite}, card, {}},
+      {"turned", {middle.Nested({}, 30), 1, plain.clip, kWhite}, card, {}},
+      {"as at first", plain, card, {}},
+      {"another surface", plain, card, {}, &surfaces.at("hud")},
+  };
+  Atlas atlas(fonts);
+  Painter keeping(atlas);
+  Painter anew(atlas);
+  PaintedSurface kept;
+  for (const auto& [what, brush, rect, cuts, surface] : cases) {
+    const Surface& shown = surface ? *surface : panel;
+    EXPECT_EQ(paint(keeping, shown, brush, rect, cuts, &kept), paint(anew, shown, brush, rect, cuts, nullptr)) << what;
+  }
+
+  // Another atlas that holds other corners first has the panel's elsewhere.
+  paint(keeping, panel, plain, card, {}, &kept);
+  Atlas other(fonts);
+  Painter keepingOther(other);
+  Painter anewOther(other);
+  for (const char* name : {"outline", "card", "disc"}) {
+    anewOther.Restart();
+    anewOther.Begin(plain);
+    anewOther.DrawSurface(surfaces.at(name), card);
+  }
+  const std::vector<float> there = paint(anewOther, panel, plain, card, {}, nullptr);
+  EXPECT_NE(there, paint(anew, panel, plain, card, {}, nullptr));
+  EXPECT_EQ(paint(keepingOther, panel, plain, card, {}, &kept), there);
 }
 
 TEST_F(Screens, TwoFingersAndTheWheelBothPinchAndNeverTap) {

@@ -3,6 +3,8 @@
 #include <stb_image.h>
 #include <stb_image_resize.h>
 
+#include <atomic>
+
 #include "platform/base/log.h"
 #include "platform/render/texture.h"
 #include "platform/ui/sprite.h"
@@ -15,6 +17,9 @@ constexpr int kChannels = 4;
 constexpr int kShelfStep = 8;
 constexpr float kSizeSteps = 4;  ///< to the pixel
 constexpr float kLargestGlyph = 256;  ///< pixels; larger ones are magnified
+
+/// Across all atlases, so that no two fillings ever share a number.
+std::atomic<uint64_t> fillings = 0;
 
 std::vector<uint8_t> WhiteWithAlpha(const std::vector<uint8_t>& coverage) {
   std::vector<uint8_t> rgba(coverage.size() * kChannels, 255);
@@ -42,12 +47,14 @@ int CornerMask::Outside() const { return shape == LayerShape::Shadow ? CeilToInt
 
 int CornerMask::Inside() const { return std::max({radius, shape == LayerShape::Fill ? 0 : CeilToInt(width), 1}); }
 
-Atlas::Atlas(FontLibrary& fonts) : fonts(fonts), texture(std::make_unique<Texture>(Vec2i(kAtlasSide))) {}
+Atlas::Atlas(FontLibrary& fonts)
+    : fonts(fonts), texture(std::make_unique<Texture>(Vec2i(kAtlasSide))), filling(++fillings) {}
 
 Atlas::~Atlas() = default;
 
 void Atlas::BeginFrame() {
   if (!std::exchange(full, false)) return;
+  filling = ++fillings;
   shelves.clear();
   glyphs.clear();
   masks.clear();

@@ -44,6 +44,9 @@ class Atlas {
   void BeginFrame();
   /// Whether something of this frame found no room, and was given an empty region.
   bool Full() const { return full; }
+  /// Names the regions held since the atlas last started afresh: one found under the same number is still where it
+  /// was. No two atlases give the same number.
+  uint64_t Filling() const { return filling; }
 
   const AtlasRegion& GlyphRegion(const Glyph& glyph, float pixelSize, int shift);
   const AtlasRegion& MaskRegion(const CornerMask& mask);
@@ -66,6 +69,7 @@ class Atlas {
   std::unique_ptr<Texture> texture;
   std::vector<Shelf> shelves;
   bool full = false;
+  uint64_t filling = 0;
   std::unordered_map<uint64_t, AtlasRegion> glyphs;
   std::unordered_map<uint64_t, AtlasRegion> masks;
   std::unordered_map<std::string, std::unordered_map<int, AtlasRegion>> pictures;

@@ -1,6 +1,7 @@
 #include "platform/ui/draw/painter.h"
 
 #include <array>
+#include <cstring>
 
 namespace varnokast {
 namespace {
@@ -45,6 +46,14 @@ const Rect kNowhere{Vec2(kInfinity), Vec2(-kInfinity)};
 
 Rect Around(const Rect& box, const Rect& more) { return {glm::min(box.min, more.min), glm::max(box.max, more.max)}; }
 
+// Compared bit for bit, a zero's sign and all, since what is kept must be what would be painted anew.
+static_assert(sizeof(Brush) == sizeof(ScreenMapping) + sizeof(float) + sizeof(Rect) + sizeof(Color));
+
+bool SameBits(const auto& one, const auto& other) {
+  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): floats alone, without padding.
+  return std::memcmp(&one, &other, sizeof one) == 0;
+}
+
 }  // namespace
 
 Rect FitInside(const Rect& rect, Vec2 proportions) {
@@ -67,6 +76,27 @@ void Painter::DrawSurface(const Surface& surface, const Rect& rect) {
     const float roundest = std::min(inner.Size().x, inner.Size().y) / 2;
     if (!inner.Empty()) DrawLayer(layer, inner, std::clamp(surface.radius - layer.inset, 0.0f, roundest));
   }
+}
+
+void Painter::DrawSurface(const Surface& surface, const Rect& rect, PaintedSurface& kept) {
+  if (!cuts.empty()) return DrawSurface(surface, rect);
+  if (kept.surface == &surface && kept.filling == atlas.Filling() && SameBits(kept.rect, rect) &&
+      SameBits(kept.brush, brush)) {
+    element.vertices.insert(element.vertices.end(), kept.vertices.begin(), kept.vertices.end());
+    elementBox = Around(elementBox, kept.box);
+    return;
+  }
+
+  const Rect before = std::exchange(elementBox, kNowhere);
+  const size_t start = element.vertices.size();
+  DrawSurface(surface, rect);
+  kept.surface = &surface;
+  kept.rect = rect;
+  kept.brush = brush;
+  kept.filling = atlas.Filling();
+  kept.box = elementBox;
+  kept.vertices.assign(element.vertices.begin() + static_cast<ptrdiff_t>(start), element.vertices.end());
+  elementBox = Around(before, elementBox);
 }
 
 void Painter::DrawLayer(const SurfaceLayer& layer, const Rect& rect, float radius) {

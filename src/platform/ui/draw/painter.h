@@ -16,6 +16,16 @@ struct Brush {
   Color tint;
 };
 
+/// A surface as it was last painted, to be painted again from its vertices while all that they came of stays the same.
+struct PaintedSurface {
+  const Surface* surface = nullptr;  ///< none until it is first kept
+  Rect rect;
+  Brush brush;
+  uint64_t filling = 0;  ///< of the atlas
+  Rect box;  ///< around the vertices
+  std::vector<LooseVertex> vertices;
+};
+
 /// Keeps the points for which `Dot(Vec3(point, 1), cut)` is not negative.
 using Cut = Vec3;
 
@@ -30,6 +40,8 @@ class Painter {
   void SetCuts(std::vector<Cut> next) { cuts = std::move(next); }
 
   void DrawSurface(const Surface& surface, const Rect& rect);
+  /// The same, but from what was kept of the last time where it can, and keeping what it paints otherwise.
+  void DrawSurface(const Surface& surface, const Rect& rect, PaintedSurface& kept);
   void DrawGlyph(const Glyph& glyph, float size, Vec2 pen, Color color);
   void DrawBar(const Rect& rect, Color color);
   void DrawPicture(const std::string& name, const Rect& rect, bool keepShape);
