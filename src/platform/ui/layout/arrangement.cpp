@@ -89,9 +89,13 @@ const UiScroll* ScrollAbove(const UiRect& element) {
 
 const std::vector<UiGraphic*>& GraphicsOf(const UiRect& element) { return element.Parts().graphics; }
 
-Elements Flowing(Elements children) {
-  std::erase_if(children, [](const UiRect* child) { return child->floating; });
-  return children;
+/// Those of them that a layout places. Only where some keep to their anchors does it take a list of its own, in `room`.
+const Elements& Flowing(const Elements& children, Elements& room) {
+  const auto floats = [](const UiRect* child) { return child->floating; };
+  if (std::ranges::none_of(children, floats)) return children;
+  room = children;
+  std::erase_if(room, floats);
+  return room;
 }
 
 Rect Inset(const Rect& rect, const UiSides& sides) { return {rect.min + sides.low, rect.max - sides.high}; }
@@ -159,7 +163,8 @@ struct Grid {
 float MeasureWidth(const UiRect& element) {
   if (element.width) return Limited(element, kX, *element.width);
   const UiLayout* layout = LayoutOf(element);
-  const Elements children = Flowing(ChildrenOf(element));
+  Elements room;
+  const Elements& children = Flowing(ChildrenOf(element), room);
   const bool isRow = layout && layout->flow == UiFlow::Row;
   float width = isRow ? Gaps(children.size(), layout->spacing.x) : 0;
   for (const UiRect* child : children) {
@@ -195,7 +200,8 @@ float HeightInLayout(const UiLayout& layout, const Elements& children, float spa
 
 float MeasureHeight(const UiRect& element, float width) {
   if (element.height) return Limited(element, kY, *element.height);
-  const Elements children = Flowing(ChildrenOf(element));
+  Elements room;
+  const Elements& children = Flowing(ChildrenOf(element), room);
   float height = 0;
   if (const UiLayout* layout = LayoutOf(element)) {
     height = HeightInLayout(*layout, children, width - layout->padding.Sum().x) + layout->padding.Sum().y;
@@ -290,15 +296,20 @@ Vec2 PreferredSize(const UiRect& element) {
 std::vector<PlacedElement> ArrangeChildren(const UiRect& parent, const Rect& area, const UiRect* also) {
   const LayoutMemo kept;
   // One that is inactive is placed as though it were active, among its siblings.
-  const Elements children = also && std::ranges::find(ChildrenOf(parent), also) == ChildrenOf(parent).end()
-                                ? FindChildren(parent, also)
-                                : ChildrenOf(parent);
+  const Elements* listed = &ChildrenOf(parent);
+  Elements found;
+  if (also && std::ranges::find(*listed, also) == listed->end()) listed = &(found = FindChildren(parent, also));
+  const Elements& children = *listed;
   const UiLayout* layout = children.empty() ? nullptr : LayoutOf(parent);
   std::vector<Rect> flowed;
-  if (layout)
-    flowed = (layout->flow == UiFlow::Grid ? InGrid : InLine)(*layout, Flowing(children), Inset(area, layout->padding));
+  if (layout) {
+    Elements room;
+    flowed = (layout->flow == UiFlow::Grid ? InGrid : InLine)(*layout, Flowing(children, room),
+                                                              Inset(area, layout->padding));
+  }
 
   std::vector<PlacedElement> placed;
+  placed.reserve(children.size());
   auto next = flowed.begin();
   for (UiRect* child : children)
     placed.push_back({child, layout && !child->floating ? *next++ : ByAnchor(*child, area)});
