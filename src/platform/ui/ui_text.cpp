@@ -116,10 +116,11 @@ void UiText::Paint(Painter& painter, const Rect& rect) const {
 
 void UiText::PaintGlyphs(Painter& painter, const Rect& rect, std::optional<Color> shadow) const {
   const TextLayout& layout = FittedTo(rect.Size());
+  const Color usual = style.Get().color;
   for (const PlacedGlyph& placed : layout.glyphs) {
     if (placed.character >= visibleCharacters) break;
     const StyledCharacter& character = shape.styled.characters[placed.character];
-    const Color ink = shadow.value_or(character.color.value_or(style.Get().color));
+    const Color ink = shadow.value_or(character.color.value_or(usual));
     const Vec2 pen = PenOf(layout, placed.line, placed.x, rect) - Vec2(0, shadow ? placed.size * 0.07f : 0);
     painter.DrawGlyph(placed.glyph, placed.size, pen, ink);
     if (character.underline)
