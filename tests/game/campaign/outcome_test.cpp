@@ -159,10 +159,30 @@ TEST(StageResult, TheHudKeepsItsCountsWhenTheStagesServerCloses) {
   const Hand hand(battle);
   const std::string villagers = hand.TextOf("AllVillagers");
   ASSERT_NE(villagers, "0");
+  const Ref<SceneObject> hero = FindByTag("ButtonUnitHero");
+  ASSERT_TRUE(hero->Find("HeroPortrait")->IsActive());
   Content::Current().Load<ScriptableEventEmpty>("modes/stages/channels/sePlayerWinCampaingLevel").ExecuteEvent();
   battle.Run(3);
   ASSERT_FALSE(NetworkServer::Current().IsStarted());
   EXPECT_EQ(hand.TextOf("AllVillagers"), villagers);
+  // His hero still stands on the map, so the button still shows him rather than the helmet of none yet.
+  EXPECT_TRUE(hero->Find("HeroPortrait")->IsActive());
+  EXPECT_FALSE(hero->Find("NoHero")->IsActive());
+}
+
+// While the stage goes on, a hero who falls takes his portrait from the button with him.
+TEST(StageResult, TheHeroButtonLetsGoOfAHeroWhoFalls) {
+  StageBattle battle({.map = "world/maps/campaign/border", .stageScene = "StageRevazarorivBorder"});
+  EndOpeningConversation(battle, true);
+  battle.Run(1);
+  const Ref<SceneObject> button = FindByTag("ButtonUnitHero");
+  ASSERT_TRUE(button->Find("HeroPortrait")->IsActive());
+  const std::vector<Ref<Unit>> heroes = battle.UnitsOf(0, "hero");
+  ASSERT_EQ(heroes.size(), 1u);
+  heroes[0]->Despawn();
+  battle.Run(1);
+  EXPECT_TRUE(button->Find("NoHero")->IsActive());
+  EXPECT_FALSE(button->Find("HeroPortrait")->IsActive());
 }
 
 // A stage's countdown is drawn over the HUD, and so over its end panels: it must go with the stage.

@@ -1,6 +1,7 @@
 #include "game/units/heroes/unit_behaviour_hero.h"
 
 #include "game/battle_ui/hero/button_unit_hero.h"
+#include "game/battle_ui/local_battle.h"
 #include "game/units/entity/unit.h"
 #include "platform/scene/scenes.h"
 
@@ -28,7 +29,9 @@ void UnitBehaviourHero::OnClientStart() {
 }
 
 void UnitBehaviourHero::OnClientStop() {
-  if (refButtonUnitHero) refButtonUnitHero->SetRefIUnitBehaviourHero({});
+  // Once the battle is over for this phone, its link closes and stops every object, but the hero still stands on the
+  // map that the dim HUD shows, so his button keeps his portrait.
+  if (refButtonUnitHero && BattleLinkIsOpen()) refButtonUnitHero->SetRefIUnitBehaviourHero({});
 }
 
 void UnitBehaviourHero::EnterToBehaviourDefend(Vec3 position) {
