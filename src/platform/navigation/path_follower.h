@@ -8,9 +8,8 @@ namespace varnokast {
 class Path;
 
 /// Walks its object to a destination, round walls and other followers, while it is enabled and the scene has a
-/// `Navigation`. It changes only the object's X and Z. It starts at a line of memory, so that a step, which reads all
-/// of it, reads as few lines as its size fills.
-class alignas(64) PathFollower : public Component {
+/// `Navigation`. It changes only the object's X and Z.
+class PathFollower : public Component {
  public:
   float radius = 0.3f;
   float maxSpeed = 3.0f;  ///< metres a second
