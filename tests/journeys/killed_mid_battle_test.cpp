@@ -7,13 +7,17 @@
 #include <thread>
 
 #include "game/account/records/battle_results.h"
+#include "game/account/records/cloud_replies.h"
+#include "platform/base/codec.h"
 #include "platform/base/files.h"
 #include "platform/online/hosting/services_folder.h"
 #include "platform/online/protocol/paths.h"
 #include "services/storage/database.h"
 #include "support/game_process.h"
 #include "support/processes.h"
+#include "support/rig.h"
 #include "support/services_process.h"
+#include "support/virtual_display.h"
 
 namespace varnokast {
 namespace {

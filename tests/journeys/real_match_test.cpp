@@ -11,6 +11,8 @@
 #include "platform/online/hosting/services_folder.h"
 #include "services/storage/database.h"
 #include "support/game_process.h"
+#include "support/rig.h"
+#include "support/virtual_display.h"
 
 namespace varnokast {
 namespace {
