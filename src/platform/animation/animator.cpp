@@ -6,6 +6,13 @@
 #include "platform/render/mesh_renderer.h"
 
 namespace varnokast {
+namespace {
+
+/// The joints' poses while a pose is worked out, kept from one animator to the next: each animator's own would be
+/// fetched from memory afresh at every frame.
+thread_local std::vector<JointPose> jointPoses;
+
+}  // namespace
 
 void Animator::OnCreate() {
   current.state = &graph->states.front();
@@ -143,18 +150,19 @@ std::span<const AffineRows> Animator::Pose(const Model& model) {
   const Skeleton& skeleton = *model.skeleton;
   jointPoses.assign(skeleton.JointCount(), {});
   const float fading = InverseLerp(0, fadeLength, fadeLeft);
-  if (fading > 0) AddPose(previous, skeleton, fading);
-  AddPose(current, skeleton, 1 - fading);
+  if (fading > 0) AddPose(previous, skeleton, fading, jointPoses);
+  AddPose(current, skeleton, 1 - fading, jointPoses);
 
   PoseMatrices(skeleton, jointPoses, found->matrices);
   return found->matrices;
 }
 
-void Animator::AddPose(const Playing& playing, const Skeleton& skeleton, float weight) {
+void Animator::AddPose(const Playing& playing, const Skeleton& skeleton, float weight,
+                       std::span<JointPose> pose) const {
   const AnimationGraph::State& state = playing.state->second;
   const float blend = BlendOf(playing);
-  if (blend < 1) ClipFor(state.clip).AddPose(skeleton, playing.time, weight * (1 - blend), jointPoses);
-  if (blend > 0) ClipFor(state.blendClip).AddPose(skeleton, playing.time, weight * blend, jointPoses);
+  if (blend < 1) ClipFor(state.clip).AddPose(skeleton, playing.time, weight * (1 - blend), pose);
+  if (blend > 0) ClipFor(state.blendClip).AddPose(skeleton, playing.time, weight * blend, pose);
 }
 
 const AnimationClip& Animator::ClipFor(const Ref<AnimationClip>& clip) const {

@@ -87,7 +87,7 @@ class Animator : public Component, public PoseSource {
   StateSlots SlotsOf(const Playing& playing) const;
   bool Allows(const AnimationGraph::Transition& transition, const AnimationGraph::TransitionReads& reads) const;
   void Take(const AnimationGraph::Transition& transition);
-  void AddPose(const Playing& playing, const Skeleton& skeleton, float weight);
+  void AddPose(const Playing& playing, const Skeleton& skeleton, float weight, std::span<JointPose> pose) const;
   static float Parameter(const Slot* slot, float fallback = 0) { return slot && slot->set ? slot->value : fallback; }
   float BlendOf(const Playing& playing) const {
     return playing.state->second.blendClip ? Clamp01(Parameter(SlotsOf(playing).blendBy)) : 0;
@@ -110,7 +110,6 @@ class Animator : public Component, public PoseSource {
   Playing previous;
   float fadeLength = 0;
   float fadeLeft = 0;
-  std::vector<JointPose> jointPoses;
   /// The carried things and the drawing ask for the same pose in a frame.
   std::vector<Posed> posed;
 
