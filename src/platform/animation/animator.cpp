@@ -46,7 +46,7 @@ void Animator::AdvanceAll(std::vector<Animator*>& animators) {
 
 void Animator::PrefetchParts() const {
   if (!graphSlots.empty()) __builtin_prefetch(graphSlots.data());
-  if (!slots.empty()) __builtin_prefetch(&slots.front());
+  if (!slotsBeyond.empty()) __builtin_prefetch(&slotsBeyond.front());
 }
 
 void Animator::JumpTo(const std::string& state) {
@@ -61,15 +61,15 @@ size_t Animator::ParameterNamed(const std::string& name) {
   const auto found = std::ranges::find(names, name);
   if (found != names.end()) return static_cast<size_t>(found - names.begin());
   names.push_back(name);
-  slots.emplace_back();
-  return slots.size() - 1;
+  if (names.size() > kSlotsWithin) slotsBeyond.emplace_back();
+  return names.size() - 1;
 }
 
 void Animator::FindSlots() {
   if (slotsFound == graph.Get()) return;
   slotsFound = graph.Get();
   graphSlots.clear();
-  for (const std::string& name : graph->parameters) graphSlots.push_back(&slots[ParameterNamed(name)]);
+  for (const std::string& name : graph->parameters) graphSlots.push_back(&SlotAt(ParameterNamed(name)));
 }
 
 Animator::StateSlots Animator::SlotsOf(const Playing& playing) const {
@@ -82,7 +82,7 @@ Animator::StateSlots Animator::SlotsOf(const Playing& playing) const {
   // A state of a graph that was swapped for another.
   const auto find = [&](const std::string& name) -> const Slot* {
     const auto found = std::ranges::find(names, name);
-    return found == names.end() ? nullptr : &slots[static_cast<size_t>(found - names.begin())];
+    return found == names.end() ? nullptr : &SlotAt(static_cast<size_t>(found - names.begin()));
   };
   return {find(playing.state->second.speed), find(playing.state->second.blendBy)};
 }

@@ -25,7 +25,7 @@ class Animator : public Component, public PoseSource {
   /// Where the parameter of that name is kept, for one that is set in every frame. It holds for the animator's life.
   size_t ParameterNamed(const std::string& name);
   void SetFloat(size_t parameter, float value) {
-    Slot& slot = slots.at(parameter);
+    Slot& slot = SlotAt(parameter);
     if (slot.set && slot.value == value) return;
     slot = {value, true};
     ForgetPoses();
@@ -96,14 +96,24 @@ class Animator : public Component, public PoseSource {
 
   /// Clips to play in place of the graph's, by the name of the clip that each replaces.
   OrderedMap<std::string, Ref<AnimationClip>> overrides;
-  /// The parameters side by side, so that a frame's reads of them come from one place in memory. A slot stays where it
-  /// is as more are added, so that the graph's may be pointed at.
-  std::deque<Slot> slots;
+  /// Throws past the last.
+  Slot& SlotAt(size_t place) {
+    return place < kSlotsWithin && place < names.size() ? slotsWithin[place] : slotsBeyond.at(place - kSlotsWithin);
+  }
+  const Slot& SlotAt(size_t place) const {
+    return place < kSlotsWithin && place < names.size() ? slotsWithin[place] : slotsBeyond.at(place - kSlotsWithin);
+  }
   /// By the place of each slot.
   std::vector<std::string> names;
   const AnimationGraph* slotsFound = nullptr;
   /// The slots of the graph's parameters, in the order of its list.
   std::vector<const Slot*> graphSlots;
+  /// The parameters side by side, so that a frame's reads of them come from one place in memory: the first few within
+  /// the animator, beside the count that setting one changes, and the rest beyond. A slot stays where it is as more are
+  /// added, so that the graph's may be pointed at.
+  static constexpr size_t kSlotsWithin = 8;
+  std::array<Slot, kSlotsWithin> slotsWithin;
+  std::deque<Slot> slotsBeyond;
   /// Of the graph's state, in which a pose was worked out, or a parameter was set: a pose of an older count is stale.
   uint64_t changes = 1;
   Playing current;

@@ -81,6 +81,17 @@ TEST_F(Animation, ClipsBlendFadeAndCanBeReplaced) {
   EXPECT_EQ(Hook(), Vec3(0, 2, 1)) << "a joint shrinks about its pivot, with what hangs on it";
 }
 
+TEST_F(Animation, ParametersBeyondTheFirstFewAreKeptApartAndRead) {
+  for (int other = 0; other < 9; ++other) animator.SetFloat(fmt::format("Other{}", other), 1);
+  animator.SetFloat("Lift", 0.5f);
+  EXPECT_FLOAT_EQ(Hook().y, 4) << "before the graph has found its parameters";
+  animator.SetBool("Broken", true);
+  rig.Run(0.5f);
+  EXPECT_NEAR(Hook().y, 3, 0.01f) << "through the graph's own places";
+  const size_t last = animator.ParameterNamed("Last");
+  EXPECT_THROW(animator.SetFloat(last + 1, 1), std::out_of_range);
+}
+
 TEST(Models, AreAssembledFromPiecesAndNameTheirMistakes) {
   Rig rig({{"kit.yaml", R"(
 asset: Model
