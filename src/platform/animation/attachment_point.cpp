@@ -14,7 +14,7 @@ void AttachmentPoint::OnLateUpdate() {
 }
 
 void AttachmentPoint::Follow() {
-  const SceneObject* parent = GetObject().Parent().Get();
+  const SceneObject* parent = GetObject().RawParent();
   if (!carrier || parent != carried) {
     carried = parent;
     carrier = parent->GetComponent<MeshRenderer>();

@@ -46,6 +46,8 @@ class SceneObject : public Object {
   // Hierarchy
 
   Ref<SceneObject> Parent() const;
+  /// The same, with no reference made: for code that only compares it, at every frame.
+  const SceneObject* RawParent() const { return parent && parent->parent ? parent : nullptr; }
   std::span<SceneObject* const> Children() const { return children; }
   /// Throws when there is no such child.
   SceneObject& Child(size_t index) const { return *children.at(index); }
