@@ -148,7 +148,9 @@ void SceneObject::UpdatePose() const {
 
 void SceneObject::MarkMoved() {
   ++moves;
-  movesAnywhere.fetch_add(1, std::memory_order_relaxed);
+  // Objects are moved on one thread at a time, so a plain increment serves, where an atomic one would hold every move
+  // until the stores before it had reached the memory.
+  movesAnywhere.store(movesAnywhere.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
   TellMoved();
   if (hearersBeneath) TellBeneath();
 }
