@@ -8,13 +8,26 @@ Quat AngleAxis(float degrees, Vec3 axis) {
   return IsZero(axis) ? Quat() : glm::angleAxis(Radians(degrees), Normalized(axis));
 }
 
+namespace {
+
+/// A turn about a unit axis, with the sine and the cosine of its half taken in one call: the same values as taking each
+/// alone.
+Quat TurnAbout(float degrees, Vec3 axis) {
+  float sine = 0;
+  float cosine = 1;
+  sincosf(Radians(degrees) * 0.5f, &sine, &cosine);
+  return Quat(cosine, axis * sine);
+}
+
+}  // namespace
+
 Quat Euler(Vec3 degrees) {
   // A turn of nought about an axis changes nothing, and the sines are the dearest part: animated joints mostly turn
   // about one axis.
   Quat rotation;
-  if (degrees.y != 0) rotation = glm::angleAxis(Radians(degrees.y), kUp);
-  if (degrees.x != 0) rotation = rotation * glm::angleAxis(Radians(degrees.x), kRight);
-  if (degrees.z != 0) rotation = rotation * glm::angleAxis(Radians(degrees.z), kForward);
+  if (degrees.y != 0) rotation = TurnAbout(degrees.y, kUp);
+  if (degrees.x != 0) rotation = rotation * TurnAbout(degrees.x, kRight);
+  if (degrees.z != 0) rotation = rotation * TurnAbout(degrees.z, kForward);
   return rotation;
 }
 
