@@ -3,8 +3,8 @@
 #include <bit>
 
 #include "platform/model/model.h"
+#include "platform/model/polyhedron.h"
 #include "platform/model/skeleton.h"
-#include "platform/model/solid.h"
 
 namespace varnokast {
 namespace {
@@ -24,7 +24,7 @@ struct Inheritance {
 };
 
 struct PlacedSolid {
-  Solid solid;
+  Polyhedron solid;
   int joint = 0;
   std::vector<const Swatch*> bands;
   std::vector<const Swatch*> stripes;
@@ -32,7 +32,7 @@ struct PlacedSolid {
   std::vector<Plane> planes;  ///< of its faces
 
   /// May say no for a face inside a concave solid, never yes for one outside.
-  bool Buries(const Solid::Face& face, Vec3 normal) const {
+  bool Buries(const Polyhedron::Face& face, Vec3 normal) const {
     for (const Vec3 corner : face.corners) {
       // The step outwards spares a face that merely lies in this solid's surface.
       const Vec3 point = corner + normal * (2 * kTouching);
@@ -60,7 +60,7 @@ class Assembler {
   Mesh Run() {
     for (const Part& part : model.parts) Place(part, {});
     for (const PlacedSolid& placed : solids) {
-      for (const Solid::Face& face : placed.solid.faces) {
+      for (const Polyhedron::Face& face : placed.solid.faces) {
         if (CanBeSeen(face, placed)) Emit(face, placed);
       }
     }
@@ -123,7 +123,7 @@ class Assembler {
   }
 
   void AddShape(const Part& part, const Inheritance& inherited) {
-    PlacedSolid placed{MakeSolid(part.shape, solids.size()), inherited.joint};
+    PlacedSolid placed{MakePolyhedron(part.shape, solids.size()), inherited.joint};
     placed.solid.Transform(Compose({}, {}, Vec3(scale)) * inherited.frame);
     // Cuts differ a little, or the flat tops of overlapping shapes would flicker.
     if (inherited.cutAbove < kInfinity) placed.solid.CutAbove(inherited.cutAbove - solids.size() % 23 * 0.012f);
@@ -133,7 +133,7 @@ class Assembler {
     placed.bands = SwatchesOf(inherited.colored->color, inherited);
     placed.stripes = SwatchesOf(inherited.colored->stripes, inherited);
     placed.bounds.center = placed.solid.faces.front().corners.front();
-    for (const Solid::Face& face : placed.solid.faces) {
+    for (const Polyhedron::Face& face : placed.solid.faces) {
       for (const Vec3 corner : face.corners) placed.bounds.Enclose(corner);
       placed.planes.push_back(Plane::Through(face.corners.front(), face.Normal()));
     }
@@ -141,7 +141,7 @@ class Assembler {
     solids.push_back(std::move(placed));
   }
 
-  bool CanBeSeen(const Solid::Face& face, const PlacedSolid& owner) const {
+  bool CanBeSeen(const Polyhedron::Face& face, const PlacedSolid& owner) const {
     const Vec3 normal = face.Normal();
     const bool onGround = std::abs(face.corners.front().y) < kTouching && normal.y < -0.99f;
     if (onGround && owner.joint == 0 && model.grounded) return false;
@@ -158,7 +158,7 @@ class Assembler {
     return (1 - depthOfShade * (1 - alongShape)) * nearGround;
   }
 
-  void Emit(const Solid::Face& face, const PlacedSolid& owner) {
+  void Emit(const Polyhedron::Face& face, const PlacedSolid& owner) {
     const Swatch& swatch = owner.stripes.empty() ? *owner.bands[face.band % owner.bands.size()]
                                                  : *owner.stripes[face.side % owner.stripes.size()];
     const Vec3 normal = face.Normal();

@@ -1,4 +1,4 @@
-#include "platform/model/solid.h"
+#include "platform/model/polyhedron.h"
 
 #include <glm/matrix.hpp>
 #include <numeric>
@@ -11,22 +11,22 @@ namespace {
 
 using Ring = std::vector<Vec3>;
 
-void AddFace(Solid& solid, Ring corners, int band, int side) {
+void AddFace(Polyhedron& solid, Ring corners, int band, int side) {
   corners.erase(std::unique(corners.begin(), corners.end(), [](Vec3 a, Vec3 b) { return IsZero(a - b); }),
                 corners.end());
   if (corners.size() > 1 && IsZero(corners.front() - corners.back())) corners.pop_back();
-  Solid::Face face{std::move(corners), band, side};
+  Polyhedron::Face face{std::move(corners), band, side};
   if (face.corners.size() >= 3 && !IsZero(face.Normal())) solid.faces.push_back(std::move(face));
 }
 
-void TurnInsideOut(Solid& solid) {
-  for (Solid::Face& face : solid.faces) std::ranges::reverse(face.corners);
+void TurnInsideOut(Polyhedron& solid) {
+  for (Polyhedron::Face& face : solid.faces) std::ranges::reverse(face.corners);
 }
 
 /// Authors may list points in either direction: the sign of the volume tells which they chose.
-void Close(Solid& solid) {
+void Close(Polyhedron& solid) {
   float volume = 0;
-  for (const Solid::Face& face : solid.faces) {
+  for (const Polyhedron::Face& face : solid.faces) {
     for (size_t index = 2; index < face.corners.size(); ++index) {
       volume += Dot(face.corners[0], Cross(face.corners[index - 1], face.corners[index]));
     }
@@ -35,7 +35,7 @@ void Close(Solid& solid) {
   solid.closed = true;
 }
 
-void AddSkin(Solid& solid, const Ring& lower, const Ring& upper, int band) {
+void AddSkin(Polyhedron& solid, const Ring& lower, const Ring& upper, int band) {
   for (size_t side = 0; side < lower.size(); ++side) {
     const size_t next = (side + 1) % lower.size();
     AddFace(solid, {lower[side], lower[next], upper[next], upper[side]}, band, side);
@@ -43,8 +43,8 @@ void AddSkin(Solid& solid, const Ring& lower, const Ring& upper, int band) {
 }
 
 /// Stretches a skin over rings of equal length and caps both ends.
-Solid Loft(const std::vector<Ring>& rings) {
-  Solid solid;
+Polyhedron Loft(const std::vector<Ring>& rings) {
+  Polyhedron solid;
   AddFace(solid, Ring(rings.front().rbegin(), rings.front().rend()), 0, 0);
   for (size_t band = 0; band + 1 < rings.size(); ++band) AddSkin(solid, rings[band], rings[band + 1], band);
   AddFace(solid, rings.back(), rings.size() - 2, 0);
@@ -62,7 +62,7 @@ std::vector<Vec2> UnitPolygon(int sides) {
   return corners;
 }
 
-Solid MakeBox(const Shape& shape) {
+Polyhedron MakeBox(const Shape& shape) {
   const Vec3 size = *shape.box;
   const auto ring = [&](float height, float inset, float chamfer) {
     const float rise = size.y > 0 ? height / size.y : 0;
@@ -80,7 +80,7 @@ Solid MakeBox(const Shape& shape) {
   return Loft({ring(0, 0, shape.bevel), ring(size.y - shape.bevel, 0, shape.bevel), ring(size.y, shape.bevel, 0)});
 }
 
-Solid MakeLathe(const std::vector<Vec2>& profile, int sides, Vec3 scale = Vec3(1)) {
+Polyhedron MakeLathe(const std::vector<Vec2>& profile, int sides, Vec3 scale = Vec3(1)) {
   std::vector<Ring> rings;
   for (const Vec2 point : profile) {
     Ring& ring = rings.emplace_back();
@@ -89,7 +89,7 @@ Solid MakeLathe(const std::vector<Vec2>& profile, int sides, Vec3 scale = Vec3(1
   return Loft(rings);
 }
 
-Solid MakeBall(Vec3 size, int sides) {
+Polyhedron MakeBall(Vec3 size, int sides) {
   const int rings = std::max(2, sides / 2);
   std::vector<Vec2> profile{{0, -0.5f}};
   for (int ring = 0; ring < rings; ++ring) {
@@ -100,7 +100,7 @@ Solid MakeBall(Vec3 size, int sides) {
   return MakeLathe(profile, sides, size);
 }
 
-Solid MakeTube(const std::vector<Vec4>& points, int sides) {
+Polyhedron MakeTube(const std::vector<Vec4>& points, int sides) {
   std::vector<Ring> rings;
   Vec3 across;
   for (size_t index = 0; index < points.size(); ++index) {
@@ -143,7 +143,7 @@ std::vector<std::array<Vec2, 3>> Triangulate(std::vector<Vec2> outline) {
   return triangles;
 }
 
-Solid MakePlate(const Shape& shape) {
+Polyhedron MakePlate(const Shape& shape) {
   std::vector<Vec2> outline = shape.plate;
   float area = 0;
   for (size_t index = 2; index < outline.size(); ++index) {
@@ -157,7 +157,7 @@ Solid MakePlate(const Shape& shape) {
     for (const Vec2 point : outline) corners.emplace_back(point, z);
     return corners;
   };
-  Solid solid;
+  Polyhedron solid;
   AddSkin(solid, ring(-half), ring(half), 1);
   if (shape.bevel > 0) {
     const Vec2 middle = std::accumulate(outline.begin(), outline.end(), Vec2()) / static_cast<float>(outline.size());
@@ -173,17 +173,17 @@ Solid MakePlate(const Shape& shape) {
   return solid;
 }
 
-Solid MakePatch(Vec2 size, int sides) {
+Polyhedron MakePatch(Vec2 size, int sides) {
   Ring corners;
   for (const Vec2 corner : UnitPolygon(sides)) corners.emplace_back(Vec2(-corner.x, corner.y) * size * 0.5f, 0);
-  Solid solid;
+  Polyhedron solid;
   AddFace(solid, corners, 0, 0);
   return solid;
 }
 
 /// Corners that coincide stray together, and each face is split because it is no longer flat.
-void Roughen(Solid& solid, float amount, uint32_t seed) {
-  for (Solid::Face& face : std::exchange(solid.faces, {})) {
+void Roughen(Polyhedron& solid, float amount, uint32_t seed) {
+  for (Polyhedron::Face& face : std::exchange(solid.faces, {})) {
     for (Vec3& corner : face.corners) {
       corner += Vec3(Scatter(corner, seed), Scatter(corner, seed + 1), Scatter(corner, seed + 2)) * amount;
     }
@@ -193,21 +193,21 @@ void Roughen(Solid& solid, float amount, uint32_t seed) {
   }
 }
 
-std::optional<Solid::Face> RoomWithin(const Solid::Face& lid) {
+std::optional<Polyhedron::Face> RoomWithin(const Polyhedron::Face& lid) {
   constexpr float kWall = 0.3f;  ///< metres
   Bounds outline{lid.corners.front()};
   for (const Vec3 corner : lid.corners) outline.Enclose(corner);
   if (std::min(outline.extents.x, outline.extents.z) < 2 * kWall) return std::nullopt;
 
   const Vec3 shrink{1 - kWall / outline.extents.x, 0, 1 - kWall / outline.extents.z};
-  Solid::Face room{.brightness = 0.5f};
+  Polyhedron::Face room{.brightness = 0.5f};
   for (const Vec3 corner : lid.corners) {
     room.corners.push_back(outline.center + (corner - outline.center) * shrink + kUp * 0.006f);
   }
   return room;
 }
 
-Solid MakeSmoothSolid(const Shape& shape) {
+Polyhedron MakeSmoothSolid(const Shape& shape) {
   const auto sidesOr = [&](int usual) { return shape.sides > 0 ? shape.sides : usual; };
   if (shape.box) return MakeBox(shape);
   if (shape.ball) return MakeBall(*shape.ball, sidesOr(6));
@@ -220,7 +220,7 @@ Solid MakeSmoothSolid(const Shape& shape) {
 
 }  // namespace
 
-Vec3 Solid::Face::Normal() const {
+Vec3 Polyhedron::Face::Normal() const {
   Vec3 sum;
   for (size_t index = 2; index < corners.size(); ++index) {
     sum += Cross(corners[index - 1] - corners[0], corners[index] - corners[0]);
@@ -228,14 +228,14 @@ Vec3 Solid::Face::Normal() const {
   return Normalized(sum * 100.0f);  // the factor keeps a face the size of an eye from counting as none
 }
 
-void Solid::Transform(const Mat4& matrix) {
+void Polyhedron::Transform(const Mat4& matrix) {
   for (Face& face : faces) {
     for (Vec3& corner : face.corners) corner = TransformPoint(matrix, corner);
   }
   if (glm::determinant(matrix) < 0) TurnInsideOut(*this);
 }
 
-void Solid::CutAbove(float height) {
+void Polyhedron::CutAbove(float height) {
   bool anyBelow = false;
   std::vector<Face> rooms;
   for (Face& face : std::exchange(faces, {})) {
@@ -251,8 +251,8 @@ void Solid::CutAbove(float height) {
   if (!anyBelow) faces.clear();
 }
 
-Solid MakeSolid(const Shape& shape, uint32_t seed) {
-  Solid solid = MakeSmoothSolid(shape);
+Polyhedron MakePolyhedron(const Shape& shape, uint32_t seed) {
+  Polyhedron solid = MakeSmoothSolid(shape);
   if (shape.rough > 0) Roughen(solid, shape.rough, seed * 3);
   return solid;
 }

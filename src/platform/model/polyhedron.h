@@ -9,7 +9,7 @@ namespace varnokast {
 struct Shape;
 
 /// The polygons of one shape, on their way to a mesh.
-struct Solid {
+struct Polyhedron {
   struct Face {
     std::vector<Vec3> corners;  ///< convex, and wound as a mesh's triangles are
     int band = 0;  ///< counts along the shape
@@ -29,7 +29,7 @@ struct Solid {
 };
 
 /// Empty for a shape with no form. Rough shapes differ by `seed`.
-Solid MakeSolid(const Shape& shape, uint32_t seed);
+Polyhedron MakePolyhedron(const Shape& shape, uint32_t seed);
 
 /// A number from -1 to 1 that depends on nothing but its arguments.
 float Scatter(Vec3 point, uint32_t seed);
