@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "platform/base/prefetch.h"
 #include "platform/scene/authored.h"
 #include "platform/scene/layer.h"
 #include "platform/scene/runtime.h"
@@ -103,12 +104,7 @@ class SceneObject : public Object {
     if (!hearers.empty()) __builtin_prefetch(hearers.data());
   }
   void PrefetchHeard() const {
-    for (const Component* hearer : hearers) {
-      const auto* bytes = reinterpret_cast<const char*>(hearer);
-      __builtin_prefetch(bytes);
-      __builtin_prefetch(bytes + 64);
-      __builtin_prefetch(bytes + 127);
-    }
+    for (const Component* hearer : hearers) PrefetchLines(hearer, 128);
   }
   Quat Rotation() const;
   Vec3 WorldScale() const;
