@@ -46,6 +46,12 @@ const Rect kNowhere{Vec2(kInfinity), Vec2(-kInfinity)};
 
 Rect Around(const Rect& box, const Rect& more) { return {glm::min(box.min, more.min), glm::max(box.max, more.max)}; }
 
+/// Whether a pixel lies within a clip, its sides included.
+bool Within(const Rect& clip, Vec2 point) {
+  return IsFinite(point) && point.x >= clip.min.x && point.x <= clip.max.x && point.y >= clip.min.y &&
+         point.y <= clip.max.y;
+}
+
 // Compared bit for bit, a zero's sign and all, since what is kept must be what would be painted anew.
 static_assert(sizeof(Brush) == sizeof(ScreenMapping) + sizeof(float) + sizeof(Rect) + sizeof(Color));
 
@@ -177,13 +183,8 @@ void Painter::AddQuad(const Rect& rect, const Rect& uv, Color bottom, Color top)
   for (const Cut& cut : cuts) outline.Keep(cut);
   for (Corner& corner : outline.Corners()) corner.position = brush.mapping.ToScreen(corner.position);
   const Rect& clip = brush.clip;
-  const auto within = [&](const Corner& corner) {
-    const Vec2 point = corner.position;
-    return IsFinite(point) && point.x >= clip.min.x && point.x <= clip.max.x && point.y >= clip.min.y &&
-           point.y <= clip.max.y;
-  };
   // Most of what is drawn lies wholly within its clip, whose sides would then cut nothing off.
-  if (!std::ranges::all_of(outline.Corners(), within)) {
+  if (!std::ranges::all_of(outline.Corners(), [&](const Corner& corner) { return Within(clip, corner.position); })) {
     for (const Cut& side :
          {Cut(1, 0, -clip.min.x), Cut(-1, 0, clip.max.x), Cut(0, 1, -clip.min.y), Cut(0, -1, clip.max.y)}) {
       outline.Keep(side);
@@ -203,12 +204,7 @@ bool Painter::AddWhole(const Rect& rect, const Rect& uv, Color bottom, Color top
   const std::array<Vec2, 4> corners = {
       brush.mapping.ToScreen(rect.min), brush.mapping.ToScreen({rect.max.x, rect.min.y}),
       brush.mapping.ToScreen(rect.max), brush.mapping.ToScreen({rect.min.x, rect.max.y})};
-  const Rect& clip = brush.clip;
-  for (const Vec2 point : corners) {
-    if (!IsFinite(point) || point.x < clip.min.x || point.x > clip.max.x || point.y < clip.min.y ||
-        point.y > clip.max.y)
-      return false;
-  }
+  if (!std::ranges::all_of(corners, [&](Vec2 point) { return Within(brush.clip, point); })) return false;
   const Color lower = bottom * brush.tint;
   const Color upper = top * brush.tint;
   // As two triangles that fan out from the first corner, in the order in which a cut outline is laid down.
