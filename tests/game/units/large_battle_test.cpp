@@ -18,7 +18,7 @@ std::vector<Ref<Unit>> FaceOff(TestBattle& battle, std::span<const char* const> 
   for (int index = 0; index < count; ++index) {
     const int seat = index % 2;
     const int rank = firstRank + index / (2 * files) * 2;
-    const float z = static_cast<float>(80 - files / 2 + index / 2 % files);
+    const int z = 80 - files / 2 + index / 2 % files;
     units.push_back(SpawnUnit(kinds[index % kinds.size()], seat, Vec2(seat == 0 ? 80 - rank : 80 + rank, z)));
   }
   battle.Run(1);
