@@ -1,5 +1,8 @@
 #include "platform/animation/animator.h"
 
+#include <array>
+#include <type_traits>
+
 #include "platform/base/prefetch.h"
 #include "platform/model/model.h"
 #include "platform/model/skeleton.h"
@@ -9,8 +12,11 @@ namespace varnokast {
 namespace {
 
 /// The joints' poses while a pose is worked out, kept from one animator to the next: each animator's own would be
-/// fetched from memory afresh at every frame.
-thread_local std::vector<JointPose> jointPoses;
+/// fetched from memory afresh at every frame. They need no destructor, so a runtime that is torn down after the
+/// thread's own objects (one that a static holds, say) can still pose its figures on its way out.
+constexpr int kSharedJoints = 64;
+thread_local std::array<JointPose, kSharedJoints> sharedJointPoses;
+static_assert(std::is_trivially_destructible_v<JointPose>);
 
 }  // namespace
 
@@ -148,7 +154,12 @@ std::span<const AffineRows> Animator::Pose(const Model& model) {
   if (std::exchange(found->change, changes) == changes) return found->matrices;
 
   const Skeleton& skeleton = *model.skeleton;
-  jointPoses.assign(skeleton.JointCount(), {});
+  const int count = skeleton.JointCount();
+  std::vector<JointPose> larger;  // for a skeleton with more joints than the shared poses hold
+  if (count > kSharedJoints) larger.resize(count);
+  const std::span<JointPose> jointPoses =
+      count > kSharedJoints ? std::span(larger) : std::span(sharedJointPoses).first(static_cast<size_t>(count));
+  std::ranges::fill(jointPoses, JointPose{});
   const float fading = InverseLerp(0, fadeLength, fadeLeft);
   if (fading > 0) AddPose(previous, skeleton, fading, jointPoses);
   AddPose(current, skeleton, 1 - fading, jointPoses);
