@@ -43,7 +43,10 @@ TEST(Home, WhatAPlayerChoosesSurvivesARestart) {
   };
   submit("Doña");
   EXPECT_EQ(hand.TextOf("NicknameError"), "El nickname es demaciado corto");
-  submit("Ana");
+  hand.Press("NicknameField");
+  hand.Type("A");
+  EXPECT_EQ(hand.TextOf("NicknameError"), "") << "the refusal was of the name before this letter";
+  submit("na");
   rig.Run(1);
   EXPECT_THAT(hand.TextOf("PanelPlayerPerfil/Nickname"), StartsWith("DoñaAna#"));
   EXPECT_FALSE(FindByName("EditNickname")->IsActive());

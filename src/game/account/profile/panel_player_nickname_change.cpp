@@ -20,4 +20,13 @@ void PanelPlayerNicknameChange::ButtonRegisterNickName() {
   }
 }
 
+void PanelPlayerNicknameChange::OnEnable() {
+  refPlayerNickNameInputField->onChanged.Add(
+      {this, [this](const std::string&) { textErrorNickName->SetPlainText(""); }});
+}
+
+void PanelPlayerNicknameChange::OnDisable() {
+  if (refPlayerNickNameInputField) refPlayerNickNameInputField->onChanged.RemoveAllOf(this);
+}
+
 }  // namespace varnokast

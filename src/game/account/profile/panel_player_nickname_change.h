@@ -12,6 +12,10 @@ class PanelPlayerNicknameChange : public PanelUI<PanelPlayerNicknameChange> {
   void ButtonRegisterNickName();
 
  private:
+  /// A refusal is about the name as it was sent: it goes once the player changes the name.
+  void OnEnable() override;
+  void OnDisable() override;
+
   Ref<UiTextField> refPlayerNickNameInputField;
   Ref<UiText> textErrorNickName;
 
