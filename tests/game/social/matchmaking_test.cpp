@@ -113,6 +113,7 @@ TEST_F(Matchmaking, ACancelledSearchMatchesNobodyAndDoesNotCancelTheNext) {
 TEST_F(Matchmaking, ASearchEndsWhenItsCountdownDoesEvenWithTheServicesGone) {
   AtHome();
   Search();
+  EXPECT_EQ(Hand(rig).TextOf("CountdownCaption"), "La búsqueda termina en") << "the countdown is the search's limit";
   services.reachable = false;
   AllowLog unanswered("NoInternetConnection");
   rig.Run(53);
