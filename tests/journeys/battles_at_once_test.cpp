@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
 #include <thread>
 
 #include "game/battle_setup/start_gate/waiting_start_game.h"
@@ -70,6 +71,17 @@ TEST(ServicesProgram, HoldManyBattlesAtOnceAndKeepNothingOfThem) {
   RunUntilOnEach(rig, phones, WaitingStartGame::BattleHasStarted, 120);
   EXPECT_THAT(ProcessesWith(files.File("battle-start-files")), testing::SizeIs(kBattles));
   const int64_t during = ResidentKib(id);
+  // On ports that the servers of no other test of this machine are given.
+  const std::string launches = log();
+  const std::regex launched("launched on port (\\d+)");
+  std::vector<int> ports;
+  for (auto found = std::sregex_iterator(launches.begin(), launches.end(), launched); found != std::sregex_iterator();
+       ++found) {
+    ports.push_back(std::stoi((*found)[1]));
+  }
+  EXPECT_THAT(ports, testing::AllOf(testing::SizeIs(testing::Ge(kBattles)),
+                                    testing::Each(testing::AllOf(testing::Ge(services.Ports().First()),
+                                                                 testing::Le(services.Ports().Last())))));
 
   for (size_t loser = 0; loser < phones.size(); loser += 2) {
     On(*phones[loser]);

@@ -5,23 +5,39 @@
 #include <sys/socket.h>
 
 #include <filesystem>
+#include <random>
 #include <thread>
 
 #include "platform/base/codec.h"
 #include "platform/base/files.h"
-#include "platform/online/hosting/services_folder.h"
 #include "platform/online/protocol/messages.h"
 #include "platform/online/protocol/paths.h"
 
 namespace varnokast {
 
+BattlePorts::BattlePorts() {
+  const uint16_t start = std::random_device()() % kStretches;
+  for (uint16_t tried = 0; tried < kStretches && !lock; ++tried) {
+    const uint16_t candidate = kLowest + (start + tried) % kStretches * kCount;
+    auto held = std::make_unique<FileLock>(
+        (std::filesystem::temp_directory_path() / fmt::format("varnokast-battle-ports-{}.lock", candidate)).string());
+    if (!held->TryExclusive()) continue;
+    first = candidate;
+    lock = std::move(held);
+  }
+  if (!lock) throw std::runtime_error("every stretch of battle ports is held");
+}
+
 ServicesProcess::ServicesProcess(const std::string& dataFolder, const std::string& programs) {
   const ServicesFolder folder(dataFolder);
   std::filesystem::remove(folder.UrlFile());
+  const std::string ranges = folder.File("battle-ports.yaml");
+  WriteFileAtomically(ranges,
+                      fmt::format("matchmaking: {{firstPort: {}, lastPort: {}}}\n", ports.First(), ports.Last()));
   const std::string program = (programs.empty() ? ProgramFolder() : programs) + "/varnokast-services";
-  process =
-      std::make_unique<ChildProcess>(std::vector<std::string>{program, "--listen", "127.0.0.1:0", "--data", dataFolder},
-                                     ChildProcess::Options{.outputFile = folder.File("services.log")});
+  process = std::make_unique<ChildProcess>(
+      std::vector<std::string>{program, "--listen", "127.0.0.1:0", "--data", dataFolder, "--config", ranges},
+      ChildProcess::Options{.outputFile = folder.File("services.log")});
   while ((url = ReadFile(folder.UrlFile()).value_or("")).empty()) {
     if (process->ExitStatus()) throw std::runtime_error(ReadFile(folder.File("services.log")).value_or("no services"));
     std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/child_process.h"
+#include "platform/online/hosting/services_folder.h"
 #include "platform/online/web/curl_transport.h"
 
 namespace varnokast {
@@ -24,7 +25,27 @@ class ServicesClient {
   std::unique_ptr<HttpTransport> transport = MakeCurlTransport();
 };
 
-/// The real `varnokast-services` on a free loopback port, killed with this object.
+/// A stretch of ports for battle servers that no other holder on this machine has while this one lives: the tests of
+/// other checkouts may run at the same time, and battle servers of the same ports would shut each other out.
+class BattlePorts {
+ public:
+  BattlePorts();
+  BattlePorts(const BattlePorts&) = delete;
+
+  uint16_t First() const { return first; }
+  uint16_t Last() const { return first + kCount - 1; }
+
+ private:
+  static constexpr uint16_t kLowest = 20000;  ///< clear of the shipped range and of the system's own for clients
+  static constexpr uint16_t kCount = 50;
+  static constexpr uint16_t kStretches = 200;
+
+  uint16_t first = 0;
+  std::unique_ptr<FileLock> lock;
+};
+
+/// The real `varnokast-services` on a free loopback port, killed with this object. Their battle servers take ports of
+/// their own stretch.
 class ServicesProcess : public ServicesClient {
  public:
   /// Returns once they listen. They are the program of that folder, or of this program's folder, and so are the battle
@@ -32,8 +53,10 @@ class ServicesProcess : public ServicesClient {
   explicit ServicesProcess(const std::string& dataFolder, const std::string& programs = {});
 
   ChildProcess& Process() { return *process; }
+  const BattlePorts& Ports() const { return ports; }
 
  private:
+  BattlePorts ports;  // let go of after the services have ended
   std::unique_ptr<ChildProcess> process;
 };
 
