@@ -3,6 +3,7 @@
 #include <glm/matrix.hpp>
 #include <numeric>
 
+#include "platform/base/copies.h"
 #include "platform/model/model.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture.h"
@@ -167,7 +168,7 @@ void ScenePass::Add(const DrawQueue::Instance& instance, std::span<const AffineR
   Batch& batch = BatchOf(instance.model, instance.material, !pose.empty());
   InstanceData& data =
       batch.instances.emplace_back(RowsOf(instance.placement), batch.properties, static_cast<float>(joints.size()));
-  joints.insert(joints.end(), pose.begin(), pose.end());
+  AppendCopies(joints, pose);
   const std::array<std::string, Program::kPropertyAttributes>& names = *batch.names;
   // A block has a value or two, so it is walked once rather than searched for each name.
   if (instance.properties) {
