@@ -299,6 +299,51 @@ TEST_F(Screens, ASurfaceKeptFromTheFrameBeforeIsPaintedAsIfAnew) {
   EXPECT_EQ(paint(keepingOther, panel, plain, card, {}, &kept), there);
 }
 
+TEST_F(Screens, KeptSurfacesMixedWithOtherDrawingInOneElementArePaintedAsIfAnew) {
+  AddGraphics({320, 180});
+  Atlas atlas(Runtime::Current().Get<FontLibrary>());
+  const std::map<std::string, Surface>& surfaces = Theme::Current().surfaces;
+  const Surface& panel = surfaces.at("panel");
+  const ScreenMapping middle = ScreenMapping().Nested({160, 90});
+  const Brush plain{middle, 1, {{0, 0}, {320, 180}}, kWhite};
+  const Rect card{{-60, -30}, {60, 30}};
+  const Rect larger{card.min, card.max + Vec2(20, 10)};
+  std::array<PaintedSurface, 4> kept;
+  // Each frame: a kept surface and then other quads, quads and then a kept surface, one surface kept twice over at
+  // two sizes (so that what is kept changes while the element still takes from it), and kept surfaces alone.
+  const auto paint = [&](Painter& painter, bool keeps) {
+    const auto surface = [&](const Surface& shown, const Rect& rect, PaintedSurface& into) {
+      keeps ? painter.DrawSurface(shown, rect, into) : painter.DrawSurface(shown, rect);
+    };
+    painter.Restart();
+    painter.Begin(plain);
+    surface(panel, card, kept[0]);
+    painter.DrawBar({{-10, -5}, {10, 5}}, Color{1, 0, 0});
+    surface(panel, larger, kept[1]);
+    painter.Begin(plain);
+    surface(panel, card, kept[2]);
+    surface(panel, larger, kept[2]);
+    painter.Begin(plain);
+    surface(panel, card, kept[3]);
+    painter.Begin({middle.Nested({5, 5}), 1, plain.clip, Color{1, 0, 0, 0.5f}});
+    surface(surfaces.at("hud"), card, kept[1]);
+    std::vector<std::vector<float>> batches;
+    for (const OverlayBatch& batch : painter.Finish()) {
+      std::vector<float>& numbers = batches.emplace_back();
+      for (const LooseVertex& vertex : batch.vertices) {
+        numbers.insert(numbers.end(), {vertex.position.x, vertex.position.y, vertex.uv.x, vertex.uv.y, vertex.color.r,
+                                       vertex.color.g, vertex.color.b, vertex.color.a});
+      }
+    }
+    return batches;
+  };
+  Painter keeping(atlas);
+  Painter anew(atlas);
+  const std::vector<std::vector<float>> fresh = paint(anew, false);
+  ASSERT_FALSE(fresh.empty());
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(paint(keeping, true), fresh) << "frame " << frame;
+}
+
 TEST_F(Screens, TwoFingersAndTheWheelBothPinchAndNeverTap) {
   WatchFingers();
   hand.Down({100, 100});

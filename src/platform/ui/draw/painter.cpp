@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include "platform/base/copies.h"
+
 namespace varnokast {
 namespace {
 
@@ -88,20 +90,26 @@ void Painter::DrawSurface(const Surface& surface, const Rect& rect, PaintedSurfa
   if (!cuts.empty()) return DrawSurface(surface, rect);
   if (kept.surface == &surface && kept.filling == atlas.Filling() && SameBits(kept.rect, rect) &&
       SameBits(kept.brush, brush)) {
-    element.vertices.insert(element.vertices.end(), kept.vertices.begin(), kept.vertices.end());
+    if (element.vertices.empty() && !keptAlone) {
+      keptAlone = &kept.vertices;
+    } else {
+      AppendCopies<LooseVertex>(Vertices(), kept.vertices);
+    }
     elementBox = Around(elementBox, kept.box);
     return;
   }
 
+  // What is kept is about to change, so the element must hold its own copy of what it took from there.
+  const size_t start = Vertices().size();
   const Rect before = std::exchange(elementBox, kNowhere);
-  const size_t start = element.vertices.size();
   DrawSurface(surface, rect);
   kept.surface = &surface;
   kept.rect = rect;
   kept.brush = brush;
   kept.filling = atlas.Filling();
   kept.box = elementBox;
-  kept.vertices.assign(element.vertices.begin() + static_cast<ptrdiff_t>(start), element.vertices.end());
+  kept.vertices.clear();
+  AppendCopies<LooseVertex>(kept.vertices, std::span(element.vertices).subspan(start));
   elementBox = Around(before, elementBox);
 }
 
@@ -192,9 +200,10 @@ void Painter::AddQuad(const Rect& rect, const Rect& uv, Color bottom, Color top)
   }
 
   const std::span<const Corner> corners = outline.Corners();
+  std::vector<LooseVertex>& vertices = Vertices();
   for (size_t last = 2; last < corners.size(); ++last) {
     for (const Corner& corner : {corners[0], corners[last - 1], corners[last]}) {
-      element.vertices.push_back({Vec3(corner.position, 0), corner.uv, corner.color * brush.tint});
+      vertices.push_back({Vec3(corner.position, 0), corner.uv, corner.color * brush.tint});
       elementBox = Around(elementBox, {corner.position, corner.position});
     }
   }
@@ -208,12 +217,13 @@ bool Painter::AddWhole(const Rect& rect, const Rect& uv, Color bottom, Color top
   const Color lower = bottom * brush.tint;
   const Color upper = top * brush.tint;
   // As two triangles that fan out from the first corner, in the order in which a cut outline is laid down.
-  element.vertices.insert(element.vertices.end(), {{Vec3(corners[0], 0), uv.min, lower},
-                                                   {Vec3(corners[1], 0), {uv.max.x, uv.min.y}, lower},
-                                                   {Vec3(corners[2], 0), uv.max, upper},
-                                                   {Vec3(corners[0], 0), uv.min, lower},
-                                                   {Vec3(corners[2], 0), uv.max, upper},
-                                                   {Vec3(corners[3], 0), {uv.min.x, uv.max.y}, upper}});
+  std::vector<LooseVertex>& vertices = Vertices();
+  vertices.insert(vertices.end(), {{Vec3(corners[0], 0), uv.min, lower},
+                                   {Vec3(corners[1], 0), {uv.max.x, uv.min.y}, lower},
+                                   {Vec3(corners[2], 0), uv.max, upper},
+                                   {Vec3(corners[0], 0), uv.min, lower},
+                                   {Vec3(corners[2], 0), uv.max, upper},
+                                   {Vec3(corners[3], 0), {uv.min.x, uv.max.y}, upper}});
   for (const Vec2 point : corners) elementBox = Around(elementBox, {point, point});
   return true;
 }
@@ -224,8 +234,14 @@ Vec2 Painter::Snap(Vec2 point) const {
   return point + (glm::floor(pixel + 0.5f) - pixel) / brush.pixelsPerPoint;
 }
 
+std::vector<LooseVertex>& Painter::Vertices() {
+  if (keptAlone) AppendCopies<LooseVertex>(element.vertices, *std::exchange(keptAlone, nullptr));
+  return element.vertices;
+}
+
 void Painter::Commit() {
-  if (!element.vertices.empty()) {
+  const std::vector<LooseVertex>& laid = keptAlone ? *keptAlone : element.vertices;
+  if (!laid.empty()) {
     const auto overlaps = [&](const Rect& box) { return !box.Intersection(elementBox).Empty(); };
     const auto sameTexture = [&](const OverlayBatch& batch) { return batch.texture == element.texture; };
     size_t chosen = used;
@@ -246,10 +262,10 @@ void Painter::Commit() {
       covered[used].clear();
       ++used;
     }
-    std::vector<LooseVertex>& into = batches[chosen].vertices;
-    into.insert(into.end(), element.vertices.begin(), element.vertices.end());
+    AppendCopies<LooseVertex>(batches[chosen].vertices, laid);
     covered[chosen].push_back(elementBox);
   }
+  keptAlone = nullptr;
   element.vertices.clear();
   element.texture = &atlas.GetTexture();
   elementBox = kNowhere;
@@ -266,6 +282,7 @@ void Painter::Restart() {
   cuts.clear();
   element.texture = nullptr;
   element.vertices.clear();
+  keptAlone = nullptr;
   elementBox = {};
   used = 0;
 }

@@ -58,6 +58,8 @@ class Painter {
   /// Adds it uncut if all of it lies within the clip, and says whether it did.
   bool AddWhole(const Rect& rect, const Rect& uv, Color bottom, Color top);
   Vec2 Snap(Vec2 point) const;
+  /// The element's vertices, to add to: those of a kept surface that it still lays down as they are join them first.
+  std::vector<LooseVertex>& Vertices();
   void Commit();
 
   Atlas& atlas;
@@ -66,6 +68,9 @@ class Painter {
   std::vector<Cut> cuts;
 
   OverlayBatch element;
+  /// A kept surface that the element is laid down from alone so far, to go into its batch straight from where it is
+  /// kept rather than by way of the element's own list.
+  const std::vector<LooseVertex>* keptAlone = nullptr;
   Rect elementBox;
   std::vector<OverlayBatch> batches;  ///< the first `used`, and then room for more
   std::vector<std::vector<Rect>> covered;  ///< by batch
