@@ -31,11 +31,11 @@ class Synced final : public net::SyncedState {
 
   Synced(NetworkBehaviour* behaviour, ChangeHandler handler, const SyncOptions<T>& options = {})
       : SyncedState(behaviour, {options.readers, options.channel, options.interval, static_cast<bool>(handler)}),
-        handler(handler),
         value(options.initial),
-        received(value),
         toldAsServer(value),
-        toldAsClient(value) {}
+        received(value),
+        toldAsClient(value),
+        handler(handler) {}
 
   const T& Get() const { return value; }
 
@@ -62,14 +62,19 @@ class Synced final : public net::SyncedState {
   void CatchUp(bool asServer) override {
     T& told = asServer ? toldAsServer : toldAsClient;
     const T next = asServer ? value : received;
-    if (told != next) handler(behaviour, std::exchange(told, next), next, asServer);
+    if (told != next) {
+      const T previous = std::exchange(told, next);
+      if (HasHandler()) handler(behaviour, previous, next, asServer);
+    }
   }
 
-  ChangeHandler handler;
+  // What the server reads and writes at each change comes first, on the line of the state's own sides; the handler,
+  // which most values lack, and what a client keeps come after.
   T value;
-  T received;  ///< on a host, `value` runs ahead of this
   T toldAsServer;
+  T received;  ///< on a host, `value` runs ahead of this
   T toldAsClient;
+  ChangeHandler handler;
 };
 
 }  // namespace varnokast

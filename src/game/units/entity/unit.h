@@ -28,6 +28,10 @@ class alignas(64) Unit : public NetworkBehaviourReconnect {
   Ref<PathFollower> refFollowerEntity;
   Synced<int32_t> positionXZ{this, {.channel = Channel::Unreliable}};
   Synced<uint16_t> battleId{this};
+  // Seldom read: they stand here so that the level's value shares a line with the generation that it picks.
+  Ref<SphereCollider> unitCollider;
+  Ref<HealthPointsComponent> refHealthPointsComponent;
+  Ref<UnitBehaviour> refUnitBehaviour;
   Synced<uint8_t> level{this, &Unit::OnLevelChanged};
   /// The generation last looked up, and the list and the level that it was found for, beside the level's value. Its
   /// stats are read many times a frame, and this keeps each read from going through the list's own memory.
@@ -162,9 +166,6 @@ class alignas(64) Unit : public NetworkBehaviourReconnect {
   void OrderAttackBuildings(Vec2 point, BattleIds ids);
   void Sacrifice();
 
-  Ref<SphereCollider> unitCollider;
-  Ref<HealthPointsComponent> refHealthPointsComponent;
-  Ref<UnitBehaviour> refUnitBehaviour;
   Synced<uint8_t> typeId{this};
 
   TechnologySubscriptions levelUps;

@@ -38,6 +38,7 @@ class SyncedState {
   bool IsAnnounced() const { return progress.announced; }
   /// Whether handlers fire now. Until the object has started they are held back.
   bool IsReacting() const { return progress.reacting; }
+  bool HasHandler() const { return rules.hasHandler; }
   void MarkChanged();
 
   NetworkBehaviour& behaviour;
