@@ -20,13 +20,22 @@ Vec2i ColliderIndex::CellOf(Vec2 point) {
 }
 
 void ColliderIndex::Refresh() {
-  // The colliders that moved lie apart on the heap, and so do their objects: fetch both a few ahead, the colliders
-  // first and then the poses of their objects.
-  constexpr size_t kCollidersAhead = 8, kObjectsAhead = 4;
+  // The colliders that moved lie apart on the heap, and so do their objects and the places where they are filed: fetch
+  // them a few ahead, the colliders first, then the poses of their objects and their buckets, and last the entries in
+  // those buckets that filing them again overwrites.
+  constexpr size_t kCollidersAhead = 8, kObjectsAhead = 4, kEntriesAhead = 2;
   const size_t count = stale.size();
   for (size_t index = 0; index < count; ++index) {
     if (index + kCollidersAhead < count) PrefetchLines(stale[index + kCollidersAhead], sizeof(SphereCollider));
-    if (index + kObjectsAhead < count) stale[index + kObjectsAhead]->GetObject().Prefetch();
+    if (index + kObjectsAhead < count) {
+      const Collider& ahead = *stale[index + kObjectsAhead];
+      ahead.GetObject().Prefetch();
+      if (ahead.bucket) __builtin_prefetch(ahead.bucket);
+    }
+    if (index + kEntriesAhead < count) {
+      if (const Collider& ahead = *stale[index + kEntriesAhead]; ahead.bucket)
+        PrefetchLines(ahead.bucket->data() + ahead.placeInBucket, sizeof(IndexedCollider));
+    }
     Collider& collider = *stale[index];
     collider.stale = false;
     File(collider);
