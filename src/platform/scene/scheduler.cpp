@@ -36,12 +36,15 @@ void Scheduler::ResumeDue(Wait::Point point) {
   taskFinished = true;
   for (int pass = 0; pass < kMostPasses && std::exchange(taskFinished, false); ++pass) {
     for (size_t index = 0, count = fibers.size(); index < count; ++index) {
-      // Each fiber and its wait lie apart on the heap: fetch them a few ahead, the wait only if it is due for a look.
-      // A wait lies anywhere in its coroutine's frame, so the times and the condition that its first 64 bytes hold may
-      // lie on two lines.
+      // Each fiber and its wait lie apart on the heap: fetch them a few ahead, the wait only if it is due for a look,
+      // and with it the start of the frame that holds it, which resuming reads first. A wait lies anywhere in its
+      // coroutine's frame, so the times and the condition that its first 64 bytes hold may lie on two lines.
       if (index + 8 < count) __builtin_prefetch(fibers[index + 8].get());
       if (index + 4 < count) {
-        if (const Fiber& ahead = *fibers[index + 4]; ahead.wait && ahead.point == point) PrefetchLines(ahead.wait, 64);
+        if (const Fiber& ahead = *fibers[index + 4]; ahead.wait && ahead.point == point) {
+          PrefetchLines(ahead.wait, 64);
+          __builtin_prefetch(ahead.innermost.address());
+        }
       }
       Fiber& fiber = *fibers[index];
       if (!fiber.wait || fiber.point != point || (pass > 0 && !fiber.forTask)) continue;
