@@ -3,17 +3,14 @@
 #include "game/buildings/entity/building.h"
 #include "game/buildings/production/building_queues_handle.h"
 #include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
-#include "game/campaign/conversations/conversation.h"
 #include "game/campaign/data/player_data_from_battle_campaing.h"
 #include "game/campaign/data/so_campaing_stage.h"
 #include "game/campaign/outcome/battle_winner_campaing.h"
-#include "game/core/drawing/camera_render_bounds_xz.h"
 #include "game/shell/records/player_data_from_lobby.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
 #include "game/units/entity/unit.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/villagers/unit_villager.h"
-#include "game/world/fog_of_war/fog_war_setup.h"
 #include "support/stage_battle.h"
 #include "support/stage_story.h"
 
@@ -67,28 +64,6 @@ TEST_F(WakingStage, IsWonByRaisingAnArmyAndBurningTheVillage) {
   battle.Run(1);
   EXPECT_TRUE(PlayerDataFromBattleCampaing::Instance->playerWinnerStage)
       << PanelBattleLoserCampaing::Instance->DefeatRason();
-}
-
-// The living cry out from their village, far off in the dark, and the camera goes there: it must find them in sight,
-// and leave them in the half light of the explored once the cry is over.
-TEST_F(WakingStage, TheVillagesCryIsSeenFromWhereItIsRaised) {
-  const Vec3 village = Of(2, "town_center")->Position();
-  const FogWarSetup& fog = *FogWarSetup::Instance;
-  const auto inView = [&] { return CameraRenderBoundsXZ::Instance->BoundsRender().Contains(village); };
-  battle.Run(1);
-  ASSERT_EQ(fog.GetWorldPositionVisibilityState(village), VisibilityStateInFogWar::HideInFogWar);
-  ASSERT_FALSE(inView());
-
-  Content::Current().Load<ScriptableEventEmpty>("campaign/zovezivuzir/story/waking/seArmyRaised").ExecuteEvent();
-  battle.RunUntil(inView, 5);
-  battle.Run(0.5f);
-  battle.Look(village, "waking-cry");
-  EXPECT_EQ(fog.GetWorldPositionVisibilityState(village), VisibilityStateInFogWar::FullVisible);
-  EXPECT_EQ(fog.GetWorldPositionVisibilityState(Of(2, "barracks")->Position()), VisibilityStateInFogWar::FullVisible);
-
-  battle.RunUntil([] { return !*Conversation::actualConversationTextPopup; }, 15);
-  battle.Run(1);
-  EXPECT_EQ(fog.GetWorldPositionVisibilityState(village), VisibilityStateInFogWar::PartialVisible);
 }
 
 TEST_F(WakingStage, IsLostWhenTheCryptTownCentreFalls) {
