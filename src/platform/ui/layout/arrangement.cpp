@@ -53,14 +53,17 @@ AnchorRule RuleOf(const UiRect& element) {
   return kRules[ToUnderlying(element.anchor)];
 }
 
-Elements FindChildren(const UiRect& parent, const UiRect* also) {
-  Elements children;
+/// Its children that are elements but not canvases of their own, if active or if `also`.
+void FindChildren(const UiRect& parent, const UiRect* also, Elements& children) {
   for (const SceneObject* object : parent.GetObject().Children()) {
-    UiRect* child = object->GetComponent<UiRect>().Get();
+    // Looked for without a reference to it, which would write to its anchor twice.
+    UiRect* child = nullptr;
+    for (Component* component : object->Components()) {
+      if ((child = dynamic_cast<UiRect*>(component))) break;
+    }
     if (child && (object->IsActiveSelf() || child == also) && !dynamic_cast<UiCanvas*>(child))
       children.push_back(child);
   }
-  return children;
 }
 
 /// Its active children that are not canvases of their own.
@@ -68,10 +71,7 @@ const Elements& ChildrenOf(const UiRect& parent) {
   LayoutKnown& known = KnownOf(parent);
   if (!std::exchange(known.hasChildren, true)) {
     known.children.clear();
-    for (const SceneObject* object : parent.GetObject().Children()) {
-      UiRect* child = object->GetComponent<UiRect>().Get();
-      if (child && object->IsActiveSelf() && !dynamic_cast<UiCanvas*>(child)) known.children.push_back(child);
-    }
+    FindChildren(parent, nullptr, known.children);
   }
   return known.children;
 }
@@ -298,7 +298,10 @@ std::vector<PlacedElement> ArrangeChildren(const UiRect& parent, const Rect& are
   // One that is inactive is placed as though it were active, among its siblings.
   const Elements* listed = &ChildrenOf(parent);
   Elements found;
-  if (also && std::ranges::find(*listed, also) == listed->end()) listed = &(found = FindChildren(parent, also));
+  if (also && std::ranges::find(*listed, also) == listed->end()) {
+    FindChildren(parent, also, found);
+    listed = &found;
+  }
   const Elements& children = *listed;
   const UiLayout* layout = children.empty() ? nullptr : LayoutOf(parent);
   std::vector<Rect> flowed;
