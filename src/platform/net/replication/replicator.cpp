@@ -75,7 +75,10 @@ void Replicator::Announce(NetworkObject& object) {
   if (!waiting) return;
   WriteSpawn(*waiting.mapped().toOthers.body, object, false);
   if (object.owner) WriteSpawn(*waiting.mapped().toOwner.body, object, true);
-  for (SyncedState* state : object.States()) state->progress.announced = true;
+  for (SyncedState* state : object.States()) {
+    state->progress.announced = true;
+    state->progress.object = object.id;
+  }
 }
 
 void Replicator::WriteSpawn(WireWriter& writer, const NetworkObject& object, bool forOwner) {

@@ -65,6 +65,8 @@ class SyncedState {
     bool reacting = false;
     bool listed = false;  ///< on the server: the sender has it in one of its lists
     bool changed = false;  ///< on the server: since it was last sent
+    /// On the server: the id of the object that announced it, for as long as it is announced.
+    uint32_t object = 0;
     double sentAt = -1e9;  ///< on the server, seconds
     uint32_t stamp = 0;  ///< on a client: how recent its unreliable value is
   };

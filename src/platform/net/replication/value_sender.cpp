@@ -100,14 +100,15 @@ void ValueSender::SendBatch() {
   });
   if (due.empty()) return;
 
-  // Each state's object is looked up once, since that walks through memory that a large battle keeps cold.
+  // Each state is sorted by the id that its object was announced with, which it keeps beside its progress: looking the
+  // object up would walk through memory that a large battle keeps cold.
   struct Due {
     uint32_t object;
     SyncedState* state;
   };
   std::vector<Due> sorted;
   sorted.reserve(due.size());
-  for (SyncedState* state : due) sorted.push_back({state->behaviour.GetNetworkObject().id, state});
+  for (SyncedState* state : due) sorted.push_back({state->progress.object, state});
   std::ranges::stable_sort(sorted, {}, &Due::object);
   // The values one after another in one buffer, which grows a few times rather than once for each value.
   WireWriter written;
