@@ -39,6 +39,19 @@ GLuint MakeUnfilteredTexture() {
 
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
+/// What a block gives each of the program's uniforms, found in one walk along it beside their names in order.
+void FindValues(const Program& program, const PropertyBlock& block, std::vector<const ShaderValue*>& found) {
+  found.assign(program.uniforms.size(), nullptr);
+  auto entry = block.begin();
+  for (const size_t place : program.byName) {
+    const std::string& name = program.uniforms[place].name;
+    int order = 0;
+    while (entry != block.end() && (order = entry->first.compare(name)) < 0) ++entry;
+    if (entry == block.end()) return;
+    if (order == 0) found[place] = &entry->second;
+  }
+}
+
 }  // namespace
 
 Device::Device() {
@@ -125,8 +138,10 @@ void Device::Apply(const Material& material, bool posed, const Texture* source) 
   glDepthMask(material.blend == Blend::Opaque);
 
   GLint unit = 0;
-  const PropertyBlock& globals = ShaderGlobals::Current().values;
-  for (Program::Uniform& uniform : program.uniforms) {
+  FindValues(program, ShaderGlobals::Current().values, fromGlobals);
+  FindValues(program, material.properties, fromMaterial);
+  for (size_t place = 0; place < program.uniforms.size(); ++place) {
+    Program::Uniform& uniform = program.uniforms[place];
     const auto& [name, location, type, given, last] = uniform;
     if (type == GL_SAMPLER_2D) {
       glActiveTexture(GL_TEXTURE0 + unit);
@@ -139,8 +154,8 @@ void Device::Apply(const Material& material, bool posed, const Texture* source) 
     } else if (type == GL_SAMPLER_2D) {
       value[0].x = static_cast<float>(unit++);
     } else {
-      if (const auto global = globals.find(name); global != globals.end()) value[0] = global->second;
-      if (const auto own = material.properties.find(name); own != material.properties.end()) value[0] = own->second;
+      if (const ShaderValue* global = fromGlobals[place]) value[0] = *global;
+      if (const ShaderValue* own = fromMaterial[place]) value[0] = *own;
     }
     // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): bit for bit is meant, a zero's sign and all.
     if (std::exchange(uniform.given, true) && std::memcmp(&value, &last, sizeof value) == 0) continue;

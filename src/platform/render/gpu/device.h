@@ -51,6 +51,9 @@ class Device {
   unsigned looseArray = 0;
   unsigned jointTexture = 0;
   unsigned whiteTexture = 0;
+  /// What the globals and the material give each uniform of the program being applied, if anything.
+  std::vector<const ShaderValue*> fromGlobals;
+  std::vector<const ShaderValue*> fromMaterial;
 };
 
 }  // namespace varnokast::gpu

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <numeric>
+
 #include "platform/content/content.h"
 
 namespace varnokast::gpu {
@@ -48,6 +50,9 @@ void Program::FindInputs() {
     glGetActiveUniform(handle, index, name.size(), nullptr, &length, &type, name.data());
     uniforms.push_back({name.data(), glGetUniformLocation(handle, name.data()), type});
   }
+  byName.resize(uniforms.size());
+  std::iota(byName.begin(), byName.end(), 0);
+  std::ranges::sort(byName, {}, [&](size_t place) -> const std::string& { return uniforms[place].name; });
   glGetProgramiv(handle, GL_ACTIVE_ATTRIBUTES, &count);
   for (GLint index = 0; index < count; ++index) {
     glGetActiveAttrib(handle, index, name.size(), nullptr, &length, &type, name.data());

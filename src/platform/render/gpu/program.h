@@ -24,6 +24,8 @@ class Program {
   };
 
   std::vector<Uniform> uniforms;
+  /// The places of `uniforms` in the order of their names.
+  std::vector<size_t> byName;
   /// The names of the values that each instance gives it; empty where it has none.
   std::array<std::string, kPropertyAttributes> instanceProperties;
 
