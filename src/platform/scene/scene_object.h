@@ -138,10 +138,15 @@ class SceneObject : public Object {
 
   template <class T>
   Ref<T> GetComponent() const {
+    return FindComponent<T>();
+  }
+  /// The same without a reference, for a pass that only looks at the component within the frame.
+  template <class T>
+  T* FindComponent() const {
     for (Component* component : components) {
       if (T* match = dynamic_cast<T*>(component)) return match;
     }
-    return {};
+    return nullptr;
   }
 
   template <class T>

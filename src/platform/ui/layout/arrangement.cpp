@@ -56,11 +56,7 @@ AnchorRule RuleOf(const UiRect& element) {
 /// Its children that are elements but not canvases of their own, if active or if `also`.
 void FindChildren(const UiRect& parent, const UiRect* also, Elements& children) {
   for (const SceneObject* object : parent.GetObject().Children()) {
-    // Looked for without a reference to it, which would write to its anchor twice.
-    UiRect* child = nullptr;
-    for (Component* component : object->Components()) {
-      if ((child = dynamic_cast<UiRect*>(component))) break;
-    }
+    UiRect* child = object->FindComponent<UiRect>();
     if (child && (object->IsActiveSelf() || child == also) && !dynamic_cast<UiCanvas*>(child))
       children.push_back(child);
   }
@@ -82,7 +78,7 @@ const UiScroll* ScrollAbove(const UiRect& element) {
   LayoutKnown& known = KnownOf(element);
   if (!std::exchange(known.hasScrollAbove, true)) {
     const Ref<SceneObject> parent = element.GetObject().Parent();
-    known.scrollAbove = parent ? parent->GetComponent<UiScroll>().Get() : nullptr;
+    known.scrollAbove = parent ? parent->FindComponent<UiScroll>() : nullptr;
   }
   return known.scrollAbove;
 }
