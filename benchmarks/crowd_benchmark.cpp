@@ -12,7 +12,7 @@ void DrawCrowd(benchmark::State& state) {
   rig.Start();
   const Graphics& graphics = AddGraphics();
   StageCrowd();
-  Screenshot(rig);
+  Screenshot(rig, "crowd");
   for (auto _ : state) Screenshot(rig);
   state.counters["crowd_fps"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
   state.counters["crowd_draw_calls"] = graphics.DrawCalls();
