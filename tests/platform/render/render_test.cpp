@@ -30,15 +30,19 @@ class Rendering : public testing::Test {
     camera.GetObject().SetRotation(Euler({90, 0, 0}));
   }
 
+  /// A box of the team's colour, `size` metres on each side.
+  static Ref<Model> MakeBox(int size) {
+    Ref<Model> model = MakeAsset<Model>();
+    const Node text =
+        ParseYaml(fmt::format("{{colors: {{team: {{team: 1}}}}, parts: [{{box: {}, color: team}}]}}", size), "box");
+    for (const Field& field : model->Type()->FieldsOf(*model)) field.type->read(text[field.name], field.value, {});
+    return model;
+  }
+
   static MeshRenderer& AddCrate(Vec3 position, Color team) {
     MeshRenderer& crate = Add<MeshRenderer>();
     static PerRuntime<Ref<Model>> model;
-    if (!*model) {
-      *model = MakeAsset<Model>();
-      const Node crateText = ParseYaml("{colors: {team: {team: 1}}, parts: [{box: 2, color: team}]}", "crate");
-      for (const Field& field : (*model)->Type()->FieldsOf(**model))
-        field.type->read(crateText[field.name], field.value, {});
-    }
+    if (!*model) *model = MakeBox(2);
     crate.model = *model;
     crate.SetTeamColor(team);
     crate.GetObject().SetPosition(position);
@@ -74,6 +78,25 @@ TEST_F(Rendering, WhatLeavesTheViewIsCulledAndTold) {
   EXPECT_EQ(graphics.DrawCalls(), callsWithCrate - 1);
   EXPECT_THAT(notices, testing::ElementsAre(true, false));
 }
+
+// Opaque things may be drawn in any order, as the depth test keeps the nearest; what is seen through is laid over what
+// came before it, so it keeps the order it came in whatever the sizes.
+class SeenThrough : public Rendering, public testing::WithParamInterface<bool> {};
+
+TEST_P(SeenThrough, LiesOverWhatCameBeforeItWhateverTheirSizes) {
+  const bool largeFirst = GetParam();
+  for (const bool large : {largeFirst, !largeFirst}) {
+    MeshRenderer& crate = AddCrate({}, large ? kPureGreen : kPureRed);
+    if (large) crate.model = MakeBox(6);
+    crate.material = &Material::Named("lit_translucent");
+    crate.properties["_Tint"] = Color{1, 1, 1, 0.5f};
+  }
+  const Color middle = ColorAt(Screenshot(rig), {0, 3, 0});
+  EXPECT_EQ(largeFirst, middle.r > middle.g) << middle.ToHex();
+}
+INSTANTIATE_TEST_SUITE_P(Rendering, SeenThrough, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+  return info.param ? "LargeFirst" : "SmallFirst";
+});
 
 TEST_F(Rendering, FogAndGradingColourTheScene) {
   AddCrate({}, kWhite);

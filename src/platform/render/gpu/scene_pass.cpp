@@ -169,6 +169,10 @@ void ScenePass::Add(const DrawQueue::Instance& instance, std::span<const AffineR
   InstanceData& data =
       batch.instances.emplace_back(RowsOf(instance.placement), batch.properties, static_cast<float>(joints.size()));
   AppendCopies(joints, pose);
+  const Mat4& placement = instance.placement;
+  const float scale = std::max(
+      {LengthSquared(Vec3(placement[0])), LengthSquared(Vec3(placement[1])), LengthSquared(Vec3(placement[2]))});
+  batch.reach = std::max(batch.reach, scale * LengthSquared(instance.model->GetMesh().bounds.extents));
   const std::array<std::string, Program::kPropertyAttributes>& names = *batch.names;
   // A block has a value or two, so it is walked once rather than searched for each name.
   if (instance.properties) {
@@ -190,6 +194,26 @@ void ScenePass::Order() {
   order.resize(batches.size());
   std::iota(order.begin(), order.end(), 0);
   std::ranges::sort(order, {}, [&](size_t index) { return std::pair(batches[index].material->order, index); });
+
+  // Opaque models that test depth show the nearest of them at each pixel whatever order they come in. Among those of
+  // one order the small are drawn before the large, such as the ground, so that the depth test turns away the part of
+  // the large that they hide before it is shaded.
+  const auto hides = [&](size_t index) {
+    const Batch& batch = batches[index];
+    return batch.model && batch.material->blend == Blend::Opaque && batch.material->depthTest;
+  };
+  for (auto begin = order.begin(); begin != order.end();) {
+    if (!hides(*begin)) {
+      ++begin;
+      continue;
+    }
+    const int materialOrder = batches[*begin].material->order;
+    const auto end = std::find_if(begin, order.end(), [&](size_t index) {
+      return !hides(index) || batches[index].material->order != materialOrder;
+    });
+    std::stable_sort(begin, end, [&](size_t one, size_t other) { return batches[one].reach < batches[other].reach; });
+    begin = end;
+  }
 }
 
 void ScenePass::DrawBatches(Blend blend) {

@@ -25,6 +25,7 @@ class ScenePass {
     const std::array<std::string, Program::kPropertyAttributes>* names = nullptr;
     std::array<Vec4, Program::kPropertyAttributes> properties{};
     std::span<const LooseVertex> corners;
+    float reach = 0;  ///< the square of its largest instance's reach from its centre
   };
 
   void ClearBatches();
