@@ -147,6 +147,12 @@ void Animator::Take(const AnimationGraph::Transition& transition) {
   onStateExit.Raise(previous.state->first);
 }
 
+void Animator::PrefetchPose() const {
+  __builtin_prefetch(&posed);
+  __builtin_prefetch(&changes);
+  __builtin_prefetch(&current);
+}
+
 std::span<const AffineRows> Animator::Pose(const Model& model) {
   if (!current.state || !model.skeleton) return {};
   auto found = std::ranges::find(posed, &model, &Posed::model);

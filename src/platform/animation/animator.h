@@ -40,6 +40,13 @@ class Animator : public Component, public PoseSource {
   const std::string& StateName() const { return current.state->first; }
 
   std::span<const AffineRows> Pose(const Model& model) override;
+  /// For a walk over many: asks the memory for what setting a parameter reads and writes.
+  void PrefetchSetting() const {
+    __builtin_prefetch(&names);
+    __builtin_prefetch(&slotsWithin);
+    __builtin_prefetch(&changes);
+  }
+  void PrefetchPose() const override;
 
  private:
   /// A model's pose, which holds until the graph moves on.

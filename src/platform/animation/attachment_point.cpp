@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/base/prefetch.h"
 #include "platform/model/model.h"
 #include "platform/model/skeleton.h"
 #include "platform/render/graphics.h"
@@ -11,6 +12,24 @@ namespace varnokast {
 
 void AttachmentPoint::OnLateUpdate() {
   if (Graphics::Find()) Follow();
+}
+
+void AttachmentPoint::PrefetchLateUpdate(int wave) {
+  // Itself, then its object and its carrier, then the carrier's animator and the pose that it keeps.
+  if (wave == 0) {
+    PrefetchWhole(*this);
+  } else if (wave == 1) {
+    if (const SceneObject* object = RawObject()) object->PrefetchMove();
+    __builtin_prefetch(carrier.Identity());
+  } else if (const MeshRenderer* renderer = carrier.Get()) {
+    if (wave == 2) {
+      PrefetchWhole(*renderer);
+    } else if (wave == 3) {
+      __builtin_prefetch(renderer->poseSource.Identity());
+    } else if (const PoseSource* source = renderer->CurrentPoseSource()) {
+      source->PrefetchPose();
+    }
+  }
 }
 
 void AttachmentPoint::Follow() {

@@ -16,6 +16,7 @@ class AttachmentPoint : public Component {
  private:
   void OnEnable() override { Follow(); }
   void OnLateUpdate() override;
+  void PrefetchLateUpdate(int wave) override;
   void Follow();
 
   // Found again only when the carrier or its skeleton changes.

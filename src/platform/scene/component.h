@@ -10,6 +10,7 @@ class Component : public Object {
  public:
   /// Hide this with a lower number to be created, and destroyed, before the components that come and go with it.
   static constexpr int kCreationOrder = 0;
+  static constexpr int kPrefetchWaves = 5;
 
   SceneObject& GetObject() const {
     if (!attachedTo) throw EmptyReference("the component's object is gone");
@@ -54,6 +55,8 @@ class Component : public Object {
   virtual void OnDestroy() {}
   /// Its OnLateUpdate is not called again: for one that has nothing to do in this runtime.
   void LeaveLateUpdates() { stage.lateUpdates = false; }
+  /// Its object, or null once it has none, for code that must not throw.
+  const SceneObject* RawObject() const { return attachedTo; }
 
  private:
   friend class World;
@@ -62,6 +65,11 @@ class Component : public Object {
   // A class that does not override one of these is not called for it again.
   virtual void OnUpdate() { stage.updates = false; }
   virtual void OnLateUpdate() { stage.lateUpdates = false; }
+  /// The walk over the late updates calls this in `kPrefetchWaves` waves, the first that many components before its
+  /// late update and each of the others one component later, for it to ask the memory for what its late update will
+  /// read: what it finds through references lies in blocks of its own, each known only once the one before has come.
+  /// A wave reads nothing that the waves before it did not ask for, and nothing that may be gone. It must not throw.
+  virtual void PrefetchLateUpdate(int /*wave*/) { stage.prefetchesLateUpdate = false; }
   /// Its object changed layer, or moved in the world for the first time since its pose was last read. Only take note.
   virtual void OnMoved() { hearsMoves = false; }
 
@@ -71,6 +79,7 @@ class Component : public Object {
     bool started = false;
     bool updates = true;
     bool lateUpdates = true;
+    bool prefetchesLateUpdate = true;
     bool listedForUpdate = false;
     bool listedForLateUpdate = false;
     bool doomed = false;

@@ -169,11 +169,14 @@ void World::RunUpdateHooks() {
 
 void World::RunLateUpdateHooks() {
   RunHooks(lateUpdating, "OnLateUpdate", &Component::OnLateUpdate, &Component::Stage::lateUpdates,
-           &Component::Stage::listedForLateUpdate);
+           &Component::Stage::listedForLateUpdate, &Component::PrefetchLateUpdate,
+           &Component::Stage::prefetchesLateUpdate);
 }
 
 void World::RunHooks(std::vector<Component*>& list, std::string_view name, void (Component::*hook)(),
-                     bool Component::Stage::* wanted, bool Component::Stage::* listed) {
+                     bool Component::Stage::* wanted, bool Component::Stage::* listed, void (Component::*prefetch)(int),
+                     bool Component::Stage::* prefetches) {
+  static_assert(Component::kPrefetchWaves < kComponentsAhead, "a wave reads the stage that the walk fetches first");
   size_t kept = 0;
   const size_t count = list.size();
   for (size_t index = 0; index < count; ++index) {
@@ -183,6 +186,15 @@ void World::RunHooks(std::vector<Component*>& list, std::string_view name, void 
       const Component* ahead = list[index + kComponentsAhead];
       __builtin_prefetch(ahead);
       __builtin_prefetch(&ahead->stage);
+    }
+    // Then each of the next few asks for what its hook reads beyond itself, a step further at each component.
+    if (prefetch) {
+      for (int wave = 0; wave < Component::kPrefetchWaves; ++wave) {
+        const size_t at = index + static_cast<size_t>(Component::kPrefetchWaves - wave);
+        if (at >= count) continue;
+        Component* ahead = list[at];
+        if (ahead->stage.live && ahead->stage.*wanted && ahead->stage.*prefetches) (ahead->*prefetch)(wave);
+      }
     }
     Component* component = list[index];
     // One that is dying or gone is no longer live: its memory lasts at least until the end of the frame.

@@ -52,7 +52,8 @@ class World {
   void PropagateActive(SceneObject& object, std::vector<Component*>& affected);
   void Retire(std::vector<Component*> components);
   void RunHooks(std::vector<Component*>& list, std::string_view name, void (Component::*hook)(),
-                bool Component::Stage::* wanted, bool Component::Stage::* listed);
+                bool Component::Stage::* wanted, bool Component::Stage::* listed,
+                void (Component::*prefetch)(int) = nullptr, bool Component::Stage::* prefetches = nullptr);
   void ListForUpdates(Component& component);
 
   std::unordered_map<const Object*, std::unique_ptr<Object>> objects;

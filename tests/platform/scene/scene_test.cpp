@@ -86,6 +86,21 @@ class Ticker : public Component {
   AUTHORED(Ticker, Component, ())
 };
 
+/// Notes each wave in which the walk asks it to fetch ahead, and each late update, and may destroy another there.
+class Asker : public Component {
+ public:
+  std::function<void()> onLateUpdate;
+
+ private:
+  void OnLateUpdate() override {
+    Diary::Write(GetObject().name + " late");
+    if (onLateUpdate) std::exchange(onLateUpdate, nullptr)();
+  }
+  void PrefetchLateUpdate(int wave) override { Diary::Write(fmt::format("{} asks {}", GetObject().name, wave)); }
+
+  AUTHORED(Asker, Component, ())
+};
+
 class SceneRuntime : public testing::Test {
  protected:
   Rig rig{
@@ -138,6 +153,28 @@ TEST_F(SceneRuntime, UpdatesGoOnInOrderAroundComponentsDestroyedAndFreed) {
   DestroyImmediate(Ref<SceneObject>(&fourth.GetObject()));
   rig.Step(2);
   EXPECT_THAT(Diary::Take(), ElementsAre("A ticks", "A ticks"));
+}
+
+// Each wave comes a component after the one before it, the last just before the late update, and a component that no
+// longer lives is not asked again: what its references led to may be gone.
+TEST_F(SceneRuntime, LateUpdatesAreFetchedAheadInWavesOnlyWhileTheyLive) {
+  std::vector<Asker*> askers;
+  for (const char* name : {"A", "B", "C", "D", "E", "F", "G"}) askers.push_back(&Add<Asker>(name));
+  rig.Step();
+  Diary::Take();
+  askers[1]->onLateUpdate = [&] { DestroyImmediate(Ref<Component>(askers[3])); };
+  rig.Step();
+  const std::vector<std::string> lines = Diary::Take();
+  const auto of = [&](const std::string& name) {
+    std::vector<std::string> own;
+    std::ranges::copy_if(lines, std::back_inserter(own), [&](const std::string& line) { return line[0] == name[0]; });
+    return own;
+  };
+  EXPECT_THAT(of("D"), ElementsAre("D asks 2", "D asks 3"));
+  EXPECT_THAT(of("G"), ElementsAre("G asks 0", "G asks 1", "G asks 2", "G asks 3", "G asks 4", "G late"));
+  const auto late = std::ranges::find(lines, "B late");
+  ASSERT_NE(late, lines.end());
+  EXPECT_EQ(*std::prev(late), "C asks 4");
 }
 
 TEST_F(SceneRuntime, ADuplicateThatDestroysItselfIsNeverEnabled) {

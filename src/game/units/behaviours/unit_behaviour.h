@@ -50,6 +50,7 @@ class UnitBehaviour : public NetworkBehaviourReconnect {
   bool IsUnitBehaviourDefend() const { return ActualUnitBehaviour() == UnitBehaviours::Defend; }
   /// On clients: what it faces while it stands. Zero for nothing.
   Vec3 LookToPositionWhenExecuteActualBehaviour() const { return lookToPositionWhenExecuteActualBehaviour; }
+  void PrefetchLook() const { __builtin_prefetch(&lookToPositionWhenExecuteActualBehaviour); }
   LayerMask LayerMaskBuildingsOwn() const;
 
   // For the server.

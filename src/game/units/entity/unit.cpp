@@ -11,6 +11,7 @@
 #include "game/units/registry/dictionary_collider_units.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/registry/layer_mask_setup_for_collisions.h"
+#include "platform/base/prefetch.h"
 #include "platform/navigation/navigation.h"
 #include "platform/navigation/path_follower.h"
 
@@ -30,6 +31,28 @@ Unit& Unit::Create(const Ref<Unit>& prefab, uint8_t soUnitTypeId, Vec3 position,
 }
 
 UnitBehaviour& Unit::RefUnitBehaviour() const { return *refUnitBehaviour; }
+
+void Unit::PrefetchShown(int step) const {
+  if (step == 0) {
+    __builtin_prefetch(this);
+    __builtin_prefetch(&transformUnit3DVisual);
+    __builtin_prefetch(&refUnitBehaviour);
+    __builtin_prefetch(&arraySoUnitBattlePerGeneration);
+    // What finds its generation: the level's value, and the generation last looked up.
+    const auto* level = reinterpret_cast<const char*>(&this->level);
+    PrefetchLines(level, static_cast<size_t>(reinterpret_cast<const char*>(&knownGeneration + 1) - level));
+  } else if (step == 1) {
+    if (const SceneObject* object = RawObject()) object->PrefetchPosition();
+    __builtin_prefetch(transformUnit3DVisual.Identity());
+    __builtin_prefetch(refUnitBehaviour.Identity());
+    __builtin_prefetch(knownGeneration.asset.Identity());
+  } else if (const SceneObject* model = transformUnit3DVisual.Get()) {
+    model->Prefetch();
+    model->PrefetchMove();
+    if (const UnitBehaviour* behaviour = refUnitBehaviour.Get()) behaviour->PrefetchLook();
+    if (const SOUnitBattle* known = knownGeneration.asset.Get()) __builtin_prefetch(&known->unitShadowRadius);
+  }
+}
 HealthPointsComponent& Unit::RefHealthPointsComponent() const { return *refHealthPointsComponent; }
 PathFollower& Unit::RefFollowerEntity() const { return *refFollowerEntity; }
 SphereCollider& Unit::UnitCollider() const { return *unitCollider; }

@@ -94,6 +94,9 @@ class alignas(64) Unit : public NetworkBehaviourReconnect {
   float LifeTimeUnit() const { return lifeTimeUnit; }
 
   const UnitStats& RefUnitStats() const { return stats; }
+  /// For a walk over many units' views: asks the memory for what showing the unit reads, in three steps a little apart,
+  /// each reading only what the step before asked for.
+  void PrefetchShown(int step) const;
   UnitBehaviour& RefUnitBehaviour() const;
   HealthPointsComponent& RefHealthPointsComponent() const;
   /// Only on the server.

@@ -2,6 +2,7 @@
 
 #include "game/world/nature/nature_resource_type.h"
 #include "platform/animation/animator.h"
+#include "platform/base/prefetch.h"
 
 namespace varnokast {
 
@@ -32,6 +33,16 @@ void UnitAnimationController::FollowWalkSpeed(float target) {
   Animator& animator = *refAnimator;
   if (!walkSpeed) walkSpeed = animator.ParameterNamed("WalkSpeed");
   animator.SetFloat(*walkSpeed, actualWalkSpeed);
+}
+
+void UnitAnimationController::PrefetchWalk(int step) const {
+  if (step == 0) {
+    PrefetchWhole(*this);
+  } else if (step == 1) {
+    __builtin_prefetch(refAnimator.Identity());
+  } else if (const Animator* animator = refAnimator.Get()) {
+    animator->PrefetchSetting();
+  }
 }
 
 void UnitAnimationController::PlayTimed(const std::string& trigger, float speed) const {

@@ -19,6 +19,9 @@ class UnitAnimationController : public Component {
 
   /// Once a frame: 0 standing, 1 at a full walk.
   void FollowWalkSpeed(float target);
+  /// For a walk over many: asks the memory for what following the walk reads, in three steps a little apart, each
+  /// reading only what the step before asked for.
+  void PrefetchWalk(int step) const;
   /// The hit falls after that many seconds.
   void PlayAnimationMainAttack(float seconds) const { PlayTimed("Attack1", animationAttack1Speed / seconds); }
   void PlayAnimationSecondaryAttack(float seconds) const { PlayTimed("Attack2", animationAttack2Speed / seconds); }

@@ -14,6 +14,7 @@
 #include "game/world/fog_of_war/unit_clear_fog_war.h"
 #include "game/world/fog_of_war/unit_fog_war.h"
 #include "game/world/team_color.h"
+#include "platform/base/prefetch.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace varnokast {
@@ -82,6 +83,22 @@ void UnitView::OnLateUpdate() {
   const Vec3 ground = FromXZ(XZ(refUnit->transformUnit3DVisual->Position()), 0.05f);
   DrawInstancedAllBlobShadows::Instance->AddBlobShadowTemporalToRender(
       Compose(ground, {}, Vec3(refUnit->SoUnitBattle().unitShadowRadius)));
+}
+
+void UnitView::PrefetchLateUpdate(int wave) {
+  // Itself, then what its references point at, then what theirs point at.
+  if (wave == 0) {
+    PrefetchWhole(*this);
+  } else if (wave == 1) {
+    __builtin_prefetch(refUnit.Identity());
+    __builtin_prefetch(refUnitAnimationController.Identity());
+    __builtin_prefetch(refUnitDynamicFogWar.Identity());
+  } else {
+    if (const Unit* unit = refUnit.Get()) unit->PrefetchShown(wave - 2);
+    if (const UnitAnimationController* controller = refUnitAnimationController.Get())
+      controller->PrefetchWalk(wave - 2);
+    if (const UnitDynamicFogWar* fog = refUnitDynamicFogWar.Get(); fog && wave == 2) fog->PrefetchVisibility();
+  }
 }
 
 void UnitView::SetupFog() const {

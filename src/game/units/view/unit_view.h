@@ -26,6 +26,7 @@ class UnitView : public NetworkBehaviour {
   void OnClientStart() override;
   void OnClientStop() override;
   void OnLateUpdate() override;
+  void PrefetchLateUpdate(int wave) override;
 
   void SetupFog() const;
   void ShowLevel(int level) const;

@@ -23,6 +23,7 @@ class UnitFogWar : public Component {
 
   VisibilityStateInFogWar ActualVisibilityStateInFogWar() const { return actualVisibilityStateInFogWar; }
   bool IsFullVisible() const { return actualVisibilityStateInFogWar == VisibilityStateInFogWar::FullVisible; }
+  void PrefetchVisibility() const { __builtin_prefetch(&actualVisibilityStateInFogWar); }
   /// Adds every renderer on and beneath its object to the list, and takes note of what carries things there.
   void GetAllMeshRendererActive();
 
