@@ -2,6 +2,7 @@
 
 #include "game/battle_setup/identity/network_behaviour_reconnect.h"
 #include "game/units/entity/technology_subscriptions.h"
+#include "platform/base/prefetch.h"
 #include "platform/net/synced.h"
 
 namespace varnokast {
@@ -23,6 +24,11 @@ class HealthPointsComponent : public NetworkBehaviourReconnect {
   int16_t HealthPointsMax() const { return maximum.Get(); }
   float HealthPointsNormalized() const {
     return HealthPointsMax() > 0 ? static_cast<float>(HealthPoints()) / HealthPointsMax() : 1;
+  }
+  /// For a walk over many: asks the memory for what `HealthPointsNormalized` reads.
+  void PrefetchLevel() const {
+    PrefetchWhole(health);
+    PrefetchWhole(maximum);
   }
   bool IsDeath() const { return isDeath.Get(); }
   bool CanPlaySoundHealthLose() const { return canPlaySoundHealthLose.Get(); }

@@ -31,6 +31,12 @@ Unit& Unit::Create(const Ref<Unit>& prefab, uint8_t soUnitTypeId, Vec3 position,
 }
 
 UnitBehaviour& Unit::RefUnitBehaviour() const { return *refUnitBehaviour; }
+HealthPointsComponent& Unit::RefHealthPointsComponent() const { return *refHealthPointsComponent; }
+PathFollower& Unit::RefFollowerEntity() const { return *refFollowerEntity; }
+SphereCollider& Unit::UnitCollider() const { return *unitCollider; }
+DictionaryTechnologiesPlayer& Unit::RefDictionaryTechnologiesPlayer() const {
+  return *Player().RefDictionaryTechnologiesPlayer;
+}
 
 void Unit::PrefetchShown(int step) const {
   if (step == 0) {
@@ -46,18 +52,26 @@ void Unit::PrefetchShown(int step) const {
     __builtin_prefetch(transformUnit3DVisual.Identity());
     __builtin_prefetch(refUnitBehaviour.Identity());
     __builtin_prefetch(knownGeneration.asset.Identity());
-  } else if (const SceneObject* model = transformUnit3DVisual.Get()) {
-    model->Prefetch();
-    model->PrefetchMove();
+  } else {
+    if (const SceneObject* model = transformUnit3DVisual.Get()) {
+      model->Prefetch();
+      model->PrefetchMove();
+    }
     if (const UnitBehaviour* behaviour = refUnitBehaviour.Get()) behaviour->PrefetchLook();
     if (const SOUnitBattle* known = knownGeneration.asset.Get()) __builtin_prefetch(&known->unitShadowRadius);
   }
 }
-HealthPointsComponent& Unit::RefHealthPointsComponent() const { return *refHealthPointsComponent; }
-PathFollower& Unit::RefFollowerEntity() const { return *refFollowerEntity; }
-SphereCollider& Unit::UnitCollider() const { return *unitCollider; }
-DictionaryTechnologiesPlayer& Unit::RefDictionaryTechnologiesPlayer() const {
-  return *Player().RefDictionaryTechnologiesPlayer;
+
+void Unit::PrefetchHealth(int step) const {
+  if (step == 0) {
+    // Beside the sides that it lives on.
+    __builtin_prefetch(&lifeTimeUnit);
+    __builtin_prefetch(&refHealthPointsComponent);
+  } else if (step == 1) {
+    __builtin_prefetch(refHealthPointsComponent.Identity());
+  } else if (const HealthPointsComponent* health = refHealthPointsComponent.Get()) {
+    health->PrefetchLevel();
+  }
 }
 
 SOUnitBattle& Unit::LookUpGeneration() const {

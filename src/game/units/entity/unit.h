@@ -97,6 +97,8 @@ class alignas(64) Unit : public NetworkBehaviourReconnect {
   /// For a walk over many units' views: asks the memory for what showing the unit reads, in three steps a little apart,
   /// each reading only what the step before asked for.
   void PrefetchShown(int step) const;
+  /// The same for what its health bar reads.
+  void PrefetchHealth(int step) const;
   UnitBehaviour& RefUnitBehaviour() const;
   HealthPointsComponent& RefHealthPointsComponent() const;
   /// Only on the server.

@@ -6,6 +6,7 @@
 #include "game/units/entity/health_points_component.h"
 #include "game/units/entity/unit.h"
 #include "game/world/fog_of_war/unit_fog_war.h"
+#include "platform/base/prefetch.h"
 
 namespace varnokast {
 
@@ -14,6 +15,18 @@ void DrawUnitHealthPointsComponent::OnLateUpdate() {
   const float level = refUnit->RefHealthPointsComponent().HealthPointsNormalized();
   if (level >= 1 || !CameraRenderBoundsXZ::Instance->GetIfWorldPositionCanBeRendered(refUnit->Position())) return;
   DrawAllHealthPointsComponent::Instance->AddHealthBarToDraw(level, ColorOfOwner(), Position() + kUp * positionYOffset);
+}
+
+void DrawUnitHealthPointsComponent::PrefetchLateUpdate(int wave) {
+  if (wave == 0) {
+    PrefetchWhole(*this);
+  } else if (wave == 1) {
+    __builtin_prefetch(refUnit.Identity());
+    __builtin_prefetch(refUnitDynamicFogWar.Identity());
+  } else {
+    if (const Unit* unit = refUnit.Get()) unit->PrefetchHealth(wave - 2);
+    if (const UnitDynamicFogWar* fog = refUnitDynamicFogWar.Get(); fog && wave == 2) fog->PrefetchVisibility();
+  }
 }
 
 Color DrawUnitHealthPointsComponent::ColorOfOwner() const {

@@ -17,6 +17,7 @@ class DrawUnitHealthPointsComponent : public Component {
 
  private:
   void OnLateUpdate() override;
+  void PrefetchLateUpdate(int wave) override;
   Color ColorOfOwner() const;
 
   Ref<Unit> refUnit;
