@@ -2,9 +2,122 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <bit>
+#include <mutex>
+#include <new>
+#include <vector>
+
 #include "platform/scene/authored.h"
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace varnokast {
+
+namespace {
+
+// Anchors come from blocks of their own, four to a line of memory, and the lowest free place is always handed out
+// first. So the anchors of the objects alive lie packed together at the start of the first blocks, and a frame that
+// follows many references reads few lines. Objects are made and destroyed far less often than their references are
+// followed, so one lock serves every thread: it costs about what the general allocator did.
+
+static_assert(sizeof(Anchor) == 16 && alignof(Anchor) <= 16);
+
+constexpr size_t blockBytes = size_t{1} << 16;
+constexpr size_t placesPerBlock = blockBytes / sizeof(Anchor);
+constexpr size_t wordsPerBlock = placesPerBlock / 64;
+
+/// A block starts with which of its places are taken; the places that this takes up count as taken for good.
+struct Block {
+  uint64_t taken[wordsPerBlock];
+  uint32_t index;  ///< in the order blocks were made
+  uint32_t firstFree;  ///< no word before this one has a free place
+};
+
+constexpr size_t headerPlaces = (sizeof(Block) + sizeof(Anchor) - 1) / sizeof(Anchor);
+
+Block& BlockOf(const Anchor* anchor) {
+  return *reinterpret_cast<Block*>(reinterpret_cast<uintptr_t>(anchor) & ~(blockBytes - 1));
+}
+
+// A free anchor may not be read or written.
+void Hide([[maybe_unused]] void* anchor) {
+#if __has_feature(address_sanitizer)
+  ASAN_POISON_MEMORY_REGION(anchor, sizeof(Anchor));
+#endif
+}
+
+void Show([[maybe_unused]] void* anchor) {
+#if __has_feature(address_sanitizer)
+  ASAN_UNPOISON_MEMORY_REGION(anchor, sizeof(Anchor));
+#endif
+}
+
+/// What all threads share. It is never destroyed: objects that statics own free their anchors after every destructor.
+struct Pool {
+  std::mutex lock;
+  std::vector<Block*> blocks;
+  size_t firstFree = 0;  ///< no block before this one has a free place
+
+  void* Take() {
+    const std::lock_guard hold(lock);
+    for (; firstFree < blocks.size(); ++firstFree) {
+      Block& block = *blocks[firstFree];
+      for (; block.firstFree < wordsPerBlock; ++block.firstFree) {
+        uint64_t& word = block.taken[block.firstFree];
+        if (~word == 0) continue;
+        const int bit = std::countr_one(word);
+        word |= uint64_t{1} << bit;
+        return reinterpret_cast<Anchor*>(&block) + block.firstFree * 64 + bit;
+      }
+    }
+    auto* block = static_cast<Block*>(::operator new(blockBytes, std::align_val_t{blockBytes}));
+    block->index = static_cast<uint32_t>(blocks.size());
+    block->firstFree = 0;
+    std::fill(std::begin(block->taken), std::end(block->taken), 0);
+    for (size_t place = 0; place < headerPlaces; ++place) block->taken[place / 64] |= uint64_t{1} << (place % 64);
+    for (size_t place = headerPlaces; place < placesPerBlock; ++place) Hide(reinterpret_cast<Anchor*>(block) + place);
+    blocks.push_back(block);
+    return Take(block);
+  }
+
+  void Give(Anchor* anchor) {
+    Block& block = BlockOf(anchor);
+    const size_t place = static_cast<size_t>(anchor - reinterpret_cast<Anchor*>(&block)), word = place / 64;
+    const std::lock_guard hold(lock);
+    block.taken[word] &= ~(uint64_t{1} << (place % 64));
+    block.firstFree = std::min<uint32_t>(block.firstFree, static_cast<uint32_t>(word));
+    firstFree = std::min<size_t>(firstFree, block.index);
+  }
+
+ private:
+  /// The first free place of a new block, with the lock held.
+  static void* Take(Block* block) {
+    const size_t place = headerPlaces;
+    block->taken[place / 64] |= uint64_t{1} << (place % 64);
+    return reinterpret_cast<Anchor*>(block) + place;
+  }
+};
+
+Pool& ThePool() {
+  static Pool* const pool = new Pool;
+  return *pool;
+}
+
+}  // namespace
+
+Anchor* Anchor::Make(Object* object) {
+  void* place = ThePool().Take();
+  Show(place);
+  return new (place) Anchor{object};
+}
+
+void Anchor::Free(Anchor* anchor) {
+  Hide(anchor);
+  ThePool().Give(anchor);
+}
 
 Object::~Object() {
   anchor->object = nullptr;

@@ -13,14 +13,20 @@ namespace varnokast {
 class Object;
 struct TypeInfo;
 
-/// What references to an object hold. It outlives the object, to tell them that it is gone.
+/// What references to an object hold. It outlives the object, to tell them that it is gone. Anchors are handed out
+/// densely from blocks of their own, so that those of the objects alive lie together and stay in cache.
 struct Anchor {
   Object* object;  ///< null once destroyed
   uint32_t references = 1;
 
+  /// One reference, the object's own. Any thread may make anchors and free them.
+  static Anchor* Make(Object* object);
   static void Release(Anchor* anchor) {
-    if (anchor && --anchor->references == 0) delete anchor;
+    if (anchor && --anchor->references == 0) Free(anchor);
   }
+
+ private:
+  static void Free(Anchor* anchor);
 };
 
 /// Anything that a Ref can point at: scene objects, components, assets, and the services of a runtime.
@@ -28,7 +34,7 @@ class Object {
  public:
   using AuthoredSelf = Object;
 
-  Object() : anchor(new Anchor{this}) {}
+  Object() : anchor(Anchor::Make(this)) {}
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object();
