@@ -20,8 +20,10 @@ namespace {
 
 // Anchors come from blocks of their own, four to a line of memory, and the lowest free place is always handed out
 // first. So the anchors of the objects alive lie packed together at the start of the first blocks, and a frame that
-// follows many references reads few lines. Objects are made and destroyed far less often than their references are
-// followed, so one lock serves every thread: it costs about what the general allocator did.
+// follows many references reads few lines. The objects of one size, mostly of one kind, share their blocks: a pass
+// over the components of a kind, made one after another, reads their anchors in a row. Objects are made and destroyed
+// far less often than their references are followed, so one lock serves every thread: it costs about what the general
+// allocator did.
 
 static_assert(sizeof(Anchor) == 16 && alignof(Anchor) <= 16);
 
@@ -32,6 +34,7 @@ constexpr size_t wordsPerBlock = placesPerBlock / 64;
 /// A block starts with which of its places are taken; the places that this takes up count as taken for good.
 struct Block {
   uint64_t taken[wordsPerBlock];
+  struct Pool* pool;
   uint32_t index;  ///< in the order blocks were made
   uint32_t firstFree;  ///< no word before this one has a free place
 };
@@ -55,14 +58,18 @@ void Show([[maybe_unused]] void* anchor) {
 #endif
 }
 
-/// What all threads share. It is never destroyed: objects that statics own free their anchors after every destructor.
+/// It is never destroyed: objects that statics own free their anchors after every destructor.
+std::mutex& TheLock() {
+  static auto* const lock = new std::mutex;
+  return *lock;
+}
+
+/// The anchors of the objects of some sizes. Used with the lock held.
 struct Pool {
-  std::mutex lock;
   std::vector<Block*> blocks;
   size_t firstFree = 0;  ///< no block before this one has a free place
 
   void* Take() {
-    const std::lock_guard hold(lock);
     for (; firstFree < blocks.size(); ++firstFree) {
       Block& block = *blocks[firstFree];
       for (; block.firstFree < wordsPerBlock; ++block.firstFree) {
@@ -75,6 +82,7 @@ struct Pool {
     }
     auto* block = static_cast<Block*>(::operator new(blockBytes, std::align_val_t{blockBytes}));
     block->index = static_cast<uint32_t>(blocks.size());
+    block->pool = this;
     block->firstFree = 0;
     std::fill(std::begin(block->taken), std::end(block->taken), 0);
     for (size_t place = 0; place < headerPlaces; ++place) block->taken[place / 64] |= uint64_t{1} << (place % 64);
@@ -86,7 +94,6 @@ struct Pool {
   void Give(Anchor* anchor) {
     Block& block = BlockOf(anchor);
     const size_t place = static_cast<size_t>(anchor - reinterpret_cast<Anchor*>(&block)), word = place / 64;
-    const std::lock_guard hold(lock);
     block.taken[word] &= ~(uint64_t{1} << (place % 64));
     block.firstFree = std::min<uint32_t>(block.firstFree, static_cast<uint32_t>(word));
     firstFree = std::min<size_t>(firstFree, block.index);
@@ -101,22 +108,45 @@ struct Pool {
   }
 };
 
-Pool& ThePool() {
-  static Pool* const pool = new Pool;
-  return *pool;
+constexpr size_t poolCount = 64;
+
+/// One for the objects made otherwise than with new, and the rest for the sizes of those made with it.
+Pool& PoolFor(size_t size) {
+  static auto* const pools = new Pool[poolCount];
+  return pools[size ? 1 + (size / alignof(std::max_align_t)) % (poolCount - 1) : 0];
 }
+
+/// The size of the object being made on this thread, from its new until its anchor is made.
+thread_local constinit size_t sizeMade = 0;
 
 }  // namespace
 
+void* Object::operator new(size_t size) {
+  void* memory = ::operator new(size);
+  sizeMade = size;
+  return memory;
+}
+
+void* Object::operator new(size_t size, std::align_val_t alignment) {
+  void* memory = ::operator new(size, alignment);
+  sizeMade = size;
+  return memory;
+}
+
 Anchor* Anchor::Make(Object* object) {
-  void* place = ThePool().Take();
+  void* place;
+  {
+    const std::lock_guard hold(TheLock());
+    place = PoolFor(std::exchange(sizeMade, 0)).Take();
+  }
   Show(place);
   return new (place) Anchor{object};
 }
 
 void Anchor::Free(Anchor* anchor) {
   Hide(anchor);
-  ThePool().Give(anchor);
+  const std::lock_guard hold(TheLock());
+  BlockOf(anchor).pool->Give(anchor);
 }
 
 Object::~Object() {
