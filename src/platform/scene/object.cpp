@@ -27,22 +27,22 @@ namespace {
 
 static_assert(sizeof(Anchor) == 16 && alignof(Anchor) <= 16);
 
-constexpr size_t blockBytes = size_t{1} << 16;
-constexpr size_t placesPerBlock = blockBytes / sizeof(Anchor);
-constexpr size_t wordsPerBlock = placesPerBlock / 64;
+constexpr size_t kBlockBytes = size_t{1} << 16;
+constexpr size_t kPlacesPerBlock = kBlockBytes / sizeof(Anchor);
+constexpr size_t kWordsPerBlock = kPlacesPerBlock / 64;
 
 /// A block starts with which of its places are taken; the places that this takes up count as taken for good.
 struct Block {
-  uint64_t taken[wordsPerBlock];
+  uint64_t taken[kWordsPerBlock];
   struct Pool* pool;
   uint32_t index;  ///< in the order blocks were made
   uint32_t firstFree;  ///< no word before this one has a free place
 };
 
-constexpr size_t headerPlaces = (sizeof(Block) + sizeof(Anchor) - 1) / sizeof(Anchor);
+constexpr size_t kHeaderPlaces = (sizeof(Block) + sizeof(Anchor) - 1) / sizeof(Anchor);
 
 Block& BlockOf(const Anchor* anchor) {
-  return *reinterpret_cast<Block*>(reinterpret_cast<uintptr_t>(anchor) & ~(blockBytes - 1));
+  return *reinterpret_cast<Block*>(reinterpret_cast<uintptr_t>(anchor) & ~(kBlockBytes - 1));
 }
 
 // A free anchor may not be read or written.
@@ -72,7 +72,7 @@ struct Pool {
   void* Take() {
     for (; firstFree < blocks.size(); ++firstFree) {
       Block& block = *blocks[firstFree];
-      for (; block.firstFree < wordsPerBlock; ++block.firstFree) {
+      for (; block.firstFree < kWordsPerBlock; ++block.firstFree) {
         uint64_t& word = block.taken[block.firstFree];
         if (~word == 0) continue;
         const int bit = std::countr_one(word);
@@ -80,13 +80,13 @@ struct Pool {
         return reinterpret_cast<Anchor*>(&block) + block.firstFree * 64 + bit;
       }
     }
-    auto* block = static_cast<Block*>(::operator new(blockBytes, std::align_val_t{blockBytes}));
+    auto* block = static_cast<Block*>(::operator new(kBlockBytes, std::align_val_t{kBlockBytes}));
     block->index = static_cast<uint32_t>(blocks.size());
     block->pool = this;
     block->firstFree = 0;
     std::fill(std::begin(block->taken), std::end(block->taken), 0);
-    for (size_t place = 0; place < headerPlaces; ++place) block->taken[place / 64] |= uint64_t{1} << (place % 64);
-    for (size_t place = headerPlaces; place < placesPerBlock; ++place) Hide(reinterpret_cast<Anchor*>(block) + place);
+    for (size_t place = 0; place < kHeaderPlaces; ++place) block->taken[place / 64] |= uint64_t{1} << (place % 64);
+    for (size_t place = kHeaderPlaces; place < kPlacesPerBlock; ++place) Hide(reinterpret_cast<Anchor*>(block) + place);
     blocks.push_back(block);
     return Take(block);
   }
@@ -102,18 +102,18 @@ struct Pool {
  private:
   /// The first free place of a new block, with the lock held.
   static void* Take(Block* block) {
-    const size_t place = headerPlaces;
+    const size_t place = kHeaderPlaces;
     block->taken[place / 64] |= uint64_t{1} << (place % 64);
     return reinterpret_cast<Anchor*>(block) + place;
   }
 };
 
-constexpr size_t poolCount = 64;
+constexpr size_t kPoolCount = 64;
 
 /// One for the objects made otherwise than with new, and the rest for the sizes of those made with it.
 Pool& PoolFor(size_t size) {
-  static auto* const pools = new Pool[poolCount];
-  return pools[size ? 1 + (size / alignof(std::max_align_t)) % (poolCount - 1) : 0];
+  static auto* const pools = new Pool[kPoolCount];
+  return pools[size ? 1 + (size / alignof(std::max_align_t)) % (kPoolCount - 1) : 0];
 }
 
 /// The size of the object being made on this thread, from its new until its anchor is made.
