@@ -127,5 +127,27 @@ TEST(GridGraph, NearestNodeHonoursTagsWalkabilityAndDistance) {
   EXPECT_FALSE(graph.NearestNode({10.2f, 0, 10.2f}, {.tagMask = 2, .maxDistance = 5}));
 }
 
+TEST(GridGraph, AShortSlideEndsWhereAStepAndTheWallClearanceTakeIt) {
+  // A slide shorter than one stride goes to the end if that is walkable, kept clear of the walls, and stays otherwise.
+  Random random(11);
+  GridGraph graph(24, 16);
+  for (int round = 0; round < 40; ++round) {
+    // Walls come and go in every round, so that what the graph knows of each node's neighbours must follow them.
+    for (int change = 0; change < 30; ++change)
+      graph.SetWalkable(random.Range(0, 24), random.Range(0, 16), random.Value() > 0.3f);
+    for (int trial = 0; trial < 200; ++trial) {
+      const Vec2 from(random.Value() * 24, random.Value() * 16);
+      if (!graph.IsWalkable(from)) continue;
+      const Vec2 offset = (Vec2(random.Value(), random.Value()) * 2.0f - 1.0f) * 0.17f;
+      const Vec2 to = from + offset;
+      const Vec2 expected = graph.IsWalkable(to) ? graph.KeepClear(to) : from;
+      ASSERT_EQ(graph.Slide(from, offset), expected) << "from " << from.x << ", " << from.y;
+    }
+  }
+  // Along the edge of the grid the outside counts as a wall.
+  graph.SetWalkable({0, 7, 1, 9}, true);
+  EXPECT_EQ(graph.Slide({0.35f, 8.5f}, {-0.1f, 0}), Vec2(GridGraph::kWallClearance, 8.5f));
+}
+
 }  // namespace
 }  // namespace varnokast

@@ -14,7 +14,22 @@ NodeRect NodeRect::Inside(const Bounds& box) {
 }
 
 GridGraph::GridGraph(int width, int depth)
-    : width(width), depth(depth), rows(width, depth), columns(depth, width), tags(static_cast<size_t>(width) * depth) {}
+    : width(width),
+      depth(depth),
+      rows(width, depth),
+      columns(depth, width),
+      openAround(width, depth),
+      tags(static_cast<size_t>(width) * depth) {
+  // Inside, every node starts open all around: only those along the edge have a neighbour outside.
+  for (int x = 0; x < width; ++x) {
+    openAround.Set(0, x, false);
+    openAround.Set(depth - 1, x, false);
+  }
+  for (int z = 0; z < depth; ++z) {
+    openAround.Set(z, 0, false);
+    openAround.Set(z, width - 1, false);
+  }
+}
 
 std::optional<GridNode> GridGraph::Node(int x, int z) const {
   if (!Contains(x, z)) return std::nullopt;
@@ -53,7 +68,19 @@ void GridGraph::SetWalkable(int x, int z, bool walkable) {
   if (!Contains(x, z) || rows.IsOpen(z, x) == walkable) return;
   rows.Set(z, x, walkable);
   columns.Set(x, z, walkable);
+  NoteOpenAround(x, z);
   ++revision;
+}
+
+void GridGraph::NoteOpenAround(int x, int z) {
+  for (int nodeZ = std::max(z - 1, 0); nodeZ <= std::min(z + 1, depth - 1); ++nodeZ) {
+    for (int nodeX = std::max(x - 1, 0); nodeX <= std::min(x + 1, width - 1); ++nodeX) {
+      bool open = true;
+      for (int aroundZ = nodeZ - 1; aroundZ <= nodeZ + 1; ++aroundZ)
+        open &= rows.IsRunOpen(aroundZ, nodeX - 1, nodeX + 1);
+      openAround.Set(nodeZ, nodeX, open);
+    }
+  }
 }
 
 void GridGraph::SetWalkable(const NodeRect& area, bool walkable) {
@@ -98,7 +125,7 @@ bool GridGraph::IsLineClear(Vec2 from, Vec2 to, float margin) const {
   return true;
 }
 
-Vec2 GridGraph::Slide(Vec2 from, Vec2 offset) const {
+Vec2 GridGraph::SlideInStrides(Vec2 from, Vec2 offset) const {
   // A stride shorter than the clearance cannot carry the centre into a wall.
   constexpr float kStride = kWallClearance * 0.8f;
   const int strides = 1 + static_cast<int>(Length(offset) / kStride);

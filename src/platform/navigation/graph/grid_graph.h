@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -69,7 +70,14 @@ class GridGraph {
   /// Whether a square of half-side `margin` can slide from one point to the other over walkable nodes.
   bool IsLineClear(Vec2 from, Vec2 to, float margin) const;
   /// Moves from a walkable point, sliding along whatever is in the way, and returns where that ends.
-  Vec2 Slide(Vec2 from, Vec2 offset) const;
+  Vec2 Slide(Vec2 from, Vec2 offset) const {
+    // Most moves are a short step that ends in open ground, where no wall is near enough to hold the centre back: they
+    // take the step as it is, which is what the whole slide would come to.
+    constexpr float kShortStep = 0.16f;  ///< on each axis, so that the step is shorter than one stride of the slide
+    const Vec2 to = from + offset;
+    if (std::abs(offset.x) < kShortStep && std::abs(offset.y) < kShortStep && IsOpenAround(to)) return to;
+    return SlideInStrides(from, offset);
+  }
   /// The point itself, or the closest one in its walkable node that keeps the wall clearance.
   Vec2 KeepClear(Vec2 point) const;
   /// The closest point inside the grid. What is not a number becomes 0.
@@ -81,11 +89,20 @@ class GridGraph {
 
  private:
   NodeRect Clip(const NodeRect& area) const;
+  Vec2 SlideInStrides(Vec2 from, Vec2 offset) const;
+  /// Whether the point lies in a node that is walkable with all eight of its neighbours.
+  bool IsOpenAround(Vec2 point) const {
+    return point.x >= 0 && point.y >= 0 && point.x < static_cast<float>(width) && point.y < static_cast<float>(depth) &&
+           openAround.IsOpen(static_cast<int>(point.y), static_cast<int>(point.x));
+  }
+  /// Notes again, for the node and its neighbours, whether each is open all around.
+  void NoteOpenAround(int x, int z);
 
   int width;
   int depth;
   BitLines rows;  ///< a line for each z
   BitLines columns;  ///< the same bits, a line for each x
+  BitLines openAround;  ///< a line for each z: set where a node and all eight of its neighbours are walkable
   std::vector<uint8_t> tags;
   uint32_t revision = 1;
   mutable RegionMap regions;
