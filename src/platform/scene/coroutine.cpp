@@ -4,8 +4,9 @@
 
 namespace varnokast {
 
-void Wait::Park(Fiber& fiber, std::coroutine_handle<> coroutine) {
+void Wait::Park(Fiber& fiber, std::coroutine_handle<> coroutine, uint32_t frameSize) {
   fiber.innermost = coroutine;
+  fiber.innermostSize = frameSize;
   fiber.wait = this;
   fiber.point = point;
   fiber.forTask = forTask;

@@ -32,14 +32,14 @@ struct Wait {
   bool await_ready() const { return condition && condition(); }
   template <class Promise>
   void await_suspend(std::coroutine_handle<Promise> coroutine) {
-    Park(*coroutine.promise().fiber, coroutine);
+    Park(*coroutine.promise().fiber, coroutine, coroutine.promise().frameSize);
   }
   void await_resume() const {
     if (failure) std::rethrow_exception(failure);
   }
 
  private:
-  void Park(Fiber& fiber, std::coroutine_handle<> coroutine);
+  void Park(Fiber& fiber, std::coroutine_handle<> coroutine, uint32_t frameSize);
 };
 
 [[nodiscard]] Wait NextFrame();
@@ -55,12 +55,27 @@ struct Wait {
 /// A member coroutine keeps the memory of its object, destroyed or not, until it ends.
 struct PromiseBase {
   Fiber* fiber = nullptr;
+  /// Of the coroutine's frame, which the scheduler fetches ahead whole; 0 where the frame was not allocated alone.
+  uint32_t frameSize = FrameJustAllocated();
   Pin pin;
 
   PromiseBase() = default;
   template <class Self, class... Parameters>
     requires std::is_base_of_v<Object, Self>
   explicit PromiseBase(const Self& self, const Parameters&...) : pin(self) {}
+
+  // A frame is allocated right before its promise is made, so the size passes from one to the other on this thread.
+  static void* operator new(size_t size) {
+    void* frame = ::operator new(size);
+    allocatedFrameSize = static_cast<uint32_t>(size);
+    return frame;
+  }
+  static void operator delete(void* frame, size_t size) noexcept { ::operator delete(frame, size); }
+
+ private:
+  static uint32_t FrameJustAllocated() { return std::exchange(allocatedFrameSize, 0); }
+
+  static inline thread_local uint32_t allocatedFrameSize = 0;
 };
 
 /// Steps with waits between them. Nothing runs until it is given to `Component::StartSequence` or awaited.

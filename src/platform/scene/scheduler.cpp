@@ -29,6 +29,8 @@ Fiber& Scheduler::AddTask(std::coroutine_handle<> task) {
 }
 
 void Scheduler::ResumeDue(Wait::Point point) {
+  // A larger frame is mostly what its coroutine seldom reads.
+  constexpr size_t kLargestFrameFetched = 512;
   const Clock& clock = Runtime::Current().clock;
   // Further passes let a chain of tasks that await each other unwind within the frame. A chain that keeps starting new
   // tasks carries on in the next.
@@ -37,13 +39,15 @@ void Scheduler::ResumeDue(Wait::Point point) {
   for (int pass = 0; pass < kMostPasses && std::exchange(taskFinished, false); ++pass) {
     for (size_t index = 0, count = fibers.size(); index < count; ++index) {
       // Each fiber and its wait lie apart on the heap: fetch them a few ahead, the wait only if it is due for a look,
-      // and with it the start of the frame that holds it, which resuming reads first. A wait lies anywhere in its
-      // coroutine's frame, so the times and the condition that its first 64 bytes hold may lie on two lines.
+      // and with it the frame that holds it. Resuming reads the frame's start and, wherever the compiler put it, the
+      // point at which it stopped, and then what it keeps across its waits, so the frame is fetched whole where its
+      // size is known. A wait lies anywhere in the frame, so the times and the condition that its first 64 bytes hold
+      // may lie on two lines.
       if (index + 8 < count) __builtin_prefetch(fibers[index + 8].get());
       if (index + 4 < count) {
         if (const Fiber& ahead = *fibers[index + 4]; ahead.wait && ahead.point == point) {
           PrefetchLines(ahead.wait, 64);
-          __builtin_prefetch(ahead.innermost.address());
+          PrefetchLines(ahead.innermost.address(), std::clamp<size_t>(ahead.innermostSize, 1, kLargestFrameFetched));
         }
       }
       Fiber& fiber = *fibers[index];

@@ -11,6 +11,7 @@ struct alignas(64) Fiber {
   std::coroutine_handle<> task;  ///< or when it is a task, whose frame frees itself at its end
   RefBase owner;
   std::coroutine_handle<> innermost;
+  uint32_t innermostSize = 0;  ///< of its frame, or 0 if not known
   Wait* wait = nullptr;  ///< inside the innermost frame; null while running and after the end
   bool running = false;
   bool ended = false;
