@@ -20,19 +20,26 @@ class UnitBehaviour : public NetworkBehaviourReconnect {
   Ref<Unit> refUnit;
 
  protected:
-  // What every frame reads lies beside the unit and the sides that the base keeps.
+  // What every frame reads lies beside the unit and the sides that the base keeps, on one line of memory.
   float actualTimeToRestrictAnyBehaviourChange = 0;  ///< seconds
   LayerMask layerMaskUnitsEnemy;
   LayerMask layerMaskUnitsAlly;
   LayerMask layerMaskUnitsToApplyDamage;
-  LayerMask layerMaskBuildingsToApplyDamage;
-  LayerMask layerMaskBuildingsEnemy;
+  // A fighter's countdowns, which its update counts down at every frame right after the lock. They stand here rather
+  // than in the fighter's own part, which begins many lines further on, so that the update reads this line alone.
+  float actualAttackingAnimationTime = 0;  ///< seconds
+  float actualAttackReloadTime = 0;  ///< seconds; runs only once the animation has
+  float actualTimeToDamagerMakerExecute = 0;  ///< the delay of the next hit
 
  private:
   bool forceToSetBehaviour = false;
   bool runsToDeathAfterLock = false;
   bool marchesFromSpawn = false;  ///< its attack-move is the walk from where it came out
   bool leftSpawnMarch = false;  ///< the change under way ends that walk
+
+ protected:
+  LayerMask layerMaskBuildingsToApplyDamage;
+  LayerMask layerMaskBuildingsEnemy;
 
  public:
   float radiusToAlertUnitsAlly = 3;  ///< metres

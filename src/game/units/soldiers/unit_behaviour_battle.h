@@ -8,18 +8,15 @@ class Building;
 class UnitAnimationController;
 class UnitFogWar;
 
-/// The behaviours of a fighting unit, each a sequence on the server. It starts at a line of memory, so that what its
-/// update reads at every frame begins one.
+/// The behaviours of a fighting unit, each a sequence on the server. It starts at a line of memory, so that its update,
+/// which reads only the countdowns that the base keeps for it beside the unit, reads one line, and so that its own part
+/// begins one.
 class alignas(64) UnitBehaviourBattle : public UnitBehaviour {
  protected:
   using Ids = OrderedSet<uint16_t>;
 
-  // Counted down at every frame, right after the base's own countdown.
-  float actualAttackingAnimationTime = 0;  ///< seconds
-  float actualAttackReloadTime = 0;  ///< seconds; runs only once the animation has
-  float actualTimeToDamagerMakerExecute = 0;  ///< the delay of the next hit
   Ref<Unit> refActualUnitEnemyTarget;
-  /// Looked over at every search for enemies, so it lies on the countdowns' line.
+  /// Looked over at every search for enemies, so it lies on the target's line.
   Ids hashSetUnitBattleIdEnemyInVisionRange;
 
  public:
