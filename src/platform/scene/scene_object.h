@@ -16,7 +16,32 @@ class Scene;
 enum class Search { ActiveOnly, WithInactive };
 
 /// A node of a scene or of a template: a place in the world, and the components that give it behaviour.
-class SceneObject : public Object {
+///
+/// It starts at a line of memory, and what reading its pose touches comes first: finding the pose up to date reads the
+/// first line alone, its position the second as well, working it out again the third, and moving it the fourth, where
+/// the list of those that hear of its moves lies. A pass over many objects that only reads their positions so fetches
+/// two lines of each.
+class alignas(64) SceneObject : public Object {
+  /// The top objects of a scene hang under a hidden one, which alone has `scene` set.
+  SceneObject* parent = nullptr;
+  // The world pose is worked out when it is read, not marked stale through the subtree at each move: it is stale while
+  // its own moves or its parent's count of worked-out poses differ from what it was last worked out from.
+  mutable uint64_t checkedAt = ~uint64_t{0};  ///< the moves of all objects when it was last found up to date
+  uint64_t moves = 0;
+  mutable uint64_t posedAtMoves = ~uint64_t{0};
+  mutable Mat4 localToWorld;
+  mutable uint64_t poses = 0;
+  Vec3 localPosition;
+  Quat localRotation;
+  Vec3 localScale{1};
+  mutable Quat worldRotation;
+  mutable uint64_t posedAtParentPoses = 0;
+  /// Those of the components that may take note of moves. One whose class does not is dropped on its first move.
+  mutable std::vector<Component*> hearers;
+  /// Some object beneath it may have hearers. Cleared when a move finds none there.
+  bool hearersBeneath = false;
+  Layer layer;
+
  public:
   std::string name;
   std::string tag;
@@ -81,24 +106,21 @@ class SceneObject : public Object {
     __builtin_prefetch(&checkedAt);
     __builtin_prefetch(&layer);
     __builtin_prefetch(&localToWorld);
-    __builtin_prefetch(&localToWorld[3]);
   }
   Vec3 Position() const { return Vec3(LocalToWorld()[3]); }
   /// Starts fetching what `Position` reads, for a loop over many objects.
   void PrefetchPosition() const {
     __builtin_prefetch(&checkedAt);
-    __builtin_prefetch(&localToWorld[3]);
+    __builtin_prefetch(&localToWorld);
   }
   /// Starts fetching what a move of it reads and writes, for a loop that moves many objects: its pose, and where it
   /// keeps the list of those that hear of its moves. A few objects on, once that has come, `PrefetchHearers` fetches
   /// the list, and a few more on `PrefetchHeard` the first 128 bytes of each of them.
   void PrefetchMove() const {
     __builtin_prefetch(&moves);
-    __builtin_prefetch(&hearers);
-    __builtin_prefetch(&hearersBeneath);
+    __builtin_prefetch(&localToWorld);
     __builtin_prefetch(&localPosition);
-    __builtin_prefetch(&worldRotation);
-    __builtin_prefetch(&localToWorld[3]);
+    __builtin_prefetch(&hearers);
   }
   void PrefetchHearers() const {
     if (!hearers.empty()) __builtin_prefetch(hearers.data());
@@ -206,36 +228,15 @@ class SceneObject : public Object {
   /// A component that hears moves has come to it or under it: marks those above.
   void NoteHearer();
 
-  /// The top objects of a scene hang under a hidden one, which alone has `scene` set.
-  SceneObject* parent = nullptr;
-  // Beside the parent, so that finding a pose up to date reads one stretch of each object. The world pose is worked out
-  // when it is read, not marked stale through the subtree at each move: it is stale while its own moves or its parent's
-  // count of worked-out poses differ from what it was last worked out from.
-  uint64_t moves = 0;
-  mutable uint64_t posedAtMoves = ~uint64_t{0};
-  mutable uint64_t posedAtParentPoses = 0;
-  mutable uint64_t poses = 0;
-  mutable uint64_t checkedAt = ~uint64_t{0};  ///< the moves of all objects when it was last found up to date
   Scene* scene = nullptr;
   std::vector<SceneObject*> children;
   std::vector<Component*> components;
-  /// Those of the components that may take note of moves. One whose class does not is dropped on its first move.
-  mutable std::vector<Component*> hearers;
-  /// Some object beneath it may have hearers. Cleared when a move finds none there.
-  bool hearersBeneath = false;
   std::string templateId;
   int indexInScene = 0;
-  Layer layer;
   bool activeSelf = true;
   bool active = false;
   bool doomed = false;
   bool dying = false;
-
-  Vec3 localPosition;
-  Quat localRotation;
-  Vec3 localScale{1};
-  mutable Quat worldRotation;
-  mutable Mat4 localToWorld;
 
   AUTHORED(SceneObject, Object, (SetActive))
 };
