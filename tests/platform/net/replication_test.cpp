@@ -248,6 +248,42 @@ TEST_F(TwoClients, EverybodyEndsWithTheServersStateOverABadLink) {
   }
 }
 
+TEST_F(TwoClients, ValuesKeepComingForObjectsWhoseNeighboursInTheQueueAreDespawned) {
+  std::vector<Ref<Probe>> probes;
+  for (int count = 0; count < 24; ++count) {
+    probes.push_back(Make());
+    probes.back()->Spawn();
+  }
+  Settle();
+  // Every third one goes, the first and the last among them, while its latest value still waits to be sent; the others
+  // change on, then rest.
+  const auto goes = [&](size_t index) { return index % 3 == 0 || index + 1 == probes.size(); };
+  for (int frame = 1; frame <= 20; ++frame) {
+    On(server);
+    for (size_t index = 0; index < probes.size(); ++index) {
+      if (probes[index] && (frame <= 10 || !goes(index)))
+        probes[index]->position.Set(frame * 100 + static_cast<int>(index));
+    }
+    if (frame == 10) {
+      for (size_t index = 0; index < probes.size(); ++index)
+        if (goes(index)) probes[index]->GetNetworkObject().Despawn();
+    }
+    rig.Step();
+  }
+  rig.Run(1);
+
+  std::vector<int32_t> expected;
+  for (size_t index = 0; index < probes.size(); ++index) {
+    if (!goes(index)) expected.push_back(2000 + static_cast<int>(index));
+  }
+  for (Runtime* client : {&ana, &ben}) {
+    On(*client);
+    std::vector<int32_t> seen;
+    for (const Ref<Probe>& copy : FindAllByType<Probe>()) seen.push_back(copy->position.Get());
+    EXPECT_EQ(seen, expected);
+  }
+}
+
 TEST_F(TwoClients, FourHundredMovingUnitsFitTheBandwidthAndRestingOnesCostNothing) {
   std::vector<Ref<Probe>> probes;
   for (int count = 0; count < 400; ++count) {

@@ -1,5 +1,6 @@
 #include "platform/net/replication/value_sender.h"
 
+#include "platform/base/prefetch.h"
 #include "platform/net/network_object.h"
 #include "platform/net/replication/synced_state.h"
 #include "platform/net/replication/value_batch.h"
@@ -21,12 +22,20 @@ void ValueSender::Enlist(SyncedState& state) {
 
 template <class Finish>
 void ValueSender::Sweep(List& list, Finish finish) {
-  std::erase_if(list, [&](const MemberRef<SyncedState>& entry) {
+  // The states lie in their behaviours, spread over the heap, and a large battle's are cold by the time that they are
+  // swept: their progress is fetched a few ahead. A state that is gone is only fetched, never read.
+  constexpr size_t kStatesAhead = 8;
+  size_t kept = 0;
+  const size_t count = list.size();
+  for (size_t index = 0; index < count; ++index) {
+    if (index + kStatesAhead < count) PrefetchWhole(list[index + kStatesAhead].member->progress);
+    MemberRef<SyncedState>& entry = list[index];
     SyncedState* state = entry.Get();
-    if (!state) return true;
+    if (!state) continue;
     state->progress.listed = state->progress.announced && !finish(*state);
-    return !state->progress.listed;
-  });
+    if (state->progress.listed && kept++ != index) list[kept - 1] = std::move(entry);
+  }
+  list.erase(list.begin() + static_cast<ptrdiff_t>(kept), list.end());
 }
 
 void ValueSender::SendUnlimited() {
@@ -38,8 +47,11 @@ void ValueSender::SendUnlimited() {
 
 void ValueSender::SendReliableOf(const NetworkObject& object) {
   SendUnlimited();
-  for (SyncedState* state : object.States()) {
-    if (state->progress.changed && state->rules.channel == Channel::Reliable) SendReliably(*state);
+  // Before every call that the object sends: its own list, with no list of those present made each time. Sending runs
+  // no hook, so the list stays as it is.
+  for (const MemberRef<SyncedState>& entry : object.states) {
+    SyncedState* state = entry.Get();
+    if (state && state->progress.changed && state->rules.channel == Channel::Reliable) SendReliably(*state);
   }
 }
 
