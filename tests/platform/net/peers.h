@@ -85,6 +85,16 @@ class Peers : public testing::Test {
     return *Instantiate(Content::Current().Load<SceneObject>(id)).GetComponent<Probe>();
   }
 
+  /// Makes and spawns that many probes on the server, which stays current.
+  std::vector<Ref<Probe>> SpawnMany(int count) {
+    std::vector<Ref<Probe>> probes;
+    for (int made = 0; made < count; ++made) {
+      probes.push_back(Make());
+      probes.back()->Spawn();
+    }
+    return probes;
+  }
+
   /// Spawns a probe, and forgets what every peer has noted so far.
   Probe& SpawnQuietly(std::initializer_list<Runtime*> clients, Connection owner = {}) {
     Probe& probe = Make();

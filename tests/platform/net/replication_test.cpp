@@ -209,11 +209,7 @@ TEST_F(TwoClients, ALeavingClientLosesItsObjectsUnlessTheServerTakesThemInTime) 
 
 TEST_F(TwoClients, EverybodyEndsWithTheServersStateOverABadLink) {
   wire.conditions = {.loss = 0.1f, .delay = 0.15f, .jitter = 0.05f};
-  std::vector<Ref<Probe>> probes;
-  for (int count = 0; count < 30; ++count) {
-    probes.push_back(Make());
-    probes.back()->Spawn();
-  }
+  std::vector<Ref<Probe>> probes = SpawnMany(30);
 
   std::vector<int> newestSeen(probes.size());
   Random random(3);
@@ -249,11 +245,7 @@ TEST_F(TwoClients, EverybodyEndsWithTheServersStateOverABadLink) {
 }
 
 TEST_F(TwoClients, ValuesKeepComingForObjectsWhoseNeighboursInTheQueueAreDespawned) {
-  std::vector<Ref<Probe>> probes;
-  for (int count = 0; count < 24; ++count) {
-    probes.push_back(Make());
-    probes.back()->Spawn();
-  }
+  std::vector<Ref<Probe>> probes = SpawnMany(24);
   Settle();
   // Every third one goes, the first and the last among them, while its latest value still waits to be sent; the others
   // change on, then rest.
@@ -285,11 +277,7 @@ TEST_F(TwoClients, ValuesKeepComingForObjectsWhoseNeighboursInTheQueueAreDespawn
 }
 
 TEST_F(TwoClients, FourHundredMovingUnitsFitTheBandwidthAndRestingOnesCostNothing) {
-  std::vector<Ref<Probe>> probes;
-  for (int count = 0; count < 400; ++count) {
-    probes.push_back(Make());
-    probes.back()->Spawn();
-  }
+  std::vector<Ref<Probe>> probes = SpawnMany(400);
   Settle();
   const auto bytesInTwoSeconds = [&](int step) {
     const size_t before = wire.LineAt(0).bytesToClient;
