@@ -21,4 +21,14 @@ void PrefetchWhole(const T& object) {
   PrefetchLines(&object, sizeof(T));
 }
 
+/// The first two waves of a component that reads through references before its late update: in the first the
+/// component itself, in the second the anchors of those references, which only the first brings in. Tells whether the
+/// wave was one of the two; the later ones, which reach what the references point at, are the component's own.
+template <class Self, class... References>
+bool PrefetchSelfThenAnchors(int wave, const Self& self, const References&... references) {
+  if (wave == 0) PrefetchWhole(self);
+  if (wave == 1) (__builtin_prefetch(references.Identity()), ...);
+  return wave < 2;
+}
+
 }  // namespace varnokast

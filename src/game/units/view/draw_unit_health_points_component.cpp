@@ -18,15 +18,9 @@ void DrawUnitHealthPointsComponent::OnLateUpdate() {
 }
 
 void DrawUnitHealthPointsComponent::PrefetchLateUpdate(int wave) {
-  if (wave == 0) {
-    PrefetchWhole(*this);
-  } else if (wave == 1) {
-    __builtin_prefetch(refUnit.Identity());
-    __builtin_prefetch(refUnitDynamicFogWar.Identity());
-  } else {
-    if (const Unit* unit = refUnit.Get()) unit->PrefetchHealth(wave - 2);
-    if (const UnitDynamicFogWar* fog = refUnitDynamicFogWar.Get(); fog && wave == 2) fog->PrefetchVisibility();
-  }
+  if (PrefetchSelfThenAnchors(wave, *this, refUnit, refUnitDynamicFogWar)) return;
+  if (const Unit* unit = refUnit.Get()) unit->PrefetchHealth(wave - 2);
+  if (const UnitDynamicFogWar* fog = refUnitDynamicFogWar.Get(); fog && wave == 2) fog->PrefetchVisibility();
 }
 
 Color DrawUnitHealthPointsComponent::ColorOfOwner() const {

@@ -87,18 +87,10 @@ void UnitView::OnLateUpdate() {
 
 void UnitView::PrefetchLateUpdate(int wave) {
   // Itself, then what its references point at, then what theirs point at.
-  if (wave == 0) {
-    PrefetchWhole(*this);
-  } else if (wave == 1) {
-    __builtin_prefetch(refUnit.Identity());
-    __builtin_prefetch(refUnitAnimationController.Identity());
-    __builtin_prefetch(refUnitDynamicFogWar.Identity());
-  } else {
-    if (const Unit* unit = refUnit.Get()) unit->PrefetchShown(wave - 2);
-    if (const UnitAnimationController* controller = refUnitAnimationController.Get())
-      controller->PrefetchWalk(wave - 2);
-    if (const UnitDynamicFogWar* fog = refUnitDynamicFogWar.Get(); fog && wave == 2) fog->PrefetchVisibility();
-  }
+  if (PrefetchSelfThenAnchors(wave, *this, refUnit, refUnitAnimationController, refUnitDynamicFogWar)) return;
+  if (const Unit* unit = refUnit.Get()) unit->PrefetchShown(wave - 2);
+  if (const UnitAnimationController* controller = refUnitAnimationController.Get()) controller->PrefetchWalk(wave - 2);
+  if (const UnitDynamicFogWar* fog = refUnitDynamicFogWar.Get(); fog && wave == 2) fog->PrefetchVisibility();
 }
 
 void UnitView::SetupFog() const {
