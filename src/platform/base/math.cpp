@@ -53,10 +53,6 @@ Quat Inverse(Quat rotation) { return glm::conjugate(rotation); }
 
 Quat Slerp(Quat from, Quat to, float progress) { return glm::normalize(glm::slerp(from, to, Clamp01(progress))); }
 
-float Angle(Quat a, Quat b) { return Degrees(2 * std::acos(std::min(std::abs(glm::dot(a, b)), 1.0f))); }
-
-float Angle(Vec3 a, Vec3 b) { return Degrees(std::atan2(Length(Cross(a, b)), Dot(a, b))); }
-
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
   const glm::mat3 axes = glm::mat3_cast(rotation);
   return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0), Vec4(position, 1)};

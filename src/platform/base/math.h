@@ -147,8 +147,6 @@ Quat LookRotation(Vec3 forward, Vec3 up = kUp);
 Quat Inverse(Quat rotation);
 /// Along the shorter arc, with `progress` clamped.
 Quat Slerp(Quat from, Quat to, float progress);
-float Angle(Quat a, Quat b);
-float Angle(Vec3 a, Vec3 b);
 
 // Matrices
 
