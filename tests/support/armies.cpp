@@ -4,6 +4,7 @@
 #include "game/battle_setup/empires/so_empire.h"
 #include "game/battle_setup/players/player_objects.h"
 #include "game/buildings/catalogue/so_building_create_cost.h"
+#include "game/buildings/catalogue/so_building_type.h"
 #include "game/buildings/catalogue/so_technology.h"
 #include "game/buildings/construction/building_creation.h"
 #include "game/buildings/construction/template_base_to_building.h"
@@ -12,6 +13,7 @@
 #include "game/buildings/technologies/dictionary_technologies_player.h"
 #include "game/modes/outcome/player_surrender.h"
 #include "game/units/catalogue/dictionary_so_unit_type.h"
+#include "game/units/catalogue/so_unit_type.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 
 namespace varnokast {
@@ -33,6 +35,28 @@ void Research(uint8_t seat, const std::string& technology) {
 }
 
 Ref<Unit> CopyOf(const Ref<Unit>& unit) { return (*DictionaryUnitsNetworkSyncronized::Instance)[unit->UnitBattleId()]; }
+
+std::vector<Ref<Unit>> UnitsInSeat(uint8_t seat, const std::string& kind) {
+  const uint8_t villager = Content::Current().Load<SOUnitType>("units/types/villager").id;
+  const std::optional<uint8_t> type =
+      kind == "soldiers" ? std::nullopt : std::optional(Content::Current().Load<SOUnitType>("units/types/" + kind).id);
+  const std::string& login = TestBattle::Player(seat).PlayerIdLogin;
+  std::vector<Ref<Unit>> found;
+  for (const Ref<Unit>& unit : DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(login)) {
+    if (type ? unit->SoUnitTypeId() == *type : unit->SoUnitTypeId() != villager) found.push_back(unit);
+  }
+  return found;
+}
+
+Ref<Building> BuildingInSeat(uint8_t seat, const std::string& kind) {
+  const uint8_t type = Content::Current().Load<SOBuildingType>("buildings/types/" + kind).id;
+  const std::string& login = TestBattle::Player(seat).PlayerIdLogin;
+  for (const Ref<Building>& building :
+       DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(login)) {
+    if (building->SoBuildingTypeId() == type) return building;
+  }
+  return {};
+}
 
 namespace {
 

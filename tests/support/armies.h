@@ -7,6 +7,8 @@
 
 namespace varnokast {
 
+class Building;
+
 // These work on the current runtime of a battle.
 
 /// For the server: a unit of that seat's empire, such as "archer", or of the content id of any other cost.
@@ -18,6 +20,11 @@ inline int HealthOf(const Ref<Unit>& unit) { return unit->RefHealthPointsCompone
 inline UnitBehaviours BehaviourOf(const Ref<Unit>& unit) { return unit->RefUnitBehaviour().ActualUnitBehaviour(); }
 /// This peer's copy of a unit of the server.
 Ref<Unit> CopyOf(const Ref<Unit>& unit);
+
+/// The seat's units of a kind ("villager"), or of every kind but villagers for "soldiers".
+std::vector<Ref<Unit>> UnitsInSeat(uint8_t seat, const std::string& kind);
+/// The seat's first building of a kind ("barracks"), or none.
+Ref<Building> BuildingInSeat(uint8_t seat, const std::string& kind);
 
 /// Whether the call, sent by the owner of its behaviour, ends the battle for him: his surrender, or pulling down one of
 /// his buildings, such as his town centre. Fair play, and no attack.

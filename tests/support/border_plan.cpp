@@ -1,20 +1,17 @@
 #include "support/border_plan.h"
 
-#include "game/battle_setup/players/dictionary_connection_players.h"
-#include "game/buildings/catalogue/so_building_type.h"
+#include "game/battle_setup/players/player_objects.h"
 #include "game/buildings/economy/player_population.h"
 #include "game/buildings/economy/player_resources.h"
 #include "game/buildings/economy/resource_amounts.h"
 #include "game/buildings/entity/building.h"
 #include "game/buildings/production/building_queues_handle.h"
-#include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
 #include "game/campaign/data/player_data_from_battle_campaing.h"
-#include "game/campaign/outcome/battle_winner_campaing.h"
 #include "game/core/scriptable_event.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
-#include "game/units/catalogue/so_unit_type.h"
 #include "game/units/entity/unit.h"
-#include "game/units/registry/dictionary_units_network_syncronized.h"
+#include "support/armies.h"
+#include "support/stage_battle.h"
 
 namespace varnokast {
 namespace {
@@ -27,36 +24,14 @@ constexpr Vec2 kGold{60, 44};
 constexpr size_t kLegion = 5;
 constexpr int kMostOrdered = 8;
 
-const PlayerObjects& Seat(uint8_t seat) { return DictionaryConnectionPlayers::Instance->PlayerInSeat(seat); }
-
-bool Decided() { return !BattleWinnerCampaing::Instance->CanNotifyBattleWinnerState(); }
-
 }  // namespace
-
-std::vector<Ref<Unit>> UnitsInSeat(uint8_t seat, const std::string& kind) {
-  const uint8_t type = Content::Current().Load<SOUnitType>("units/types/" + kind).id;
-  std::vector<Ref<Unit>> found;
-  for (const Ref<Unit>& unit :
-       DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(Seat(seat).PlayerIdLogin)) {
-    if (unit->SoUnitTypeId() == type) found.push_back(unit);
-  }
-  return found;
-}
-
-Ref<Building> BuildingInSeat(uint8_t seat, const std::string& kind) {
-  const uint8_t type = Content::Current().Load<SOBuildingType>("buildings/types/" + kind).id;
-  for (const Ref<Building>& building :
-       DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(Seat(seat).PlayerIdLogin)) {
-    if (building->SoBuildingTypeId() == type) return building;
-  }
-  return {};
-}
 
 void WinBorder(Rig& rig, BorderOrders& orders, const std::function<void(Vec3, const std::string&)>& look) {
   const auto picture = [&](Vec3 place, const std::string& name) {
     if (look) look(place, name);
   };
-  const PlayerResources& stocks = *Seat(0).RefPlayerResources;
+  const PlayerObjects& player = TestBattle::Player(0);
+  const PlayerResources& stocks = *player.RefPlayerResources;
   const ResourceAmounts price =
       PriceOf(Content::Current().Load<SOUnitCreateCost>("empires/revazaroriv/units/swordsman/cost"));
   const auto canPay = [&] { return stocks.HaveThisQuantityOfEachResource(price); };
@@ -88,10 +63,10 @@ void WinBorder(Rig& rig, BorderOrders& orders, const std::function<void(Vec3, co
     }
     ASSERT_LT(rig.Now() - start, 900) << "the legion took too long: " << stocks.FoodQuantity() << " food, "
                                       << stocks.GoldQuantity() << " gold, " << trained << " ordered, result taken "
-                                      << Decided() << ", population "
-                                      << int(Seat(0).RefPlayerPopulation->CurrentPopulationQuantity()) << "/"
-                                      << int(Seat(0).RefPlayerPopulation->MaxPopulationQuantityLimited())
-                                      << ", pending " << barracks->RefBuildingQueuesHandle()->PendingUnits().size();
+                                      << StageBattle::Decided() << ", population "
+                                      << int(player.RefPlayerPopulation->CurrentPopulationQuantity()) << "/"
+                                      << int(player.RefPlayerPopulation->MaxPopulationQuantityLimited()) << ", pending "
+                                      << barracks->RefBuildingQueuesHandle()->PendingUnits().size();
   }
 
   // The waves come to the town; the legion grows and holds it with the hero.
@@ -103,12 +78,12 @@ void WinBorder(Rig& rig, BorderOrders& orders, const std::function<void(Vec3, co
   picture({48, 0, 36}, "border_legion");
   std::vector<Ref<Unit>> army = UnitsInSeat(0, "swordsman");
   army.push_back(UnitsInSeat(0, "hero").at(0));
-  ASSERT_FALSE(Decided()) << "the town stands";
+  ASSERT_FALSE(StageBattle::Decided()) << "the town stands";
 
   const Ref<Building> hamlet = BuildingInSeat(1, "town_center");
   ASSERT_TRUE(hamlet);
   orders.Attack(army, hamlet);
-  rig.RunUntil(Decided, 400);
+  rig.RunUntil(StageBattle::Decided, 400);
   picture({120, 0, 122}, "border_won");
   EXPECT_FALSE(hamlet);
   EXPECT_TRUE(PlayerDataFromBattleCampaing::Instance->playerWinnerStage);

@@ -20,10 +20,6 @@ class BorderOrders {
   virtual void Attack(const std::vector<Ref<Unit>>& army, const Ref<Building>& target) = 0;
 };
 
-/// The player's units of a kind ("villager") and buildings of a kind ("barracks"), by seat, in the current runtime.
-std::vector<Ref<Unit>> UnitsInSeat(uint8_t seat, const std::string& kind);
-Ref<Building> BuildingInSeat(uint8_t seat, const std::string& kind);
-
 /// Wins the first stage, started and past its opening conversation in the current runtime, with the first seat's
 /// orders: five villagers on the food and the wood by the town, a barracks beside it, a legion of swordsmen that holds
 /// the waves with the hero, then the march on the hamlet's town centre. `look` is called at the moments worth a

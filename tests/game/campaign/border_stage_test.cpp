@@ -22,6 +22,7 @@
 #include "game/world/camera/camera_movement.h"
 #include "platform/localization/localized_text.h"
 #include "platform/net/network_server.h"
+#include "support/armies.h"
 #include "support/battle.h"
 #include "support/border_plan.h"
 #include "support/hand.h"

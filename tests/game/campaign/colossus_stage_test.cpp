@@ -11,6 +11,7 @@
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/villagers/unit_villager.h"
 #include "platform/net/network_server.h"
+#include "support/armies.h"
 #include "support/stage_battle.h"
 #include "support/stage_story.h"
 
@@ -22,8 +23,8 @@ class ColossusStage : public testing::Test {
  protected:
   ColossusStage() { EndOpeningConversation(battle, false); }
 
-  std::vector<Ref<Unit>> UnitsOf(size_t seat, bool villagers) const {
-    return battle.UnitsOf(seat, villagers ? "villager" : "soldiers");
+  std::vector<Ref<Unit>> UnitsOf(uint8_t seat, bool villagers) const {
+    return UnitsInSeat(seat, villagers ? "villager" : "soldiers");
   }
 
   Ref<Unit> Colossus() const {

@@ -9,6 +9,7 @@
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/registry/units_utilities.h"
 #include "game/world/camera/camera_movement.h"
+#include "support/armies.h"
 #include "support/pictures.h"
 #include "support/stage_battle.h"
 #include "support/stage_story.h"
@@ -24,7 +25,7 @@ class EscortStage : public testing::Test {
   /// The column sets off once the opening has been read or skipped.
   void Begin(bool skip) { EndOpeningConversation(battle, skip); }
 
-  std::vector<Ref<Unit>> Mine(const std::string& kind) const { return battle.UnitsOf(0, kind); }
+  std::vector<Ref<Unit>> Mine(const std::string& kind) const { return UnitsInSeat(0, kind); }
 
   void Look(Vec3 place, const std::string& name) { battle.Look(place, name); }
 

@@ -9,6 +9,7 @@
 #include "game/units/catalogue/so_unit_type.h"
 #include "game/units/entity/unit.h"
 #include "platform/net/network_server.h"
+#include "support/armies.h"
 #include "support/battle.h"
 #include "support/hand.h"
 #include "support/stage_battle.h"
@@ -177,7 +178,7 @@ TEST(StageResult, TheHeroButtonLetsGoOfAHeroWhoFalls) {
   battle.Run(1);
   const Ref<SceneObject> button = FindByTag("ButtonUnitHero");
   ASSERT_TRUE(button->Find("HeroPortrait")->IsActive());
-  const std::vector<Ref<Unit>> heroes = battle.UnitsOf(0, "hero");
+  const std::vector<Ref<Unit>> heroes = UnitsInSeat(0, "hero");
   ASSERT_EQ(heroes.size(), 1u);
   heroes[0]->Despawn();
   battle.Run(1);

@@ -17,6 +17,7 @@
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/villagers/unit_villager.h"
 #include "platform/ui/ui_text.h"
+#include "support/armies.h"
 #include "support/stage_battle.h"
 #include "support/stage_story.h"
 
@@ -28,9 +29,9 @@ class SiegeStage : public testing::Test {
  protected:
   SiegeStage() { EndOpeningConversation(battle, false); }
 
-  std::vector<Ref<Unit>> Mine(const std::string& kind) const { return battle.UnitsOf(0, kind); }
+  std::vector<Ref<Unit>> Mine(const std::string& kind) const { return UnitsInSeat(0, kind); }
 
-  Ref<Building> MyBuilding(const std::string& kind) const { return battle.BuildingOf(0, kind); }
+  Ref<Building> MyBuilding(const std::string& kind) const { return BuildingInSeat(0, kind); }
 
   static bool Decided() { return StageBattle::Decided(); }
 

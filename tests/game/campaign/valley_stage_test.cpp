@@ -13,6 +13,7 @@
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/villagers/unit_villager.h"
 #include "game/world/camera/camera_movement.h"
+#include "support/armies.h"
 #include "support/pictures.h"
 #include "support/stage_battle.h"
 #include "support/stage_story.h"
@@ -25,7 +26,7 @@ class ValleyStage : public testing::Test {
  protected:
   ValleyStage() { EndOpeningConversation(battle, true); }
 
-  std::vector<Ref<Unit>> Army() const { return battle.UnitsOf(0, "soldiers"); }
+  std::vector<Ref<Unit>> Army() const { return UnitsInSeat(0, "soldiers"); }
 
   static std::vector<Ref<Building>> Of(const std::string& login, const std::string& kind) {
     std::vector<Ref<Building>> found;

@@ -11,6 +11,7 @@
 #include "game/units/entity/unit.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/villagers/unit_villager.h"
+#include "support/armies.h"
 #include "support/stage_battle.h"
 #include "support/stage_story.h"
 
@@ -22,9 +23,9 @@ class WakingStage : public testing::Test {
  protected:
   WakingStage() { EndOpeningConversation(battle, true); }
 
-  std::vector<Ref<Unit>> Mine(bool villagers) const { return battle.UnitsOf(0, villagers ? "villager" : "soldiers"); }
+  std::vector<Ref<Unit>> Mine(bool villagers) const { return UnitsInSeat(0, villagers ? "villager" : "soldiers"); }
 
-  Ref<Building> Of(size_t seat, const std::string& kind) const { return battle.BuildingOf(seat, kind); }
+  Ref<Building> Of(uint8_t seat, const std::string& kind) const { return BuildingInSeat(seat, kind); }
 
   static bool Decided() { return StageBattle::Decided(); }
 
