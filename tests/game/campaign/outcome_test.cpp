@@ -5,7 +5,6 @@
 #include "game/campaign/outcome/battle_winner_campaing.h"
 #include "game/campaign/outcome/player_lose_conditions.h"
 #include "game/shell/records/player_data_from_lobby.h"
-#include "game/units/catalogue/dictionary_so_unit_type.h"
 #include "game/units/catalogue/so_unit_type.h"
 #include "game/units/entity/unit.h"
 #include "platform/net/network_server.h"
@@ -17,14 +16,6 @@
 
 namespace varnokast {
 namespace {
-
-Ref<Unit> SpawnOf(uint8_t seat, const std::string& kind) {
-  const auto& type = Content::Current().Load<SOUnitType>("units/types/" + kind);
-  Unit& unit = Unit::Create(*DictionarySOUnitType::Instance->GetSOUnitCreateCost(seat, type), {60, 0, 40},
-                            TestBattle::Player(seat));
-  unit.Spawn(TestBattle::Player(seat).RefNetworkConnection);
-  return unit;
-}
 
 Ref<ScriptableEventUshort> RegistryChannel(const std::string& id) {
   return Content::Current().Load<ScriptableEventUshort>(id);
@@ -90,9 +81,9 @@ TEST_F(StageOutcome, NothingIsLostBeforeTheOpeningConversationEndsAndTheFirstCon
     condition.seBuildingIdAddedInServer = RegistryChannel("buildings/channels/seBuildingIdAddedInServer");
     condition.soBuildingTypeTownCenter = Content::Current().Load<SOBuildingType>("buildings/types/town_center");
   });
-  const Ref<Unit> hero = SpawnOf(0, "hero");
-  const Ref<Unit> villager = SpawnOf(0, "villager");
-  SpawnOf(1, "swordsman");
+  const Ref<Unit> hero = SpawnUnit("hero", 0, {60, 40});
+  const Ref<Unit> villager = SpawnUnit("villager", 0, {60, 40});
+  SpawnUnit("swordsman", 1, {60, 40});
   battle.Step(2);
   villager->ForceRemoveHealthPoints(INT16_MAX);
   hero->ForceRemoveHealthPoints(INT16_MAX);
@@ -115,8 +106,8 @@ TEST_F(StageOutcome, TheUnitsOfMarkersAreLostWhenAllOfThemAreDead) {
     condition.arrayUnitGiveControl = {escorted};
   });
   conversationEnds->ExecuteEvent();
-  const Ref<Unit> first = SpawnOf(0, "villager");
-  const Ref<Unit> second = SpawnOf(0, "villager");
+  const Ref<Unit> first = SpawnUnit("villager", 0, {60, 40});
+  const Ref<Unit> second = SpawnUnit("villager", 0, {60, 40});
   battle.Step(1);
   escorted->OnUnitBattleIdCreated.Raise(first->UnitBattleId());
   escorted->OnUnitBattleIdCreated.Raise(second->UnitBattleId());

@@ -13,7 +13,6 @@
 #include "game/campaign/objectives/panel_list_objectives_visible_campaign_stage.h"
 #include "game/modes/bots/bot_time_line_execute.h"
 #include "game/shell/records/player_data_from_lobby.h"
-#include "game/units/catalogue/dictionary_so_unit_type.h"
 #include "game/units/catalogue/so_unit_type.h"
 #include "game/units/entity/unit.h"
 #include "platform/localization/localization.h"
@@ -204,10 +203,7 @@ TEST(Conversations, AnAnchorFollowsItsUnitAndOutlivesIt) {
   anchor.SetEnabled(false);
   anchor.SetEnabled(true);
 
-  const auto& type = Content::Current().Load<SOUnitType>("units/types/swordsman");
-  Unit& unit =
-      Unit::Create(*DictionarySOUnitType::Instance->GetSOUnitCreateCost(0, type), {60, 0, 60}, TestBattle::Player(0));
-  unit.Spawn(TestBattle::Player(0).RefNetworkConnection);
+  Unit& unit = *SpawnUnit("swordsman", 0, {60, 60});
   marker.OnUnitBattleIdCreated.Raise(unit.UnitBattleId());
   unit.RpcSetPositionToMove(Vec2(66, 60));
   story.battle.Run(3);

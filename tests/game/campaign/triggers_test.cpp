@@ -4,25 +4,17 @@
 #include "game/campaign/triggers/player_watchers.h"
 #include "game/campaign/triggers/timer_count_down.h"
 #include "game/shell/records/player_data_from_lobby.h"
-#include "game/units/catalogue/dictionary_so_unit_type.h"
 #include "game/units/catalogue/so_unit_type.h"
 #include "game/units/entity/unit.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/ui_text.h"
+#include "support/armies.h"
 #include "support/battle.h"
 
 namespace varnokast {
 namespace {
 
 using Seat = PlayerIdCountOwnerAction;
-
-Ref<Unit> SpawnFor(uint8_t seat, const std::string& kind, Vec3 place = {60, 0, 40}) {
-  const auto& type = Content::Current().Load<SOUnitType>("units/types/" + kind);
-  Unit& unit =
-      Unit::Create(*DictionarySOUnitType::Instance->GetSOUnitCreateCost(seat, type), place, TestBattle::Player(seat));
-  unit.Spawn(TestBattle::Player(seat).RefNetworkConnection);
-  return unit;
-}
 
 Ref<ScriptableEventUshort> UnitChannel(const std::string& name) {
   return Content::Current().Load<ScriptableEventUshort>("units/channels/" + name);
@@ -53,18 +45,18 @@ TEST(StageTriggers, CountersFireOnTheExactCountOfTheSeatsMatchingUnits) {
         watch.OnQuantityUnitsReached.Add([&] { fired.push_back(-2); });
       });
 
-  SpawnFor(1, "archer");
-  const Ref<Unit> first = SpawnFor(0, "archer");
-  SpawnFor(0, "villager");
+  SpawnUnit("archer", 1, {60, 40});
+  const Ref<Unit> first = SpawnUnit("archer", 0, {60, 40});
+  SpawnUnit("villager", 0, {60, 40});
   battle.Step(2);
   EXPECT_THAT(fired, testing::ElementsAre(-2)) << "two of the seat's units, whatever their type";
   EXPECT_FALSE(reach.GetObject().IsActiveSelf()) << "without repeat it has switched itself off";
-  SpawnFor(0, "archer");
-  SpawnFor(0, "archer");
+  SpawnUnit("archer", 0, {60, 40});
+  SpawnUnit("archer", 0, {60, 40});
   battle.Step(2);
   EXPECT_THAT(fired, testing::ElementsAre(-2, 3)) << "a listed type twice counts once; 0 waits for the wrap";
   first->ForceRemoveHealthPoints(INT16_MAX);
-  SpawnFor(0, "archer");
+  SpawnUnit("archer", 0, {60, 40});
   battle.Run(2);
   EXPECT_THAT(fired, testing::ElementsAre(-2, 3));
 }

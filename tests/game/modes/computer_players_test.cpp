@@ -10,6 +10,7 @@
 #include "game/units/entity/health_points_component.h"
 #include "game/units/entity/unit.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
+#include "support/armies.h"
 #include "support/battle.h"
 
 namespace varnokast {
@@ -31,12 +32,7 @@ class ComputerPlayers : public testing::Test {
     wave.SetupWave(battle.Player(1).PlayerIdLogin, *BotTimeLineExecute::Instance, *camp);
   }
 
-  Ref<Unit> Victim(Vec3 place) {
-    const auto& cost = Content::Current().Load<SOUnitCreateCost>("empires/revazaroriv/units/villager/cost");
-    Unit& unit = Unit::Create(cost, place, battle.Player(0));
-    unit.Spawn(battle.Player(0).RefNetworkConnection);
-    return unit;
-  }
+  Ref<Unit> Victim(Vec3 place) { return SpawnUnit("empires/revazaroriv/units/villager/cost", 0, XZ(place)); }
 
   Ref<Building> House(Vec3 place) {
     const auto& cost = Content::Current().Load<SOBuildingCreateCost>("empires/revazaroriv/buildings/house/cost");

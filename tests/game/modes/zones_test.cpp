@@ -3,11 +3,11 @@
 #include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
 #include "game/buildings/technologies/dictionary_technologies_player.h"
 #include "game/modes/zones/capture_zone_activate_technologies.h"
-#include "game/units/catalogue/dictionary_so_unit_type.h"
 #include "game/units/catalogue/so_unit_type.h"
 #include "game/units/entity/health_points_component.h"
 #include "game/units/entity/unit.h"
 #include "game/world/camera/camera_movement.h"
+#include "support/armies.h"
 #include "support/battle.h"
 #include "support/pictures.h"
 
@@ -23,11 +23,7 @@ std::vector<std::string> TechnologiesOfTheZones() {
 }
 
 Unit& SpawnAt(Vec3 place, uint8_t seat, const std::string& kind = "villager") {
-  const auto& type = Content::Current().Load<SOUnitType>("units/types/" + kind);
-  Unit& unit =
-      Unit::Create(*DictionarySOUnitType::Instance->GetSOUnitCreateCost(seat, type), place, TestBattle::Player(seat));
-  unit.Spawn(TestBattle::Player(seat).RefNetworkConnection);
-  return unit;
+  return *SpawnUnit(kind, seat, XZ(place));
 }
 
 Ref<CapturableZone> OpenZone(const std::string& id, Vec3 place) {
