@@ -1,4 +1,5 @@
 #include "game/account/records/pending_changes.h"
+#include "platform/base/direct_json.h"
 #include "platform/online/client/cloud.h"
 #include "platform/online/client/matchmaking.h"
 #include "platform/online/client/platform_sign_in.h"
@@ -54,6 +55,31 @@ class Online : public testing::Test {
   Rig rig;
   TestServices& services = rig.Shared<TestServices>();
 };
+
+// The services read stored records and write their replies without the tree of nodes.
+TEST(PlayerRecordJson, IsReadAndWrittenDirectlyAsThroughTheTree) {
+  const std::string stored =
+      R"({"wrapperPlayerProfileConfiguration":{"playerNickname":"Ana#1234",)"
+      R"("playerProfileIconIndex":3},"wrapperPlayerCosmetics":{"playerBattleArrivalAnimationIndex":2,)"
+      R"("wrapperPlayerCustomizedStandard":{"flagIndex":1,"standardIconIndex":4},"listWrapperEmpireCosmetics":[)"
+      R"({"empireCustomColor":"12AB34","indexUnitSelectedAsCaptain":1,"unitCaptainLevelIndex":2,)"
+      R"("dictionaryDefault_OwnerNameObjectTypeName_ObjectCloudInventoryId":{"KnightHelmet":"helmet_01"},)"
+      R"("dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId":{"KnightHelmet":"helmet_07"}},{}]},)"
+      R"("wrapperPlayerBattleStatistics":{"quantityBattlesPlayed":5,"quantityBattlesWin":2,"eloBattle1vs1":1010,)"
+      R"("eloBattle2vs2":990,"eloBattle4vsAll":1200,"listWrapperPlayedPlayerBattle":[{"lengthBattleInSeconds":600,)"
+      R"("listWinnersPlayers":["p1"],"listWrapperPlayerStatisticsInBattle":[{"playerNickname":"Ana#1234",)"
+      R"("selectedEmpireIndex":1,"listQuantityResourceWoodCollected":[10,20],"listQuantityResourceGoldCollected":[5],)"
+      R"("listQuantityResourceFoodCollected":[],"listQuantitySOUnitTypeVillagerCreated":["1"],)"
+      R"("listQuantitySOUnitTypeHeroCreated":["0"],"listQuantityUnitKilled":["3"]}]}]},)"
+      R"("wrapperCurrentQuestsPlayer":{"listWrapperQuestsDaily":[{"questId":7,"currentProgress":2,)"
+      R"("assignedDateTime":"2026-12-29T10:00:00Z","expirationTimeInHours":24,"listWrapperQuestGoalTier":[)"
+      R"({"goalTier":3,"claimed":true,"listObjectIdsRewardAtTier":["gold_100"]}]}],"listWrapperQuestsSeason":[{}]}})";
+  const std::optional<WrapperPlayerCloudData> direct = ReadJsonDirectly<WrapperPlayerCloudData>(stored);
+  const std::optional<WrapperPlayerCloudData> tree = FromJson<WrapperPlayerCloudData>(stored);
+  ASSERT_TRUE(direct && tree);
+  EXPECT_EQ(WriteJsonOf(*direct), ToJson(*tree));
+  EXPECT_EQ(ToJson(*direct), ToJson(*tree));
+}
 
 TEST_F(Online, AnAccountAndItsNameLastAcrossRunsAndAWipeOfThePreferences) {
   Runtime& first = SignIn("ana");

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/base/direct_json.h"
 #include "platform/base/node.h"
 
 namespace varnokast {
@@ -68,18 +71,22 @@ class JsonBuilder {
   std::vector<Collection> open;
 };
 
+}  // namespace
+
 /// Quoted and escaped. Text of plain printable ASCII, by far the most common, is copied as it is; anything else
 /// (escapes, UTF-8, broken UTF-8, which becomes U+FFFD) goes through the library.
-void AppendJsonString(const std::string& text, std::string& out) {
+void AppendJsonString(std::string_view text, std::string& out) {
   const bool plain = std::ranges::all_of(text, [](char c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; });
   if (!plain) {
-    out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
     return;
   }
   out += '"';
   out += text;
   out += '"';
 }
+
+namespace {
 
 /// Whether the text is a JSON number: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
 bool IsJsonNumber(std::string_view text) {
@@ -108,7 +115,9 @@ bool IsJsonNumber(std::string_view text) {
   return at == text.size();
 }
 
-bool IsJsonLiteral(const std::string& text) { return text == "true" || text == "false" || IsJsonNumber(text); }
+}  // namespace
+
+bool IsJsonLiteral(std::string_view text) { return text == "true" || text == "false" || IsJsonNumber(text); }
 
 void AppendJson(const Node& node, std::string& out) {
   if (node.IsNull()) {
@@ -138,8 +147,6 @@ void AppendJson(const Node& node, std::string& out) {
   }
 }
 
-}  // namespace
-
 Node ParseJson(std::string_view text) {
   JsonBuilder builder;
   Json::sax_parse(text, &builder);
@@ -150,6 +157,141 @@ std::string WriteJson(const Node& node) {
   std::string text;
   AppendJson(node, text);
   return text;
+}
+
+char JsonCursor::Peek() {
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t')) ++at;
+  return at < text.size() ? text[at] : 0;
+}
+
+bool JsonCursor::Take(char expected) {
+  if (Peek() != expected || expected == 0) return false;
+  ++at;
+  return true;
+}
+
+bool JsonCursor::Word(std::string_view word) {
+  if (text.substr(at, word.size()) != word) return false;
+  at += word.size();
+  return true;
+}
+
+bool JsonCursor::TakeNull() { return Peek() == 'n' && Word("null"); }
+
+bool JsonCursor::Open(char bracket) {
+  // Well under the tree's limit, which the tree then reports.
+  constexpr int kMaxDepth = 48;
+  if (depth == kMaxDepth || !Take(bracket)) return false;
+  ++depth;
+  return true;
+}
+
+bool JsonCursor::String(std::string_view& value) {
+  if (!Take('"')) return false;
+  const size_t from = at;
+  while (at < text.size() && text[at] != '"') {
+    const char c = text[at];
+    if (c < 0x20 || c > 0x7E || c == '\\') return false;
+    ++at;
+  }
+  if (at == text.size()) return false;
+  value = text.substr(from, at++ - from);
+  return true;
+}
+
+bool JsonCursor::NumberText(std::string_view& value) {
+  Peek();
+  const size_t from = at;
+  const auto digits = [&] {
+    const size_t first = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    return at - first;
+  };
+  if (at < text.size() && text[at] == '-') ++at;
+  if (at < text.size() && text[at] == '0') {
+    ++at;
+  } else if (digits() == 0) {
+    return false;
+  }
+  if (at < text.size() && text[at] == '.') {
+    ++at;
+    if (digits() == 0) return false;
+  }
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    if (digits() == 0) return false;
+  }
+  value = text.substr(from, at - from);
+  return true;
+}
+
+bool JsonCursor::Integer(long long& value) {
+  constexpr size_t kMaxDigits = 18;
+  std::string_view number;
+  if (!NumberText(number) || number.size() > kMaxDigits + (number[0] == '-')) return false;
+  const auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  return error == std::errc() && stop == number.data() + number.size();
+}
+
+bool JsonCursor::Number(double& value) {
+  std::string_view number;
+  if (!NumberText(number)) return false;
+  // The tree keeps whole numbers as the parser wrote them back, which turns "-0" into "0".
+  if (number == "-0") {
+    value = 0;
+    return true;
+  }
+  const auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  return error == std::errc() && stop == number.data() + number.size() && std::isfinite(value);
+}
+
+bool JsonCursor::Bool(bool& value) {
+  if (Peek() == 't' && Word("true")) {
+    value = true;
+    return true;
+  }
+  if (Peek() == 'f' && Word("false")) {
+    value = false;
+    return true;
+  }
+  return false;
+}
+
+bool JsonCursor::Skip() {
+  std::string_view ignored;
+  bool truth = false;
+  switch (Peek()) {
+    case '"':
+      return String(ignored);
+    case 't':
+    case 'f':
+      return Bool(truth);
+    case 'n':
+      return TakeNull();
+    case '[':
+      if (!Open('[')) return false;
+      if (!Take(']')) {
+        do {
+          if (!Skip()) return false;
+        } while (Take(','));
+        if (!Take(']')) return false;
+      }
+      Close();
+      return true;
+    case '{':
+      if (!Open('{')) return false;
+      if (!Take('}')) {
+        do {
+          if (!String(ignored) || !Take(':') || !Skip()) return false;
+        } while (Take(','));
+        if (!Take('}')) return false;
+      }
+      Close();
+      return true;
+    default:
+      return NumberText(ignored);
+  }
 }
 
 }  // namespace varnokast

@@ -19,10 +19,17 @@ void RequirePost(const ServiceRequest& request) {
 }  // namespace
 
 void Router::ForAnyone(const std::string& path, std::function<Node(const Node&)> handler) {
-  routes[path] = [handler](const ServiceRequest& request) { return handler(ArgumentsOf(request)); };
+  routes[path] = [handler](const ServiceRequest& request) { return WriteJson(handler(ArgumentsOf(request))); };
 }
 
 void Router::ForPlayers(const std::string& path, std::function<Node(const std::string&, const Node&)> handler) {
+  ForPlayersWriting(path, [handler](const std::string& playerId, const Node& arguments) {
+    return WriteJson(handler(playerId, arguments));
+  });
+}
+
+void Router::ForPlayersWriting(const std::string& path,
+                               std::function<std::string(const std::string&, const Node&)> handler) {
   routes[path] = [this, handler](const ServiceRequest& request) {
     const std::string playerId = tokens.PlayerOf(request.bearer);
     RequirePost(request);
@@ -35,7 +42,7 @@ void Router::ForBattleServers(const std::string& path,
   routes[path] = [this, handler](const ServiceRequest& request) {
     const BattleCredential battle = tokens.BattleOf(request.bearer);
     RequirePost(request);
-    return handler(battle, ArgumentsOf(request));
+    return WriteJson(handler(battle, ArgumentsOf(request)));
   };
 }
 
@@ -44,7 +51,7 @@ HttpResponse Router::Handle(const ServiceRequest& request) const {
   const auto route = routes.find(std::string(request.path));
   if (route == routes.end()) return Refusal::NotFound("there is no such call").Response();
   try {
-    return {200, WriteJson(route->second(request))};
+    return {200, route->second(request)};
   } catch (const Refusal& refusal) {
     return refusal.Response();
   } catch (const DataError& error) {

@@ -30,6 +30,9 @@ class Router {
   void ForAnyone(const std::string& path, std::function<Node(const Node& arguments)> handler);
   void ForPlayers(const std::string& path,
                   std::function<Node(const std::string& playerId, const Node& arguments)> handler);
+  /// For a handler that writes its reply's JSON itself.
+  void ForPlayersWriting(const std::string& path,
+                         std::function<std::string(const std::string& playerId, const Node& arguments)> handler);
   void ForBattleServers(const std::string& path,
                         std::function<Node(const BattleCredential& battle, const Node& arguments)> handler);
 
@@ -38,7 +41,8 @@ class Router {
 
  private:
   const Tokens& tokens;
-  std::unordered_map<std::string, std::function<Node(const ServiceRequest&)>> routes;
+  /// Each gives its reply's JSON.
+  std::unordered_map<std::string, std::function<std::string(const ServiceRequest&)>> routes;
 };
 
 }  // namespace varnokast

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/curve.h"
+#include "platform/base/direct_json.h"
 #include "platform/base/geometry.h"
 #include "platform/base/ordered.h"
 #include "platform/base/random.h"
@@ -61,6 +62,132 @@ TEST(Records, BadJsonGivesNothing) {
                                 R"({"traits":4})", R"({"route":[[1e99,0]]})", std::string(100000, '[')}) {
     EXPECT_EQ(FromJson<Recruit>(json), std::nullopt) << json.substr(0, 30);
   }
+}
+
+struct Badge {
+  std::string title;
+  bool worn = false;
+  bool operator==(const Badge&) const = default;
+  RECORD(Badge, (title, worn))
+};
+
+struct Veteran {
+  std::optional<std::string> nickname;
+  uint8_t rank = 3;
+  int16_t morale = -1;
+  double joinedAt = 0;
+  float reach = 1;
+  std::vector<uint16_t> kills;
+  std::vector<bool> medals;
+  std::vector<Badge> badges;
+  OrderedMap<std::string, std::string> gear;
+  Badge best;
+  bool operator==(const Veteran&) const = default;
+  RECORD(Veteran, (nickname, rank, morale, joinedAt, reach, kills, medals, badges, gear, best))
+};
+
+// The direct reader gives up on whatever it is not sure of, and the tree reads it instead. What it does read, it
+// reads as the tree does, and what it writes is what the tree writes.
+TEST(Records, ReadAndWrittenDirectlyAsThroughTheTree) {
+  const std::string kWhole =
+      R"({"nickname":"Ax","rank":255,"morale":-32768,"joinedAt":1767049832.125,"reach":0.1,"kills":[0,65535],)"
+      R"("medals":[true,false],"badges":[{"title":"a","worn":true},{}],"gear":{"helm":"iron","":"x"},)"
+      R"("best":{"title":"b"}})";
+  const std::string deep = std::string(40, '[') + std::string(40, ']');
+  const std::string tooDeep = std::string(70, '[') + std::string(70, ']');
+  const std::string kDirect[] = {
+      kWhole,
+      " \t\r\n" + kWhole + "\n ",
+      "{}",
+      R"({"nickname":null,"rank":null,"kills":null,"gear":null,"best":null,"badges":[null,{"worn":null}]})",
+      R"({"kills":[1,null,2],"gear":{"a":null}})",
+      R"({"rank":1,"rank":2,"best":{"title":"x"},"best":{"worn":true},"gear":{"k":"1","k":"2"}})",
+      R"({"gear":{"k":"1"},"gear":{"j":"2"},"kills":[1],"kills":[2],"nickname":"a","nickname":null})",
+      R"({"unknown":{"a":[1,-2.5e-3,true,false,null,"x",{"b":{}}]},"rank":4,"later":[]})",
+      "{\"unknown\":" + deep + "}",
+      R"({"joinedAt":-0})",
+      R"({"joinedAt":-0.0,"reach":-0})",
+      R"({"joinedAt":12345678901234567890123,"reach":1e-3})",
+      R"({"joinedAt":1E+2})",
+      R"({"rank":-0})",
+      R"({"morale":-32767,"unknown":-123456789012345678901234567890})",
+  };
+  const std::string kOther[] = {
+      R"({"unknown":"a\"b\\c\u00e9\n","rank":4})",
+      R"({"nickname":"a\"b\\c\u00e9\nd\/"})",
+      "{\"nickname\":\"Do\xc3\xb1"
+      "a\"}",
+      "{\"nickname\":\"bad \xff\"}",
+      "{\"nickname\":\"tab\there\"}",
+      R"({"\u006eickname":"escaped key","ra\u006ek":9})",
+      R"({"gear":{"h\u0065lm":"iron"}})",
+      R"({"nickname":5,"best":{"title":true}})",
+      R"({"nickname":-0})",
+      R"({"joinedAt":1e400})",
+      R"({"reach":1e300})",
+      R"({"rank":256})",
+      R"({"rank":-1})",
+      R"({"rank":1.0})",
+      R"({"rank":1e1})",
+      R"({"rank":"1"})",
+      R"({"morale":-32769})",
+      R"({"morale":999999999999999999})",
+      R"({"morale":9999999999999999999})",
+      R"({"kills":[01]})",
+      R"({"kills":[1,]})",
+      R"({"kills":[,1]})",
+      R"({"medals":[1]})",
+      R"({"medals":["true"]})",
+      R"({"badges":{"title":"a"}})",
+      R"({"gear":["iron"]})",
+      R"({"gear":{"helm":1}})",
+      R"({"best":[]})",
+      R"({"rank":4,})",
+      R"({"rank" 4})",
+      R"({"rank":4}x)",
+      R"({"rank":4}{})",
+      R"({"rank":tru})",
+      R"({"nickname":"open)",
+      R"({"rank":4)",
+      R"({'rank':4})",
+      R"({"unknown":[1 2]})",
+      R"({"unknown":-})",
+      R"({"unknown":.5})",
+      R"({"unknown":+1})",
+      R"({"unknown":NaN})",
+      "{\"unknown\":" + tooDeep + "}",
+      "\xEF\xBB\xBF{\"rank\":4}",
+      std::string("{\"rank\":4}\0", 11),
+      "",
+      " ",
+      "null",
+      "nul",
+      "[]",
+      "4",
+      R"("x")",
+  };
+  const auto sameAsTree = [](const std::optional<Veteran>& veteran, const std::string& json) {
+    const std::optional<Veteran> tree = FromJson<Veteran>(json);
+    EXPECT_EQ(veteran, tree) << json.substr(0, 60);
+    if (!veteran || !tree) return;
+    EXPECT_EQ(ToJson(*veteran), ToJson(*tree)) << json.substr(0, 60);
+    EXPECT_EQ(WriteJsonOf(*veteran), ToJson(*veteran)) << json.substr(0, 60);
+  };
+  for (const std::string& json : kDirect) {
+    EXPECT_TRUE(ReadJsonDirectly<Veteran>(json)) << json.substr(0, 60);
+    sameAsTree(ReadJsonDirectly<Veteran>(json), json);
+  }
+  for (const std::string& json : kOther) {
+    EXPECT_FALSE(ReadJsonDirectly<Veteran>(json)) << json.substr(0, 60);
+    sameAsTree(ReadJson<Veteran>(json), json);
+  }
+  for (const Veteran& veteran :
+       {Veteran{"Q\"\xc3\xa9", 7, 300, 0.5, 1e-8f, {9}, {true}, {{"x\n", true}}, {{"k", "\x01"}}},
+        Veteran{.joinedAt = INFINITY, .reach = NAN}}) {
+    EXPECT_EQ(WriteJsonOf(veteran), ToJson(veteran));
+  }
+  const Recruit recruit{"r", 2, Trait::Swift, {{1, 2}}, {{3, 4}}};
+  EXPECT_EQ(WriteJsonOf(recruit), ToJson(recruit));
 }
 
 TEST(Records, YamlErrorsNameFileAndLine) {
