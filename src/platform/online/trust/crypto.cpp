@@ -2,6 +2,8 @@
 
 #include <sodium.h>
 
+#include <array>
+#include <cstring>
 #include <stdexcept>
 
 namespace varnokast {
@@ -63,7 +65,14 @@ uint32_t RandomBelow(uint32_t bound) {
 
 std::string DigestOfSecret(std::string_view secret) { return Encode(Digest(secret)); }
 
-SealingKey::SealingKey(std::string_view seed, std::string_view purpose) : key(DeriveKey(seed, purpose)) {}
+SealingKey::SealingKey(std::string_view seed, std::string_view purpose)
+    : key(DeriveKey(seed, purpose)), keyed(sizeof(crypto_auth_hmacsha512256_state), '\0') {
+  static_assert(crypto_auth_KEYBYTES == kDigestBytes);
+  crypto_auth_hmacsha512256_state state;
+  crypto_auth_hmacsha512256_init(&state, Bytes(key), key.size());
+  std::memcpy(keyed.data(), &state, sizeof(state));
+  sodium_memzero(&state, sizeof(state));
+}
 
 std::string SealingKey::Seal(std::string_view text) const {
   std::string seal(crypto_auth_BYTES, '\0');
@@ -74,9 +83,16 @@ std::string SealingKey::Seal(std::string_view text) const {
 std::optional<std::string> SealingKey::Open(std::string_view sealed) const {
   std::optional<std::string> bytes = Decode(sealed);
   if (!bytes || bytes->size() < crypto_auth_BYTES) return std::nullopt;
-  std::string text = bytes->substr(crypto_auth_BYTES);
-  if (crypto_auth_verify(Bytes(*bytes), Bytes(text), text.size(), Bytes(key)) != 0) return std::nullopt;
-  return text;
+  // What crypto_auth_verify does, from the kept state.
+  crypto_auth_hmacsha512256_state state;
+  std::memcpy(&state, keyed.data(), sizeof(state));
+  std::array<unsigned char, crypto_auth_BYTES> expected;
+  crypto_auth_hmacsha512256_update(&state, Bytes(*bytes) + crypto_auth_BYTES, bytes->size() - crypto_auth_BYTES);
+  crypto_auth_hmacsha512256_final(&state, expected.data());
+  sodium_memzero(&state, sizeof(state));
+  if (crypto_verify_32(Bytes(*bytes), expected.data()) != 0) return std::nullopt;
+  bytes->erase(0, crypto_auth_BYTES);
+  return bytes;
 }
 
 SigningKey::SigningKey(std::string_view seed, std::string_view purpose) : secretKey(crypto_sign_SECRETKEYBYTES, '\0') {

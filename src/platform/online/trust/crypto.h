@@ -30,6 +30,8 @@ class SealingKey {
 
  private:
   std::string key;
+  /// The keyed hash's state before any text, which each seal would otherwise compute anew.
+  std::string keyed;
 };
 
 /// Signs texts that others check with the public key.
