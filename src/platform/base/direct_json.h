@@ -222,15 +222,16 @@ void AppendJsonOf(const T& value, std::string& out) {
     }
     out += '}';
   } else if constexpr (Record<T>) {
-    out += '{';
     bool first = true;
     ForEachMember<T>([&](std::string_view name, auto member) {
-      if (!first) out += ',';
+      // A member's name is a C++ name, which JSON takes as it is.
+      out += first ? "{\"" : ",\"";
       first = false;
-      AppendJsonString(name, out);
-      out += ':';
+      out += name;
+      out += "\":";
       AppendJsonOf(value.*member, out);
     });
+    if (first) out += '{';
     out += '}';
   } else {
     AppendJson(ToNode(value), out);
@@ -240,7 +241,9 @@ void AppendJsonOf(const T& value, std::string& out) {
 /// What ToJson(value) gives.
 template <class T>
 std::string WriteJsonOf(const T& value) {
+  constexpr size_t kUsualSize = 2 << 10;
   std::string text;
+  text.reserve(kUsualSize);
   AppendJsonOf(value, text);
   return text;
 }
