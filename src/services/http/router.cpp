@@ -7,6 +7,8 @@ namespace {
 
 Node ArgumentsOf(const ServiceRequest& request) {
   if (request.body.empty()) return {};
+  // What most calls send, and what parsing it would give.
+  if (request.body == "{}") return Node::Map({});
   Node arguments = ParseJson(request.body);
   if (!arguments.IsMap()) throw Refusal::BadRequest("the arguments must be a JSON object");
   return arguments;
@@ -48,7 +50,7 @@ void Router::ForBattleServers(const std::string& path,
 
 HttpResponse Router::Handle(const ServiceRequest& request) const {
   if (request.body.size() > kMaxRequestBodyBytes) return Refusal::TooLarge().Response();
-  const auto route = routes.find(std::string(request.path));
+  const auto route = routes.find(request.path);
   if (route == routes.end()) return Refusal::NotFound("there is no such call").Response();
   try {
     return {200, route->second(request)};

@@ -41,8 +41,12 @@ class Router {
 
  private:
   const Tokens& tokens;
+  /// Finds a path without copying it.
+  struct PathHash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
   /// Each gives its reply's JSON.
-  std::unordered_map<std::string, std::function<std::string(const ServiceRequest&)>> routes;
+  std::unordered_map<std::string, std::function<std::string(const ServiceRequest&)>, PathHash, std::equal_to<>> routes;
 };
 
 }  // namespace varnokast
