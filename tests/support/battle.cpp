@@ -7,6 +7,7 @@
 #include "game/battle_setup/server/dedicated_server.h"
 #include "game/battle_setup/start_gate/waiting_start_game.h"
 #include "game/campaign/data/so_campaing.h"
+#include "game/modes/outcome/end_panels.h"
 #include "game/shell/records/player_data_from_lobby.h"
 #include "game/shell/scenes_loader.h"
 #include "game/social/lobbies/lobbies_manager.h"
@@ -199,6 +200,18 @@ void TestBattle::LaunchServer() {
                                                         options.mode == BattleMode::BattleCustom ? Login(0) : "");
   if (!services->battleServers.Find(id)) throw std::runtime_error("the battle's server did not start");
   RunUntil([&] { return services->battleServers.Find(id)->listening; });
+}
+
+std::vector<std::string> EndPanels(TestBattle& battle) {
+  std::vector<std::string> shown(battle.Phones());
+  for (size_t index = 0; index < shown.size(); ++index) {
+    battle.Phone(index);
+    if (PanelBattleWinnerOnline::Instance->IsOpen()) shown[index] += "W";
+    if (PanelBattleLoserOnline::Instance->IsOpen()) shown[index] += "L";
+    if (PanelBattleEnds::Instance->IsOpen()) shown[index] += "O";
+    if (PanelDisconnectedFromServer::Instance->IsOpen()) shown[index] += "D";
+  }
+  return shown;
 }
 
 }  // namespace varnokast

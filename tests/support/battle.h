@@ -82,4 +82,7 @@ class TestBattle : public Rig {
   std::vector<std::string> logins;
 };
 
+/// The end panels that each phone shows, by the first letter of: won, lost, over, disconnected.
+std::vector<std::string> EndPanels(TestBattle& battle);
+
 }  // namespace varnokast

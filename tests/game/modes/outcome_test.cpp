@@ -38,19 +38,6 @@ void Surrender(TestBattle& battle, size_t index) {
   hand.Press("PanelConfirmation/Accept");
 }
 
-/// The end panels that each phone shows, by the first letter of: won, lost, over, disconnected.
-std::vector<std::string> EndPanels(TestBattle& battle) {
-  std::vector<std::string> shown(battle.Phones());
-  for (size_t index = 0; index < shown.size(); ++index) {
-    battle.Phone(index);
-    if (PanelBattleWinnerOnline::Instance->IsOpen()) shown[index] += "W";
-    if (PanelBattleLoserOnline::Instance->IsOpen()) shown[index] += "L";
-    if (PanelBattleEnds::Instance->IsOpen()) shown[index] += "O";
-    if (PanelDisconnectedFromServer::Instance->IsOpen()) shown[index] += "D";
-  }
-  return shown;
-}
-
 BattleRewards RewardsOf(TestBattle& battle, size_t index) {
   battle.Phone(index);
   EXPECT_TRUE(PlayerDataFromBattlePvp::Instance->comeFromPvpBattle);
