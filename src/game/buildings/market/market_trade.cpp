@@ -35,6 +35,11 @@ ResourceAmounts MarketTrade::PriceOfTrade(TradeType type) const { return InPaidR
 void MarketTrade::ExecuteTrade(TradeType type, const std::string& playerIdLogin, uint16_t technologyId) {
   if (EnumName(type).empty()) return;
   const PlayerObjects& player = *(*DictionaryConnectionPlayers::Instance)[playerIdLogin];
+  // A beaten player commands nothing more, and the prices are every other player's too.
+  if (!player.CanSendDataToServer()) {
+    LogError("Hacker Player Id {} ExecuteTrade after losing", playerIdLogin);
+    return;
+  }
   if (!player.RefDictionaryTechnologiesPlayer->GetIfTechnologyIsResearched(technologyId)) {
     LogError("Hacker Player Id {} ExecuteTrade technology id is no researched {}", playerIdLogin, technologyId);
     return;
