@@ -26,8 +26,8 @@ std::vector<Ref<Unit>> UnitsInSeat(uint8_t seat, const std::string& kind);
 /// The seat's first building of a kind ("barracks"), or none.
 Ref<Building> BuildingInSeat(uint8_t seat, const std::string& kind);
 
-/// Whether the call, sent by the owner of its behaviour, ends the battle for him: his surrender, or pulling down one of
-/// his buildings, such as his town centre. Fair play, and no attack.
+/// Whether the call, sent by the owner of its behaviour, ends the battle for him or takes down what he has: his
+/// surrender, or pulling down one of his buildings (the town centre refuses). Fair play, and no attack.
 bool EndsTheBattleForItsSender(const NetworkBehaviour& behaviour, const net::Call* call);
 
 /// Gives each seat, beside its town centre and villagers, something of every kind that takes calls: a market, a

@@ -18,6 +18,8 @@ class Call {
   /// For tests that play a hostile client: sends the call to the server from this client, past the client's own checks,
   /// with arbitrary values of its types. False for a call that does not go to the server, or where this is no client.
   bool SendArbitrary(ArbitraryValues& values) const;
+  /// Whether a client sends it to the server.
+  bool GoesToServer() const { return rules.toServer; }
 
  protected:
   struct Rules {
