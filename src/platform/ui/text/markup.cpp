@@ -8,7 +8,6 @@
 namespace varnokast {
 namespace {
 
-constexpr std::string_view kLessThanTag = "lt";
 constexpr int kLargestPercent = 400;
 
 /// The named colours are chosen to be read on the theme's dark panels.
@@ -70,10 +69,6 @@ class MarkupReader {
   }
 
   bool ApplyTag(std::string_view tag) {
-    if (tag == kLessThanTag) {
-      Append("<");
-      return true;
-    }
     const bool closing = tag.starts_with('/');
     if (closing) tag.remove_prefix(1);
     const std::string_view name = tag.substr(0, tag.find('='));
@@ -108,15 +103,6 @@ StyledText Unstyled(std::string_view text) {
   StyledText styled;
   for (const char32_t code : DecodeUtf8(text)) styled.characters.push_back({code});
   return styled;
-}
-
-std::string EscapeMarkup(std::string_view text) {
-  std::string markup;
-  for (const char byte : text) {
-    markup += byte;
-    if (byte == '<') markup.append(kLessThanTag).push_back('>');
-  }
-  return markup;
 }
 
 }  // namespace varnokast

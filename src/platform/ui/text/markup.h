@@ -28,7 +28,4 @@ struct StyledText {
 StyledText ParseMarkup(std::string_view markup);
 StyledText Unstyled(std::string_view text);
 
-/// Markup that shows `text` letter for letter. Pass through it whatever a player typed before it joins a message.
-std::string EscapeMarkup(std::string_view text);
-
 }  // namespace varnokast
