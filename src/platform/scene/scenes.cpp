@@ -74,20 +74,16 @@ Scene& SceneManager::Active() const {
 
 void SceneManager::KeepAcrossScenes(SceneObject& object) { object.SetParent(loaded.at(0)->Root()); }
 
-std::vector<Ref<SceneObject>> FindAllByTag(std::string_view tag, Search search) {
-  std::vector<Ref<SceneObject>> all;
-  for (const Scene* scene : Scenes().Loaded()) {
-    scene->Root().Visit(search, [&](SceneObject& object) {
-      if (object.tag == tag) all.push_back(object);
-      return true;
-    });
-  }
-  return all;
-}
-
 Ref<SceneObject> FindByTag(std::string_view tag, Search search) {
-  const std::vector<Ref<SceneObject>> all = FindAllByTag(tag, search);
-  return all.empty() ? nullptr : all.front();
+  for (const Scene* scene : Scenes().Loaded()) {
+    Ref<SceneObject> found;
+    scene->Root().Visit(search, [&](SceneObject& object) {
+      if (object.tag == tag) found = object;
+      return !found;
+    });
+    if (found) return found;
+  }
+  return {};
 }
 
 Ref<SceneObject> FindByName(std::string_view path) {

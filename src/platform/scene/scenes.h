@@ -88,8 +88,8 @@ std::vector<Ref<T>> FindAllByType() {
   return all;
 }
 
+/// The first, by the order of the loaded scenes and then depth first.
 Ref<SceneObject> FindByTag(std::string_view tag, Search search = Search::ActiveOnly);
-std::vector<Ref<SceneObject>> FindAllByTag(std::string_view tag, Search search = Search::ActiveOnly);
 /// Inactive objects included. Takes a name or a path, as `SceneObject::Find`.
 Ref<SceneObject> FindByName(std::string_view path);
 
