@@ -42,10 +42,6 @@ uint8_t Navigation::TagNamed(std::string_view name) const {
 
 void Navigation::QueueWork(Listener<GridGraph&> work) { pendingWork.push_back(std::move(work)); }
 
-void Navigation::QueueWalkability(const Bounds& box, bool walkable) {
-  QueueWork([area = NodeRect::Inside(box), walkable](GridGraph& graph) { graph.SetWalkable(area, walkable); });
-}
-
 void Navigation::FlushWork() {
   while (!pendingWork.empty()) {
     const Listener<GridGraph&> work = std::move(pendingWork.front());

@@ -31,8 +31,6 @@ class Navigation : public Component {
 
   /// Work runs in the order of queueing, between searches. It should hold values: an object may be gone by then.
   void QueueWork(Listener<GridGraph&> work);
-  /// Queues a change of the nodes whose centres lie in the box.
-  void QueueWalkability(const Bounds& box, bool walkable);
   /// Runs the queued work now.
   void FlushWork();
 

@@ -26,7 +26,7 @@ TEST_F(NavigationTest, WorkRunsInOrderBeforeSearchesAndIsAnnouncedOnce) {
   const PathRequest path = navigation.RequestPathToNearest({10, 0, 10}, targets);
   const PathRequest nowhere = navigation.RequestPathToNearest({10, 0, 10}, {});
   targets.clear();
-  navigation.QueueWalkability({{15, 0, 15}, {1, 1, 15}}, false);
+  navigation.QueueWork([](GridGraph& graph) { graph.SetWalkable(NodeRect::Inside({{15, 0, 15}, {1, 1, 15}}), false); });
   navigation.QueueWork([](GridGraph& graph) { graph.SetWalkable({14, 20, 15, 21}, true); });
   EXPECT_FALSE(path->IsDone());
   EXPECT_TRUE(navigation.Graph().IsWalkable(15, 10));
@@ -78,7 +78,7 @@ TEST_F(NavigationTest, AFollowerShutInGoesOnOnceTheWallIsGoneAndItIsToldAgain) {
   rig.RunUntil([&] { return follower.ReachedEndOfPath(); });
   EXPECT_LT(follower.Position().x, 20);
 
-  navigation.QueueWalkability({{21, 0, 14}, {1, 1, 1}}, true);
+  navigation.QueueWork([](GridGraph& graph) { graph.SetWalkable(NodeRect::Inside({{21, 0, 14}, {1, 1, 1}}), true); });
   rig.Run(5);
   EXPECT_LT(Distance(follower.Position(), Vec3(26, 0, 10)), 0.05f);
 }
