@@ -48,14 +48,20 @@ std::vector<Ref<Unit>> UnitsInSeat(uint8_t seat, const std::string& kind) {
   return found;
 }
 
-Ref<Building> BuildingInSeat(uint8_t seat, const std::string& kind) {
+std::vector<Ref<Building>> BuildingsInSeat(uint8_t seat, const std::string& kind) {
   const uint8_t type = Content::Current().Load<SOBuildingType>("buildings/types/" + kind).id;
   const std::string& login = TestBattle::Player(seat).PlayerIdLogin;
+  std::vector<Ref<Building>> found;
   for (const Ref<Building>& building :
        DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(login)) {
-    if (building->SoBuildingTypeId() == type) return building;
+    if (building->SoBuildingTypeId() == type) found.push_back(building);
   }
-  return {};
+  return found;
+}
+
+Ref<Building> BuildingInSeat(uint8_t seat, const std::string& kind) {
+  const std::vector<Ref<Building>> found = BuildingsInSeat(seat, kind);
+  return found.empty() ? Ref<Building>() : found.front();
 }
 
 namespace {

@@ -23,7 +23,8 @@ Ref<Unit> CopyOf(const Ref<Unit>& unit);
 
 /// The seat's units of a kind ("villager"), or of every kind but villagers for "soldiers".
 std::vector<Ref<Unit>> UnitsInSeat(uint8_t seat, const std::string& kind);
-/// The seat's first building of a kind ("barracks"), or none.
+/// The seat's buildings of a kind ("barracks"), and the first of them, or none.
+std::vector<Ref<Building>> BuildingsInSeat(uint8_t seat, const std::string& kind);
 Ref<Building> BuildingInSeat(uint8_t seat, const std::string& kind);
 
 /// Whether the call, sent by the owner of its behaviour, ends the battle for him or takes down what he has: his

@@ -1,6 +1,4 @@
-#include "game/buildings/catalogue/so_building_type.h"
 #include "game/buildings/entity/building.h"
-#include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
 #include "game/campaign/data/player_data_from_battle_campaing.h"
 #include "game/campaign/data/so_campaing_stage.h"
 #include "game/campaign/outcome/battle_winner_campaing.h"
@@ -69,11 +67,8 @@ TEST_F(ColossusStage, IsWonByLuringTheColossusBetweenTheGateTowers) {
 
 TEST_F(ColossusStage, IsLostWhenTheTownCentreFalls) {
   battle.Run(3);
-  const uint8_t centre = Content::Current().Load<SOBuildingType>("buildings/types/town_center").id;
-  for (const Ref<Building>& building :
-       DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(battle.Login(0))) {
-    if (building->SoBuildingTypeId() == centre) building->RemoveHealthPoints(INT16_MAX);  // the Colossus's blow
-  }
+  // The Colossus's blow.
+  for (const Ref<Building>& centre : BuildingsInSeat(0, "town_center")) centre->RemoveHealthPoints(INT16_MAX);
   battle.RunUntil(Decided, 10);
   EXPECT_FALSE(PlayerDataFromBattleCampaing::Instance->playerWinnerStage);
 

@@ -1,11 +1,9 @@
 #include "game/buildings/catalogue/so_building_create_cost.h"
-#include "game/buildings/catalogue/so_building_type.h"
 #include "game/buildings/catalogue/so_technology.h"
 #include "game/buildings/construction/building_creation.h"
 #include "game/buildings/economy/player_resources.h"
 #include "game/buildings/entity/building.h"
 #include "game/buildings/production/building_queues_handle.h"
-#include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
 #include "game/buildings/technologies/dictionary_technologies_player.h"
 #include "game/campaign/data/player_data_from_battle_campaing.h"
 #include "game/campaign/data/so_campaing_stage.h"
@@ -65,11 +63,7 @@ TEST_F(SiegeStage, IsWonByHoldingTheTownUntilDawn) {
 
 TEST_F(SiegeStage, BringingDownBothCampsBringsTheDawnWithinFifteenSeconds) {
   battle.Run(10);
-  const uint8_t camp = Content::Current().Load<SOBuildingType>("buildings/types/barracks").id;
-  for (const Ref<Building>& building :
-       DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(battle.Login(1))) {
-    if (building->SoBuildingTypeId() == camp) building->RemoveHealthPoints(INT16_MAX);
-  }
+  for (const Ref<Building>& camp : BuildingsInSeat(1, "barracks")) camp->RemoveHealthPoints(INT16_MAX);
   battle.Run(14);
   EXPECT_FALSE(Decided());
   battle.Run(2);

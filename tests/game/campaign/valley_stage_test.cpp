@@ -1,8 +1,6 @@
-#include "game/buildings/catalogue/so_building_type.h"
 #include "game/buildings/economy/player_resources.h"
 #include "game/buildings/entity/building.h"
 #include "game/buildings/production/building_queues_handle.h"
-#include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
 #include "game/campaign/data/player_data_from_battle_campaing.h"
 #include "game/campaign/data/so_campaing_stage.h"
 #include "game/campaign/outcome/battle_winner_campaing.h"
@@ -28,23 +26,13 @@ class ValleyStage : public testing::Test {
 
   std::vector<Ref<Unit>> Army() const { return UnitsInSeat(0, "soldiers"); }
 
-  static std::vector<Ref<Building>> Of(const std::string& login, const std::string& kind) {
-    std::vector<Ref<Building>> found;
-    const uint8_t type = Content::Current().Load<SOBuildingType>("buildings/types/" + kind).id;
-    for (const Ref<Building>& building :
-         DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(login)) {
-      if (building->SoBuildingTypeId() == type) found.push_back(building);
-    }
-    return found;
-  }
-
   /// Trains what the stocks pay for, then sends the army there, fighting on the way.
   void March(Vec3 place, float seconds) {
     const auto& swordsman = Content::Current().Load<SOUnitCreateCost>("empires/revazaroriv/units/swordsman/cost");
     const PlayerResources& stocks = *battle.Player(0).RefPlayerResources;
     for (float waited = 0; waited < seconds && !Decided(); waited += 4) {
       if (stocks.FoodQuantity() >= 55 && stocks.GoldQuantity() >= 20)
-        Of(battle.Login(0), "barracks").at(0)->RefBuildingQueuesHandle()->RpcAddUnitCreateCostToQueue(swordsman.Id);
+        BuildingsInSeat(0, "barracks").at(0)->RefBuildingQueuesHandle()->RpcAddUnitCreateCostToQueue(swordsman.Id);
       for (const Ref<Unit>& unit : Army()) unit->RpcSetPositionToMoveAttacking(XZ(place));
       battle.Run(4);
     }
@@ -61,7 +49,7 @@ class ValleyStage : public testing::Test {
 };
 
 TEST_F(ValleyStage, IsWonByTakingTheShrinesAndThenTheDeadsTown) {
-  ASSERT_THAT(Of(battle.Login(2), "town_center"), testing::SizeIs(1));
+  ASSERT_THAT(BuildingsInSeat(2, "town_center"), testing::SizeIs(1));
   const std::vector<Ref<Unit>> villagers = [&] {
     std::vector<Ref<Unit>> found;
     for (const Ref<Unit>& unit :
@@ -75,9 +63,9 @@ TEST_F(ValleyStage, IsWonByTakingTheShrinesAndThenTheDeadsTown) {
   }
   Look({60, 0, 60}, "valley_start");
   for (const Vec3 shrine : {Vec3(40, 0, 92), Vec3(80, 0, 80), Vec3(120, 0, 92)}) March(shrine, 60);
-  ASSERT_THAT(Of(battle.Login(0), "temple"), testing::SizeIs(3)) << "the three shrines are the player's temples";
+  ASSERT_THAT(BuildingsInSeat(0, "temple"), testing::SizeIs(3)) << "the three shrines are the player's temples";
   Look({80, 0, 100}, "valley_shrines_held");
-  const Ref<Building> deadTown = Of(battle.Login(2), "town_center").at(0);
+  const Ref<Building> deadTown = BuildingsInSeat(2, "town_center").at(0);
   March({80, 0, 124}, 60);
   for (int second = 0; !Decided() && deadTown && second < 600; second += 4) {
     for (const Ref<Unit>& unit : Army()) {
