@@ -38,28 +38,22 @@ int BattleWinnerCampaing::ComputeExperienceGainedForPlayerLoser() {
   return static_cast<int>(std::floor(share));
 }
 
-void BattleWinnerCampaing::OnPlayerWinCampaingLevel() {
+void BattleWinnerCampaing::TakeResult(bool won) {
   if (!std::exchange(canNotifyBattleWinnerState, false)) return;
+  // A surrender, which tears the player's town down, must not read as the loss of his town centre.
   PlayerLoseCondition::SetCanExecutePlayerLose(false);
   if (ResourcesUI::Instance) ResourcesUI::Instance->PlayerBattleIsOver();
   PlayerDataFromBattleCampaing& result = *PlayerDataFromBattleCampaing::Instance;
   result.ComeFromCampaingBattle(true);
-  result.ExperienceGainedInBattle(ComputeExperienceGainedForPlayerWinner());
-  result.SoftCurrencyGainedInBattle(ComputeSoftCurrencyGainedForWinner());
-  result.PlayerWinnerStage(true);
-  if (PanelBattleWinnerCampaing::Instance) PanelBattleWinnerCampaing::Instance->OpenPanel();
-  StartSequence(CloseServer());
-}
-
-// A surrender, which tears the player's town down, must not read as the loss of his town centre.
-void BattleWinnerCampaing::OnPlayerLoseCampaingLevel() {
-  if (!std::exchange(canNotifyBattleWinnerState, false)) return;
-  PlayerLoseCondition::SetCanExecutePlayerLose(false);
-  if (ResourcesUI::Instance) ResourcesUI::Instance->PlayerBattleIsOver();
-  PlayerDataFromBattleCampaing& result = *PlayerDataFromBattleCampaing::Instance;
-  result.ComeFromCampaingBattle(true);
-  result.ExperienceGainedInBattle(ComputeExperienceGainedForPlayerLoser());
-  if (PanelBattleLoserCampaing::Instance) PanelBattleLoserCampaing::Instance->OpenPanel();
+  if (won) {
+    result.ExperienceGainedInBattle(ComputeExperienceGainedForPlayerWinner());
+    result.SoftCurrencyGainedInBattle(ComputeSoftCurrencyGainedForWinner());
+    result.PlayerWinnerStage(true);
+    if (PanelBattleWinnerCampaing::Instance) PanelBattleWinnerCampaing::Instance->OpenPanel();
+  } else {
+    result.ExperienceGainedInBattle(ComputeExperienceGainedForPlayerLoser());
+    if (PanelBattleLoserCampaing::Instance) PanelBattleLoserCampaing::Instance->OpenPanel();
+  }
   StartSequence(CloseServer());
 }
 

@@ -14,8 +14,8 @@ class BattleWinnerCampaing : public Component {
  public:
   static inline Published<BattleWinnerCampaing> Instance;
 
-  void OnPlayerWinCampaingLevel();
-  void OnPlayerLoseCampaingLevel();
+  void OnPlayerWinCampaingLevel() { TakeResult(true); }
+  void OnPlayerLoseCampaingLevel() { TakeResult(false); }
 
   /// The reward tier's experience, every time.
   static int ComputeExperienceGainedForPlayerWinner();
@@ -35,6 +35,7 @@ class BattleWinnerCampaing : public Component {
   void OnCreate() override { Instance = this; }
   void OnEnable() override;
   void OnDisable() override;
+  void TakeResult(bool won);
 
   AUTHORED(BattleWinnerCampaing, Component, (arraySePlayerWinCampaingLevel, arraySePlayerLoseCampaingLevel))
 };
