@@ -29,6 +29,13 @@ Ref<Unit> SpawnUnit(const std::string& kind, uint8_t seat, Vec2 place) {
   return unit;
 }
 
+Ref<Building> RaiseBuilding(const SOBuildingCreateCost& cost, uint8_t seat, Vec3 place, bool finished) {
+  Building& building = Building::Create(cost, place, TestBattle::Player(seat));
+  if (finished) building.SetFullBuilded();
+  building.Spawn(TestBattle::Player(seat).RefNetworkConnection);
+  return building;
+}
+
 void Research(uint8_t seat, const std::string& technology) {
   const uint16_t id = Content::Current().Load<SOTechnology>("empires/technologies/" + technology).Id;
   TestBattle::Player(seat).RefDictionaryTechnologiesPlayer->RpcSetTechnologyResearched(id);
@@ -90,9 +97,7 @@ void FurnishEverySeat(TestBattle& battle) {
     const Vec3 home =
         DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(login).front()->WorldPosition();
     for (const auto& [kind, x] : {std::pair{"market", 9}, {"barracks", -9}}) {
-      Building& building = Building::Create(CostOf(seat, kind), home + Vec3(x, 0, 0), TestBattle::Player(seat));
-      building.SetFullBuilded();
-      building.Spawn(TestBattle::Player(seat).RefNetworkConnection);
+      RaiseBuilding(CostOf(seat, kind), seat, home + Vec3(x, 0, 0));
     }
     for (const char* kind : {"hero", "archer", "spearman"}) SpawnUnit(kind, seat, {home.x + 4, home.z - 6});
     const uint8_t house = CostOf(seat, "house").Id;

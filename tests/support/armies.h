@@ -8,11 +8,14 @@
 namespace varnokast {
 
 class Building;
+class SOBuildingCreateCost;
 
 // These work on the current runtime of a battle.
 
 /// For the server: a unit of that seat's empire, such as "archer", or of the content id of any other cost.
 Ref<Unit> SpawnUnit(const std::string& kind, uint8_t seat, Vec2 place);
+/// For the server: a building of that cost for the seat, finished or as a site to be built.
+Ref<Building> RaiseBuilding(const SOBuildingCreateCost& cost, uint8_t seat, Vec3 place, bool finished = true);
 /// For the server: has the seat research one of empires/technologies.
 void Research(uint8_t seat, const std::string& technology);
 

@@ -44,10 +44,8 @@ class TouchBattle : public testing::Test {
 
   Ref<Building> Raise(const std::string& kind, Vec3 place, uint8_t seat = 0, bool finished = true) {
     const auto& type = Content::Current().Load<SOBuildingType>("buildings/types/" + kind);
-    Building& building = Building::Create(*DictionarySOBuildingType::Instance->GetSOBuildingCreateCost(seat, type),
-                                          place, battle.Player(seat));
-    if (finished) building.SetFullBuilded();
-    building.Spawn(battle.Player(seat).RefNetworkConnection);
+    const Ref<Building> building =
+        RaiseBuilding(*DictionarySOBuildingType::Instance->GetSOBuildingCreateCost(seat, type), seat, place, finished);
     battle.Run(1);
     return building;
   }

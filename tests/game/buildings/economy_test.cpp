@@ -41,9 +41,7 @@ class Economy : public testing::Test {
     battle.Server();
     if (mode == BattleMode::BattleCampaign) {
       // As a stage's script would place it.
-      Building& first = Building::Create(CostOf("town_center"), {80, 0, 80}, battle.Player(0));
-      first.SetFullBuilded();
-      first.Spawn(battle.Player(0).RefNetworkConnection);
+      RaiseBuilding(CostOf("town_center"), 0, {80, 0, 80});
       battle.Run(1);
     }
     Resources().AddResourcesQuantity({5000, 5000, 5000});
@@ -73,11 +71,9 @@ class Economy : public testing::Test {
   /// Gives its id, and leaves the server current.
   uint16_t Raise(const std::string& kind, Vec3 place, bool finished = true) {
     battle.Server();
-    Building& building = Building::Create(CostOf(kind), place, battle.Player(0));
-    if (finished) building.SetFullBuilded();
-    building.Spawn(battle.Player(0).RefNetworkConnection);
+    const uint16_t id = RaiseBuilding(CostOf(kind), 0, place, finished)->BuildingBattleId();
     battle.Run(0.3f);
-    return building.BuildingBattleId();
+    return id;
   }
 
   /// Sends from the first player's phone, lets it arrive, and leaves the server current.

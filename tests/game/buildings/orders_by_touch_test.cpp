@@ -58,9 +58,7 @@ class OrdersByTouch : public testing::TestWithParam<BattleMode> {
     battle.Run(2);
     if (GetParam() == BattleMode::BattleCampaign) {
       // As a stage's script would place it.
-      Building& first = Building::Create(Cost("town_center"), {80, 0, 80}, battle.Player(0));
-      first.SetFullBuilded();
-      first.Spawn(battle.Player(0).RefNetworkConnection);
+      RaiseBuilding(Cost("town_center"), 0, {80, 0, 80});
       battle.Run(1);
     }
     battle.Phone();
@@ -98,10 +96,7 @@ class OrdersByTouch : public testing::TestWithParam<BattleMode> {
 
   Ref<Building> Erect(const std::string& kind, Vec3 offset) {
     battle.Server();
-    Building& building = Building::Create(Cost(kind), home + offset, battle.Player(0));
-    building.SetFullBuilded();
-    building.Spawn(battle.Player(0).RefNetworkConnection);
-    const uint16_t id = building.BuildingBattleId();
+    const uint16_t id = RaiseBuilding(Cost(kind), 0, home + offset)->BuildingBattleId();
     battle.Phone();
     battle.Run(0.5f);
     return (*DictionaryBuildingsNetworkSyncronized::Instance)[id];

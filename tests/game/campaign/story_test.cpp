@@ -345,11 +345,9 @@ TEST(StoryPictures, AConversationAndTheObjectivesFitTheScreenInBothLanguages) {
   // A young town round the speaker.
   for (const auto& [kind, place] :
        {std::pair{"town_center", Vec3(74, 0, 44)}, {"house", Vec3(52, 0, 46)}, {"barracks", Vec3(84, 0, 58)}}) {
-    Building& building = Building::Create(
-        Content::Current().Load<SOBuildingCreateCost>(fmt::format("empires/revazaroriv/buildings/{}/cost", kind)),
-        place, TestBattle::Player(0));
-    building.SetFullBuilded();
-    building.Spawn(TestBattle::Player(0).RefNetworkConnection);
+    RaiseBuilding(
+        Content::Current().Load<SOBuildingCreateCost>(fmt::format("empires/revazaroriv/buildings/{}/cost", kind)), 0,
+        place);
   }
   for (const auto& [kind, place] : {std::pair{"hero", Vec2(64, 56)},
                                     {"swordsman", Vec2(61, 54)},

@@ -35,11 +35,8 @@ class ComputerPlayers : public testing::Test {
   Ref<Unit> Victim(Vec3 place) { return SpawnUnit("empires/revazaroriv/units/villager/cost", 0, XZ(place)); }
 
   Ref<Building> House(Vec3 place) {
-    const auto& cost = Content::Current().Load<SOBuildingCreateCost>("empires/revazaroriv/buildings/house/cost");
-    Building& building = Building::Create(cost, place, battle.Player(0));
-    building.SetFullBuilded();
-    building.Spawn(battle.Player(0).RefNetworkConnection);
-    return building;
+    return RaiseBuilding(Content::Current().Load<SOBuildingCreateCost>("empires/revazaroriv/buildings/house/cost"), 0,
+                         place);
   }
 
   static int BotUnits() { return DictionaryUnitsNetworkSyncronized::Instance->GetQuantityUnitsFromPlayer(1); }

@@ -30,10 +30,7 @@ class Battlefield : public testing::TestWithParam<BattleMode> {
   }
 
   static Ref<Building> Raise(const std::string& kind, uint8_t seat, Vec2 place) {
-    Building& building = Building::Create(BuildingCost(kind, seat), FromXZ(place), TestBattle::Player(seat));
-    building.SetFullBuilded();
-    building.Spawn(TestBattle::Player(seat).RefNetworkConnection);
-    return building;
+    return RaiseBuilding(BuildingCost(kind, seat), seat, FromXZ(place));
   }
 
   /// Gives an order from the first player's phone, and lets it arrive.
