@@ -88,32 +88,33 @@ void AppendJsonString(std::string_view text, std::string& out) {
 
 namespace {
 
-/// Whether the text is a JSON number: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
-bool IsJsonNumber(std::string_view text) {
-  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  size_t at = 0;
+/// Where the JSON number that begins at `at` ends, or npos where none begins there:
+/// -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+size_t JsonNumberEnd(std::string_view text, size_t at) {
   const auto digits = [&] {
     const size_t from = at;
-    while (at < text.size() && isDigit(text[at])) ++at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
     return at - from;
   };
   if (at < text.size() && text[at] == '-') ++at;
   if (at < text.size() && text[at] == '0') {
     ++at;
   } else if (digits() == 0) {
-    return false;
+    return std::string_view::npos;
   }
   if (at < text.size() && text[at] == '.') {
     ++at;
-    if (digits() == 0) return false;
+    if (digits() == 0) return std::string_view::npos;
   }
   if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
     ++at;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-    if (digits() == 0) return false;
+    if (digits() == 0) return std::string_view::npos;
   }
-  return at == text.size();
+  return at;
 }
+
+bool IsJsonNumber(std::string_view text) { return JsonNumberEnd(text, 0) == text.size(); }
 
 }  // namespace
 
@@ -201,28 +202,10 @@ bool JsonCursor::String(std::string_view& value) {
 
 bool JsonCursor::NumberText(std::string_view& value) {
   Peek();
-  const size_t from = at;
-  const auto digits = [&] {
-    const size_t first = at;
-    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
-    return at - first;
-  };
-  if (at < text.size() && text[at] == '-') ++at;
-  if (at < text.size() && text[at] == '0') {
-    ++at;
-  } else if (digits() == 0) {
-    return false;
-  }
-  if (at < text.size() && text[at] == '.') {
-    ++at;
-    if (digits() == 0) return false;
-  }
-  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-    ++at;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-    if (digits() == 0) return false;
-  }
-  value = text.substr(from, at - from);
+  const size_t end = JsonNumberEnd(text, at);
+  if (end == std::string_view::npos) return false;
+  value = text.substr(at, end - at);
+  at = end;
   return true;
 }
 
