@@ -1,5 +1,5 @@
 #include "game/account/records/pending_changes.h"
-#include "platform/base/direct_json.h"
+#include "platform/base/codec.h"
 #include "platform/online/client/cloud.h"
 #include "platform/online/client/matchmaking.h"
 #include "platform/online/client/platform_sign_in.h"
@@ -74,11 +74,11 @@ TEST(PlayerRecordJson, IsReadAndWrittenDirectlyAsThroughTheTree) {
       R"("wrapperCurrentQuestsPlayer":{"listWrapperQuestsDaily":[{"questId":7,"currentProgress":2,)"
       R"("assignedDateTime":"2026-12-29T10:00:00Z","expirationTimeInHours":24,"listWrapperQuestGoalTier":[)"
       R"({"goalTier":3,"claimed":true,"listObjectIdsRewardAtTier":["gold_100"]}]}],"listWrapperQuestsSeason":[{}]}})";
-  const std::optional<WrapperPlayerCloudData> direct = ReadJsonDirectly<WrapperPlayerCloudData>(stored);
-  const std::optional<WrapperPlayerCloudData> tree = FromJson<WrapperPlayerCloudData>(stored);
+  const std::optional<WrapperPlayerCloudData> direct = direct_json::TryRead<WrapperPlayerCloudData>(stored);
+  const std::optional<WrapperPlayerCloudData> tree = json_detail::ReadThroughTree<WrapperPlayerCloudData>(stored);
   ASSERT_TRUE(direct && tree);
-  EXPECT_EQ(WriteJsonOf(*direct), ToJson(*tree));
-  EXPECT_EQ(ToJson(*direct), ToJson(*tree));
+  EXPECT_EQ(ToJson(*direct), WriteJson(ToNode(*tree)));
+  EXPECT_EQ(WriteJson(ToNode(*direct)), WriteJson(ToNode(*tree)));
 }
 
 TEST_F(Online, AnAccountAndItsNameLastAcrossRunsAndAWipeOfThePreferences) {

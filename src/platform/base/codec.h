@@ -42,22 +42,6 @@ Node ToNode(const T& value) {
   return Codec<T>::Write(value);
 }
 
-template <class T>
-std::string ToJson(const T& value) {
-  return WriteJson(ToNode(value));
-}
-
-/// Nothing for text that is malformed, null or of another shape. Missing fields keep their defaults.
-template <class T>
-std::optional<T> FromJson(std::string_view text) {
-  try {
-    const Node node = ParseJson(text);
-    if (!node.IsNull()) return ReadAs<T>(node, {.refuseUnknownFields = false});
-  } catch (const DataError&) {
-  }
-  return std::nullopt;
-}
-
 #define VARNOKAST_DECLARE_CODEC(T)                                \
   template <>                                                     \
   struct Codec<T> {                                               \
@@ -113,6 +97,8 @@ struct Codec<glm::vec<N, T>> {
 
 template <class T>
 struct Codec<std::optional<T>> {
+  /// Follows the shape of the type alone, so that the direct JSON reader and writer can stand in for it.
+  using Generic = void;
   static void Read(const Node& node, std::optional<T>& value, const Reading& reading) {
     varnokast::Read(node, value.emplace(), reading);
   }
@@ -128,6 +114,8 @@ Node ListOf(const Range& values) {
 
 template <class T>
 struct Codec<std::vector<T>> {
+  /// Follows the shape of the type alone, so that the direct JSON reader and writer can stand in for it.
+  using Generic = void;
   static void Read(const Node& node, std::vector<T>& values, const Reading& reading) {
     values.clear();
     values.resize(node.Items().size());
@@ -155,6 +143,8 @@ concept MapLike = requires { typename T::mapped_type; };
 
 template <MapLike T>
 struct Codec<T> {
+  /// Follows the shape of the type alone, so that the direct JSON reader and writer can stand in for it.
+  using Generic = void;
   static void Read(const Node& node, T& map, const Reading& reading) {
     map.clear();
     for (const auto& [key, value] : node.Entries()) {
@@ -173,6 +163,8 @@ struct Codec<T> {
 
 template <Record T>
 struct Codec<T> {
+  /// Follows the shape of the type alone, so that the direct JSON reader and writer can stand in for it.
+  using Generic = void;
   static void Read(const Node& node, T& record, const Reading& reading) {
     for (const Node::Entry& field : node.Entries()) {
       bool known = false;
@@ -191,5 +183,51 @@ struct Codec<T> {
     return Node::Map(std::move(entries));
   }
 };
+
+namespace json_detail {
+
+/// FromJson through the tree of nodes alone, which the direct reader is held to.
+template <class T>
+std::optional<T> ReadThroughTree(std::string_view text) {
+  try {
+    const Node node = ParseJson(text);
+    if (!node.IsNull()) return ReadAs<T>(node, {.refuseUnknownFields = false});
+  } catch (const DataError&) {
+  }
+  return std::nullopt;
+}
+
+}  // namespace json_detail
+
+}  // namespace varnokast
+
+#include "platform/base/direct_json.h"
+
+namespace varnokast {
+
+// JSON is read and written straight into and out of the typed value where its type allows (direct_json.h), and through
+// a tree of nodes otherwise, with the same result to the byte.
+
+/// Nothing for text that is malformed, null or of another shape. Missing fields keep their defaults, and fields that
+/// the type does not know are skipped.
+template <class T>
+std::optional<T> FromJson(std::string_view text) {
+  if constexpr (direct_json::kReadable<T>) {
+    if (std::optional<T> value = direct_json::TryRead<T>(text)) return value;
+  }
+  return json_detail::ReadThroughTree<T>(text);
+}
+
+template <class T>
+std::string ToJson(const T& value) {
+  std::string text;
+  if constexpr (Record<T>) {
+    // Room for the usual player record, the largest that is written often.
+    constexpr size_t kUsualSize = 2 << 10;
+    text.reserve(kUsualSize);
+  }
+  direct_json::Append(value, text);
+  return text;
+}
 
 }  // namespace varnokast

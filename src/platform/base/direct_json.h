@@ -1,19 +1,20 @@
 #pragma once
 
-// Reads and writes JSON straight into and out of typed values, without the tree of nodes in between, for the services'
-// busiest calls. ReadJson gives what FromJson gives and AppendJsonOf writes what WriteJson(ToNode(value)) writes, for
-// values built of texts, numbers, truth values, optionals, vectors, maps keyed by text and RECORDs whose codecs are the
-// generic ones. Text that the direct reader is not sure of goes to FromJson whole.
+// The direct half of FromJson and ToJson, which codec.h includes at its end (include codec.h, never this alone). It
+// reads and writes JSON straight into and out of typed values, without the tree of nodes in between, where a value is
+// built of texts, numbers, truth values, optionals, vectors, maps keyed by text and RECORDs, each with codec.h's own
+// codec for its shape: reading gives what the tree gives and writing writes what the tree writes. The reader hands text
+// that it is not sure of to the tree whole; the writer writes any other part of a value through its node.
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <concepts>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/base/codec.h"
 
 namespace varnokast {
 
@@ -77,9 +78,43 @@ constexpr bool kVector<std::vector<T>> = true;
 template <class T>
 concept TextKeyed = MapLike<T> && std::same_as<typename T::key_type, std::string>;
 
+/// Whether T's codec is codec.h's own for its shape, which the direct reader and writer follow.
+template <class T>
+concept GenericCodec = requires { typename Codec<T>::Generic; };
+
+template <class M>
+struct MemberType;
+template <class M, class Owner>
+struct MemberType<M Owner::*> {
+  using type = M;
+};
+
+/// Whether every part of T is of a kind that the direct reader reads as the tree does.
+template <class T>
+consteval bool Readable() {
+  if constexpr (std::integral<T> || std::same_as<T, double> || std::same_as<T, float> || std::same_as<T, std::string>) {
+    return true;
+  } else if constexpr (kOptional<T> || kVector<T>) {
+    return GenericCodec<T> && Readable<typename T::value_type>();
+  } else if constexpr (TextKeyed<T>) {
+    return GenericCodec<T> && Readable<typename T::mapped_type>();
+  } else if constexpr (Record<T> && GenericCodec<T>) {
+    bool all = true;
+    ForEachMember<T>(
+        [&](std::string_view, auto member) { all = all && Readable<typename MemberType<decltype(member)>::type>(); });
+    return all;
+  } else {
+    return false;
+  }
+}
+
+template <class T>
+constexpr bool kReadable = Readable<T>();
+
 template <class T>
 constexpr bool kUnsupported = false;
 
+/// Only for a type that is kReadable.
 template <class T>
 bool Read(JsonCursor& cursor, T& value) {
   // As with the tree, a null leaves the value as it is.
@@ -168,49 +203,43 @@ void AppendWhole(T value, std::string& out) {
   out.append(digits.data(), end);
 }
 
-}  // namespace direct_json
-
 /// What FromJson<T>(text) gives, or nothing where the direct reader is not sure of the text.
 template <class T>
-std::optional<T> ReadJsonDirectly(std::string_view text) {
+  requires kReadable<T>
+std::optional<T> TryRead(std::string_view text) {
   JsonCursor cursor(text);
   T value{};
-  if (cursor.Peek() != 'n' && direct_json::Read(cursor, value) && cursor.AtEnd()) return value;
+  if (cursor.Peek() != 'n' && Read(cursor, value) && cursor.AtEnd()) return value;
   return std::nullopt;
-}
-
-/// What FromJson<T>(text) gives.
-template <class T>
-std::optional<T> ReadJson(std::string_view text) {
-  std::optional<T> value = ReadJsonDirectly<T>(text);
-  return value ? value : FromJson<T>(text);
 }
 
 /// Appends what WriteJson(ToNode(value)) gives.
 template <class T>
-void AppendJsonOf(const T& value, std::string& out) {
+void Append(const T& value, std::string& out) {
   if constexpr (std::same_as<T, bool>) {
     out += value ? "true" : "false";
   } else if constexpr (std::integral<T>) {
-    direct_json::AppendWhole(value, out);
+    AppendWhole(value, out);
   } else if constexpr (std::same_as<T, std::string>) {
     AppendJsonString(value, out);
-  } else if constexpr (direct_json::kOptional<T>) {
+  } else if constexpr (std::same_as<T, Node>) {
+    AppendJson(value, out);
+  } else if constexpr (kOptional<T> && GenericCodec<T>) {
     if (value) {
-      AppendJsonOf(*value, out);
+      Append(*value, out);
     } else {
       out += "null";
     }
-  } else if constexpr (direct_json::kVector<T>) {
+  } else if constexpr (kVector<T> && GenericCodec<T>) {
     out += '[';
     bool first = true;
     for (const typename T::value_type& item : value) {
       if (!first) out += ',';
       first = false;
-      AppendJsonOf(item, out);
+      Append(item, out);
     }
     out += ']';
-  } else if constexpr (direct_json::TextKeyed<T>) {
+  } else if constexpr (TextKeyed<T> && GenericCodec<T>) {
     out += '{';
     bool first = true;
     for (const auto& [key, item] : value) {
@@ -218,10 +247,10 @@ void AppendJsonOf(const T& value, std::string& out) {
       first = false;
       AppendJsonString(key, out);
       out += ':';
-      AppendJsonOf(item, out);
+      Append(item, out);
     }
     out += '}';
-  } else if constexpr (Record<T>) {
+  } else if constexpr (Record<T> && GenericCodec<T>) {
     bool first = true;
     ForEachMember<T>([&](std::string_view name, auto member) {
       // A member's name is a C++ name, which JSON takes as it is.
@@ -229,7 +258,7 @@ void AppendJsonOf(const T& value, std::string& out) {
       first = false;
       out += name;
       out += "\":";
-      AppendJsonOf(value.*member, out);
+      Append(value.*member, out);
     });
     if (first) out += '{';
     out += '}';
@@ -238,14 +267,6 @@ void AppendJsonOf(const T& value, std::string& out) {
   }
 }
 
-/// What ToJson(value) gives.
-template <class T>
-std::string WriteJsonOf(const T& value) {
-  constexpr size_t kUsualSize = 2 << 10;
-  std::string text;
-  text.reserve(kUsualSize);
-  AppendJsonOf(value, text);
-  return text;
-}
+}  // namespace direct_json
 
 }  // namespace varnokast

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "platform/base/direct_json.h"
+#include "platform/base/codec.h"
 #include "platform/base/node.h"
 
 namespace varnokast {

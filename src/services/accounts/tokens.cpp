@@ -1,7 +1,6 @@
 #include "services/accounts/tokens.h"
 
 #include "platform/base/codec.h"
-#include "platform/base/direct_json.h"
 #include "services/http/refusal.h"
 #include "services/storage/database.h"
 
@@ -55,7 +54,7 @@ std::string Tokens::Issue(const char* kind, std::string subject, double seconds)
 std::string Tokens::SubjectOf(const char* kind, std::string_view token) const {
   const std::optional<std::string> json = tokenKey.Open(token);
   if (!json) throw Refusal::Unauthorized("the token is missing or not one of ours");
-  TokenClaims claims = ReadJson<TokenClaims>(*json).value();
+  TokenClaims claims = FromJson<TokenClaims>(*json).value();
   if (now() > claims.expiresAt) throw Refusal::Unauthorized("the token has expired");
   if (claims.kind != kind) throw Refusal::Forbidden("this call is not for the holder of that token");
   return std::move(claims.subject);

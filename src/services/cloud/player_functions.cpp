@@ -1,7 +1,6 @@
 #include "services/cloud/player_functions.h"
 
 #include "game/account/records/pending_changes.h"
-#include "platform/base/direct_json.h"
 #include "platform/online/protocol/paths.h"
 #include "services/accounts/player_names.h"
 
@@ -36,7 +35,7 @@ PlayerFunctions::PlayerFunctions(const ServiceContext& context, PlayerRecords& r
   const auto function = [](const char* name) { return paths::CloudModule(kVarnokastBackend, name); };
   Router& router = context.router;
   router.ForPlayersWriting(function("GetPlayerCloudData"), [&records](const std::string& playerId, const Node&) {
-    return WriteJsonOf(records.Load(playerId));
+    return ToJson(records.Load(playerId));
   });
   router.ForPlayers(function("SavePlayerCloudData"), [this](const std::string& playerId, const Node& arguments) {
     return ToNode(SavePlayerCloudData(playerId, arguments));

@@ -1,7 +1,5 @@
 #include "services/cloud/player_records.h"
 
-#include "platform/base/direct_json.h"
-
 namespace varnokast {
 
 PlayerRecords::PlayerRecords(const ServiceContext& context) : context(context) {
@@ -13,7 +11,7 @@ PlayerRecords::PlayerRecords(const ServiceContext& context) : context(context) {
 WrapperPlayerCloudData PlayerRecords::Load(const std::string& playerId) const {
   const std::optional<std::string> json =
       context.database.Text("SELECT record FROM player_records WHERE player_id = ?", {playerId});
-  WrapperPlayerCloudData record = json ? ReadJson<WrapperPlayerCloudData>(*json).value() : WrapperPlayerCloudData{};
+  WrapperPlayerCloudData record = json ? FromJson<WrapperPlayerCloudData>(*json).value() : WrapperPlayerCloudData{};
 
   // Empires and slots that were added since the record was stored appear in it too.
   const std::vector<EmpireConfiguration>& empires = context.configuration.empires;

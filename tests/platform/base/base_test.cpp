@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "platform/base/codec.h"
 #include "platform/base/curve.h"
-#include "platform/base/direct_json.h"
 #include "platform/base/geometry.h"
 #include "platform/base/ordered.h"
 #include "platform/base/random.h"
@@ -167,27 +167,66 @@ TEST(Records, ReadAndWrittenDirectlyAsThroughTheTree) {
       R"("x")",
   };
   const auto sameAsTree = [](const std::optional<Veteran>& veteran, const std::string& json) {
-    const std::optional<Veteran> tree = FromJson<Veteran>(json);
+    const std::optional<Veteran> tree = json_detail::ReadThroughTree<Veteran>(json);
     EXPECT_EQ(veteran, tree) << json.substr(0, 60);
     if (!veteran || !tree) return;
-    EXPECT_EQ(ToJson(*veteran), ToJson(*tree)) << json.substr(0, 60);
-    EXPECT_EQ(WriteJsonOf(*veteran), ToJson(*veteran)) << json.substr(0, 60);
+    EXPECT_EQ(ToJson(*veteran), WriteJson(ToNode(*tree))) << json.substr(0, 60);
+    EXPECT_EQ(ToJson(*veteran), WriteJson(ToNode(*veteran))) << json.substr(0, 60);
   };
   for (const std::string& json : kDirect) {
-    EXPECT_TRUE(ReadJsonDirectly<Veteran>(json)) << json.substr(0, 60);
-    sameAsTree(ReadJsonDirectly<Veteran>(json), json);
+    EXPECT_TRUE(direct_json::TryRead<Veteran>(json)) << json.substr(0, 60);
+    sameAsTree(direct_json::TryRead<Veteran>(json), json);
   }
   for (const std::string& json : kOther) {
-    EXPECT_FALSE(ReadJsonDirectly<Veteran>(json)) << json.substr(0, 60);
-    sameAsTree(ReadJson<Veteran>(json), json);
+    EXPECT_FALSE(direct_json::TryRead<Veteran>(json)) << json.substr(0, 60);
+    sameAsTree(FromJson<Veteran>(json), json);
   }
   for (const Veteran& veteran :
        {Veteran{"Q\"\xc3\xa9", 7, 300, 0.5, 1e-8f, {9}, {true}, {{"x\n", true}}, {{"k", "\x01"}}},
         Veteran{.joinedAt = INFINITY, .reach = NAN}}) {
-    EXPECT_EQ(WriteJsonOf(veteran), ToJson(veteran));
+    EXPECT_EQ(ToJson(veteran), WriteJson(ToNode(veteran)));
   }
   const Recruit recruit{"r", 2, Trait::Swift, {{1, 2}}, {{3, 4}}};
-  EXPECT_EQ(WriteJsonOf(recruit), ToJson(recruit));
+  EXPECT_EQ(ToJson(recruit), WriteJson(ToNode(recruit)));
+}
+
+struct Stamp {
+  int day = 0;
+  int month = 0;
+  bool operator==(const Stamp&) const = default;
+  RECORD(Stamp, (day, month))
+};
+
+struct Letter {
+  std::string to;
+  Stamp sent;
+  std::vector<Stamp> seen;
+  bool operator==(const Letter&) const = default;
+  RECORD(Letter, (to, sent, seen))
+};
+
+}  // namespace
+
+/// A record with a written form of its own: "day/month".
+template <>
+struct Codec<Stamp> {
+  static void Read(const Node& node, Stamp& value, const Reading&) {
+    const std::string& text = node.Text();
+    const size_t slash = text.find('/');
+    value = {std::stoi(text.substr(0, slash)), std::stoi(text.substr(slash + 1))};
+  }
+  static Node Write(const Stamp& value) {
+    return Node::Quoted(std::to_string(value.day) + "/" + std::to_string(value.month));
+  }
+};
+
+namespace {
+
+TEST(Records, KeepTheirOwnWrittenFormInsideOthersInJson) {
+  const Letter letter{"Ana", {29, 12}, {{1, 1}, {2, 3}}};
+  const std::string json = ToJson(letter);
+  EXPECT_EQ(json, R"({"to":"Ana","sent":"29/12","seen":["1/1","2/3"]})");
+  EXPECT_EQ(FromJson<Letter>(json), letter);
 }
 
 TEST(Records, YamlErrorsNameFileAndLine) {
