@@ -18,20 +18,20 @@ Accounts::Accounts(const ServiceContext& context, std::unique_ptr<IdentityProvid
   Router& router = context.router;
   router.ForAnyone(paths::kSignInAnonymously, [this](const Node& arguments) {
     const auto secret = Argument<std::string>(arguments, "secret");
-    return ToNode(SignIn(Identify("anonymous", anonymous, secret, Argument<bool>(arguments, "createAccount"))));
+    return SignIn(Identify("anonymous", anonymous, secret, Argument<bool>(arguments, "createAccount")));
   });
   router.ForAnyone(paths::kSignInWithPlatform, [this](const Node& arguments) {
-    return ToNode(SignIn(Identify("platform", *this->platform, Argument<std::string>(arguments, "code"), true)));
+    return SignIn(Identify("platform", *this->platform, Argument<std::string>(arguments, "code"), true));
   });
   router.ForAnyone(paths::kRenewSignIn, [this](const Node& arguments) {
-    return ToNode(SignIn(this->context.tokens.PlayerRenewedBy(Argument<std::string>(arguments, "renewalToken"))));
+    return SignIn(this->context.tokens.PlayerRenewedBy(Argument<std::string>(arguments, "renewalToken")));
   });
   router.ForPlayers(paths::kPlayerName, [this](const std::string& playerId, const Node&) {
     const std::string name = NameOf(playerId);
-    return ToNode(name.empty() ? Rename(playerId, MakeUpName()) : name);
+    return name.empty() ? Rename(playerId, MakeUpName()) : name;
   });
   router.ForPlayers(paths::kRenamePlayer, [this](const std::string& playerId, const Node& arguments) {
-    return ToNode(Rename(playerId, Argument<std::string>(arguments, "name")));
+    return Rename(playerId, Argument<std::string>(arguments, "name"));
   });
 }
 

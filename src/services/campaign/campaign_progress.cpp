@@ -13,14 +13,14 @@ CampaignProgress::CampaignProgress(const ServiceContext& context, Balances& bala
   )"});
   const auto function = [](const char* name) { return paths::CloudModule(kVarnokastBackend, name); };
   context.router.ForPlayers(function("GetDataCampaignId"), [this](const std::string& playerId, const Node& arguments) {
-    return ToNode(GetDataCampaignId(playerId, Argument<int>(arguments, "argCampaingId")));
+    return GetDataCampaignId(playerId, Argument<int>(arguments, "argCampaingId"));
   });
-  context.router.ForPlayers(
-      function("DoneDifficultTierCampaignStage"), [this](const std::string& playerId, const Node& arguments) {
-        return ToNode(DoneDifficultTierCampaignStage(playerId, Argument<int>(arguments, "argCampaignId"),
-                                                     Argument<uint16_t>(arguments, "argCampaignStageId"),
-                                                     Argument<int>(arguments, "argDifficultTierIndex")));
-      });
+  context.router.ForPlayers(function("DoneDifficultTierCampaignStage"),
+                            [this](const std::string& playerId, const Node& arguments) {
+                              return DoneDifficultTierCampaignStage(playerId, Argument<int>(arguments, "argCampaignId"),
+                                                                    Argument<uint16_t>(arguments, "argCampaignStageId"),
+                                                                    Argument<int>(arguments, "argDifficultTierIndex"));
+                            });
 }
 
 const CampaignConfiguration& CampaignProgress::CheckedCampaign(int campaignId) const {

@@ -34,25 +34,22 @@ PlayerFunctions::PlayerFunctions(const ServiceContext& context, PlayerRecords& r
     : context(context), records(records) {
   const auto function = [](const char* name) { return paths::CloudModule(kVarnokastBackend, name); };
   Router& router = context.router;
-  router.ForPlayersWriting(function("GetPlayerCloudData"), [&records](const std::string& playerId, const Node&) {
-    return ToJson(records.Load(playerId));
-  });
+  router.ForPlayers(function("GetPlayerCloudData"),
+                    [&records](const std::string& playerId, const Node&) { return records.Load(playerId); });
   router.ForPlayers(function("SavePlayerCloudData"), [this](const std::string& playerId, const Node& arguments) {
-    return ToNode(SavePlayerCloudData(playerId, arguments));
+    return SavePlayerCloudData(playerId, arguments);
   });
   router.ForPlayers(function("SetPlayerNicknameChanged"), [this](const std::string& playerId, const Node& arguments) {
-    return ToNode(SetPlayerNicknameChanged(playerId, Argument<std::string>(arguments, "argPlayerNickname")));
+    return SetPlayerNicknameChanged(playerId, Argument<std::string>(arguments, "argPlayerNickname"));
   });
   router.ForBattleServers(function("GetWrapperPlayerLoginIdPlayerCloudData"),
                           [this](const BattleCredential& battle, const Node& arguments) {
-                            return ToNode(GetWrapperPlayerLoginIdPlayerCloudData(battle, arguments));
+                            return GetWrapperPlayerLoginIdPlayerCloudData(battle, arguments);
                           });
-  router.ForPlayers(paths::CloudScript("GetDataOfPlayerWhenLogin"), [this](const std::string& playerId, const Node&) {
-    return ToNode(GetDataOfPlayerWhenLogin(playerId));
-  });
-  router.ForPlayers(paths::CloudScript("SetPlayerNickNameRegistred"), [this](const std::string& playerId, const Node&) {
-    return ToNode(SetPlayerNickNameRegistred(playerId));
-  });
+  router.ForPlayers(paths::CloudScript("GetDataOfPlayerWhenLogin"),
+                    [this](const std::string& playerId, const Node&) { return GetDataOfPlayerWhenLogin(playerId); });
+  router.ForPlayers(paths::CloudScript("SetPlayerNickNameRegistred"),
+                    [this](const std::string& playerId, const Node&) { return SetPlayerNickNameRegistred(playerId); });
 }
 
 WrapperGenericResponse PlayerFunctions::SavePlayerCloudData(const std::string& playerId, const Node& arguments) {

@@ -10,7 +10,7 @@ void ServeEnvironment(const ServiceContext& context) {
     if (Argument<std::string>(arguments, "name") != configuration.environment) {
       throw Refusal::NotFound("these services run another environment");
     }
-    return ToNode(true);
+    return true;
   });
   context.router.ForAnyone(paths::kConfiguration, [&configuration](const Node& arguments) {
     if (Argument<std::string>(arguments, "environmentId") != configuration.environmentId) {

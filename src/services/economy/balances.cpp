@@ -11,8 +11,8 @@ Balances::Balances(const ServiceContext& context) : database(context.database) {
       player_id TEXT REFERENCES players, currency TEXT, amount INTEGER NOT NULL, PRIMARY KEY (player_id, currency))
   )"});
   context.router.ForPlayers(paths::kBalances, [this](const std::string& playerId, const Node&) {
-    return ToNode(OrderedMap<std::string, int64_t>{{kSoftCurrencyId, Of(playerId, kSoftCurrencyId)},
-                                                   {kHardCurrencyId, Of(playerId, kHardCurrencyId)}});
+    return OrderedMap<std::string, int64_t>{{kSoftCurrencyId, Of(playerId, kSoftCurrencyId)},
+                                            {kHardCurrencyId, Of(playerId, kHardCurrencyId)}};
   });
 }
 

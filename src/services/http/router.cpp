@@ -20,31 +20,24 @@ void RequirePost(const ServiceRequest& request) {
 
 }  // namespace
 
-void Router::ForAnyone(const std::string& path, std::function<Node(const Node&)> handler) {
-  routes[path] = [handler](const ServiceRequest& request) { return WriteJson(handler(ArgumentsOf(request))); };
+void Router::AddForAnyone(const std::string& path, std::function<std::string(const Node&)> reply) {
+  routes[path] = [reply](const ServiceRequest& request) { return reply(ArgumentsOf(request)); };
 }
 
-void Router::ForPlayers(const std::string& path, std::function<Node(const std::string&, const Node&)> handler) {
-  ForPlayersWriting(path, [handler](const std::string& playerId, const Node& arguments) {
-    return WriteJson(handler(playerId, arguments));
-  });
-}
-
-void Router::ForPlayersWriting(const std::string& path,
-                               std::function<std::string(const std::string&, const Node&)> handler) {
-  routes[path] = [this, handler](const ServiceRequest& request) {
+void Router::AddForPlayers(const std::string& path, std::function<std::string(const std::string&, const Node&)> reply) {
+  routes[path] = [this, reply](const ServiceRequest& request) {
     const std::string playerId = tokens.PlayerOf(request.bearer);
     RequirePost(request);
-    return handler(playerId, ArgumentsOf(request));
+    return reply(playerId, ArgumentsOf(request));
   };
 }
 
-void Router::ForBattleServers(const std::string& path,
-                              std::function<Node(const BattleCredential&, const Node&)> handler) {
-  routes[path] = [this, handler](const ServiceRequest& request) {
+void Router::AddForBattleServers(const std::string& path,
+                                 std::function<std::string(const BattleCredential&, const Node&)> reply) {
+  routes[path] = [this, reply](const ServiceRequest& request) {
     const BattleCredential battle = tokens.BattleOf(request.bearer);
     RequirePost(request);
-    return WriteJson(handler(battle, ArgumentsOf(request)));
+    return reply(battle, ArgumentsOf(request));
   };
 }
 

@@ -22,24 +22,40 @@ T Argument(const Node& arguments, std::string_view name) {
   }
 }
 
-/// Finds a request's handler and tells it who is calling. A handler returns its reply or throws a Refusal.
+/// Finds a request's handler and tells it who is calling. A handler returns its reply, any value that ToJson writes (a
+/// record, a text, a number, a truth value or a Node), or throws a Refusal; the router writes the reply.
 class Router {
  public:
   explicit Router(const Tokens& tokens) : tokens(tokens) {}
 
-  void ForAnyone(const std::string& path, std::function<Node(const Node& arguments)> handler);
-  void ForPlayers(const std::string& path,
-                  std::function<Node(const std::string& playerId, const Node& arguments)> handler);
-  /// For a handler that writes its reply's JSON itself.
-  void ForPlayersWriting(const std::string& path,
-                         std::function<std::string(const std::string& playerId, const Node& arguments)> handler);
-  void ForBattleServers(const std::string& path,
-                        std::function<Node(const BattleCredential& battle, const Node& arguments)> handler);
+  template <class Handler>
+  void ForAnyone(const std::string& path, Handler handler) {
+    AddForAnyone(path, [handler = std::move(handler)](const Node& arguments) { return ToJson(handler(arguments)); });
+  }
+  template <class Handler>
+  void ForPlayers(const std::string& path, Handler handler) {
+    AddForPlayers(path, [handler = std::move(handler)](const std::string& playerId, const Node& arguments) {
+      return ToJson(handler(playerId, arguments));
+    });
+  }
+  template <class Handler>
+  void ForBattleServers(const std::string& path, Handler handler) {
+    AddForBattleServers(path, [handler = std::move(handler)](const BattleCredential& battle, const Node& arguments) {
+      return ToJson(handler(battle, arguments));
+    });
+  }
 
   /// Never throws.
   HttpResponse Handle(const ServiceRequest& request) const;
 
  private:
+  /// Each takes the handler's writing of its reply.
+  void AddForAnyone(const std::string& path, std::function<std::string(const Node& arguments)> reply);
+  void AddForPlayers(const std::string& path,
+                     std::function<std::string(const std::string& playerId, const Node& arguments)> reply);
+  void AddForBattleServers(const std::string& path,
+                           std::function<std::string(const BattleCredential& battle, const Node& arguments)> reply);
+
   const Tokens& tokens;
   /// Finds a path without copying it.
   struct PathHash : std::hash<std::string_view> {

@@ -16,11 +16,10 @@ BattleServers::BattleServers(const ServiceContext& context, const Accounts& acco
   context.router.ForBattleServers(paths::kBattleListening,
                                   [this](const BattleCredential& battle, const Node& arguments) {
                                     MarkListening(battle.battleId, Argument<std::string>(arguments, "address"));
-                                    return ToNode(true);
+                                    return true;
                                   });
   context.router.ForPlayers(paths::kBattleTicket, [this](const std::string& playerId, const Node& arguments) {
-    return ToNode(
-        IssueTicket(playerId, Argument<std::string>(arguments, "address"), Argument<uint16_t>(arguments, "port")));
+    return IssueTicket(playerId, Argument<std::string>(arguments, "address"), Argument<uint16_t>(arguments, "port"));
   });
 }
 

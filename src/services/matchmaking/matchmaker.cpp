@@ -14,7 +14,7 @@ Matchmaker::Matchmaker(const ServiceContext& context, const Accounts& accounts, 
     : context(context), configuration(context.configuration.matchmaking), accounts(accounts), servers(servers) {
   context.router.ForPlayers(paths::kCreateMatchTicket, [this](const std::string& playerId, const Node& arguments) {
     try {
-      return ToNode(Create(playerId, ReadAs<MatchTicketRequest>(arguments)));
+      return Create(playerId, ReadAs<MatchTicketRequest>(arguments));
     } catch (const DataError& error) {
       throw BadTicket(error.what());
     }
@@ -28,7 +28,7 @@ Matchmaker::Matchmaker(const ServiceContext& context, const Accounts& accounts, 
   });
   context.router.ForPlayers(paths::kDeleteMatchTicket, [this](const std::string& playerId, const Node& arguments) {
     if (FindHeld(playerId, arguments)) WithdrawTicketOf(playerId);
-    return ToNode(true);
+    return true;
   });
 }
 
