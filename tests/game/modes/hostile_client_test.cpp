@@ -16,6 +16,7 @@
 #include "game/buildings/catalogue/so_technology.h"
 #include "game/buildings/construction/template_base_to_building.h"
 #include "game/buildings/economy/player_resources.h"
+#include "game/buildings/economy/player_resources_passive_income.h"
 #include "game/buildings/entity/building.h"
 #include "game/buildings/market/building_market.h"
 #include "game/buildings/market/market_trade.h"
@@ -29,6 +30,7 @@
 #include "game/units/catalogue/so_unit_create_cost.h"
 #include "game/units/catalogue/so_unit_type.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
+#include "game/units/resurrection/raised_units.h"
 #include "game/units/villagers/unit_villager.h"
 #include "game/world/nature/gridmap_nature_decoration.h"
 #include "game/world/resources/gridmap_resources.h"
@@ -45,14 +47,21 @@ namespace {
 constexpr uint8_t kAttacker = 1;
 
 /// On the server: all that a seat has and does. His units and buildings, each with its place, health and queue, which a
-/// fight changes; and his sites, stocks and research, which nothing of another's may.
+/// fight changes; his sites, which another's building may take the ground of, and his stocks, which then get the price
+/// back; and his research, which nothing of another's may change.
 struct Holdings {
   struct Piece {
     std::string state;
     Vec3 place;
   };
+  struct Site {
+    Bounds ground;
+    ResourceAmounts price;
+  };
 
   std::map<std::string, Piece> pieces;  ///< by kind and battle id
+  std::map<std::string, Site> sites;  ///< by cost and place
+  ResourceAmounts stocks;
   std::string rest;
 
   static Holdings Of(uint8_t seat) {
@@ -77,11 +86,10 @@ struct Holdings {
     }
     for (const Ref<TemplateBaseToBuilding>& site : FindAllByType<TemplateBaseToBuilding>()) {
       if (site->PlayerIdLogin() != player.PlayerIdLogin) continue;
-      now.rest +=
-          fmt::format("site of {} at {:.0f} {:.0f}\n", site->Cost()->Id, site->Position().x, site->Position().z);
+      now.sites[fmt::format("site of {} at {:.0f} {:.0f}", site->Cost()->Id, site->Position().x, site->Position().z)] =
+          {site->boundsTemplateBaseToBuilding, PriceOf(*site->Cost())};
     }
-    const ResourceAmounts stocks = player.RefPlayerResources->Stocks();
-    now.rest += fmt::format("wood {} gold {} food {}\n", stocks.wood, stocks.gold, stocks.food);
+    now.stocks = player.RefPlayerResources->Stocks();
     for (uint16_t id = 0; id < DictionarySOTechnology::Instance->QuantityTechnologies(); ++id) {
       if (player.RefDictionaryTechnologiesPlayer->GetIfTechnologyIsResearched(id))
         now.rest += fmt::format("knows {}\n", id);
@@ -91,7 +99,36 @@ struct Holdings {
   }
 };
 
-// On the server: the seat's stocks with the price of all that he has, has queued, is building or has researched.
+/// On the server: the changes to the seat's sites and stocks but for those of a site whose ground a building of
+/// another's has taken, which is paid back.
+std::vector<std::string> UnpaidSites(uint8_t seat, const Holdings& had, const Holdings& now) {
+  const auto flat = [](Bounds bounds) {
+    return Bounds{{bounds.center.x, 0, bounds.center.z}, {bounds.extents.x, 1, bounds.extents.z}};
+  };
+  std::vector<std::string> faults;
+  ResourceAmounts due = had.stocks;
+  for (const auto& [where, site] : had.sites) {
+    if (now.sites.contains(where)) continue;
+    const bool taken = std::ranges::any_of(FindAllByType<Building>(), [&](const Ref<Building>& building) {
+      return building->PlayerIdLogin() != TestBattle::Player(seat).PlayerIdLogin &&
+             flat(building->boundsBuilding).Intersects(flat(site.ground));
+    });
+    if (!taken) faults.push_back(where + " went");
+    due = {Saturate<int16_t>(due.wood + site.price.wood), Saturate<int16_t>(due.gold + site.price.gold),
+           Saturate<int16_t>(due.food + site.price.food)};
+  }
+  for (const auto& [where, site] : now.sites) {
+    if (!had.sites.contains(where)) faults.push_back(where + " came");
+  }
+  if (now.stocks != due) {
+    faults.push_back(fmt::format("stocks wood {} gold {} food {}, not {} {} {}", now.stocks.wood, now.stocks.gold,
+                                 now.stocks.food, due.wood, due.gold, due.food));
+  }
+  return faults;
+}
+
+// On the server: the seat's stocks with the price of all that he has, has queued, is building or has researched. A unit
+// raised from the dead cost nothing.
 int Wealth(uint8_t seat) {
   const PlayerObjects& player = TestBattle::Player(seat);
   int sum = 0;
@@ -103,7 +140,8 @@ int Wealth(uint8_t seat) {
   sum += stocks.wood + stocks.gold + stocks.food;
   for (const Ref<Unit>& unit :
        DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(player.PlayerIdLogin)) {
-    count(*unit->SoUnitBattle().soUnitCreateCostOwner);
+    if (!unit->GetComponent<MechanicEmpireZovezivuzirAlreadyRessurected>())
+      count(*unit->SoUnitBattle().soUnitCreateCostOwner);
   }
   for (const Ref<Building>& building :
        DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(player.PlayerIdLogin)) {
@@ -305,6 +343,9 @@ class HostilePhone {
 
   /// Each kind that was there to send, with how often it went out.
   const std::map<CallKind, int>& Sent() const { return sent; }
+  bool SentEveryKind() const {
+    return std::ranges::all_of(sent, [](const auto& kind) { return kind.second > 0; });
+  }
 
  private:
   template <class Present>
@@ -332,7 +373,8 @@ bool TakesDownHisOwn(const NetworkBehaviour& behaviour, const net::Call* call) {
 }
 
 /// On the server, after each frame: that the other players keep all that they have, but for what his army may do to
-/// them in a fight; that the attacker ends with no more than he had and what his villagers took from the map; and that
+/// them in a fight; that the attacker ends with no more than he had, what his villagers took from the map and the
+/// income that his research brings; and that
 /// nothing of nobody's changed but by that gathering, or by his trading while he may.
 class Watch {
  public:
@@ -346,6 +388,7 @@ class Watch {
   }
 
   int taken = 0;  ///< from the map, by his villagers
+  double earned = 0;  ///< by the income that his research brings
   bool mayLose = false;  ///< the attacker, from now on
 
   /// Steps a frame of the battle and checks it.
@@ -354,6 +397,11 @@ class Watch {
     const bool lost = BattleWinner::Instance->HasLost(battle.Login(kAttacker));
     std::vector<Vec3> gatherers = lost ? std::vector<Vec3>() : PlacesOfUnits(kAttacker, {"villager"});
     std::vector<Vec3> army = PlacesOfUnits(kAttacker, {"villager", "soldiers"});
+    const auto& income =
+        *TestBattle::Player(kAttacker).RefPlayerResources->GetComponent<PlayerResourcesPassiveIncome>();
+    const int payment =
+        income.quantityWoodPassiveIncome + income.quantityGoldPassiveIncome + income.quantityFoodPassiveIncome;
+    earned += payment * battle.frameSeconds / income.intervalTimeToAddResources;
     battle.Step();
     battle.Server();
     if (!lost) std::ranges::copy(PlacesOfUnits(kAttacker, {"villager"}), std::back_inserter(gatherers));
@@ -366,6 +414,7 @@ class Watch {
       battle.Server();
       const Holdings now = Holdings::Of(seat);
       ASSERT_EQ(now.rest, had.rest) << "seat " << int(seat) << " " << when;
+      ASSERT_THAT(UnpaidSites(seat, had, now), testing::IsEmpty()) << "seat " << int(seat) << " " << when;
       ASSERT_THAT(Unfought(seat, had, now, army, attacker.frame), testing::IsEmpty())
           << "seat " << int(seat) << " " << when;
       had = now;
@@ -376,7 +425,8 @@ class Watch {
         attacker.frame - attacker.lastOwnTrade <= 2 && !BattleWinner::Instance->HasLost(battle.Login(kAttacker));
     ASSERT_THAT(Unexplained(nobodys, now, gatherers, traded, taken), testing::IsEmpty()) << when;
     nobodys = now;
-    ASSERT_LE(Wealth(kAttacker), wealth + taken) << when;
+    // The income comes at intervals; the one due may have come a little early.
+    ASSERT_LE(Wealth(kAttacker), wealth + taken + static_cast<int>(std::ceil(earned)) + std::max(payment, 0)) << when;
     for (uint8_t seat = 0; seat < battle.Phones(); ++seat) {
       if (BattleWinner::Instance->HasLost(battle.Login(seat)))
         ASSERT_TRUE(seat == kAttacker && mayLose) << "seat " << int(seat) << " lost " << when;
@@ -492,12 +542,18 @@ TEST_P(HostileClient, EveryCallWithArbitraryArgumentsMovesNothingButHisOwnAndEnd
     if (id != townCentre && id != market->BuildingBattleId()) others.push_back(id);
   }
   ASSERT_FALSE(others.empty());
-  ASSERT_NO_FATAL_FAILURE(attack(60, [&](const NetworkBehaviour& behaviour, const net::Call* call) {
-    return unspared(behaviour) && &behaviour.GetObject() != &market->GetObject() && !IsHisSurrender(behaviour, call);
-  }));
-  battle.Server();
+  // The deck comes round to a kind about once a second, and each time it pulls down one building of that kind.
+  const auto standing = [&] {
+    battle.Server();
+    return std::ranges::count_if(others, [](uint16_t id) { return static_cast<bool>(FindBuilding(id)); });
+  };
+  for (int frame = 0; frame < 60 * (std::ssize(others) + 1) && (standing() > 0 || !attacker.SentEveryKind()); ++frame) {
+    ASSERT_NO_FATAL_FAILURE(attack(1, [&](const NetworkBehaviour& behaviour, const net::Call* call) {
+      return unspared(behaviour) && &behaviour.GetObject() != &market->GetObject() && !IsHisSurrender(behaviour, call);
+    }));
+  }
+  EXPECT_EQ(standing(), 0);
   EXPECT_TRUE(FindBuilding(townCentre));
-  for (const uint16_t id : others) EXPECT_FALSE(FindBuilding(id)) << id;
   std::vector<std::string> unsent;
   for (const auto& [kind, count] : attacker.Sent()) {
     if (count == 0)
