@@ -272,8 +272,11 @@ bool JsonCursor::Skip() {
       }
       Close();
       return true;
-    default:
-      return NumberText(ignored);
+    default: {
+      // Read as a number is, since the tree refuses the whole text over one that it cannot hold.
+      double number = 0;
+      return Number(number);
+    }
   }
 }
 

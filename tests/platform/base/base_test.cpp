@@ -125,6 +125,8 @@ TEST(Records, ReadAndWrittenDirectlyAsThroughTheTree) {
       R"({"nickname":-0})",
       R"({"joinedAt":1e400})",
       R"({"reach":1e300})",
+      R"({"unknown":[1e999],"rank":4})",
+      R"({"unknown":{"far":-1e400}})",
       R"({"rank":256})",
       R"({"rank":-1})",
       R"({"rank":1.0})",
