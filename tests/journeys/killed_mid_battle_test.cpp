@@ -94,7 +94,7 @@ TEST_F(KilledMidBattle, AGameLosesTheBattleThatTheOtherWinsAndTheServicesStore) 
   EXPECT_EQ(results.winningPlayerData.at(0).playerId, anaId);
   EXPECT_EQ(results.losingPlayerData.at(0).playerId, brunoId);
   EXPECT_TRUE(PressWhenShown(*ana, controls.claim));
-  EXPECT_TRUE(StartSearching(*ana, controls));
+  EXPECT_TRUE(StartSearching(*ana, controls)) << ana->Output();
   EXPECT_THAT(ana->Logged(" error "), IsEmpty());
   EXPECT_THAT(ServicesLog(), testing::Not(testing::HasSubstr(" error "))) << ServicesLog();
 }

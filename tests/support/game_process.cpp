@@ -102,13 +102,17 @@ Controls FindControls() {
 
 bool StartSearching(const GameProcess& game, const Controls& controls) {
   const size_t searches = game.Logged("PoolMatchmakerTicket").size();
-  return Eventually([&] {
+  const bool started = Eventually([&] {
     for (const Vec2 control : {controls.play, controls.oneAgainstOne}) {
       game.Click(control);
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
     return game.Logged("PoolMatchmakerTicket").size() > searches;
   });
+  if (const char* folder = std::getenv("VARNOKAST_SCREENSHOTS"); !started && folder) {
+    game.Picture().SavePng(fmt::format("{}/searching.png", folder));
+  }
+  return started;
 }
 
 std::string EndPanelShown(const GameProcess& game, const Controls& controls) {
@@ -124,14 +128,21 @@ std::string EndPanelShown(const GameProcess& game, const Controls& controls) {
 
 bool PressWhenShown(const GameProcess& game, const Button& button) {
   float difference = 1;
-  const bool shown = Eventually(
-      [&] { return (difference = Difference(LookAt(game.Picture(), button.at), button.look)) < kAlike; }, 30);
-  if (shown) return game.Click(button.at), true;
+  const auto shown = [&] { return (difference = Difference(LookAt(game.Picture(), button.at), button.look)) < kAlike; };
+  // A veil that has all but gone still catches a tap, so the button is pressed until it goes.
+  const bool pressed = Eventually(
+      [&] {
+        if (!shown()) return false;
+        game.Click(button.at);
+        return Eventually([&] { return !shown(); }, 1);
+      },
+      30);
+  if (pressed) return true;
   if (const char* folder = std::getenv("VARNOKAST_SCREENSHOTS")) {
     button.look.SavePng(fmt::format("{}/expected.png", folder));
     LookAt(game.Picture(), button.at).SavePng(fmt::format("{}/shown.png", folder));
   }
-  ADD_FAILURE() << "the look of the button differs by " << difference;
+  ADD_FAILURE() << "the look of the button differs by " << difference << ", or it stays after a press";
   return false;
 }
 

@@ -52,7 +52,7 @@ Controls FindControls();
 bool StartSearching(const GameProcess& game, const Controls& controls);
 /// The name of the panel that ends a battle that the game shows, if any.
 std::string EndPanelShown(const GameProcess& game, const Controls& controls);
-/// Presses the button once the game shows it. Whether it did within half a minute.
+/// Presses the button, which a press takes away, once the game shows it. Whether it was gone within half a minute.
 bool PressWhenShown(const GameProcess& game, const Button& button);
 
 }  // namespace varnokast
