@@ -109,8 +109,11 @@ TEST_F(KilledMidBattle, TheBattleServerSendsBothGamesHomeToMeetAgain) {
     EXPECT_TRUE(ComesHome(*game, 2)) << game->Output();
   }
   EXPECT_THAT(StoredResults(), IsEmpty());
+  // The services see the battle end with its server, and launch the next as ever.
+  EXPECT_THAT(ServicesLog(), testing::HasSubstr(" is over"));
   StartBattle();
   for (GameProcess* game : Games()) EXPECT_THAT(game->Logged(" error "), IsEmpty()) << game->Output();
+  EXPECT_THAT(ServicesLog(), testing::Not(testing::HasSubstr(" error "))) << ServicesLog();
 }
 
 TEST_F(KilledMidBattle, TheServicesLetTheBattleGoOnAndKeepAllThatTheyAcknowledged) {
@@ -161,6 +164,7 @@ TEST_F(KilledMidBattle, TheServicesLetTheBattleGoOnAndKeepAllThatTheyAcknowledge
   EXPECT_TRUE(StartSearching(*ana, controls)) << ana->Output();
   EXPECT_EQ(acknowledged(), before);
   EXPECT_THAT(ana->Logged(" error "), IsEmpty());
+  EXPECT_THAT(ServicesLog(), testing::Not(testing::HasSubstr(" error "))) << ServicesLog();
 }
 
 }  // namespace
