@@ -3,18 +3,25 @@
 #include "game/battle_setup/empires/dictionary_so_empires_battle.h"
 #include "game/battle_setup/empires/so_empire.h"
 #include "game/battle_setup/players/player_objects.h"
+#include "game/buildings/catalogue/dictionary_so_building_create_cost.h"
+#include "game/buildings/catalogue/dictionary_so_technology.h"
 #include "game/buildings/catalogue/so_building_create_cost.h"
 #include "game/buildings/catalogue/so_building_type.h"
 #include "game/buildings/catalogue/so_technology.h"
 #include "game/buildings/construction/building_creation.h"
 #include "game/buildings/construction/template_base_to_building.h"
+#include "game/buildings/economy/player_resources.h"
 #include "game/buildings/entity/building.h"
+#include "game/buildings/production/building_queues_handle.h"
 #include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
 #include "game/buildings/technologies/dictionary_technologies_player.h"
 #include "game/modes/outcome/player_surrender.h"
+#include "game/units/catalogue/dictionary_so_unit_create_cost.h"
 #include "game/units/catalogue/dictionary_so_unit_type.h"
+#include "game/units/catalogue/so_unit_create_cost.h"
 #include "game/units/catalogue/so_unit_type.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
+#include "game/units/resurrection/raised_units.h"
 
 namespace varnokast {
 
@@ -80,6 +87,41 @@ SOBuildingCreateCost& CostOf(uint8_t seat, const std::string& kind) {
 }
 
 }  // namespace
+
+Worth WorthOf(uint8_t seat) {
+  const PlayerObjects& player = TestBattle::Player(seat);
+  Worth worth;
+  const auto count = [&](const auto& asset, int times = 1) {
+    const ResourceAmounts price = PriceOf(asset);
+    worth.wood += price.wood * times;
+    worth.gold += price.gold * times;
+    worth.food += price.food * times;
+  };
+  const ResourceAmounts stocks = player.RefPlayerResources->Stocks();
+  worth = {stocks.wood, stocks.gold, stocks.food};
+  for (const Ref<Unit>& unit :
+       DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(player.PlayerIdLogin)) {
+    if (!unit->GetComponent<MechanicEmpireZovezivuzirAlreadyRessurected>())
+      count(*unit->SoUnitBattle().soUnitCreateCostOwner);
+  }
+  for (const Ref<Building>& building :
+       DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(player.PlayerIdLogin)) {
+    count(*(*DictionarySOBuildingCreateCost::Instance)[building->BuildingCreateCostId()]);
+    const Ref<BuildingQueuesHandle> queues = building->RefBuildingQueuesHandle();
+    if (!queues) continue;
+    for (const auto& [id, quantity] : queues->PendingUnits())
+      count(*(*DictionarySOUnitCreateCost::Instance)[id], quantity);
+    for (const uint16_t id : queues->PendingTechnologies()) count(*(*DictionarySOTechnology::Instance)[id]);
+  }
+  for (const Ref<TemplateBaseToBuilding>& site : FindAllByType<TemplateBaseToBuilding>()) {
+    if (site->PlayerIdLogin() == player.PlayerIdLogin) count(*site->Cost());
+  }
+  for (uint16_t id = 0; id < DictionarySOTechnology::Instance->QuantityTechnologies(); ++id) {
+    if (player.RefDictionaryTechnologiesPlayer->GetIfTechnologyIsResearched(id))
+      count(*(*DictionarySOTechnology::Instance)[id]);
+  }
+  return worth;
+}
 
 bool EndsTheBattleForItsSender(const NetworkBehaviour& behaviour, const net::Call* call) {
   if (!behaviour.IsOwner()) return false;

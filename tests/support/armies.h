@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ostream>
+
 #include "game/units/behaviours/unit_behaviour.h"
 #include "game/units/entity/health_points_component.h"
 #include "game/units/entity/unit.h"
@@ -29,6 +31,21 @@ std::vector<Ref<Unit>> UnitsInSeat(uint8_t seat, const std::string& kind);
 /// The seat's buildings of a kind ("barracks"), and the first of them, or none.
 std::vector<Ref<Building>> BuildingsInSeat(uint8_t seat, const std::string& kind);
 Ref<Building> BuildingInSeat(uint8_t seat, const std::string& kind);
+
+/// What a seat is worth, a kind of resource at a time: its stocks and the price of all that it has, has queued, is
+/// building or has researched. A unit raised from the dead cost nothing. On the server, or on the seat's own phone.
+struct Worth {
+  int wood = 0;
+  int gold = 0;
+  int food = 0;
+
+  int Sum() const { return wood + gold + food; }
+  bool operator==(const Worth&) const = default;
+  friend void PrintTo(const Worth& worth, std::ostream* out) {
+    *out << "wood " << worth.wood << " gold " << worth.gold << " food " << worth.food;
+  }
+};
+Worth WorthOf(uint8_t seat);
 
 /// Whether the call, sent by the owner of its behaviour, ends the battle for him or takes down what he has: his
 /// surrender, or pulling down one of his buildings (the town centre refuses). Fair play, and no attack.

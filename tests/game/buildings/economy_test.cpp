@@ -18,7 +18,6 @@
 #include "game/buildings/registry/building_utilities.h"
 #include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
 #include "game/buildings/technologies/dictionary_technologies_player.h"
-#include "game/units/catalogue/dictionary_so_unit_create_cost.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
 #include "game/units/catalogue/so_unit_type.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
@@ -370,26 +369,7 @@ TEST_F(EconomyOnAHost, AfterManyRandomOrdersEveryCoinIsAccountedFor) { PlaceMany
 
 void Economy::PlaceManyRandomOrders() {
   const uint16_t barracks = Raise("barracks", Plot(1, 1));
-  // The stocks, and the price of all that stands, waits or is queued.
-  const auto wealth = [] {
-    ResourceAmounts sum = Resources().Stocks();
-    const auto count = [&](const auto& cost, int times = 1) { sum = Less(sum, PriceOf(cost), -times); };
-    for (const auto& site : FindAllByType<TemplateBaseToBuilding>()) count(*site->Cost());
-    const std::string& login = TestBattle::Player(0).PlayerIdLogin;
-    for (const auto& unit : DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(login)) {
-      count(*unit->SoUnitBattle().soUnitCreateCostOwner);
-    }
-    for (const auto& building :
-         DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(login)) {
-      count(*(*DictionarySOBuildingCreateCost::Instance)[building->BuildingCreateCostId()]);
-      if (!building->RefBuildingQueuesHandle()) continue;
-      for (const auto& [id, quantity] : building->RefBuildingQueuesHandle()->PendingUnits()) {
-        count(*(*DictionarySOUnitCreateCost::Instance)[id], quantity);
-      }
-    }
-    return sum;
-  };
-  const ResourceAmounts before = wealth();
+  const Worth before = WorthOf(0);
   Random random(7);
   for (int round = 0; round < 200; ++round) {
     Send([&] {
@@ -412,12 +392,12 @@ void Economy::PlaceManyRandomOrders() {
           return queues.RpcAddUnitCreateCostToQueue(unit);
       }
     });
-    ASSERT_EQ(wealth(), before) << "in round " << round;
+    ASSERT_EQ(WorthOf(0), before) << "in round " << round;
   }
   EXPECT_GT(Units(), 10);
   EXPECT_EQ(battle.Player(0).RefPlayerPopulation->CurrentPopulationQuantity(), Units());
   battle.Phone(0);
-  EXPECT_EQ(wealth(), before);
+  EXPECT_EQ(WorthOf(0), before);
   EXPECT_EQ(battle.Player(0).RefPlayerPopulation->CurrentPopulationQuantity(), Units());
 }
 

@@ -10,7 +10,6 @@
 #include "game/battle_setup/players/dictionary_connection_players.h"
 #include "game/battle_setup/start_gate/waiting_start_game.h"
 #include "game/battle_ui/local_battle.h"
-#include "game/buildings/catalogue/dictionary_so_building_create_cost.h"
 #include "game/buildings/catalogue/dictionary_so_technology.h"
 #include "game/buildings/catalogue/so_building_create_cost.h"
 #include "game/buildings/catalogue/so_technology.h"
@@ -26,11 +25,8 @@
 #include "game/buildings/technologies/dictionary_technologies_player.h"
 #include "game/modes/outcome/battle_winner.h"
 #include "game/modes/outcome/player_surrender.h"
-#include "game/units/catalogue/dictionary_so_unit_create_cost.h"
-#include "game/units/catalogue/so_unit_create_cost.h"
 #include "game/units/catalogue/so_unit_type.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
-#include "game/units/resurrection/raised_units.h"
 #include "game/units/villagers/unit_villager.h"
 #include "game/world/nature/gridmap_nature_decoration.h"
 #include "game/world/resources/gridmap_resources.h"
@@ -125,44 +121,6 @@ std::vector<std::string> UnpaidSites(uint8_t seat, const Holdings& had, const Ho
                                  now.stocks.food, due.wood, due.gold, due.food));
   }
   return faults;
-}
-
-// On the server: the seat's stocks with the price of all that he has, has queued, is building or has researched. A unit
-// raised from the dead cost nothing.
-int Wealth(uint8_t seat) {
-  const PlayerObjects& player = TestBattle::Player(seat);
-  int sum = 0;
-  const auto count = [&](const auto& asset, int times = 1) {
-    const ResourceAmounts price = PriceOf(asset);
-    sum += (price.wood + price.gold + price.food) * times;
-  };
-  const ResourceAmounts stocks = player.RefPlayerResources->Stocks();
-  sum += stocks.wood + stocks.gold + stocks.food;
-  for (const Ref<Unit>& unit :
-       DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(player.PlayerIdLogin)) {
-    if (!unit->GetComponent<MechanicEmpireZovezivuzirAlreadyRessurected>())
-      count(*unit->SoUnitBattle().soUnitCreateCostOwner);
-  }
-  for (const Ref<Building>& building :
-       DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(player.PlayerIdLogin)) {
-    count(*(*DictionarySOBuildingCreateCost::Instance)[building->BuildingCreateCostId()]);
-    if (!building->RefBuildingQueuesHandle()) continue;
-    for (const auto& [id, quantity] : building->RefBuildingQueuesHandle()->PendingUnits()) {
-      count(*(*DictionarySOUnitCreateCost::Instance)[id], quantity);
-    }
-    for (const uint16_t id : building->RefBuildingQueuesHandle()->PendingTechnologies()) {
-      count(*(*DictionarySOTechnology::Instance)[id]);
-    }
-  }
-  for (const Ref<TemplateBaseToBuilding>& site : FindAllByType<TemplateBaseToBuilding>()) {
-    if (site->PlayerIdLogin() == player.PlayerIdLogin) count(*site->Cost());
-  }
-  for (uint16_t id = 0; id < DictionarySOTechnology::Instance->QuantityTechnologies(); ++id) {
-    if (player.RefDictionaryTechnologiesPlayer->GetIfTechnologyIsResearched(id)) {
-      count(*(*DictionarySOTechnology::Instance)[id]);
-    }
-  }
-  return sum;
 }
 
 // On the server: where the seat's units of those kinds stand, as `UnitsInSeat` names them.
@@ -383,7 +341,7 @@ class Watch {
     for (uint8_t seat = 0; seat < battle.Phones(); ++seat) {
       if (seat != kAttacker) holdings[seat] = Holdings::Of(seat);
     }
-    wealth = Wealth(kAttacker);
+    wealth = WorthOf(kAttacker).Sum();
     nobodys = Nobodys::Now();
   }
 
@@ -426,7 +384,8 @@ class Watch {
     ASSERT_THAT(Unexplained(nobodys, now, gatherers, traded, taken), testing::IsEmpty()) << when;
     nobodys = now;
     // The income comes at intervals; the one due may have come a little early.
-    ASSERT_LE(Wealth(kAttacker), wealth + taken + static_cast<int>(std::ceil(earned)) + std::max(payment, 0)) << when;
+    ASSERT_LE(WorthOf(kAttacker).Sum(), wealth + taken + static_cast<int>(std::ceil(earned)) + std::max(payment, 0))
+        << when;
     for (uint8_t seat = 0; seat < battle.Phones(); ++seat) {
       if (BattleWinner::Instance->HasLost(battle.Login(seat)))
         ASSERT_TRUE(seat == kAttacker && mayLose) << "seat " << int(seat) << " lost " << when;
