@@ -5,6 +5,7 @@
 #include "game/battle_setup/start_gate/waiting_start_game.h"
 #include "game/progression/currencies/economy_manager.h"
 #include "game/shell/records/player_data_from_lobby.h"
+#include "platform/net/network_client.h"
 #include "platform/scene/world.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
@@ -79,8 +80,8 @@ TEST(Journey, FromHomeThroughTwoBattlesWithTheirRewards) {
   EXPECT_EQ(statistics.quantityBattlesWin, 1);
 }
 
-// Twenty short battles, one after the other, between the same two phones: each phone comes home holding as many
-// objects as after the first, and the process does not grow.
+// Twenty short battles, one after the other, between the same two phones: each phone comes home with its link to the
+// battle closed and holding as many objects as after the first, and the process does not grow.
 TEST(Journey, TwentyBattlesInARowLeaveNothingBehind) {
   Rig rig;
   TestServices& services = rig.Shared<TestServices>();
@@ -104,6 +105,8 @@ TEST(Journey, TwentyBattlesInARowLeaveNothingBehind) {
 
     for (size_t index = 0; index < phones.size(); ++index) {
       On(*phones[index]);
+      // Its link to the battle is closed, not left to the next one.
+      EXPECT_FALSE(NetworkClient::Current().IsStarted()) << "phone " << index << " after battle " << battle;
       const size_t count = phones[index]->Get<World>().Count();
       if (battle == 1) firstCounts[index] = count;
       EXPECT_EQ(count, firstCounts[index]) << "phone " << index << " after battle " << battle;
