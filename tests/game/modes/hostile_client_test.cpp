@@ -1,8 +1,10 @@
 // A client that sends every remote call of every object in a live battle, its own, another player's or nobody's, with
-// arbitrary arguments; then pulls down his buildings and sacrifices his units too; then gives up, and goes on sending.
+// arbitrary arguments, forging those that his phone does not have; then pulls down his buildings and sacrifices his
+// units too; then gives up, and goes on sending.
 
 #include <boost/core/demangle.hpp>
 #include <cstdlib>
+#include <typeindex>
 
 #include "game/battle_setup/empires/dictionary_so_empires_battle.h"
 #include "game/battle_setup/empires/so_empire.h"
@@ -233,23 +235,30 @@ std::vector<std::string> Unexplained(const Nobodys& before, const Nobodys& after
   return faults;
 }
 
-/// Which objects a call goes to, as the attacker's phone sees them.
+/// Which objects a call goes to.
 enum class Whose { His, Others, Nobodys };
 constexpr const char* kWhose[] = {"his", "another's", "nobody's"};
 
-/// A call of one kind of behaviour, on the objects of one side.
+/// A call of one kind of behaviour, on the objects of one side: those on his phone, or those of the server that his
+/// phone does not have, such as another's production queues.
 struct CallKind {
   std::string behaviour;
   size_t index = 0;  ///< among the behaviour's calls
   Whose whose = Whose::Nobodys;
+  bool unseen = false;
 
   auto operator<=>(const CallKind&) const = default;
+  std::string Name() const {
+    return fmt::format("{} #{} on {}{}", behaviour, index, kWhose[ToUnderlying(whose)], unseen ? ", unseen" : "");
+  }
 };
 
 using Admit = std::function<bool(const NetworkBehaviour&, const net::Call*)>;
 
-/// On the attacker's phone: each frame, some calls drawn from all that its objects declare to the server. It deals
-/// the kinds of call from a shuffled deck, so that each kind goes out once before any goes out again.
+/// On the attacker's phone: each frame, some calls drawn from all that its objects declare to the server, and from all
+/// that the server's objects of others and of nobody declare where his phone lacks that behaviour of that object: with
+/// the ids that the server gave them, as a guess might name them. It deals the kinds of call from a shuffled deck, so
+/// that each kind goes out once before any goes out again.
 class HostilePhone {
  public:
   HostilePhone(TestBattle& battle, uint64_t seed) : battle(battle) {
@@ -266,19 +275,33 @@ class HostilePhone {
 
   void Frame(int count, const Admit& admit) {
     ++frame;
-    battle.Phone(kAttacker);
     std::map<CallKind, std::vector<std::pair<const NetworkBehaviour*, const net::Call*>>> present;
-    for (const Ref<NetworkBehaviour>& each : FindAllByType<NetworkBehaviour>()) {
-      const NetworkBehaviour& behaviour = *each;
-      if (!behaviour.IsSpawned()) continue;
-      const Whose whose = !behaviour.Owner() ? Whose::Nobodys : behaviour.IsOwner() ? Whose::His : Whose::Others;
+    const auto offer = [&](const NetworkBehaviour& behaviour, Whose whose, bool unseen) {
       const std::span<net::Call* const> declared = behaviour.DeclaredCalls();
       for (size_t index = 0; index < declared.size(); ++index) {
         if (!declared[index]->GoesToServer() || !admit(behaviour, declared[index])) continue;
-        present[{boost::core::demangle(typeid(behaviour).name()), index, whose}].emplace_back(&behaviour,
-                                                                                              declared[index]);
+        present[{boost::core::demangle(typeid(behaviour).name()), index, whose, unseen}].emplace_back(&behaviour,
+                                                                                                      declared[index]);
       }
+    };
+    battle.Phone(kAttacker);
+    const Connection him = NetworkClient::Current().LocalConnection();
+    std::set<std::pair<uint32_t, std::type_index>> seen;  // by object and kind of behaviour
+    for (const Ref<NetworkBehaviour>& each : FindAllByType<NetworkBehaviour>()) {
+      const NetworkBehaviour& behaviour = *each;
+      if (!behaviour.IsSpawned()) continue;
+      seen.emplace(behaviour.GetNetworkObject().NetworkId(), typeid(behaviour));
+      offer(behaviour, !behaviour.Owner() ? Whose::Nobodys : behaviour.IsOwner() ? Whose::His : Whose::Others, false);
     }
+    battle.Server();
+    for (const Ref<NetworkBehaviour>& each : FindAllByType<NetworkBehaviour>()) {
+      const NetworkBehaviour& behaviour = *each;
+      if (!behaviour.IsSpawned() || behaviour.Owner() == him ||
+          seen.contains({behaviour.GetNetworkObject().NetworkId(), typeid(behaviour)}))
+        continue;
+      offer(behaviour, behaviour.Owner() ? Whose::Others : Whose::Nobodys, true);
+    }
+    battle.Phone(kAttacker);
     values.numbers.clear();
     for (const Ref<Unit>& unit : FindAllByType<Unit>()) values.numbers.push_back(unit->UnitBattleId());
     for (const Ref<Building>& building : FindAllByType<Building>())
@@ -291,7 +314,7 @@ class HostilePhone {
       deck.pop_back();
       if (found == present.end()) continue;
       const auto [behaviour, call] = found->second[values.random.Range(0, static_cast<int>(found->second.size()))];
-      if (!call->SendArbitrary(values)) continue;
+      if (!(found->first.unseen ? call->SendForged(values) : call->SendArbitrary(values))) continue;
       ++sent[found->first];
       ++calls;
       const auto* market = dynamic_cast<const BuildingMarket*>(behaviour);
@@ -515,10 +538,12 @@ TEST_P(HostileClient, EveryCallWithArbitraryArgumentsMovesNothingButHisOwnAndEnd
   EXPECT_TRUE(FindBuilding(townCentre));
   std::vector<std::string> unsent;
   for (const auto& [kind, count] : attacker.Sent()) {
-    if (count == 0)
-      unsent.push_back(fmt::format("{} #{} on {}", kind.behaviour, kind.index, kWhose[ToUnderlying(kind.whose)]));
+    if (count == 0) unsent.push_back(kind.Name());
   }
   EXPECT_THAT(unsent, testing::IsEmpty()) << "calls that there were to send";
+  EXPECT_TRUE(std::ranges::any_of(attacker.Sent(), [](const auto& kind) {
+    return kind.first.unseen && kind.first.whose == Whose::Others && kind.second > 0;
+  })) << "no call went to what only the server has of another's";
 
   // Then he gives up, and trades in the same breath. The server hears the surrender first, and a beaten player
   // trades no more: from here on, the market's prices must stay as they are.
@@ -567,9 +592,7 @@ TEST_P(HostileClient, EveryCallWithArbitraryArgumentsMovesNothingButHisOwnAndEnd
   }
 
   fmt::print("{} calls sent in {} frames, of {} kinds:\n", attacker.calls, attacker.frame, attacker.Sent().size());
-  for (const auto& [kind, count] : attacker.Sent()) {
-    fmt::print("  {} #{} on {}: {}\n", kind.behaviour, kind.index, kWhose[ToUnderlying(kind.whose)], count);
-  }
+  for (const auto& [kind, count] : attacker.Sent()) fmt::print("  {}: {}\n", kind.Name(), count);
 }
 
 }  // namespace

@@ -42,10 +42,20 @@ void Call::SendToClient(Connection target, const WireWriter& payload) const {
 
 bool Call::SendArbitrary(ArbitraryValues& values) const {
   if (!rules.toServer || IsStopping() || !behaviour.IsSpawned() || !behaviour.IsClient()) return false;
+  NetworkClient::Current().Send(ArbitraryMessage(values));
+  return true;
+}
+
+bool Call::SendForged(ArbitraryValues& values) const {
+  if (!rules.toServer || IsStopping() || !behaviour.IsSpawned() || !behaviour.IsServer()) return false;
+  NetworkClient::Current().Send(ArbitraryMessage(values));
+  return true;
+}
+
+Message Call::ArbitraryMessage(ArbitraryValues& values) const {
   WireWriter payload;
   WriteArbitrary(payload, values);
-  NetworkClient::Current().Send(ToMessage(payload));
-  return true;
+  return ToMessage(payload);
 }
 
 Message Call::ToMessage(const WireWriter& payload) const {

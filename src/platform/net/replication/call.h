@@ -18,6 +18,10 @@ class Call {
   /// For tests that play a hostile client: sends the call to the server from this client, past the client's own checks,
   /// with arbitrary values of its types. False for a call that does not go to the server, or where this is no client.
   bool SendArbitrary(ArbitraryValues& values) const;
+  /// The same for a call of the server's copy of an object, sent from the current runtime's client as a forged packet
+  /// would be: by the ids that the server gave them, whether or not the client has that object or behaviour. False for
+  /// a call that does not go to the server, or where this copy is not the server's.
+  bool SendForged(ArbitraryValues& values) const;
   /// Whether a client sends it to the server.
   bool GoesToServer() const { return rules.toServer; }
 
@@ -66,6 +70,7 @@ class Call {
   virtual void WriteArbitrary(WireWriter&, ArbitraryValues&) const {}
 
   Message ToMessage(const WireWriter& payload) const;
+  Message ArbitraryMessage(ArbitraryValues& values) const;
   bool IsStopping() const;
   void WarnNotSent(std::string_view reason) const;
 
