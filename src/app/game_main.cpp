@@ -82,6 +82,9 @@ int RunFrames(Runtime& runtime) {
     due = std::max(due + period, now);
     std::this_thread::sleep_until(due);
   }
+  // Otherwise a window or a server that goes away at a signal leaves no trace of why.
+  if (stopSignal)
+    Log("Stopped by signal {} ({})", static_cast<int>(stopSignal), stopSignal == SIGINT ? "SIGINT" : "SIGTERM");
   return runtime.ExitCode().value_or(0);
 }
 

@@ -143,6 +143,8 @@ TEST_F(Programs, AResizedWindowAnswersRealClicks) {
   ASSERT_FALSE(playing.ExitStatus()) << TextOf("game.log");
   playing.Signal(SIGTERM);
   EXPECT_EQ(playing.Wait(), 0) << TextOf("game.log");
+  // A window that goes away says why in the log.
+  EXPECT_THAT(TextOf("game.log"), HasSubstr("Stopped by signal 15"));
 }
 
 }  // namespace

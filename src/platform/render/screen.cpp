@@ -13,7 +13,10 @@ void Screen::Advance() {
     using enum WindowEvent::Kind;
     if (event.kind == FocusGained || event.kind == FocusLost)
       Runtime::Current().onFocusChanged.Raise(event.kind == FocusGained);
-    if (event.kind == Closed) Runtime::Current().Quit();
+    if (event.kind == Closed) {
+      Log("The window was closed, so the game ends");
+      Runtime::Current().Quit();
+    }
   }
 }
 
