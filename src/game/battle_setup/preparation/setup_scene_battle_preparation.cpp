@@ -12,7 +12,12 @@ void SetupSceneBattlePreparation::DisableFog() {
 
 Sequence SetupSceneBattlePreparation::CouRemoveAtStart() {
   co_await Until(WaitingStartGame::BattleHasStarted);
-  Log("The battle starts on map {}", WaitingStartGame::Instance->IdSoNatureMapSelected);
+  // Campaign stages and the map painter lay out their ground in their own scenes.
+  if (const uint16_t map = WaitingStartGame::Instance->IdSoNatureMapSelected; map == kNoNatureMapId) {
+    Log("The battle starts on the ground of its own scene, with no map record");
+  } else {
+    Log("The battle starts on map {}", map);
+  }
   DestroyContainerSceneBattlePreparation();
 }
 
