@@ -1,3 +1,6 @@
+#include <sstream>
+
+#include "platform/base/files.h"
 #include "support/rig.h"
 
 namespace varnokast {
@@ -7,6 +10,22 @@ TEST(ShippedContent, Loads) {
   Rig rig;
   rig.Start();
   for (const std::string& error : Content::Current().CheckEverything()) ADD_FAILURE() << error;
+}
+
+TEST(ShippedContent, TextsSayNoWordTwiceInARow) {
+  ContentLibrary library(ProgramFolder() + "/content");
+  for (const std::string& table : library.Files("texts")) {
+    for (const auto& [name, translations] : library.Document(table).Entries()) {
+      for (const auto& [language, text] : translations.Entries()) {
+        std::istringstream words(text.Text());
+        std::string last;
+        for (std::string word; words >> word; last = word) {
+          std::ranges::transform(word, word.begin(), [](unsigned char letter) { return std::tolower(letter); });
+          EXPECT_NE(word, last) << table << "." << name << " in '" << language << "': " << text.Text();
+        }
+      }
+    }
+  }
 }
 
 TEST(ShippedContent, WiresEveryComponent) {
