@@ -12,9 +12,9 @@ void SetupSceneBattlePreparation::DisableFog() {
 
 Sequence SetupSceneBattlePreparation::CouRemoveAtStart() {
   co_await Until(WaitingStartGame::BattleHasStarted);
-  // Campaign stages and the map painter lay out their ground in their own scenes.
+  // A campaign stage and the map painter bring a map record of their own, which the registry does not number.
   if (const uint16_t map = WaitingStartGame::Instance->IdSoNatureMapSelected; map == kNoNatureMapId) {
-    Log("The battle starts on the ground of its own scene, with no map record");
+    Log("The battle starts on a map of its own, which the registry does not number");
   } else {
     Log("The battle starts on map {}", map);
   }
