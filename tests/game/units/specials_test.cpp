@@ -47,6 +47,21 @@ TEST_P(Specials, TheHealingHeroWalksUpHealsHisOwnAndThenMustReload) {
   battle.RunUntil([&] { return HealthOf(near) == 120; }, 10);
 }
 
+// The heal's interval runs down a frame at a time and the heal comes a frame after it has run out: on coarse frames
+// of a quarter second the eight seconds of a heal hold seven heals at frames 0, 5, …, 30, not eight.
+TEST_P(Specials, TheHealCountsItsIntervalDownFrameByFrame) {
+  const Ref<Unit> hero = Spawn("hero", 0, {-2, 0});
+  const Ref<Unit> near = Spawn("melee_cavalry", 0, {0, 1});
+  near->RemoveHealthPoints(100);
+  const auto& healing = Content::Current().Load<SOUnitBattleHeroLegionaries>("empires/revazaroriv/units/hero/first");
+  ASSERT_EQ(healing.timeIntervalToHealth, 1);
+  ASSERT_EQ(healing.timeHealingUnitsAlly, 8);
+  battle.frameSeconds = 0.25f;
+  Order(hero, [](Unit& unit) { HeroOf(unit).ExecuteSpecialAttackAtPosition(FromXZ(kMiddle)); });
+  battle.Run(12);
+  EXPECT_EQ(HealthOf(near), 20 + 7 * healing.healthAmountSpecialAbility);
+}
+
 TEST_P(Specials, TheOtherHeroRaisesFreshSkullsOnceAsUnitsThatBleed) {
   const Ref<Unit> hero = Spawn("hero", 1);
   Spawn("archer", 1, {1, 2})->RemoveHealthPoints(999);

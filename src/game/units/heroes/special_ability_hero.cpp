@@ -39,16 +39,27 @@ Sequence SpecialAbilityHeroZovezivuzir::CouTakeEffect() {
   co_await Seconds(5);
 }
 
+// The interval is counted down frame by frame, and the heal comes in the frame after it has run out, so the first heal
+// is in the first frame and each later one a frame past the interval.
 Sequence SpecialAbilityHeroLegionaries::CouTakeEffect() {
   const Ref<SOUnitBattleHeroLegionaries> data = soUnitBattleHero.As<SOUnitBattleHeroLegionaries>();
   const LayerMask ownUnits = LayerMaskSetupForCollisions::UnitLayerOf(PlayerIdCount());
-  for (float left = data->timeHealingUnitsAlly; left > 0; left -= data->timeIntervalToHealth) {
-    AbilityBuffer buffer;
-    for (const Collider* hit : OverlapSphere(Position(), data->radiusSpecialAbility, ownUnits, buffer)) {
-      if (Unit* unit = DictionaryColliderUnits::Instance->GetComponent(hit))
-        unit->AddHealthPoints(data->healthAmountSpecialAbility);
+  float actualTimeIntervalToHealth = 0;
+  float actualTimeHealingUnitsAlly = 0;
+  while (true) {
+    if (actualTimeIntervalToHealth <= 0) {
+      actualTimeIntervalToHealth = data->timeIntervalToHealth;
+      AbilityBuffer buffer;
+      for (const Collider* hit : OverlapSphere(Position(), data->radiusSpecialAbility, ownUnits, buffer)) {
+        if (Unit* unit = DictionaryColliderUnits::Instance->GetComponent(hit))
+          unit->AddHealthPoints(data->healthAmountSpecialAbility);
+      }
+    } else {
+      actualTimeIntervalToHealth -= Time::Delta();
     }
-    co_await Seconds(std::min(left, data->timeIntervalToHealth));
+    actualTimeHealingUnitsAlly += Time::Delta();
+    if (actualTimeHealingUnitsAlly > data->timeHealingUnitsAlly) co_return;
+    co_await NextFrame();
   }
 }
 
