@@ -50,6 +50,24 @@ TEST_P(Soldiers, StrikeAtTheirPaceForDamagePlusBonusLessArmour) {
   battle.RunUntil([&] { return BehaviourOf(spearman) == Defend; }, 2);
 }
 
+// With no reload at all, a blow is followed by the next wind-up in the same frame: the strikes come one wind-up apart,
+// with no frame between them. Frames of a 32nd of a second hold the half second of the wind-up exactly.
+TEST_P(Soldiers, StrikeAgainAtOnceOnceReloaded) {
+  battle.frameSeconds = 1.0f / 32;
+  auto& generation = Content::Current().Load<SOUnitBattle>("empires/revazaroriv/units/spearman/first");
+  ASSERT_EQ(generation.attackingAnimationTime, 0.5f);
+  generation.attackReloadTime = 0;
+  const Ref<Unit> spearman = Spawn("spearman", 0);
+  const Ref<Unit> rider = Spawn("melee_cavalry", 1, {1.5f, 0});
+  rider->RefUnitBehaviour().SetBehaviourIdle(rider->Position());
+  std::vector<double> blows;
+  DealerAllDamagerMaker::Instance->OnUnitsDamage_DamagerMaker_DamageApplied.Add(
+      [&](const DamagerMaker&, int16_t) { blows.push_back(battle.Now()); });
+  battle.RunUntil([&] { return !rider; });
+  ASSERT_GE(blows.size(), 3u);
+  EXPECT_NEAR(blows[2] - blows[1], 0.5, 0.01);
+}
+
 TEST_P(Soldiers, ChaseWhatTheySeeUnlessTheyHoldTheirGround) {
   const Ref<Unit> holder = Spawn("swordsman", 0);
   Order(holder, [](Unit& unit) { unit.RefUnitBehaviour().RpcSetUnitStateDefend(); });

@@ -26,8 +26,10 @@ Sequence UnitBehaviourBattle::CouBehaviourAttackBuildings() {
   while (target) {
     co_await UntilReloaded();
     if (target) co_await WindUp(target->PlayerIdCount());
-    if (target) Release(ExtensionRamdom::RandomPointXZInSphereAroundPosition(target->Position(), kScatter));
-    co_await NextFrame();
+    if (target)
+      Release(ExtensionRamdom::RandomPointXZInSphereAroundPosition(target->Position(), kScatter));
+    else
+      co_await NextFrame();
   }
   SetBehaviourDefend(Position());
 }

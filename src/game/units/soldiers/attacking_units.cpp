@@ -34,7 +34,8 @@ Sequence UnitBehaviourBattle::CouBehaviourAttackUnits() {
       co_await CouMoveTowardsUnitEnemyUntilReachAttackRange();
     }
     if (target) co_await CouStrikeUnit();
-    co_await NextFrame();
+    // A blow is followed by the next choice at once; only a cycle whose target is gone waits a frame.
+    if (!target) co_await NextFrame();
   }
 }
 
