@@ -7,6 +7,7 @@
 #include "game/units/registry/battle_formations.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/registry/layer_mask_setup_for_collisions.h"
+#include "game/units/view/jobs_to_move_and_rotate_units.h"
 #include "game/world/fog_of_war/fog_war_setup.h"
 
 namespace varnokast {
@@ -66,6 +67,24 @@ TEST_P(Soldiers, StrikeAgainAtOnceOnceReloaded) {
   battle.RunUntil([&] { return !rider; });
   ASSERT_GE(blows.size(), 3u);
   EXPECT_NEAR(blows[2] - blows[1], 0.5, 0.01);
+}
+
+// The model's speed is its gap to the unit over the gap of a full walk, and it rests only below 0.005 of that.
+TEST_P(Soldiers, WalkTheirModelsUntilTheirSpeedIsAlmostNothing) {
+  const Ref<Unit> soldier = Spawn("swordsman", 0);
+  battle.Run(1);
+  battle.Phone(0);
+  Unit& copy = *CopyOf(soldier);
+  const JobsToMoveAndRotateUnits& jobs = *JobsToMoveAndRotateUnits::Instance;
+  const float walk = jobs.lenghtToNormalizeMovementLenght;
+  for (const float share : {2.0f, 0.5f, 0.1f, 0.006f, 0.004f}) {
+    copy.transformUnit3DVisual->SetPosition(copy.Position() + Vec3(share * walk, 0, 0));
+    const float speed = jobs.MoveUnit(copy);
+    if (share > 0.005f)
+      EXPECT_NEAR(speed, share, 1e-4f) << share;
+    else
+      EXPECT_EQ(speed, 0) << share;
+  }
 }
 
 TEST_P(Soldiers, ChaseWhatTheySeeUnlessTheyHoldTheirGround) {

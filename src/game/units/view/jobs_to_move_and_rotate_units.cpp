@@ -6,7 +6,7 @@
 namespace varnokast {
 
 float JobsToMoveAndRotateUnits::MoveUnit(const Unit& unit) const {
-  constexpr float kAtRest = 0.04f;  // metres
+  constexpr float kAtRest = 0.005f;  // of the normalised speed
   SceneObject& model = *unit.transformUnit3DVisual;
   const Vec3 from = model.Position();
   const Vec3 gap = unit.Position() - from;
@@ -15,8 +15,8 @@ float JobsToMoveAndRotateUnits::MoveUnit(const Unit& unit) const {
 
   Quat turn = model.Rotation();
   bool turns = false;
-  const float distance = Length(XZ(gap));
-  const bool walks = distance > kAtRest;
+  const float speed = Length(XZ(gap)) / lenghtToNormalizeMovementLenght;
+  const bool walks = speed > kAtRest;
   if (const Vec3 lookAt = unit.RefUnitBehaviour().LookToPositionWhenExecuteActualBehaviour();
       walks || !IsZero(lookAt)) {
     const Vec2 heading = XZ(walks ? gap : lookAt - place);
@@ -31,7 +31,7 @@ float JobsToMoveAndRotateUnits::MoveUnit(const Unit& unit) const {
   } else {
     model.SetLocalPositionAndRotation(place, turn);
   }
-  return walks ? distance / lenghtToNormalizeMovementLenght : 0;
+  return walks ? speed : 0;
 }
 
 }  // namespace varnokast
