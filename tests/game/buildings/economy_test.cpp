@@ -350,8 +350,15 @@ TEST_F(Economy, WhatAKindOfBuildingLacksIsLeftOut) {
   Find(house).RemoveHealthPoints(100);
   battle.Phone(0);
   battle.Run(1);
-  PanelBuildingCreationCostDescription::Instance->SetupValues(CostOf("house"));
   EXPECT_LT(Find(house).RefHealthPointsComponent().HealthPointsNormalized(), 1);
+  // Its health shows even where the kind's own figure is none, and the rows of what it lacks do not.
+  CostOf("house").prefabBuilding->soBuilding->healthPoints = 0;
+  PanelBuildingCreationCostDescription& panel = *PanelBuildingCreationCostDescription::Instance;
+  panel.SetupValues(CostOf("house"));
+  const auto shows = [&](const std::string& row) { return panel.GetObject().Find(row)->Parent()->IsActiveSelf(); };
+  EXPECT_TRUE(shows("Health"));
+  for (const std::string row : {"Attack", "Armor", "Vision", "Range", "Accuracy", "Blast", "Reload"})
+    EXPECT_FALSE(shows(row)) << row;
 
   // A town centre that would bring a unit which its empire does not have brings the others.
   battle.Server();

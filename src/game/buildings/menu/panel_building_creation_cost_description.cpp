@@ -14,14 +14,15 @@
 namespace varnokast {
 namespace {
 
-/// A fraction is shown as a percentage.
-void ShowStat(UiText& text, float value, std::span<const Ref<SOTechnology>> improvements, bool isFraction = false) {
+/// A fraction is shown as a percentage. The row is hidden where the stat does not apply.
+void ShowStat(UiText& text, float value, std::span<const Ref<SOTechnology>> improvements, bool applies,
+              bool isFraction = false) {
   const float scale = isFraction ? 100 : 1;
   const float bonus = GetTechnologyValueImprovedStat(improvements);
   std::string markup = fmt::format("{:g}", value * scale);
   if (bonus > 0) markup += fmt::format(" <color=green>+{}", Wrap<int16_t>(TruncateToInt(bonus * scale)));
   text.SetText(isFraction ? markup + "%" : markup);
-  text.GetObject().Parent()->SetActive(value > 0);
+  text.GetObject().Parent()->SetActive(applies);
 }
 
 std::string ListHeading(std::string_view color, const LocalizedText& label) {
@@ -34,23 +35,28 @@ void PanelBuildingCreationCostDescription::SetupValues(const SOBuildingCreateCos
   const SOBuilding& kind = *cost.prefabBuilding->soBuilding;
   textBuildingName->SetText(kind.localizedBuildName);
   textBuildingDescription->SetText(Describe(cost));
-  ShowStat(*textHealthPoints, kind.healthPoints, kind.arraySoTechnologiesToImproveHealthPoints);
+  // Every building can be hurt, so its health always shows.
+  ShowStat(*textHealthPoints, kind.healthPoints, kind.arraySoTechnologiesToImproveHealthPoints, true);
 
   const Ref<SOUnitBattle>& stats = kind.soUnitBattleInsideBuilding;
   if (!stats) {
     for (const Ref<UiText>& text : {textAttack, textArmor, textVisionRange, textAttackRange, textDamageRadius,
                                     textAttackReloadTime, textAccuracy}) {
-      ShowStat(*text, 0, {});
+      ShowStat(*text, 0, {}, false);
     }
     return;
   }
-  ShowStat(*textAttack, stats->damage, stats->arraySoTechnologiesToImproveDamage);
-  ShowStat(*textArmor, stats->armor, stats->arraySoTechnologiesToImproveArmor);
-  ShowStat(*textVisionRange, stats->visionRange, stats->arraySoTechnologiesToImproveVisionRange);
-  ShowStat(*textAttackRange, stats->attackRange, stats->arraySoTechnologiesToImproveAttackRange);
-  ShowStat(*textDamageRadius, stats->damagerMakerRadius, stats->arraySoTechnologiesToImproveDamagerMakerRadius);
-  ShowStat(*textAttackReloadTime, stats->attackReloadTime, stats->arraySoTechnologiesToImproveAttackReloadTime);
-  ShowStat(*textAccuracy, stats->accuracy, stats->arraySoTechnologiesToImproveAccuracy, true);
+  ShowStat(*textAttack, stats->damage, stats->arraySoTechnologiesToImproveDamage, stats->damage >= 1);
+  ShowStat(*textArmor, stats->armor, stats->arraySoTechnologiesToImproveArmor, stats->armor >= 1);
+  ShowStat(*textVisionRange, stats->visionRange, stats->arraySoTechnologiesToImproveVisionRange,
+           stats->visionRange != 0);
+  ShowStat(*textAttackRange, stats->attackRange, stats->arraySoTechnologiesToImproveAttackRange,
+           stats->attackRange != 0);
+  ShowStat(*textDamageRadius, stats->damagerMakerRadius, stats->arraySoTechnologiesToImproveDamagerMakerRadius,
+           stats->damagerMakerRadius > 0);
+  ShowStat(*textAttackReloadTime, stats->attackReloadTime, stats->arraySoTechnologiesToImproveAttackReloadTime,
+           stats->attackReloadTime > 0);
+  ShowStat(*textAccuracy, stats->accuracy, stats->arraySoTechnologiesToImproveAccuracy, stats->accuracy > 0, true);
 }
 
 std::string PanelBuildingCreationCostDescription::Describe(const SOBuildingCreateCost& cost) const {
