@@ -42,8 +42,8 @@ TEST(WireSerializers, GiveEachGameTypeItsAgreedBytes) {
              Serializers::Vector2IntArray({Vec2i(-1, 64)}), {2, 0x01, 0x80, 0x01});
   using Names = Serializers::StringArray;
   ExpectForm(&Serializers::WriteStringArray, &Serializers::ReadStringArray, Names(), {0x01});
-  ExpectForm(&Serializers::WriteStringArray, &Serializers::ReadStringArray, Names({"ñññ", ""}),
-             {4, 12, 0xC3, 0xB1, 0xC3, 0xB1, 0xC3, 0xB1, 0});
+  ExpectForm(&Serializers::WriteStringArray, &Serializers::ReadStringArray, Names({"ñññ", std::nullopt, ""}),
+             {6, 12, 0xC3, 0xB1, 0xC3, 0xB1, 0xC3, 0xB1, 0x01, 0});
 }
 
 }  // namespace

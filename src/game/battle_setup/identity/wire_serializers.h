@@ -11,11 +11,12 @@ namespace varnokast {
 
 /// The wire forms of the game's own types that travel in a battle, which every peer reads as the others write them.
 /// The networking layer finds a form by type when the program is compiled, so none has to be registered when it
-/// starts; these name the forms, and a null array or string is the length -1.
+/// starts; these name the forms, and a null array or string is the length -1. So an array of strings may hold null
+/// strings, and gives each back as it was written.
 struct WireSerializers {
   using UInt16Array = std::optional<std::vector<uint16_t>>;
   using Vector2IntArray = std::optional<std::vector<Vec2i>>;
-  using StringArray = std::optional<std::vector<std::string>>;
+  using StringArray = std::optional<std::vector<std::optional<std::string>>>;
 
   static void WritePlayerDataAthentication(WireWriter& writer, const PlayerDataAthentication& value) {
     writer.Write(value);
