@@ -155,6 +155,24 @@ TEST_F(Account, APendingSaveOutlastsAnOutageAndARestart) {
   EXPECT_EQ(Prefs().GetString("CachedDictionaryDataPendingToSave"), "");
 }
 
+TEST_F(Account, ASaveSendsOnlyTheKindsThatAreQueued) {
+  WaitForHome(rig);
+  std::vector<std::string> bodies;
+  services.intercept = [&](const ServiceRequest& request) -> std::optional<HttpResponse> {
+    if (request.path.ends_with("SavePlayerCloudData")) bodies.emplace_back(request.body);
+    return std::nullopt;
+  };
+  Saves().SaveEmpireCustomColor(1, "112233");
+  Saves().SavePlayerCloudDataInCloudCode();
+  rig.Run(1);
+  ASSERT_EQ(bodies.size(), 1u);
+  const Node sent = ParseJson(bodies[0]);
+  EXPECT_TRUE(sent.Has("argWrapperEmpireCustomColorPendingToSave"));
+  EXPECT_FALSE(sent.Has("argWrapperEmpireCosmetics") || sent.Has("argWrapperEmpireUnitCaptainPendingToSave"))
+      << bodies[0];
+  EXPECT_EQ(Stored(1).empireCustomColor, "112233");
+}
+
 TEST_F(Account, OnlyWhatTheServicesAcceptedLeavesTheQueue) {
   WaitForHome(rig);
   int successes = 0;

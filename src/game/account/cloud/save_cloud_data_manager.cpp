@@ -17,6 +17,16 @@ constexpr auto kApplyToRecord = [](const auto& change) {
     change.ApplyTo(*empire);
 };
 
+/// Each queued change under its own argument name, and nothing for a kind that is not queued.
+Node QueuedArguments(const PendingChanges& queued) {
+  const Node all = ToNode(queued);
+  std::vector<Node::Entry> arguments;
+  for (const Node::Entry& kind : all.Entries()) {
+    if (!kind.value.IsNull()) arguments.push_back(kind);
+  }
+  return Node::Map(std::move(arguments));
+}
+
 }  // namespace
 
 void SaveCloudDataManager::SaveEmpireCosmetics(uint8_t empireId, CosmeticsBySlot choices) {
@@ -56,9 +66,9 @@ Sequence SaveCloudDataManager::CouSend(Listener<> onSaveSuccess, int attempt) {
     const PendingChanges sent = dictionaryDataPendingToSave;
     CacheDictionaryDataInPlayerPrefs();
     try {
-      accepted =
-          (co_await CallCloudModule<WrapperGenericResponse>(kVarnokastBackend, "SavePlayerCloudData", ToNode(sent)))
-              .success;
+      accepted = (co_await CallCloudModule<WrapperGenericResponse>(kVarnokastBackend, "SavePlayerCloudData",
+                                                                   QueuedArguments(sent)))
+                     .success;
       Log("SendToCloudDictionaryEmpireCosmeticsDataPendingToSave Success {}", accepted ? "True" : "False");
       if (accepted) OnAccepted(sent);
       break;
