@@ -29,7 +29,9 @@ void Serve(const Options& options, ServicesFolder& folder) {
   ServicesConfiguration configuration = ServicesConfiguration::Load(options.configurationFile);
   CommandLauncher launcher(configuration.matchmaking.command, folder.File("battle-start-files"));
   Services services(std::move(configuration), folder.File("services.sqlite"), SecondsSince1970, launcher);
-  HttpServer server(options.listen, [&](const ServiceRequest& request) { return services.Handle(request); });
+  HttpServer server(
+      options.listen, [&](const ServiceRequest& request) { return services.Handle(request); }, {},
+      [&](const ServiceRequest& request) { return services.OpenStream(request); });
 
   std::string& urlForBattles = services.configuration.matchmaking.servicesUrl;
   if (urlForBattles.empty()) urlForBattles = server.Url();

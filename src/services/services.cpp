@@ -15,6 +15,7 @@ Services::Services(ServicesConfiguration configuration, const std::string& datab
 }
 
 void Services::Tick() {
+  push.Tick();
   battleServers.Tick();
   matchmaker.Tick();
 }

@@ -4,6 +4,7 @@
 #include "services/campaign/campaign_progress.h"
 #include "services/cloud/player_functions.h"
 #include "services/matchmaking/matchmaker.h"
+#include "services/push/push_channel.h"
 #include "services/results/battle_results.h"
 
 namespace varnokast {
@@ -15,6 +16,8 @@ class Services {
            BattleLauncher& launcher);
 
   HttpResponse Handle(const ServiceRequest& request) { return router.Handle(request); }
+  /// Nothing for a request that opens no stream.
+  std::optional<StreamReply> OpenStream(const ServiceRequest& request) { return router.OpenStream(request); }
   /// Does what time alone brings about. Call it several times a second.
   void Tick();
 
@@ -24,6 +27,7 @@ class Services {
   Router router{tokens};
   ServiceContext context;
 
+  PushChannel push{context};
   Accounts accounts{context, std::make_unique<DeviceSecretProvider>()};
   PlayerRecords records{context};
   PlayerFunctions playerFunctions{context, records};

@@ -22,13 +22,54 @@ class TestServices::Link : public HttpTransport {
   void Send(HttpRequest request, Completion done) override {
     waiting.emplace_back(std::move(request), std::move(done));
   }
+  uint64_t Open(HttpRequest request, Receiver receive, Completion done) override {
+    streams.push_back({++lastStream, std::move(request), std::move(receive), std::move(done)});
+    return lastStream;
+  }
+  void Close(uint64_t id) override {
+    std::erase_if(streams, [&](const Stream& stream) { return stream.id == id; });
+  }
+
   void Poll() override {
     for (const auto& [request, done] : std::exchange(waiting, {})) done(owner.Answer(request));
+    std::vector<uint64_t> ids;
+    for (const Stream& stream : streams) ids.push_back(stream.id);
+    for (const uint64_t id : ids) Advance(id);
   }
 
  private:
+  struct Stream {
+    uint64_t id;
+    HttpRequest request;
+    Receiver receive;
+    Completion done;
+    std::unique_ptr<ServiceStream> opened;
+  };
+
+  /// Opens, feeds or ends one stream. A receiver may close any of them.
+  void Advance(uint64_t id) {
+    const auto find = [&] { return std::ranges::find(streams, id, &Stream::id); };
+    auto stream = find();
+    if (stream == streams.end()) return;
+    if (!stream->opened) {
+      StreamReply reply = owner.OpenStream(stream->request);
+      if (!reply.stream) return End(stream, std::move(reply.refusal));
+      stream->opened = std::move(reply.stream);
+    }
+    if (!owner.reachable) return End(stream, {});
+    if (std::string text = stream->opened->Take(); !text.empty()) Receiver(stream->receive)(text);
+  }
+
+  void End(std::vector<Stream>::iterator stream, HttpResponse response) {
+    const Completion done = std::move(stream->done);
+    streams.erase(stream);
+    done(std::move(response));
+  }
+
   TestServices& owner;
   std::vector<std::pair<HttpRequest, Completion>> waiting;
+  std::vector<Stream> streams;
+  uint64_t lastStream = 0;
 };
 
 TestServices::TestServices(Rig& rig)
@@ -50,6 +91,16 @@ int TestServices::CallsTo(std::string_view ending) const {
 std::unique_ptr<BattleProcess> TestServices::Launch(const BattleLaunch& launch) {
   launches.push_back(launch);
   return onLaunch ? onLaunch(launch) : std::make_unique<IdleBattle>();
+}
+
+StreamReply TestServices::OpenStream(const HttpRequest& request) {
+  if (!reachable || !request.url.starts_with(kServicesAddress)) return {};
+  const std::string path = request.url.substr(kServicesAddress.size());
+  paths.push_back(path);
+  std::optional<StreamReply> reply = services.OpenStream(
+      {.method = request.method, .path = path, .bearer = request.bearer, .lastEventId = request.lastEventId});
+  if (!reply) return {.refusal = services.Handle({request.method, path, request.bearer, request.body})};
+  return std::move(*reply);
 }
 
 HttpResponse TestServices::Answer(const HttpRequest& request) {

@@ -38,6 +38,7 @@ class TestServices : public BattleLauncher {
   bool PortIsFree(uint16_t) const override { return true; }
   std::unique_ptr<BattleProcess> Launch(const BattleLaunch& launch) override;
   HttpResponse Answer(const HttpRequest& request);
+  StreamReply OpenStream(const HttpRequest& request);
 
   double skipped = 0;
   std::vector<std::string> paths;

@@ -66,6 +66,14 @@ struct EmpireConfiguration {
   RECORD(EmpireConfiguration, (captains, captainLevels, defaultCosmetics))
 };
 
+struct PushConfiguration {
+  double keepAliveSeconds = 0;
+  double offlineAfterSeconds = 0;
+  double keptSeconds = 0;
+  uint16_t keptEvents = 0;
+  RECORD(PushConfiguration, (keepAliveSeconds, offlineAfterSeconds, keptSeconds, keptEvents))
+};
+
 /// The shipped file, content/services.yaml, explains each entry.
 struct ServicesConfiguration {
   std::string environment;
@@ -77,12 +85,13 @@ struct ServicesConfiguration {
   RewardsConfiguration rewards;
   std::vector<CampaignConfiguration> campaigns;
   MatchmakingConfiguration matchmaking;
+  PushConfiguration push;
 
   /// The shipped values, overridden by those in the file at `path` unless that is empty. Throws a DataError.
   static ServicesConfiguration Load(const std::string& path = {});
 
   RECORD(ServicesConfiguration, (environment, environmentId, remoteConfiguration, accessTokenSeconds,
-                                 renewalTokenSeconds, empires, rewards, campaigns, matchmaking))
+                                 renewalTokenSeconds, empires, rewards, campaigns, matchmaking, push))
 };
 
 }  // namespace varnokast

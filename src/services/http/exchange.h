@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,23 @@ struct ServiceRequest {
   std::string_view path;
   std::string_view bearer;
   std::string_view body;
+  std::string_view lastEventId;  ///< the header with which a stream resumes
+};
+
+/// A reply that goes on: whatever carries it writes what Take gives, for as long as the peer stays.
+class ServiceStream {
+ public:
+  virtual ~ServiceStream() = default;
+  /// What is to be written now, already framed; empty when nothing waits.
+  virtual std::string Take() = 0;
+  /// Run by the stream whenever Take has something new. Set by whoever carries it.
+  std::function<void()> onReady;
+};
+
+/// The answer to a request for a stream: the stream, or the refusal that is sent instead.
+struct StreamReply {
+  std::unique_ptr<ServiceStream> stream;
+  HttpResponse refusal;
 };
 
 constexpr size_t kMaxRequestBodyBytes = 64 << 10;

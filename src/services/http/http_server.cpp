@@ -11,6 +11,7 @@
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
@@ -67,8 +68,11 @@ std::optional<HttpResponse> AnswerUnreadable(boost::system::error_code error) {
 
 class HttpServer::Listener {
  public:
-  Listener(const std::string& address, Handler handler, HttpLimits limits)
-      : handler(std::move(handler)), limits(limits), acceptor(context, Resolve(context, address)) {
+  Listener(const std::string& address, Handler handler, HttpLimits limits, Streamer streamer)
+      : handler(std::move(handler)),
+        streamer(std::move(streamer)),
+        limits(limits),
+        acceptor(context, Resolve(context, address)) {
     this->limits.connections = std::min(limits.connections, ConnectionsAllowedBySystem());
     signals.async_wait([this](boost::system::error_code, int) { context.stop(); });
   }
@@ -94,6 +98,7 @@ class HttpServer::Listener {
   struct Connection {
     Tcp::socket socket;
     SteadyClock::time_point quietSince = SteadyClock::now();
+    bool streaming = false;  ///< and so in `streams`
   };
   using Connections = std::list<Connection>;
 
@@ -118,12 +123,12 @@ class HttpServer::Listener {
         co_await pause.async_wait(asio::use_awaitable);
         continue;
       }
-      if (open.size() >= limits.connections) DropQuietest();
+      if (open.size() + streams.size() >= limits.connections) DropQuietest();
       socket.set_option(Tcp::no_delay(true), error);
       const auto connection = open.insert(open.end(), {std::move(socket)});
       asio::co_spawn(context, Serve(connection), [this, connection](const std::exception_ptr& failure) {
         if (failure) LogError("A connection ended on an internal error");
-        (connection->socket.is_open() ? open : dropped).erase(connection);
+        (connection->streaming ? streams : connection->socket.is_open() ? open : dropped).erase(connection);
       });
     }
   }
@@ -137,53 +142,114 @@ class HttpServer::Listener {
       parser.header_limit(kMaxHeaderBytes);
       parser.body_limit(kMaxRequestBodyBytes);
       co_await http::async_read(socket, buffer, parser, Into(error));
+      if (!error && streamer && parser.get().method() == http::verb::get) {
+        std::optional<StreamReply> reply = streamer(RequestOf(parser.get()));
+        if (reply && reply->stream) co_return co_await Stream(connection, std::move(reply->stream));
+        if (reply) {
+          co_await Write(socket, std::move(reply->refusal), false, error);
+          break;
+        }
+      }
       std::optional<HttpResponse> answer = error ? AnswerUnreadable(error) : Answer(parser.get());
       if (!answer || !socket.is_open()) co_return;
       keepAlive = !error && parser.keep_alive();
       connection->quietSince = SteadyClock::now();
       open.splice(open.end(), open, connection);
 
-      http::response<http::string_body> response(static_cast<http::status>(answer->status), 11,
-                                                 std::move(answer->body));
-      response.set(http::field::content_type, "application/json");
-      response.keep_alive(keepAlive);
-      response.prepare_payload();
-      co_await http::async_write(socket, response, Into(error));
+      co_await Write(socket, std::move(*answer), keepAlive, error);
     }
     // Closing with input unread would reset the connection, and the peer could miss the answer.
     socket.shutdown(Tcp::socket::shutdown_send, error);
     while (!error) co_await socket.async_read_some(buffer.prepare(kMaxHeaderBytes), Into(error));
   }
 
+  static asio::awaitable<void> Write(Tcp::socket& socket, HttpResponse answer, bool keepAlive,
+                                     boost::system::error_code& error) {
+    http::response<http::string_body> response(static_cast<http::status>(answer.status), 11, std::move(answer.body));
+    response.set(http::field::content_type, "application/json");
+    response.keep_alive(keepAlive);
+    response.prepare_payload();
+    co_await http::async_write(socket, response, Into(error));
+  }
+
+  /// Writes what the stream gives until the peer leaves. The connection is never quiet, so the tick leaves it alone;
+  /// the stream itself sends something now and then, and a peer that is gone makes that write fail.
+  asio::awaitable<void> Stream(Connections::iterator connection, std::unique_ptr<ServiceStream> stream) {
+    connection->streaming = true;
+    streams.splice(streams.end(), open, connection);
+    Tcp::socket& socket = connection->socket;
+    // Shared with the callbacks, which may run after this coroutine has ended.
+    struct Waiting {
+      explicit Waiting(asio::io_context& context) : ready(context) {}
+      asio::steady_timer ready;
+      bool peerLeft = false;
+      char unread = 0;
+    };
+    const auto waiting = std::make_shared<Waiting>(context);
+    stream->onReady = [waiting] { waiting->ready.cancel(); };
+    // A peer sends nothing on a stream: whatever it does send, or its leaving, ends it.
+    socket.async_read_some(asio::buffer(&waiting->unread, 1), [waiting](boost::system::error_code, size_t) {
+      waiting->peerLeft = true;
+      waiting->ready.cancel();
+    });
+
+    boost::system::error_code error;
+    std::string text =
+        "HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n";
+    while (!error && !waiting->peerLeft && connection->streaming) {
+      text += stream->Take();
+      if (!text.empty()) {
+        co_await asio::async_write(socket, asio::buffer(text), Into(error));
+        text.clear();
+        continue;
+      }
+      waiting->ready.expires_at(SteadyClock::time_point::max());
+      co_await waiting->ready.async_wait(Into(error));
+      if (error == asio::error::operation_aborted) error.clear();
+    }
+    stream->onReady = nullptr;
+    socket.close(error);
+  }
+
+  static ServiceRequest RequestOf(const Parser::value_type& request) {
+    constexpr std::string_view kScheme = "Bearer ";
+    const std::string_view authorization = request[http::field::authorization];
+    return {.method = request.method() == http::verb::get ? HttpMethod::Get : HttpMethod::Post,
+            .path = request.target(),
+            .bearer = authorization.starts_with(kScheme) ? authorization.substr(kScheme.size()) : "",
+            .body = request.body(),
+            .lastEventId = request["Last-Event-ID"]};
+  }
+
   HttpResponse Answer(const Parser::value_type& request) const {
     if (request.method() != http::verb::get && request.method() != http::verb::post) {
       return Refusal::BadRequest("only GET and POST are served").Response();
     }
-    constexpr std::string_view kScheme = "Bearer ";
-    const std::string_view authorization = request[http::field::authorization];
-    return handler({.method = request.method() == http::verb::get ? HttpMethod::Get : HttpMethod::Post,
-                    .path = request.target(),
-                    .bearer = authorization.starts_with(kScheme) ? authorization.substr(kScheme.size()) : "",
-                    .body = request.body()});
+    return handler(RequestOf(request));
   }
 
+  /// A stream goes only when no other connection is left to drop.
   void DropQuietest() {
+    Connections& from = open.empty() ? streams : open;
     boost::system::error_code ignored;
-    open.front().socket.close(ignored);
-    dropped.splice(dropped.end(), open, open.begin());
+    from.front().socket.close(ignored);
+    from.front().streaming = false;
+    dropped.splice(dropped.end(), from, from.begin());
   }
 
   Handler handler;
+  Streamer streamer;
   HttpLimits limits;
   asio::io_context context{1};
   Tcp::acceptor acceptor;
   asio::signal_set signals{context, SIGTERM, SIGINT};
   Connections open;  ///< quietest first
+  Connections streams;  ///< oldest first
   Connections dropped;  ///< closed, until their coroutines notice
 };
 
-HttpServer::HttpServer(const std::string& address, Handler handler, HttpLimits limits)
-    : listener(std::make_unique<Listener>(address, std::move(handler), limits)) {}
+HttpServer::HttpServer(const std::string& address, Handler handler, HttpLimits limits, Streamer streamer)
+    : listener(std::make_unique<Listener>(address, std::move(handler), limits, std::move(streamer))) {}
 
 HttpServer::~HttpServer() = default;
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "services/http/exchange.h"
@@ -19,9 +20,11 @@ struct HttpLimits {
 class HttpServer {
  public:
   using Handler = std::function<HttpResponse(const ServiceRequest&)>;
+  /// Asked first about every GET. Nothing means that the request is no stream's, and goes to the handler.
+  using Streamer = std::function<std::optional<StreamReply>(const ServiceRequest&)>;
 
   /// Listens at once on `address`, "HOST:PORT"; port 0 takes a free one. Throws if it cannot.
-  HttpServer(const std::string& address, Handler handler, HttpLimits limits = {});
+  HttpServer(const std::string& address, Handler handler, HttpLimits limits = {}, Streamer streamer = {});
   ~HttpServer();
 
   /// Where a client on this machine reaches it.

@@ -41,6 +41,28 @@ void Router::AddForBattleServers(const std::string& path,
   };
 }
 
+void Router::ForPlayerStreams(
+    const std::string& path,
+    std::function<std::unique_ptr<ServiceStream>(const std::string&, const ServiceRequest&)> open) {
+  streams[path] = [this, open](const ServiceRequest& request) {
+    if (request.method != HttpMethod::Get) throw Refusal(405, "MethodNotAllowed", "a stream is opened with a GET");
+    return open(tokens.PlayerOf(request.bearer), request);
+  };
+}
+
+std::optional<StreamReply> Router::OpenStream(const ServiceRequest& request) const {
+  const auto stream = streams.find(request.path);
+  if (stream == streams.end()) return std::nullopt;
+  try {
+    return StreamReply{.stream = stream->second(request)};
+  } catch (const Refusal& refusal) {
+    return StreamReply{.refusal = refusal.Response()};
+  } catch (const std::exception& error) {
+    LogError("{} failed: {}", stream->first, error.what());
+    return StreamReply{.refusal = Refusal(500, "ServiceFailure", "the services could not do that").Response()};
+  }
+}
+
 HttpResponse Router::Handle(const ServiceRequest& request) const {
   if (request.body.size() > kMaxRequestBodyBytes) return Refusal::TooLarge().Response();
   const auto route = routes.find(request.path);

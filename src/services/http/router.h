@@ -45,8 +45,15 @@ class Router {
     });
   }
 
+  /// A stream that a signed-in player opens with a GET. `open` is given the player and the request.
+  void ForPlayerStreams(
+      const std::string& path,
+      std::function<std::unique_ptr<ServiceStream>(const std::string& playerId, const ServiceRequest& request)> open);
+
   /// Never throws.
   HttpResponse Handle(const ServiceRequest& request) const;
+  /// Nothing when the path is no stream's, so that the request is handled as any other. Never throws.
+  std::optional<StreamReply> OpenStream(const ServiceRequest& request) const;
 
  private:
   /// Each takes the handler's writing of its reply.
@@ -63,6 +70,9 @@ class Router {
   };
   /// Each gives its reply's JSON.
   std::unordered_map<std::string, std::function<std::string(const ServiceRequest&)>, PathHash, std::equal_to<>> routes;
+  std::unordered_map<std::string, std::function<std::unique_ptr<ServiceStream>(const ServiceRequest&)>, PathHash,
+                     std::equal_to<>>
+      streams;
 };
 
 }  // namespace varnokast

@@ -75,6 +75,14 @@ Task<Node> Authentication::Call(std::string path, Node arguments) {
   co_return co_await HostedServices::Current().Call(path, arguments, session.accessToken);
 }
 
+Task<std::string> Authentication::AccessToken(std::string refused) {
+  if (IsSignedIn() && !refused.empty() && session.accessToken == refused) {
+    if (!renewing || renewing->Done()) renewing = Renew();
+    co_await *renewing;
+  }
+  co_return session.accessToken;
+}
+
 Task<std::string> Authentication::FetchPlayerName() {
   const auto name = ReadReply<std::string>(co_await Call(paths::kPlayerName));
   co_return session.playerName = name;

@@ -35,6 +35,9 @@ class Authentication : public Object {
 
   /// A call as this caller. A token that has run out is renewed unseen.
   Task<Node> Call(std::string path, Node arguments = CallArguments());
+  /// The token to show on a request that is no call, such as a stream. Once `refused` has been turned away, a renewed
+  /// one; empty when the player is signed out.
+  Task<std::string> AccessToken(std::string refused = {});
 
  private:
   Task<> SignIn(std::string path, Node proof);

@@ -43,10 +43,10 @@ class HostedServices : public Object {
   Task<> Initialize(std::string environment);
   /// The caller is whoever the `bearer` token names; without one it is anybody.
   Task<Node> Call(std::string path, Node arguments, std::string bearer = {});
-
- private:
+  /// Without a trailing slash; empty when it cannot be found.
   const std::string& Address();
 
+ private:
   State state = State::Uninitialized;
   std::string address;
 };

@@ -16,6 +16,9 @@ constexpr char kRenewSignIn[] = "/v1/sign-in/renew";
 constexpr char kPlayerName[] = "/v1/player/name";
 constexpr char kRenamePlayer[] = "/v1/player/rename";
 
+/// The one GET that does not end: Server-Sent Events for the signed-in player.
+constexpr char kPushStream[] = "/v1/push";
+
 constexpr char kBalances[] = "/v1/economy/balances";
 
 constexpr char kCreateMatchTicket[] = "/v1/matchmaking/create";
