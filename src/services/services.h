@@ -3,6 +3,7 @@
 #include "services/accounts/accounts.h"
 #include "services/campaign/campaign_progress.h"
 #include "services/cloud/player_functions.h"
+#include "services/friends/friends.h"
 #include "services/matchmaking/matchmaker.h"
 #include "services/push/push_channel.h"
 #include "services/results/battle_results.h"
@@ -34,6 +35,7 @@ class Services {
   Balances balances{context};
   BattleResults results{context, records, balances};
   CampaignProgress campaigns{context, balances, results};
+  Friends friends{context, accounts, push};
   BattleServers battleServers;
   Matchmaker matchmaker{context, accounts, battleServers};
 };

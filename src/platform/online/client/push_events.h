@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/base/node.h"
+#include "platform/online/web/http.h"
 #include "platform/scene/coroutine.h"
 #include "platform/scene/event.h"
 

@@ -19,6 +19,16 @@ constexpr char kRenamePlayer[] = "/v1/player/rename";
 /// The one GET that does not end: Server-Sent Events for the signed-in player.
 constexpr char kPushStream[] = "/v1/push";
 
+constexpr char kFriendsRelationships[] = "/v1/friends/relationships";
+constexpr char kAddFriend[] = "/v1/friends/add";
+constexpr char kDeleteFriend[] = "/v1/friends/delete";
+constexpr char kAddBlock[] = "/v1/friends/block";
+constexpr char kDeleteBlock[] = "/v1/friends/unblock";
+constexpr char kDeleteIncomingRequest[] = "/v1/friends/delete-incoming";
+constexpr char kDeleteOutgoingRequest[] = "/v1/friends/delete-outgoing";
+constexpr char kSetPresence[] = "/v1/friends/presence";
+constexpr char kMessageFriend[] = "/v1/friends/message";
+
 constexpr char kBalances[] = "/v1/economy/balances";
 
 constexpr char kCreateMatchTicket[] = "/v1/matchmaking/create";

@@ -1,0 +1,122 @@
+#include "platform/online/client/friends_service.h"
+
+#include "platform/base/codec.h"
+#include "platform/base/log.h"
+#include "platform/online/client/authentication.h"
+#include "platform/online/client/push_events.h"
+#include "platform/online/protocol/paths.h"
+
+namespace varnokast {
+namespace {
+
+/// Nothing, with a log line, for data that is not of its record.
+template <class T>
+std::optional<T> ReadEvent(const Node& data, std::string_view kind) {
+  try {
+    return ReadAs<T>(data, {.refuseUnknownFields = false});
+  } catch (const DataError& error) {
+    LogError("An event {} of the friends service is malformed and was dropped: {}", kind, error.what());
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+FriendsService::FriendsService() {
+  PushEvents& push = PushEvents::Current();
+  push.On("relationshipAdded").Add({this, &FriendsService::OnAdded});
+  push.On("relationshipDeleted").Add({this, &FriendsService::OnDeleted});
+  push.On("presenceUpdated").Add({this, &FriendsService::OnPresence});
+  push.On("messageReceived").Add({this, &FriendsService::OnMessage});
+  push.onMissed.Add({this, &FriendsService::OnMissed});
+}
+
+Task<> FriendsService::Start() {
+  if (started) co_return;
+  PushEvents::Current().Start();
+  co_await Fetch();
+  started = true;
+}
+
+Task<> FriendsService::Fetch() {
+  lists = ReadReply<Relationships>(co_await Authentication::Current().Call(paths::kFriendsRelationships));
+}
+
+Task<Relationship> FriendsService::AddFriendByName(std::string name) {
+  const auto change = ReadReply<RelationshipChange>(
+      co_await Authentication::Current().Call(paths::kAddFriend, CallArguments({Named("name", name)})));
+  lists = change.lists;
+  co_return change.relationship;
+}
+
+Task<Relationship> FriendsService::Change(const char* path, std::string playerId) {
+  const auto change = ReadReply<RelationshipChange>(
+      co_await Authentication::Current().Call(path, CallArguments({Named("playerId", playerId)})));
+  lists = change.lists;
+  co_return change.relationship;
+}
+
+Task<> FriendsService::DeleteFriend(std::string playerId) { co_await Change(paths::kDeleteFriend, playerId); }
+Task<> FriendsService::AddBlock(std::string playerId) { co_await Change(paths::kAddBlock, playerId); }
+Task<> FriendsService::DeleteBlock(std::string playerId) { co_await Change(paths::kDeleteBlock, playerId); }
+Task<> FriendsService::DeleteIncomingRequest(std::string playerId) {
+  co_await Change(paths::kDeleteIncomingRequest, playerId);
+}
+Task<> FriendsService::DeleteOutgoingRequest(std::string playerId) {
+  co_await Change(paths::kDeleteOutgoingRequest, playerId);
+}
+
+Task<> FriendsService::SetPresence(Availability availability, Activity activity) {
+  co_await Authentication::Current().Call(
+      paths::kSetPresence, CallArguments({Named("presence", Presence{availability, std::move(activity)})}));
+}
+
+Task<> FriendsService::Message(std::string playerId, MessageRequest message) {
+  co_await Authentication::Current().Call(paths::kMessageFriend,
+                                          CallArguments({Named("playerId", playerId), Named("message", message)}));
+}
+
+void FriendsService::OnAdded(const Node& data) {
+  if (const auto change = ReadEvent<RelationshipChange>(data, "relationshipAdded"); change && started) {
+    lists = change->lists;
+    onRelationshipAdded.Raise(change->relationship);
+  }
+}
+
+void FriendsService::OnDeleted(const Node& data) {
+  if (const auto change = ReadEvent<RelationshipChange>(data, "relationshipDeleted"); change && started) {
+    lists = change->lists;
+    onRelationshipDeleted.Raise(change->relationship);
+  }
+}
+
+void FriendsService::OnPresence(const Node& data) {
+  const auto change = ReadEvent<PresenceChange>(data, "presenceUpdated");
+  if (!change || !started) return;
+  for (Member& member : lists.friends) {
+    if (member.id == change->playerId) member.presence = change->presence;
+  }
+  onPresenceUpdated.Raise(change->playerId, change->presence);
+}
+
+void FriendsService::OnMessage(const Node& data) {
+  if (const auto message = ReadEvent<FriendMessage>(data, "messageReceived"); message && started) {
+    onMessageReceived.Raise(*message);
+  }
+}
+
+/// Events were lost, so the lists may be behind: a relationship event with no relationship tells whoever shows them.
+void FriendsService::OnMissed() {
+  if (!started) return;
+  [](FriendsService& self) -> Task<> {
+    try {
+      co_await self.Fetch();
+    } catch (const ServiceError& error) {
+      LogWarning("The friends lists could not be fetched again: {}", error.what());
+      co_return;
+    }
+    self.onRelationshipAdded.Raise({});
+  }(*this);
+}
+
+}  // namespace varnokast

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/online/protocol/friends.h"
+#include "services/accounts/accounts.h"
+#include "services/push/push_channel.h"
+
+namespace varnokast {
+
+/// Friends, requests and blocks, kept in the database, and presence, kept in memory. A friendship is two rows, one
+/// for each side; a request and a block are one, from the player who made it. Each change is pushed to both players
+/// with their lists as they stand after it, and each message goes only from one friend to another, named as the
+/// sender's token names him.
+class Friends {
+ public:
+  Friends(const ServiceContext& context, const Accounts& accounts, PushChannel& push);
+
+  Relationships ListsOf(const std::string& playerId) const;
+  bool AreFriends(const std::string& playerId, const std::string& otherId) const;
+  /// Whether the first has blocked the second.
+  bool Blocks(const std::string& playerId, const std::string& otherId) const;
+  /// As his friends see it: offline without a stream, and never invisible.
+  Presence PresenceOf(const std::string& playerId) const;
+
+ private:
+  RelationshipChange AddFriend(const std::string& playerId, const std::string& name);
+  RelationshipChange DeleteFriend(const std::string& playerId, const std::string& otherId);
+  RelationshipChange AddBlock(const std::string& playerId, const std::string& otherId);
+  RelationshipChange DeleteBlock(const std::string& playerId, const std::string& otherId);
+  RelationshipChange DeleteRequest(const std::string& fromId, const std::string& toId, const std::string& playerId);
+  void SetPresence(const std::string& playerId, Presence presence);
+  void Message(const std::string& playerId, const std::string& recipientId, const MessageRequest& message);
+
+  bool Has(const std::string& playerId, const std::string& otherId, RelationshipType type) const;
+  std::vector<Member> MembersOf(const std::string& playerId, RelationshipType type, bool towards) const;
+  Member MemberOf(const std::string& playerId) const;
+  /// The other player of a call, who must exist and not be the caller.
+  std::string Other(const std::string& playerId, const Node& arguments) const;
+  void RequireRoom(const std::string& playerId, RelationshipType type) const;
+  /// Pushes the change to each of the players, with his own lists, and answers the first with his.
+  RelationshipChange Tell(const char* kind, RelationshipType type, const std::string& playerId,
+                          const std::string& otherId);
+  void TellFriendsOfPresence(const std::string& playerId);
+
+  ServiceContext context;
+  const Accounts& accounts;
+  PushChannel& push;
+  std::unordered_map<std::string, Presence> presences;  ///< as each player set it
+};
+
+}  // namespace varnokast

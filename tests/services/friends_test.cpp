@@ -1,0 +1,232 @@
+#include "platform/online/client/authentication.h"
+#include "platform/online/client/friends_service.h"
+#include "platform/online/client/push_events.h"
+#include "platform/online/protocol/paths.h"
+#include "support/rig.h"
+#include "support/test_services.h"
+
+namespace varnokast {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+/// Players whose games keep their friends through the real client.
+class Friendships : public testing::Test {
+ protected:
+  struct Player {
+    Runtime* runtime = nullptr;
+    std::string id;
+    std::string name;
+    std::string token;
+    std::vector<std::string> added;  ///< the other player's name, for each relationship added
+    std::vector<FriendMessage> messages;
+    std::vector<Availability> presences;
+  };
+
+  template <class T>
+  T Await(Task<T> task) {
+    rig.RunUntil([&] { return task.Done(); });
+    return task.Result();
+  }
+
+  /// The status with which the call fails, or 200.
+  template <class T>
+  int Refused(Task<T> task) {
+    try {
+      Await(task);
+    } catch (const ServiceError& error) {
+      return error.status;
+    }
+    return 200;
+  }
+
+  void SignIn(Player& player, const std::string& name) {
+    player.runtime = &rig.Start(name);
+    services.Attach(*player.runtime);
+    Authentication& me = Authentication::Current();
+    Await(me.SignInAnonymously(true));
+    player.id = me.PlayerId();
+    player.name = Await(me.UpdatePlayerName(name));
+    player.token = Await(me.AccessToken());
+    FriendsService& friends = FriendsService::Current();
+    friends.onRelationshipAdded.Add([&player, &friends](const Relationship& relationship) {
+      // The lists are up to date when the event comes.
+      if (relationship.type == RelationshipType::Friend) {
+        EXPECT_TRUE(std::ranges::count(friends.Lists().friends, relationship.member.id, &Member::id));
+      }
+      player.added.push_back(relationship.member.profileName);
+    });
+    friends.onMessageReceived.Add([&player](const FriendMessage& message) { player.messages.push_back(message); });
+    friends.onPresenceUpdated.Add(
+        [&player](const std::string&, const Presence& presence) { player.presences.push_back(presence.availability); });
+    Await(friends.Start());
+    rig.RunUntil([] { return PushEvents::Current().IsOpen(); });
+  }
+
+  FriendsService& As(const Player& player) {
+    On(*player.runtime);
+    return FriendsService::Current();
+  }
+
+  void MakeFriends(Player& a, Player& b) {
+    EXPECT_EQ(Await(As(a).AddFriendByName(b.name)).type, RelationshipType::FriendRequest);
+    rig.Step(2);
+    EXPECT_EQ(Await(As(b).AddFriendByName(a.name)).type, RelationshipType::Friend);
+    rig.Step(2);
+  }
+
+  static MessageRequest Invitation(const std::string& claimedId) {
+    return {1, ToJson(std::map<std::string, std::string>{{"playerId", claimedId}, {"playerName", "Someone#0001"}})};
+  }
+
+  /// A call made straight to the services, as a hostile client would.
+  HttpResponse Forge(const char* path, const std::string& body, const std::string& token) {
+    return (*services).Handle({HttpMethod::Post, path, token, body});
+  }
+
+  Rig rig;
+  TestServices& services = rig.Shared<TestServices>();
+  Player ana;
+  Player ben;
+};
+
+TEST_F(Friendships, ARequestByNameAskedBackMakesFriendsWhoSeeEachOtherOnline) {
+  SignIn(ana, "AnaMaria");
+  SignIn(ben, "Benjamin");
+  EXPECT_EQ(Await(As(ana).AddFriendByName(ben.name)).type, RelationshipType::FriendRequest);
+  EXPECT_THAT(As(ana).Lists().outgoing, ElementsAre(Field(&Member::profileName, ben.name)));
+  rig.Step(2);
+  EXPECT_THAT(As(ben).Lists().incoming, ElementsAre(Field(&Member::id, ana.id)));
+  EXPECT_THAT(ben.added, ElementsAre(ana.name));
+
+  EXPECT_EQ(Await(As(ben).AddFriendByName(ana.name)).type, RelationshipType::Friend);
+  rig.Step(2);
+  for (const Player* player : {&ana, &ben}) {
+    const Relationships& lists = As(*player).Lists();
+    EXPECT_EQ(lists.friends.size(), 1u);
+    EXPECT_THAT(lists.incoming, IsEmpty());
+    EXPECT_THAT(lists.outgoing, IsEmpty());
+    EXPECT_EQ(lists.friends[0].presence.availability, Availability::Online);
+  }
+  EXPECT_THAT(ana.added, ElementsAre(ben.name, ben.name));
+
+  Await(As(ben).SetPresence(Availability::Away, {"En batalla"}));
+  rig.Step(2);
+  EXPECT_THAT(ana.presences, ElementsAre(Availability::Away));
+  EXPECT_EQ(As(ana).Lists().friends[0].presence.activity.Status, "En batalla");
+}
+
+TEST_F(Friendships, MessagesGoOnlyBetweenFriendsAndNameTheirTrueSender) {
+  SignIn(ana, "AnaMaria");
+  SignIn(ben, "Benjamin");
+  Player eve;
+  SignIn(eve, "Evelyn");
+  EXPECT_EQ(Refused(As(eve).Message(ana.id, Invitation(ben.id))), 403);
+
+  MakeFriends(ana, ben);
+  Await(As(ben).Message(ana.id, Invitation(eve.id)));
+  rig.Step(2);
+  ASSERT_EQ(ana.messages.size(), 1u);
+  EXPECT_EQ(ana.messages[0].senderId, ben.id);
+  EXPECT_EQ(ana.messages[0].senderName, ben.name);
+  EXPECT_EQ(ana.messages[0].message.messageType, 1);
+
+  // A block silences the blocked player without telling him, and keeps him off the friends' events.
+  Await(As(ana).AddBlock(ben.id));
+  EXPECT_THAT(As(ana).Lists().blocks, ElementsAre(Field(&Member::id, ben.id)));
+  Await(As(ben).Message(ana.id, Invitation(ben.id)));
+  Await(As(ana).Message(ben.id, Invitation(ana.id)));
+  rig.Step(2);
+  EXPECT_EQ(ana.messages.size(), 1u);
+  EXPECT_THAT(ben.messages, IsEmpty());
+  Await(As(ana).DeleteBlock(ben.id));
+  Await(As(ben).Message(ana.id, Invitation(ben.id)));
+  rig.Step(2);
+  EXPECT_EQ(ana.messages.size(), 2u);
+
+  Await(As(ben).DeleteFriend(ana.id));
+  rig.Step(2);
+  EXPECT_THAT(As(ana).Lists().friends, IsEmpty());
+  EXPECT_THAT(As(ben).Lists().friends, IsEmpty());
+  EXPECT_EQ(Refused(As(ben).Message(ana.id, Invitation(ben.id))), 403);
+}
+
+TEST_F(Friendships, RequestsAreDeletedFromEitherEnd) {
+  SignIn(ana, "AnaMaria");
+  SignIn(ben, "Benjamin");
+  Await(As(ana).AddFriendByName(ben.name));
+  rig.Step(2);
+  Await(As(ben).DeleteIncomingRequest(ana.id));
+  rig.Step(2);
+  EXPECT_THAT(As(ana).Lists().outgoing, IsEmpty());
+  Await(As(ana).AddFriendByName(ben.name));
+  Await(As(ana).DeleteOutgoingRequest(ben.id));
+  rig.Step(2);
+  EXPECT_THAT(As(ben).Lists().incoming, IsEmpty());
+}
+
+TEST_F(Friendships, AFriendWhoseGameIsGoneTurnsOfflineAndBackOnline) {
+  SignIn(ana, "AnaMaria");
+  SignIn(ben, "Benjamin");
+  MakeFriends(ana, ben);
+  const auto grace = static_cast<float>(services->configuration.push.offlineAfterSeconds);
+  On(*ben.runtime);
+  Authentication::Current().onSignedOut.Raise();
+  rig.Run(grace / 2);
+  EXPECT_THAT(ana.presences, IsEmpty()) << "a stream that has just dropped may only be a blip";
+  rig.Run(grace);
+  EXPECT_THAT(ana.presences, ElementsAre(Availability::Offline));
+  EXPECT_EQ(As(ana).Lists().friends[0].presence.availability, Availability::Offline);
+  On(*ben.runtime);
+  PushEvents::Current().Start();
+  rig.Run(1);
+  EXPECT_THAT(ana.presences, ElementsAre(Availability::Offline, Availability::Online));
+}
+
+TEST_F(Friendships, ForgedCallsChangeNothing) {
+  SignIn(ana, "AnaMaria");
+  SignIn(ben, "Benjamin");
+  struct Forgery {
+    const char* path;
+    std::string body;
+    std::string token;
+    int status;
+  };
+  const std::vector<Forgery> forgeries = {
+      {paths::kAddFriend, fmt::format(R"({{"name": "{}"}})", ben.name), "forged", 401},
+      {paths::kAddFriend, R"({"name": "Nobody#1234"})", ana.token, 404},
+      {paths::kAddFriend, fmt::format(R"({{"name": "{}"}})", ana.name), ana.token, 400},
+      {paths::kAddFriend, R"({"name": ["x"]})", ana.token, 400},
+      {paths::kAddFriend, fmt::format(R"({{"name": "{}"}})", std::string(5000, 'x')), ana.token, 404},
+      {paths::kDeleteFriend, R"({"playerId": "nobody"})", ana.token, 404},
+      {paths::kAddBlock, fmt::format(R"({{"playerId": "{}"}})", ana.id), ana.token, 400},
+      {paths::kAddBlock, "{}", ana.token, 400},
+      {paths::kSetPresence, R"({"presence": {"availability": "Everywhere"}})", ana.token, 400},
+      {paths::kSetPresence, fmt::format(R"({{"presence": {{"activity": {{"Status": "{}"}}}}}})", std::string(65, 'x')),
+       ana.token, 400},
+      {paths::kMessageFriend, fmt::format(R"({{"playerId": "{}", "message": []}})", ben.id), ana.token, 400},
+      {paths::kMessageFriend,
+       fmt::format(R"({{"playerId": "{}", "message": {{"messageType": 1, "message": ""}}}})", ben.id), ana.token, 403},
+      {paths::kMessageFriend,
+       fmt::format(R"({{"playerId": "{}", "message": {{"messageType": 300, "message": ""}}}})", ben.id), ana.token,
+       400},
+  };
+  for (const Forgery& forgery : forgeries) {
+    EXPECT_EQ(Forge(forgery.path, forgery.body, forgery.token).status, forgery.status) << forgery.path << forgery.body;
+  }
+  rig.Step(2);
+  for (const Player* player : {&ana, &ben}) {
+    const Relationships& lists = As(*player).Lists();
+    EXPECT_THAT(lists.friends, IsEmpty());
+    EXPECT_THAT(lists.blocks, IsEmpty());
+    EXPECT_THAT(lists.incoming, IsEmpty());
+    EXPECT_THAT(lists.outgoing, IsEmpty());
+    EXPECT_THAT(player->messages, IsEmpty());
+  }
+  EXPECT_THAT(ana.presences, IsEmpty());
+}
+
+}  // namespace
+}  // namespace varnokast
