@@ -36,7 +36,8 @@ void OpenFirstCampaignMap(Rig& rig) {
   FindByName("CampaignCards")->Child(2).name = "ComingCampaign";
   EXPECT_FALSE(FindByName("ComingCampaign/OpenScrollMap")->IsActive()) << "it cannot be opened yet";
   hand.Press("ComingCampaign/Closed");
-  EXPECT_THAT(hand.TextOf("PanelInformation/Message"), testing::StartsWith("Esta campaña no esta disponible aun"));
+  const std::string notYet = LocalizedText("campaign.not_available_yet").Get();
+  EXPECT_THAT(hand.TextOf("PanelInformation/Message"), testing::StartsWith(notYet.substr(0, notYet.find('<'))));
   hand.Press("PanelInformation/Accept");
   FindByName("CampaignCards")->Child(0).name = "FirstCampaign";
   hand.Press("FirstCampaign/OpenScrollMap");

@@ -42,7 +42,7 @@ TEST(Home, WhatAPlayerChoosesSurvivesARestart) {
     hand.Press("RegisterNickname");
   };
   submit("Doña");
-  EXPECT_EQ(hand.TextOf("NicknameError"), "El nickname es demaciado corto");
+  EXPECT_EQ(hand.TextOf("NicknameError"), "The name is too short");
   hand.Press("NicknameField");
   hand.Type("A");
   EXPECT_EQ(hand.TextOf("NicknameError"), "") << "the refusal was of the name before this letter";
@@ -75,6 +75,16 @@ TEST(Home, ARefusedNicknameIsExplainedAndCanBeCorrected) {
   EXPECT_THAT(hand.TextOf("PanelInformation/Message"), testing::HasSubstr("solo puede tener letras"));
   hand.Press("PanelInformation/Accept");
   hand.Press("NicknameField");
+
+  // In English the refusals are English, and a space is refused as soon as it is typed.
+  Localization::Current().SetLocale(1);
+  hand.Type(" x");
+  EXPECT_EQ(hand.TextOf("NicknameError"), "The name cannot have spaces");
+  hand.Press("NicknameField");
+  for (int letter = 0; letter < 12; ++letter) hand.PressKey(Key::Backspace);
+  hand.Type("Ana");
+  hand.Press("RegisterNickname");
+  EXPECT_EQ(hand.TextOf("NicknameError"), "The name is too short");
 }
 
 TEST(Home, AStoredEmpireThatDoesNotExistGivesWayToTheFirstAndRepairForgetsIt) {

@@ -123,10 +123,10 @@ Sequence PlayerCloudDataManager::CouChangePlayerNickName(std::string nickname) {
     if (reply.success) {
       OnRenamed(co_await Authentication::Current().UpdatePlayerName(nickname));
     } else {
-      PanelInformation::Instance->ShowInformation("NicknameChange errorx00001");
+      PanelInformation::Instance->ShowInformation(localizedStringNicknameRefused.Get());
     }
   } catch (const ServiceError& error) {
-    PanelInformation::Instance->ShowInformation(fmt::format("CloudCodeException {}", error.what()));
+    PanelInformation::Instance->ShowInformation(localizedStringCloudCodeException.Format(error.what()));
   }
   PanelLoadDataFromServer::Close();
 }

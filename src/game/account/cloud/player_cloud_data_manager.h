@@ -3,6 +3,7 @@
 #include "game/account/records/wrapper_player_cloud_data.h"
 #include "game/core/persistent.h"
 #include "game/core/scriptable_event.h"
+#include "platform/localization/localized_text.h"
 
 namespace varnokast {
 
@@ -48,11 +49,14 @@ class PlayerCloudDataManager : public Persistent<PlayerCloudDataManager> {
   Ref<ScriptableEventEmpty> seGameVersionAlreadyUpdated;
   Ref<ScriptableEventEmpty> sePlayerLoginSuccess;
   Ref<ScriptableEventEmpty> sePlayerCloudDataLoaded;
+  LocalizedText localizedStringNicknameRefused{"account.nickname_refused"};
+  LocalizedText localizedStringCloudCodeException{"account.cloud_code_exception"};  ///< {0}: the services' reason
   std::optional<WrapperPlayerCloudData> record;
   SequenceHandle loading;
 
   AUTHORED(PlayerCloudDataManager, Persistent,
-           (seGameVersionAlreadyUpdated, sePlayerLoginSuccess, sePlayerCloudDataLoaded))
+           (seGameVersionAlreadyUpdated, sePlayerLoginSuccess, sePlayerCloudDataLoaded, localizedStringNicknameRefused,
+            localizedStringCloudCodeException))
 };
 
 }  // namespace varnokast

@@ -11,9 +11,9 @@ void PanelPlayerNicknameChange::ButtonRegisterNickName() {
   constexpr size_t kShortest = 5;
   const std::string nickname = refPlayerNickNameInputField->Text();
   if (nickname.find(' ') != std::string::npos) {
-    textErrorNickName->SetPlainText("El nickname no puede tener espacios en blanco");
+    textErrorNickName->SetPlainText(localizedStringNicknameHasSpaces.Get());
   } else if (DecodeUtf8(nickname).size() < kShortest) {
-    textErrorNickName->SetPlainText("El nickname es demaciado corto");
+    textErrorNickName->SetPlainText(localizedStringNicknameTooShort.Get());
   } else {
     textErrorNickName->SetPlainText("");
     PlayerCloudDataManager::Instance->ChangePlayerNickName(nickname);
@@ -21,8 +21,11 @@ void PanelPlayerNicknameChange::ButtonRegisterNickName() {
 }
 
 void PanelPlayerNicknameChange::OnEnable() {
-  refPlayerNickNameInputField->onChanged.Add(
-      {this, [this](const std::string&) { textErrorNickName->SetPlainText(""); }});
+  refPlayerNickNameInputField->onChanged.Add({this, [this](const std::string& nickname) {
+                                                const bool spaced = nickname.find(' ') != std::string::npos;
+                                                textErrorNickName->SetPlainText(
+                                                    spaced ? localizedStringNicknameHasSpaces.Get() : "");
+                                              }});
 }
 
 void PanelPlayerNicknameChange::OnDisable() {

@@ -40,10 +40,10 @@ Sequence PlayerNickNameHandler::SetPlayerNickName(std::string nickname) {
       PanelPlayerNicknameChange::Instance->ClosePanel();
       sePlayerNickNameLoaded->ExecuteEvent();
     } else {
-      PanelInformation::Instance->ShowInformation("Error cambiando el nickname");
+      PanelInformation::Instance->ShowInformation(localizedStringNicknameNotChanged.Get());
     }
   } catch (const ServiceError& error) {
-    PanelInformation::Instance->ShowInformation(fmt::format("CloudCodeException {}", error.what()));
+    PanelInformation::Instance->ShowInformation(localizedStringCloudCodeException.Format(error.what()));
   }
   PanelLoadDataFromServer::Close();
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/scriptable_event.h"
 #include "game/core/singleton.h"
+#include "platform/localization/localized_text.h"
 
 namespace varnokast {
 
@@ -22,8 +23,12 @@ class PlayerNickNameHandler : public Singleton<PlayerNickNameHandler> {
   Ref<ScriptableEventEmpty> sePlayerAlreadyLogin;
   Ref<ScriptableEventEmpty> sePlayerLoginSuccess;
   Ref<ScriptableEventEmpty> sePlayerNickNameLoaded;
+  LocalizedText localizedStringNicknameNotChanged{"account.nickname_not_changed"};
+  LocalizedText localizedStringCloudCodeException{"account.cloud_code_exception"};  ///< {0}: the services' reason
 
-  AUTHORED(PlayerNickNameHandler, Singleton, (sePlayerAlreadyLogin, sePlayerLoginSuccess, sePlayerNickNameLoaded))
+  AUTHORED(PlayerNickNameHandler, Singleton,
+           (sePlayerAlreadyLogin, sePlayerLoginSuccess, sePlayerNickNameLoaded, localizedStringNicknameNotChanged,
+            localizedStringCloudCodeException))
 };
 
 }  // namespace varnokast

@@ -17,7 +17,7 @@ void CheckGameVersion::OnDisable() {
 
 void CheckGameVersion::OnGameConfigurationLoadedFromCloud() {
   if (EraseActualData()) {
-    PanelInformation::Instance->ShowInformation("Reinicia el juego", "Reiniciar",
+    PanelInformation::Instance->ShowInformation(localizedStringRestartGame.Get(), localizedStringRestart.Get(),
                                                 {this, &CheckGameVersion::OnResetGame});
     return;
   }

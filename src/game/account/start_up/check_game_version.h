@@ -33,11 +33,14 @@ class CheckGameVersion : public Component {
   Ref<ScriptableEventEmpty> seGameVersionAlreadyUpdated;
   LocalizedText localizedStringUpdateGameVersion;
   LocalizedText localizedStringUpdate;
+  LocalizedText localizedStringRestartGame{"account.restart_game"};
+  LocalizedText localizedStringRestart{"account.restart"};
   int actualGameVersion = 0;
 
   AUTHORED(CheckGameVersion, Component,
            (gameVersionInstaled, gameVersionToEraseData, seGameConfigurationLoadedFromCloud,
-            seGameVersionAlreadyUpdated, localizedStringUpdateGameVersion, localizedStringUpdate))
+            seGameVersionAlreadyUpdated, localizedStringUpdateGameVersion, localizedStringUpdate,
+            localizedStringRestartGame, localizedStringRestart))
 };
 
 }  // namespace varnokast

@@ -23,12 +23,12 @@ Sequence InitOrvaneServices::CouInitialize() {
 
 void InitOrvaneServices::OnInternetConnectionCallBack(bool internetAvaible) {
   if (!internetAvaible) return OfferRetry();
-  PanelInformation::Instance->ShowInformation("Conexión a internet disponible Error iniciando Orvane services", "",
+  PanelInformation::Instance->ShowInformation(localizedStringServicesDidNotStart.Get(), "",
                                               {this, &InitOrvaneServices::Initialize});
 }
 
 void InitOrvaneServices::OfferRetry() {
-  PanelInformation::Instance->ShowInformation("Conexión a internet no disponible, reintentar conexion?", "REINTENTAR",
+  PanelInformation::Instance->ShowInformation(localizedStringNoInternet.Get(), localizedStringRetry.Get(),
                                               {this, &InitOrvaneServices::Initialize});
 }
 

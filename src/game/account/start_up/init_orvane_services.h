@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/scriptable_event.h"
+#include "platform/localization/localized_text.h"
 #include "platform/scene/component.h"
 
 namespace varnokast {
@@ -18,8 +19,13 @@ class InitOrvaneServices : public Component {
   void OnInternetConnectionCallBack(bool internetAvaible);
 
   Ref<ScriptableEventEmpty> seOrvaneServicesInitialized;
+  LocalizedText localizedStringServicesDidNotStart{"account.services_did_not_start"};
+  LocalizedText localizedStringNoInternet{"account.no_internet"};
+  LocalizedText localizedStringRetry{"account.retry"};
 
-  AUTHORED(InitOrvaneServices, Component, (seOrvaneServicesInitialized, OfferRetry))
+  AUTHORED(InitOrvaneServices, Component,
+           (seOrvaneServicesInitialized, localizedStringServicesDidNotStart, localizedStringNoInternet,
+            localizedStringRetry, OfferRetry))
 };
 
 }  // namespace varnokast

@@ -27,7 +27,7 @@ void LoginPlayer::OnSignedIn() {
 
 void LoginPlayer::OnSignInFailed(const ServiceError& error) {
   LogError("OnSignInFailed {} {}", error.code, error.reason);
-  PanelInformation::Instance->ShowInformation(fmt::format("OnSignInFailed {}", error.what()));
+  PanelInformation::Instance->ShowInformation(localizedStringSignInFailed.Format(error.what()));
 }
 
 }  // namespace varnokast

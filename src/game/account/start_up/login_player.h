@@ -2,6 +2,7 @@
 
 #include "game/core/persistent.h"
 #include "game/core/scriptable_event.h"
+#include "platform/localization/localized_text.h"
 
 namespace varnokast {
 
@@ -19,9 +20,10 @@ class LoginPlayer : public Persistent<LoginPlayer> {
   void OnSignInFailed(const ServiceError& error);
 
   Ref<ScriptableEventEmpty> sePlayerAnonymouslyLoginFinish;
+  LocalizedText localizedStringSignInFailed{"account.sign_in_failed"};  ///< {0}: the services' reason
   bool isNewPlayer = false;
 
-  AUTHORED(LoginPlayer, Persistent, (sePlayerAnonymouslyLoginFinish))
+  AUTHORED(LoginPlayer, Persistent, (sePlayerAnonymouslyLoginFinish, localizedStringSignInFailed))
 };
 
 }  // namespace varnokast

@@ -147,7 +147,7 @@ Sequence WaitingStartGame::CouCountDown() {
 }
 
 void WaitingStartGame::ShowMissingPlayers() {
-  PanelInformation::Instance->ShowInformation("El enemigo no se pudo connectar a la partida (t) +100 coins");
+  PanelInformation::Instance->ShowInformation(localizedStringPlayersMissing.Get());
 }
 
 }  // namespace varnokast

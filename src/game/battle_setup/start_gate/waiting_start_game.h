@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/world/map/so_nature_map_data.h"
+#include "platform/localization/localized_text.h"
 #include "platform/net/remote_call.h"
 #include "platform/net/synced.h"
 
@@ -62,9 +63,11 @@ class WaitingStartGame : public NetworkBehaviour {
   OrderedSet<std::string> playersThatLoadSceneBattleMode;
   bool closed = false;
   Synced<bool> started{this};
+  LocalizedText localizedStringPlayersMissing{"battle.players_missing"};
 
   AUTHORED(WaitingStartGame, NetworkBehaviour,
-           (timeLimitToConnectAllPlayers, timeToSecondsStartGame, OnAllDictionariesSetup))
+           (timeLimitToConnectAllPlayers, timeToSecondsStartGame, localizedStringPlayersMissing,
+            OnAllDictionariesSetup))
 };
 
 }  // namespace varnokast

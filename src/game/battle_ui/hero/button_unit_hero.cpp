@@ -86,7 +86,7 @@ void ButtonUnitHero::OnPointerEnter(const Pointer&) {
 void ButtonUnitHero::OnPointerUp(const Pointer& pointer) {
   using enum ButtonHeroAction;
   if (!refIUnitBehaviourHero) {
-    TellPlayer("Tu heroe aun no esta invocado!");
+    TellPlayer(localizedStringHeroNotSummoned.Get());
     PunchScale(GetObject(), 0.15f, 0.15f, 2);
     return;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/localization/localized_text.h"
 #include "platform/scene/component.h"
 #include "platform/ui/pointer/pointer_handler.h"
 #include "platform/ui/sprite.h"
@@ -49,13 +50,14 @@ class ButtonUnitHero : public Component, public PointerHandler {
   Ref<ZoneSpecialAbilityHero> refZoneSpecialAbilityHero;
   Ref<UiImage> imageTimeSpeacialAttackReload;
   Ref<UiImage> imageButton;
+  LocalizedText localizedStringHeroNotSummoned{"hud.hero_not_summoned"};
   ButtonHeroAction buttonHeroActualAction = ButtonHeroAction::Waiting;
   Ref<IUnitBehaviourHero> refIUnitBehaviourHero;
 
   AUTHORED(ButtonUnitHero, Component,
            (spriteButtonCastingSpecialAbility, spriteButtonNormal, imageHeroNoSummoned, imageCancelAction,
             imageHeroSummoned, svActualCameraPositionTarget, refTemplateSpecialAbilityHero, refZoneSpecialAbilityHero,
-            imageTimeSpeacialAttackReload, imageButton))
+            imageTimeSpeacialAttackReload, imageButton, localizedStringHeroNotSummoned))
 };
 
 }  // namespace varnokast

@@ -116,7 +116,7 @@ void ContainerUnitsSelectedUI::SetStance(bool attack) {
     UnitBehaviour& behaviour = unit.RefUnitBehaviour();
     (attack ? behaviour.RpcSetUnitStateAttack : behaviour.RpcSetUnitStateDefend)();
   }
-  TellPlayer(attack ? "Modo ataque activado!" : "Modo defensa activado!");
+  TellPlayer((attack ? localizedStringAttackStance : localizedStringDefendStance).Get());
   PlayClick();
 }
 

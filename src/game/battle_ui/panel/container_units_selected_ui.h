@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/singleton.h"
+#include "platform/localization/localized_text.h"
 
 namespace varnokast {
 
@@ -58,12 +59,15 @@ class ContainerUnitsSelectedUI : public Singleton<ContainerUnitsSelectedUI> {
   bool rebuildLayoutUnitSelected = false;
   bool rebuildLayoutUnitSelectedToAction = false;
 
+  LocalizedText localizedStringAttackStance{"hud.attack_stance_on"};
+  LocalizedText localizedStringDefendStance{"hud.defend_stance_on"};
+
   AUTHORED(ContainerUnitsSelectedUI, Singleton,
            (prefabButtonUnitsSelectedUI, transformToCreateButtonUnitsSelectedUI, buttonSelectAllUnitsToAction,
             textQuantityAllUnitsSelected, buttonSaveAllUnitsSelectedAsGroup, buttonUnitStateAttack,
             buttonUnitStateDefend, buttonUnitSelectHalf, refAnimateRectTransformY, seHideContainerUnitsSelectedUI,
             SelectAllUnitsToAction, DeselectAllUnitsBattleId, ButtonSelectHalfUnits, SetAllUnitsStateAttack,
-            SetAllUnitsStateDefend))
+            SetAllUnitsStateDefend, localizedStringAttackStance, localizedStringDefendStance))
 };
 
 }  // namespace varnokast

@@ -52,7 +52,7 @@ void ContainerBuildingSelectedUI::OnBuildingSelected(uint16_t buildingBattleId) 
   Building& building = *(*DictionaryBuildingsNetworkSyncronized::Instance)[buildingBattleId];
   SetBuildingSelected(building);
   if (!building.ConstructionBuildingFinished()) {
-    PanelTextMessageToPlayer::Instance->SetMessageToPlayer("Esta edificacion esta en construccion!");
+    PanelTextMessageToPlayer::Instance->SetMessageToPlayer(localizedStringUnderConstruction.Get());
   }
   refAnimateRectTransformY->AnimateIn();
 }

@@ -60,6 +60,7 @@ class ContainerBuildingSelectedUI : public Singleton<ContainerBuildingSelectedUI
   Ref<SceneObject> goTitleUnits;
   Ref<SceneObject> goTitleTechnolgies;
   LocalizedText localizedStringSureDestroyBuilding;
+  LocalizedText localizedStringUnderConstruction{"hud.building_under_construction"};
   Ref<UiRect> refMainCanvas;
   Ref<ScriptableValueBool> svContainerBuildingSelectedUICanShowUnitToCreate;
   Ref<ScriptableValueBool> svContainerBuildingSelectedUICanShowTechnologiesToResearch;
@@ -71,7 +72,7 @@ class ContainerBuildingSelectedUI : public Singleton<ContainerBuildingSelectedUI
            (refAnimateRectTransformY, prefabButtonCreateNewUnitUI, prefabButtonResearchTechnologyUI,
             prefabButtonMarketUI, seDisableTechnologiesResearch, buttonBuildingFlag, transformContainerCreateUnits,
             transformContainerCreateTechnologies, goButtonDestroyBuilding, textBuildingName, goTitleUnits,
-            goTitleTechnolgies, localizedStringSureDestroyBuilding, refMainCanvas,
+            goTitleTechnolgies, localizedStringSureDestroyBuilding, localizedStringUnderConstruction, refMainCanvas,
             svContainerBuildingSelectedUICanShowUnitToCreate,
             svContainerBuildingSelectedUICanShowTechnologiesToResearch, DestroyBuildingSelected))
 };

@@ -45,10 +45,7 @@ void PanelCampaingSelection::SetupTexts() {
 
 void PanelCampaingSelection::ButtonOpenScrollMap() {
   if (!soCampaing->avaible) {
-    PanelInformation::Instance->ShowInformation(
-        fmt::format("Esta campaña no esta disponible aun, avisaremos en nuestro canal de "
-                    "<link={}><color=#7289da><u>Discord</u></color></link> cuando lo este.",
-                    Setting("discordUrl")));
+    PanelInformation::Instance->ShowInformation(localizedStringNotAvailableYet.Format(Setting("discordUrl")));
     return;
   }
   PlayerDataFromLobby::Instance->soCampaingSelectedByPlayer = soCampaing;

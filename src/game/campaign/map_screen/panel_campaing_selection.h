@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/singleton.h"
+#include "platform/localization/localized_text.h"
 
 namespace varnokast {
 
@@ -35,10 +36,12 @@ class PanelCampaingSelection : public Singleton<PanelCampaingSelection> {
   Ref<SceneObject> goButtonClosed;
   Ref<SceneObject> goProgress;
   Ref<SceneObject> goClosedVeil;
+  LocalizedText localizedStringNotAvailableYet{"campaign.not_available_yet"};  ///< {0}: where it will be announced
 
   AUTHORED(PanelCampaingSelection, Singleton,
            (textCampaingName, textCampaingDescription, textTechTreeProgression, sliderProgressionValue,
-            picturesByEmpire, goButtonOpenScrollMap, goButtonClosed, goProgress, goClosedVeil, ButtonOpenScrollMap))
+            picturesByEmpire, goButtonOpenScrollMap, goButtonClosed, goProgress, goClosedVeil,
+            localizedStringNotAvailableYet, ButtonOpenScrollMap))
 };
 
 }  // namespace varnokast

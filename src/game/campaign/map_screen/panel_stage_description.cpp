@@ -55,8 +55,8 @@ void PanelStageDescription::ButtonDificultTier(int argIndexButton) {
     ScenesLoader::Instance->LoadSceneBattlePreparationLoad();
     return;
   }
-  PanelInformation::Instance->ShowInformation("Primero debes terminar la mision con el tier " +
-                                              arrayContainerMissionTierSelections.at(index - 1)->tierName.Get());
+  PanelInformation::Instance->ShowInformation(
+      localizedStringFinishTierFirst.Format(arrayContainerMissionTierSelections.at(index - 1)->tierName.Get()));
 }
 
 }  // namespace varnokast

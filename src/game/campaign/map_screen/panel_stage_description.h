@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/panels/panel_ui.h"
+#include "platform/localization/localized_text.h"
 
 namespace varnokast {
 
@@ -25,10 +26,11 @@ class PanelStageDescription : public PanelUI<PanelStageDescription> {
   Ref<ObjectiveCampaingStage> prefabObjectiveCampaingStage;
   Ref<SceneObject> transformContainerStageObjectives;  ///< its first child is a heading that stays
   std::vector<Ref<ContainerMissionTierSelection>> arrayContainerMissionTierSelections;
+  LocalizedText localizedStringFinishTierFirst{"campaign.finish_tier_first"};  ///< {0}: the tier before
 
   AUTHORED(PanelStageDescription, PanelUI,
            (textMissionName, textMissionDescription, prefabObjectiveCampaingStage, transformContainerStageObjectives,
-            arrayContainerMissionTierSelections, ButtonDificultTier))
+            arrayContainerMissionTierSelections, localizedStringFinishTierFirst, ButtonDificultTier))
 };
 
 }  // namespace varnokast

@@ -7,8 +7,9 @@
 namespace varnokast {
 
 void ButtonRepairGame::OnButtonPressed() {
-  PanelInformationDecision::Instance->ShowInformation("(t) Borrar datos y reiniciar el juego?", "(t) Borrar",
-                                                      "(t) Cancelar", [] { OnDeleteDataAndRestartGame(); });
+  PanelInformationDecision::Instance->ShowInformation(localizedStringDeleteDataAndRestart.Get(),
+                                                      localizedStringDelete.Get(), localizedStringCancel.Get(),
+                                                      [] { OnDeleteDataAndRestartGame(); });
 }
 
 Task<> ButtonRepairGame::OnDeleteDataAndRestartGame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/localization/localized_text.h"
 #include "platform/scene/component.h"
 
 namespace varnokast {
@@ -12,7 +13,12 @@ class ButtonRepairGame : public Component {
  private:
   static Task<> OnDeleteDataAndRestartGame();
 
-  AUTHORED(ButtonRepairGame, Component, (OnButtonPressed))
+  LocalizedText localizedStringDeleteDataAndRestart{"home.delete_data_and_restart"};
+  LocalizedText localizedStringDelete{"home.delete"};
+  LocalizedText localizedStringCancel{"home.cancel"};
+
+  AUTHORED(ButtonRepairGame, Component,
+           (localizedStringDeleteDataAndRestart, localizedStringDelete, localizedStringCancel, OnButtonPressed))
 };
 
 }  // namespace varnokast
