@@ -35,8 +35,15 @@ float Touches::PinchRatio() const {
   return before > 0 && now > 0 ? before / now : 1;
 }
 
+void Touches::HoldTaps(Listener<const Finger&> holder) { tapHolders.push_back(std::move(holder)); }
+
+void Touches::ReleaseTaps(const Object* owner) {
+  std::erase_if(tapHolders, [&](const Listener<const Finger&>& holder) { return holder.BelongsTo(owner); });
+}
+
 void Touches::RemoveListenersOf(const Object* owner) {
   for (Event<const Finger&>* event : {&onTap, &onDown, &onUpdate, &onUp}) event->RemoveAllOf(owner);
+  ReleaseTaps(owner);
 }
 
 void Touches::Advance() {
@@ -133,7 +140,15 @@ void Touches::Announce(const Finger& finger) {
   const auto raise = [&](const Event<const Finger&>& event) {
     Guarded("a touch listener", nullptr, [&] { event.Raise(finger); });
   };
-  if (finger.wentUp && !finger.cancelled && !finger.IsHeld() && !finger.hasMoved && finger.alone) raise(onTap);
+  if (finger.wentUp && !finger.cancelled && !finger.IsHeld() && !finger.hasMoved && finger.alone) {
+    std::erase_if(tapHolders, [](const Listener<const Finger&>& holder) { return !holder; });
+    if (tapHolders.empty()) {
+      raise(onTap);
+    } else {
+      const Listener<const Finger&> holder = tapHolders.back();
+      Guarded("a touch listener", nullptr, [&] { holder(finger); });
+    }
+  }
   if (finger.wentDown) raise(onDown);
   raise(onUpdate);
   if (finger.wentUp) raise(onUp);

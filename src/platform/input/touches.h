@@ -41,7 +41,12 @@ class Touches : public Object {
   /// on the interface do not pinch.
   float PinchRatio() const;
 
-  /// Stops listening on all four events.
+  /// While it is held, a tap goes to the last holder alone and to none of the listeners of `onTap`: what any tap moves
+  /// on, such as a line of a conversation, takes it from the world beneath. A destroyed holder lets go by itself.
+  void HoldTaps(Listener<const Finger&> holder);
+  void ReleaseTaps(const Object* owner);
+
+  /// Stops listening on all four events, and lets go of the taps.
   void RemoveListenersOf(const Object* owner);
   void SetSurface(Ref<TouchSurface> next) { surface = std::move(next); }
 
@@ -61,6 +66,7 @@ class Touches : public Object {
   void Announce(const Finger& finger);
 
   std::vector<Finger> fingers;
+  std::vector<Listener<const Finger&>> tapHolders;
   std::deque<Contact> contacts;
   Ref<TouchSurface> surface;
   float wheelNotches = 0;  ///< not yet played as a pinch

@@ -1,4 +1,5 @@
 #include "game/battle_setup/players/player_objects.h"
+#include "game/battle_ui/selection/units_selection.h"
 #include "game/battle_ui/sound/so_sound_container.h"
 #include "game/buildings/catalogue/so_building_create_cost.h"
 #include "game/buildings/entity/building.h"
@@ -147,6 +148,38 @@ TEST(Conversations, TypeEachLineTillATapAndGoOnAtTheNextInCinematicMode) {
   EXPECT_EQ(story.firstShown.times, 1);
   EXPECT_TRUE(story.HudShown());
   EXPECT_FALSE(story.Paused());
+}
+
+// The tap that completes a line or moves on from it is the conversation's alone: the selected soldier on the ground
+// beneath stays where he is, in cinematic mode or out of it. Once the conversation is over, the same tap moves him.
+TEST(Conversations, TakeTheTapsThatMoveThemOnFromTheMapBeneath) {
+  for (const bool cinematic : {false, true}) {
+    SCOPED_TRACE(cinematic ? "in cinematic mode" : "out of cinematic mode");
+    Story story;
+    const Ref<Unit> soldier = SpawnUnit("swordsman", 0, {80, 80});
+    story.battle.Step(3);
+    UnitsSelection::Instance->AddUnitBattleIdAnyBehaviourType(soldier->UnitBattleId());
+    const Vec3 start = soldier->Position();
+    const Vec3 elsewhere = start + Vec3(6, 0, 4);
+
+    LinkConversationPosition& anchor = story.Anchor({80, 0, 84});
+    SOConversation& conversation = story.Conversation({story.Line("story.objectives", anchor)});
+    conversation.EnableCinematicMode(cinematic);
+    story.Start(conversation);
+    const Ref<ConversationTextPopup> popup = story.Showing();
+    story.battle.RunUntil([&] { return popup->actualAnimationTime >= popup->animationTime; }, 3);
+    story.hand.TapWorld(elsewhere);
+    story.battle.RunUntil([&] { return popup->completeCurrentMessage; }, 1);
+    story.battle.Run(0.5f);
+    story.hand.TapWorld(elsewhere);
+    story.battle.RunUntil([&] { return !popup; }, 3);
+    story.battle.Run(2);
+    EXPECT_LT(Distance(soldier->Position(), start), 0.1f);
+
+    story.battle.Run(1);
+    story.hand.TapWorld(elsewhere);
+    story.battle.RunUntil([&] { return Distance(soldier->Position(), elsewhere) < 1.5f; }, 6);
+  }
 }
 
 TEST(Conversations, ASkipEndsThemAtOnceWithoutTheirLinesAndElseOnlyLeavesCinematicMode) {

@@ -70,11 +70,10 @@ void ConversationTextPopup::OnStart() {
   StartSequence(CouReadMessages());
 }
 
-void ConversationTextPopup::OnEnable() { Touches::Current().onTap.Add({this, &ConversationTextPopup::OnFingerTap}); }
+// Every tap moves the conversation on, and none of them reaches the map beneath to order the units there.
+void ConversationTextPopup::OnEnable() { Touches::Current().HoldTaps({this, &ConversationTextPopup::OnFingerTap}); }
 
-void ConversationTextPopup::OnDisable() {
-  Touches::Current().onTap.Remove({this, &ConversationTextPopup::OnFingerTap});
-}
+void ConversationTextPopup::OnDisable() { Touches::Current().ReleaseTaps(this); }
 
 void ConversationTextPopup::OnFingerTap(const Finger& /*finger*/) {
   if (completeCurrentMessage) {
