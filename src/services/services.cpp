@@ -1,5 +1,6 @@
 #include "services/services.h"
 
+#include "platform/base/files.h"
 #include "services/configuration/environment.h"
 
 namespace varnokast {
@@ -10,6 +11,7 @@ Services::Services(ServicesConfiguration configuration, const std::string& datab
       database(databasePath),
       tokens(database, now),
       context{this->configuration, database, tokens, router, now},
+      content(ProgramFolder() + "/content"),
       battleServers(context, accounts, launcher) {
   ServeEnvironment(context);
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/content/library.h"
 #include "services/accounts/accounts.h"
 #include "services/campaign/campaign_progress.h"
 #include "services/cloud/player_functions.h"
+#include "services/economy/currency_scripts.h"
+#include "services/economy/loot_boxes.h"
+#include "services/economy/tech_trees.h"
 #include "services/friends/friends.h"
 #include "services/matchmaking/matchmaker.h"
 #include "services/push/push_channel.h"
@@ -27,12 +31,18 @@ class Services {
   Tokens tokens;
   Router router{tokens};
   ServiceContext context;
+  /// The game's own, for the rules that both must know alike.
+  ContentLibrary content;
 
   PushChannel push{context};
   Accounts accounts{context, std::make_unique<DeviceSecretProvider>()};
   PlayerRecords records{context};
-  PlayerFunctions playerFunctions{context, records};
   Balances balances{context};
+  Inventory inventory{context};
+  TechTrees techTrees{context, content, balances};
+  PlayerFunctions playerFunctions{context, records, techTrees};
+  CurrencyScripts currencyScripts{context, balances};
+  LootBoxes lootBoxes{context, content, balances, inventory};
   BattleResults results{context, records, balances};
   CampaignProgress campaigns{context, balances, results};
   Friends friends{context, accounts, push};

@@ -67,9 +67,9 @@ WrapperGenericResponse CampaignProgress::DoneDifficultTierCampaignStage(const st
   context.database.Transact([&] {
     first = context.database.Execute("INSERT OR IGNORE INTO campaign_tiers VALUES (?, ?, ?, ?)",
                                      {playerId, int64_t{campaignId}, int64_t{stageId}, int64_t{tierIndex}}) == 1;
-    if (!first) return;
-    balances.Credit(playerId, kSoftCurrencyId, tiers[tierIndex].softCurrency);
-    results.CreditExperience(playerId, tiers[tierIndex].experience);
+    // A tier won again pays nothing, so it leaves an earlier reward nothing to double either.
+    balances.CreditReward(playerId, first ? tiers[tierIndex].softCurrency : 0);
+    if (first) results.CreditExperience(playerId, tiers[tierIndex].experience);
   });
   return {.success = true, .message = first ? "paid" : "already done"};
 }

@@ -30,8 +30,8 @@ void RequireValid(const WrapperEmpireUnitCaptainPendingToSave& change, const Emp
 
 }  // namespace
 
-PlayerFunctions::PlayerFunctions(const ServiceContext& context, PlayerRecords& records)
-    : context(context), records(records) {
+PlayerFunctions::PlayerFunctions(const ServiceContext& context, PlayerRecords& records, const TechTrees& techTrees)
+    : context(context), records(records), techTrees(techTrees) {
   const auto function = [](const char* name) { return paths::CloudModule(kVarnokastBackend, name); };
   Router& router = context.router;
   router.ForPlayers(function("GetPlayerCloudData"),
@@ -99,7 +99,8 @@ std::vector<WrapperPlayerLoginIdPlayerCloudData> PlayerFunctions::GetWrapperPlay
     if (std::ranges::count(battle.playerIds, logins[index]) == 0)
       throw Refusal::Forbidden("that player is not in this battle");
     if (empireIds[index] >= context.configuration.empires.size()) throw Refusal::BadRequest("there is no such empire");
-    reply.push_back({logins[index], empireIds[index], records.Load(logins[index])});
+    reply.push_back({logins[index], empireIds[index], records.Load(logins[index]),
+                     techTrees.OwnedIds(logins[index], empireIds[index])});
   }
   return reply;
 }

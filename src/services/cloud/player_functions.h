@@ -2,13 +2,14 @@
 
 #include "game/account/records/cloud_replies.h"
 #include "services/cloud/player_records.h"
+#include "services/economy/tech_trees.h"
 
 namespace varnokast {
 
 /// The cloud module's functions and the cloud scripts that read and change a player's record.
 class PlayerFunctions {
  public:
-  PlayerFunctions(const ServiceContext& context, PlayerRecords& records);
+  PlayerFunctions(const ServiceContext& context, PlayerRecords& records, const TechTrees& techTrees);
 
  private:
   WrapperGenericResponse SavePlayerCloudData(const std::string& playerId, const Node& arguments);
@@ -20,6 +21,7 @@ class PlayerFunctions {
 
   ServiceContext context;
   PlayerRecords& records;
+  const TechTrees& techTrees;
 };
 
 }  // namespace varnokast

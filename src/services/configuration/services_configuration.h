@@ -63,7 +63,25 @@ struct EmpireConfiguration {
   uint8_t captains = 1;
   uint8_t captainLevels = 1;
   CosmeticsBySlot defaultCosmetics;
-  RECORD(EmpireConfiguration, (captains, captainLevels, defaultCosmetics))
+  std::string techTree;  ///< the content id of the empire's tree, which the game ships
+  RECORD(EmpireConfiguration, (captains, captainLevels, defaultCosmetics, techTree))
+};
+
+/// Gray chests. A chest takes keysPerChest keys, which are bought with soft currency as the chest is opened.
+struct LootBoxConfiguration {
+  std::string table;  ///< the content id of the chest's draws, which the game ships
+  uint16_t keysPerChest = 1;
+  uint16_t softCurrencyPerKey = 0;
+  uint8_t mostChestsAtOnce = 1;
+  RECORD(LootBoxConfiguration, (table, keysPerChest, softCurrencyPerKey, mostChestsAtOnce))
+};
+
+/// What "AddSoftHardCurrencysToPlayerForTest" grants, and whether these services grant it at all.
+struct DeveloperGrantConfiguration {
+  bool allowed = false;
+  uint16_t softCurrency = 0;
+  uint16_t hardCurrency = 0;
+  RECORD(DeveloperGrantConfiguration, (allowed, softCurrency, hardCurrency))
 };
 
 struct PushConfiguration {
@@ -84,14 +102,17 @@ struct ServicesConfiguration {
   std::vector<EmpireConfiguration> empires;
   RewardsConfiguration rewards;
   std::vector<CampaignConfiguration> campaigns;
+  LootBoxConfiguration lootBoxChestGray;
+  DeveloperGrantConfiguration developerGrant;
   MatchmakingConfiguration matchmaking;
   PushConfiguration push;
 
   /// The shipped values, overridden by those in the file at `path` unless that is empty. Throws a DataError.
   static ServicesConfiguration Load(const std::string& path = {});
 
-  RECORD(ServicesConfiguration, (environment, environmentId, remoteConfiguration, accessTokenSeconds,
-                                 renewalTokenSeconds, empires, rewards, campaigns, matchmaking, push))
+  RECORD(ServicesConfiguration,
+         (environment, environmentId, remoteConfiguration, accessTokenSeconds, renewalTokenSeconds, empires, rewards,
+          campaigns, lootBoxChestGray, developerGrant, matchmaking, push))
 };
 
 }  // namespace varnokast

@@ -121,7 +121,7 @@ PlayerDataResponse BattleResults::Pay(const std::string& playerId, bool won, flo
                                 .eloGet = static_cast<int16_t>(statistics.*rating - before),
                                 .experienceGet = total(&Reward::experience),
                                 .softCurrencyGet = total(&Reward::softCurrency)};
-  balances.Credit(playerId, kSoftCurrencyId, paid.softCurrencyGet);
+  balances.CreditReward(playerId, paid.softCurrencyGet);
   CreditExperience(playerId, paid.experienceGet);
   return paid;
 }

@@ -51,7 +51,11 @@ struct WrapperPlayerLoginIdPlayerCloudData {
   std::string playerIdLogin;
   uint8_t playerEmpireIdSelected = 0;
   WrapperPlayerCloudData wrapperPlayerCloudData;
-  RECORD(WrapperPlayerLoginIdPlayerCloudData, (playerIdLogin, playerEmpireIdSelected, wrapperPlayerCloudData))
+  /// The items of his empire's tree that he owns, as the services know them. Absent where the phone hosts the battle:
+  /// there its own copy of the tree is his.
+  std::optional<std::vector<uint8_t>> arrayTechTreeItemsResearched;
+  RECORD(WrapperPlayerLoginIdPlayerCloudData,
+         (playerIdLogin, playerEmpireIdSelected, wrapperPlayerCloudData, arrayTechTreeItemsResearched))
 };
 
 }  // namespace varnokast

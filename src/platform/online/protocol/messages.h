@@ -57,6 +57,20 @@ struct MatchAssignment {
   RECORD(MatchAssignment, (status, address, port))
 };
 
+/// One thing that a player owns. A player may own one kind of thing several times, each its own entry.
+struct InventoryEntry {
+  int64_t playersInventoryItemId = 0;  ///< the entry's own id, which grows with each entry
+  std::string inventoryItemId;  ///< what it is
+  RECORD(InventoryEntry, (playersInventoryItemId, inventoryItemId))
+};
+
+/// A page of a player's inventory, asked for with the id of the last entry already read ("after") and a "count".
+struct InventoryPage {
+  std::vector<InventoryEntry> items;
+  bool hasMore = false;
+  RECORD(InventoryPage, (items, hasMore))
+};
+
 /// The matchmaker's code for a ticket that it will not take.
 constexpr int kMatchmakingBadRequest = 21400;
 

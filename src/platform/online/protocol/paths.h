@@ -30,6 +30,7 @@ constexpr char kSetPresence[] = "/v1/friends/presence";
 constexpr char kMessageFriend[] = "/v1/friends/message";
 
 constexpr char kBalances[] = "/v1/economy/balances";
+constexpr char kInventory[] = "/v1/economy/inventory";
 
 constexpr char kCreateMatchTicket[] = "/v1/matchmaking/create";
 constexpr char kMatchTicketStatus[] = "/v1/matchmaking/status";
