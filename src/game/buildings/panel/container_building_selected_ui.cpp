@@ -1,5 +1,6 @@
 #include "game/buildings/panel/container_building_selected_ui.h"
 
+#include "game/battle_setup/players/dictionary_connection_players.h"
 #include "game/battle_ui/hints/animate_rect_transform_y.h"
 #include "game/battle_ui/hud/panel_text_message_to_player.h"
 #include "game/buildings/catalogue/so_building.h"
@@ -14,6 +15,7 @@
 #include "game/buildings/selection/buildings_selection.h"
 #include "game/buildings/technologies/dictionary_technologies_player.h"
 #include "game/core/panels/message_panels.h"
+#include "game/progression/tech_tree/tech_tree_in_battle.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
 #include "platform/ui/controls/ui_button.h"
 #include "platform/ui/ui_rect.h"
@@ -112,7 +114,8 @@ void ContainerBuildingSelectedUI::AddTechnologyButtons(Building& building) {
   const DictionaryTechnologiesPlayer& research = LocalTechnologies();
   for (const Ref<SOTechnology>& technology : building.soBuilding->arraySoTechnologiesThatCanResearch) {
     if (canResearchTechnologies && research.CanReseachTechnology(technology->Id) &&
-        !research.IsTechnologyPendingToResearch(technology->Id)) {
+        !research.IsTechnologyPendingToResearch(technology->Id) &&
+        PlayerMayResearchTechnology(DictionaryConnectionPlayers::LocalPlayerIdLogin(), *technology)) {
       Instantiate(prefabButtonResearchTechnologyUI, {.parent = transformContainerCreateTechnologies})
           .SetupButton(building, *technology);
     }

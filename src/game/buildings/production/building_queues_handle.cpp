@@ -9,6 +9,7 @@
 #include "game/buildings/economy/resource_amounts.h"
 #include "game/buildings/entity/building.h"
 #include "game/buildings/technologies/dictionary_technologies_player.h"
+#include "game/progression/tech_tree/tech_tree_in_battle.h"
 #include "game/units/catalogue/dictionary_so_unit_create_cost.h"
 #include "game/units/catalogue/player_unit_creation_quantity.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
@@ -114,6 +115,10 @@ void BuildingQueuesHandle::OrderTechnology(uint16_t technologyId) {
   if (!building.ConstructionBuildingFinished() ||
       !Offers(building.soBuilding->arraySoTechnologiesThatCanResearch, technology))
     return;
+  if (!PlayerMayResearchTechnology(PlayerIdLogin(), *technology)) {
+    LogError("Hacker RpcAddTechnologyToQueue technology not unlocked in the tech tree: {}", PlayerIdLogin());
+    return;
+  }
   DictionaryTechnologiesPlayer& technologies = building.RefDictionaryTechnologiesPlayer();
   if (!technologies.CanBuyTechnology(technologyId) || !technologies.CanReseachTechnology(technologyId) ||
       technologies.IsTechnologyPendingToResearch(technologyId)) {

@@ -2,22 +2,48 @@
 
 #include "game/core/persistent.h"
 #include "game/core/scriptable_event.h"
+#include "game/progression/currencies/currency_type.h"
 
 namespace varnokast {
 
-/// The game's copy of the two balances. It is read from the services at sign-in; after that only the copy changes.
+/// The game's copy of the two balances. It is read from the services at sign-in; after that only the copy changes:
+/// purchases lower it and arriving coins raise it.
 class EconomyManager : public Persistent<EconomyManager> {
  public:
   Ref<ScriptableEventEmpty> sePlayerLoginSuccess;
 
   int SoftCurrencyQuantity() const { return softCurrencyQuantity; }
   int HardCurrencyQuantity() const { return hardCurrencyQuantity; }
-  void AddQuantitySoftCoin(int quantity);
+  int QuantityOf(CurrencyType currency) const {
+    return currency == CurrencyType::HardCurrency ? hardCurrencyQuantity : softCurrencyQuantity;
+  }
+
+  bool HaveThisQuantitySoftCoin(int quantity) const { return Have(softCurrencyQuantity, quantity); }
+  bool HaveThisQuantityHardCoin(int quantity) const { return Have(hardCurrencyQuantity, quantity); }
+  /// Takes it from the copy only if the copy holds that much.
+  bool ConsumeThisQuantitySoftCoin(int quantity) { return Consume(softCurrencyQuantity, quantity); }
+  bool ConsumeThisQuantityHardCoin(int quantity) { return Consume(hardCurrencyQuantity, quantity); }
+  void AddQuantitySoftCoin(int quantity) { Add(softCurrencyQuantity, quantity); }
+  void AddQuantityHardCoin(int quantity) { Add(hardCurrencyQuantity, quantity); }
+  bool Consume(CurrencyType currency, int quantity) {
+    return currency == CurrencyType::HardCurrency ? ConsumeThisQuantityHardCoin(quantity)
+                                                  : ConsumeThisQuantitySoftCoin(quantity);
+  }
+  void Add(CurrencyType currency, int quantity) {
+    currency == CurrencyType::HardCurrency ? AddQuantityHardCoin(quantity) : AddQuantitySoftCoin(quantity);
+  }
 
   Task<> GetBalances();
+  /// Asks the services to pay the last reward again. The copy is credited by the coins of the rewards panel.
+  Task<> CloudCodeClaimx2SoftHardCurrency();
+  /// For developers: refused unless the services are set up to grant it.
+  Task<> CloudCodeAddSoftHardCurrencysToPlayerForTest();
 
  private:
   void OnKept() override { sePlayerLoginSuccess->Subscribe({this, &EconomyManager::GetBalances}); }
+  static bool Have(int balance, int quantity) { return int64_t{balance} - quantity >= 0; }
+  static bool Consume(int& balance, int quantity);
+  static void Add(int& balance, int quantity) { balance = static_cast<int>(int64_t{balance} + quantity); }
 
   int softCurrencyQuantity = 0;
   int hardCurrencyQuantity = 0;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/core/scriptable_event.h"
+#include "game/core/singleton.h"
+#include "game/progression/currencies/currency_type.h"
+#include "game/progression/tech_tree/tech_tree_records.h"
+
+namespace varnokast {
+
+class SOEmpire;
+class SOTechTreeEmpire;
+class SOTechTreeItem;
+
+/// Keeps the phone's copy of each empire's tree: the items' flags, loaded from the services once the login data is in
+/// and cached by game version, and the purchases, which the phone makes at once and the services then confirm.
+class ManageTechTreeEmpire : public Singleton<ManageTechTreeEmpire> {
+ public:
+  Ref<ScriptableEventEmpty> sePlayerDataFromServerLoaded;
+  Ref<SOEmpire> soEmpireSelected;
+  Ref<SOTechTreeEmpire> soTechTreeEmpireSelected;
+  /// Raised whenever the flags of the trees may have changed.
+  Event<> onTechTreeChanged;
+
+  static std::string KeyForPlayerPrefsTechTreeEmpire(int empireId);
+  static constexpr char kLocalActualGameVersion[] = "LocalActualGameVersion";
+
+  void SetSOTechTreeEmpireToManage(SOEmpire& empire);
+  Task<> CloudCodeLoadTechTreeEmpireById();
+  /// Stops at the first empire whose cache is missing or unreadable, and tells whether every one was read.
+  bool LoadValuesAllTechTreeFromPlayerPrefCache();
+  void SaveCurrentTechTree();
+  void SaveTechTree(const SOEmpire& empire);
+
+  /// The purchase on the phone: checks the prerequisites and the phone's balance, then takes the price and marks the
+  /// item owned at once, and asks the services. If they refuse or fail, both are given back. Tells whether it bought.
+  bool BuyTechTreeItem(SOTechTreeItem& item, CurrencyType currency);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnPlayerDataFromServerLoaded();
+  /// Copies the owned flags of an answer or a cache onto the tree. Ids outside the tree are left out.
+  static void Apply(const WraperTechTreeEmpire& state, SOTechTreeEmpire& tree);
+  Task<> CloudCodeBuyTechTreeItem(Ref<SOEmpire> empire, Ref<SOTechTreeItem> item, CurrencyType currency);
+  void GiveBack(SOTechTreeItem& item, CurrencyType currency) const;
+
+  AUTHORED(ManageTechTreeEmpire, Singleton, (sePlayerDataFromServerLoaded, onTechTreeChanged))
+};
+
+}  // namespace varnokast
