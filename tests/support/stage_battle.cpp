@@ -26,6 +26,18 @@ StageBattle::StageBattle(BattleOptions options) : TestBattle(Waiting(std::move(o
   frameSeconds = 0.1f;
 }
 
+StageBattle::StageBattle(BattleOptions options, const std::string& stage, int tier)
+    : TestBattle(Waiting(std::move(options))) {
+  PlayerDataFromLobby& lobby = *PlayerDataFromLobby::Instance;
+  const SOCampaingStage& tiers = Content::Current().Load<SOCampaingStage>(stage);
+  lobby.soCampaingStageSelected->arrayDifficultTiersConfiguration = tiers.arrayDifficultTiersConfiguration;
+  lobby.soCampaingStageSelected->arrayRewardTiersConfiguration = tiers.arrayRewardTiersConfiguration;
+  lobby.indexTierDifficultSelected = tier;
+  Join(0);
+  RunToStart();
+  frameSeconds = 0.1f;
+}
+
 bool StageBattle::Decided() { return !BattleWinnerCampaing::Instance->CanNotifyBattleWinnerState(); }
 
 bool StageBattle::Won() { return Decided() && PlayerDataFromBattleCampaing::Instance->playerWinnerStage; }

@@ -10,6 +10,8 @@ class StageBattle : public TestBattle {
  public:
   /// Takes the map and the scene; the seats and teams are as given.
   explicit StageBattle(BattleOptions options);
+  /// On that tier of the stage asset at `stage`, such as "campaign/revazaroriv/stage_2".
+  StageBattle(BattleOptions options, const std::string& stage, int tier);
 
   /// The stage has its result.
   static bool Decided();

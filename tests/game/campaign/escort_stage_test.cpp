@@ -17,8 +17,8 @@
 namespace varnokast {
 namespace {
 
-/// The escort on its lowest tier.
-class EscortStage : public testing::Test {
+/// The escort, on the tier of the test's parameter.
+class EscortStage : public testing::TestWithParam<int> {
  protected:
   EscortStage() {}
 
@@ -31,11 +31,24 @@ class EscortStage : public testing::Test {
 
   static bool Decided() { return StageBattle::Decided(); }
 
-  StageBattle battle{{.map = "world/maps/campaign/escort", .stageScene = "StageRevazarorivEscort"}};
+  StageBattle battle{{.map = "world/maps/campaign/escort", .stageScene = "StageRevazarorivEscort"},
+                     "campaign/revazaroriv/stage_2",
+                     GetParam()};
 };
+INSTANTIATE_TEST_SUITE_P(Tiers, EscortStage, testing::Values(0, 1, 2),
+                         [](const auto& tier) { return fmt::format("Tier{}", tier.param); });
 
-TEST_F(EscortStage, IsWonByGuardingTheCartsAllTheWay) {
+// Also after a skip, the road meets the ambush and the raiders, and a player who keeps his guard by the carts wins.
+TEST_P(EscortStage, IsWonByGuardingTheCartsAllTheWay) {
   Begin(true);
+  int enemiesMet = 0;
+  SceneObject& counter = SceneObject::Create("EnemiesMet");
+  Content::Current()
+      .Load<ScriptableEventUshort>("units/channels/seUnitBattleIdAddedInServer")
+      .Subscribe({&counter, [&enemiesMet](uint16_t id) {
+                    const Ref<Unit>* unit = DictionaryUnitsNetworkSyncronized::Instance->AllUnits().Find(id);
+                    enemiesMet += unit && *unit && (*unit)->PlayerIdCount() == 1;
+                  }});
   ASSERT_THAT(Mine("villager"), testing::SizeIs(3));
   EXPECT_GE(int{LocalPopulation().MaxPopulationQuantity()}, int{LocalPopulation().CurrentPopulationQuantity()})
       << "the camp has room for the column";
@@ -57,11 +70,12 @@ TEST_F(EscortStage, IsWonByGuardingTheCartsAllTheWay) {
   ASSERT_TRUE(Decided());
   battle.Run(1);
   EXPECT_TRUE(PlayerDataFromBattleCampaing::Instance->playerWinnerStage);
+  EXPECT_GE(enemiesMet, 5) << "the ambush and the raiders came down on the road";
   EXPECT_TRUE(PanelBattleWinnerCampaing::Instance->IsOpen());
   Look({140, 0, 82}, "escort_won");
 }
 
-TEST_F(EscortStage, IsLostWithTheLastCart) {
+TEST_P(EscortStage, IsLostWithTheLastCart) {
   Begin(false);
   battle.RunUntil(Decided, 300);
   battle.Run(1);
