@@ -137,10 +137,9 @@ Task<> ManageTechTreeEmpire::CloudCodeBuyTechTreeItem(Ref<SOEmpire> empire, Ref<
   if (!self || !item) co_return;
   self->GiveBack(*item, currency);
   if (!refusal.empty()) {
-    PanelInformation::Instance->ShowInformation(fmt::format(
-        "Error CloudSaveResponse {} {}",
-        currency == CurrencyType::HardCurrency ? "BuyTechTreeItemWithHardCurrency" : "BuyTechTreeItemWithSoftCurrency",
-        refusal));
+    const char* script =
+        currency == CurrencyType::HardCurrency ? "BuyTechTreeItemWithHardCurrency" : "BuyTechTreeItemWithSoftCurrency";
+    PanelInformation::Instance->ShowInformation(self->localizedStringBuyRefused.Format(script, refusal));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/singleton.h"
 #include "game/progression/currencies/currency_type.h"
 #include "game/progression/tech_tree/tech_tree_records.h"
+#include "platform/localization/localized_text.h"
 
 namespace varnokast {
 
@@ -44,7 +45,11 @@ class ManageTechTreeEmpire : public Singleton<ManageTechTreeEmpire> {
   Task<> CloudCodeBuyTechTreeItem(Ref<SOEmpire> empire, Ref<SOTechTreeItem> item, CurrencyType currency);
   void GiveBack(SOTechTreeItem& item, CurrencyType currency) const;
 
-  AUTHORED(ManageTechTreeEmpire, Singleton, (sePlayerDataFromServerLoaded, onTechTreeChanged))
+  /// {0}: the cloud script that refused, {1}: its answer.
+  LocalizedText localizedStringBuyRefused{"rewards.buy_refused"};
+
+  AUTHORED(ManageTechTreeEmpire, Singleton,
+           (sePlayerDataFromServerLoaded, onTechTreeChanged, localizedStringBuyRefused))
 };
 
 }  // namespace varnokast
