@@ -3,6 +3,7 @@
 #include "game/battle_ui/selection/units_selection.h"
 #include "game/battle_ui/villagers/container_villagers_work_count.h"
 #include "game/buildings/menu/button_create_building_ui.h"
+#include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
 #include "game/campaign/data/player_data_from_battle_campaing.h"
 #include "game/core/panels/message_panels.h"
 #include "game/modes/outcome/battle_data_cloud_players_winners_losers.h"
@@ -29,6 +30,7 @@
 namespace varnokast {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 
 void Surrender(TestBattle& battle, size_t index) {
@@ -91,7 +93,7 @@ TEST(BattleOutcome, ABeatenPlayerWaitsForHisTeamAndLosesEvenIfItWins) {
   Surrender(battle, 0);
   Surrender(battle, 2);
   battle.Run(3);
-  EXPECT_THAT(EndPanels(battle), ElementsAre("", "", "", ""));
+  EXPECT_THAT(EndPanels(battle), ElementsAre("L", "", "L", ""));
   EXPECT_FALSE(battle.Player(0).CanSendDataToServer());
   EXPECT_TRUE(battle.Player(1).CanSendDataToServer());
 
@@ -120,6 +122,48 @@ TEST(BattleOutcome, AnEarlyLoserMayWatchOnAndGetsHisResultAtTheEnd) {
   EXPECT_THAT(EndPanels(battle), ElementsAre("L", "L", "W", "L"));
   EXPECT_LT(RewardsOf(battle, 0).eloGainedInBattle, 0);
 }
+
+// However he is beaten while others play on, two seconds later his defeat panel lets him watch or go home.
+struct EarlyDefeat {
+  BattleMode mode;
+  bool bySurrender;  ///< else by the loss of his town centre
+};
+
+class BeatenWhileOthersPlay : public testing::TestWithParam<EarlyDefeat> {};
+
+TEST_P(BeatenWhileOthersPlay, HeIsOfferedToWatchOrGoHome) {
+  TestBattle battle({.mode = GetParam().mode});
+  battle.frameSeconds = 0.1f;
+  battle.Run(2);
+  if (GetParam().bySurrender) {
+    Surrender(battle, 0);
+  } else {
+    battle.Server();
+    DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(battle.Login(0))
+        .at(0)
+        ->RemoveHealthPoints(INT16_MAX);
+  }
+  battle.Run(1.5f);
+  EXPECT_THAT(EndPanels(battle), Each(""));
+  battle.Run(1);
+  std::vector<std::string> panels(battle.Phones(), "");
+  panels[0] = "L";
+  EXPECT_EQ(EndPanels(battle), panels);
+
+  battle.Phone(0);
+  Hand(battle).Press("PanelBattleLoserOnline/Spectate");
+  battle.Run(1);
+  EXPECT_FALSE(PanelBattleLoserOnline::Instance->IsOpen());
+  EXPECT_TRUE(NetworkClient::Current().IsStarted()) << "he watches on";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, BeatenWhileOthersPlay,
+    testing::Values(EarlyDefeat{BattleMode::Battle2vs2, true}, EarlyDefeat{BattleMode::Battle2vs2, false},
+                    EarlyDefeat{BattleMode::BattlePvpAll, false}, EarlyDefeat{BattleMode::BattleRoyal, true}),
+    [](const auto& test) {
+      return fmt::format("{}By{}", EnumName(test.param.mode), test.param.bySurrender ? "Surrender" : "TownCentre");
+    });
 
 TEST(BattleOutcome, NothingThatOrdersIsInReachOnceTheBattleHasClosed) {
   TestBattle battle({.mode = BattleMode::Battle1vs1});

@@ -31,12 +31,11 @@ void BattleWinner::AddPlayerIdLoseBattle(const std::string& playerIdLose) {
   }
   if (teams.QuantityTeamsCreated() - hashSetQuantityTeamIdAlreadyLoseAllPlayers.size() < 2) return EndBattle();
 
-  if (BattlePlayModeConfiguration::Instance->IsOneOf(BattleMode::BattlePvpAll | BattleMode::BattleRoyal |
-                                                     BattleMode::BattleCustom)) {
-    BattleDataCloudPlayersWinnersLosers::Instance->RpcSendLoseStatusBeforeBattleFinish(loser.RefNetworkConnection, 0, 0,
-                                                                                       0);
-    players.AddPlayerThatFinishBattle(playerIdLose);
-  }
+  // A beaten player whose team plays on is told at once in every mode, a team-mate's in two against two too, so that
+  // his defeat panel lets him watch or leave; his result follows at the end with everyone else's.
+  BattleDataCloudPlayersWinnersLosers::Instance->RpcSendLoseStatusBeforeBattleFinish(loser.RefNetworkConnection, 0, 0,
+                                                                                     0);
+  players.AddPlayerThatFinishBattle(playerIdLose);
 }
 
 void BattleWinner::EndBattle() {
