@@ -115,6 +115,30 @@ class OrdersByTouch : public testing::TestWithParam<BattleMode> {
   Vec3 home;
 };
 
+// A tap on the rally button asks where, and moves nothing yet; the next tap on the ground puts the rally point there,
+// for the server too, and keeps the building selected.
+TEST_P(OrdersByTouch, TheRallyButtonSendsTheRallyPointToTheNextTappedSpot) {
+  Select(*townCenter);
+  const Vec3 before = townCenter->PositionToSpawn();
+  hand->Press("RallyFlag");
+  battle.Run(0.5f);
+  EXPECT_EQ(townCenter->PositionToSpawn(), before);
+
+  const Vec3 spot = home + Vec3(-9, 0, 7);
+  hand->TapWorld(spot);
+  battle.Run(0.5f);
+  EXPECT_LT(Distance(XZ(townCenter->PositionToSpawn()), XZ(spot)), 0.5f);
+  EXPECT_TRUE(BuildingsSelection::Instance->ThereIsAnyBuildingSelected());
+  battle.Server();
+  EXPECT_LT(Distance(XZ(townCenter->PositionToSpawn()), XZ(spot)), 0.5f);
+  battle.Phone();
+
+  // Unarmed, a tap on the ground is an ordinary tap.
+  hand->TapWorld(home + Vec3(9, 0, 7));
+  battle.Run(0.5f);
+  EXPECT_LT(Distance(XZ(townCenter->PositionToSpawn()), XZ(spot)), 0.5f);
+}
+
 TEST_P(OrdersByTouch, PlacesHousesUntilTheWoodRunsOutAndNeverOnABlockedSpot) {
   const ResourceAmounts price = PriceOf(Cost("house"));
   Grant({Wrap<int16_t>(2 * price.wood), 0, 0});

@@ -160,6 +160,8 @@ void SelectionImproved::OnFingerUp(const Finger& finger) {
 
 void SelectionImproved::OnFingerTap(const Finger& finger) {
   if (finger.startedOverInterface || accumulatedDeltaFinger >= kTapTravel || !IsListening()) return;
+  // The lifted finger places the rally point that the rally button or its flag has asked for, and selects nothing.
+  if (svSetSpawnPointOfBuilding->Value()) return;
   const bool isSecond = actualTimeThresholdToCountConsecutiveTaps > 0;
   actualTimeThresholdToCountConsecutiveTaps = isSecond ? 0 : timeThresholdToCountConsecutiveTaps;
   if (isSecond) {

@@ -1,8 +1,8 @@
 #include "game/buildings/selection/button_set_point_spawn_building.h"
 
+#include "game/battle_ui/hud/panel_text_message_to_player.h"
 #include "game/battle_ui/sound/canvas_sound_manager.h"
 #include "game/buildings/selection/buildings_selection.h"
-#include "platform/render/camera.h"
 #include "platform/ui/controls/ui_button.h"
 
 namespace varnokast {
@@ -28,10 +28,10 @@ void ButtonSetPointSpawnBuilding::OnPointerUp(const Pointer& pointer) {
   if (!std::exchange(buttonIsPressed, false) || pointer.cancelled) return;
   if (Time::Now() - timeOfPress > kTapSeconds || !CanOrder()) return;
 
-  const Camera& camera = *Camera::Main();
-  if (const std::optional<Vec3> ground = Plane().Hit(camera.RayThrough(camera.PixelSize() * 0.5f))) {
-    BuildingsSelection::Instance->SetPositionToAction(*ground);
-  }
+  // The middle of the screen is most often the building itself, whose rally point would then hide inside it: the
+  // player shows the place instead, with the next finger that he lifts from the ground.
+  svSetSpawnPointOfBuilding->SetValue(true);
+  PanelTextMessageToPlayer::Instance->SetMessageToPlayer(localizedStringTapTheGround.Get());
 }
 
 }  // namespace varnokast
