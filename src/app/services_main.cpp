@@ -30,7 +30,7 @@ void Serve(const Options& options, ServicesFolder& folder) {
   CommandLauncher launcher(configuration.matchmaking.command, folder.File("battle-start-files"));
   Services services(std::move(configuration), folder.File("services.sqlite"), SecondsSince1970, launcher);
   HttpServer server(
-      options.listen, [&](const ServiceRequest& request) { return services.Handle(request); }, {},
+      options.listen, [&](const ServiceRequest& request) { return services.Begin(request); }, {},
       [&](const ServiceRequest& request) { return services.OpenStream(request); });
 
   std::string& urlForBattles = services.configuration.matchmaking.servicesUrl;

@@ -20,6 +20,7 @@ void Services::Tick() {
   push.Tick();
   battleServers.Tick();
   matchmaker.Tick();
+  lobbies.Tick();
 }
 
 }  // namespace varnokast

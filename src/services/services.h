@@ -8,6 +8,7 @@
 #include "services/economy/loot_boxes.h"
 #include "services/economy/tech_trees.h"
 #include "services/friends/friends.h"
+#include "services/lobbies/lobbies.h"
 #include "services/matchmaking/matchmaker.h"
 #include "services/push/push_channel.h"
 #include "services/results/battle_results.h"
@@ -20,9 +21,12 @@ class Services {
   Services(ServicesConfiguration configuration, const std::string& databasePath, WallClock now,
            BattleLauncher& launcher);
 
+  /// Does any slow work on the calling thread.
   HttpResponse Handle(const ServiceRequest& request) { return router.Handle(request); }
   /// Nothing for a request that opens no stream.
   std::optional<StreamReply> OpenStream(const ServiceRequest& request) { return router.OpenStream(request); }
+  /// Leaves slow work to the caller, to be done on another thread.
+  ServiceAnswer Begin(const ServiceRequest& request) { return router.Begin(request); }
   /// Does what time alone brings about. Call it several times a second.
   void Tick();
 
@@ -47,7 +51,8 @@ class Services {
   CampaignProgress campaigns{context, balances, results};
   Friends friends{context, accounts, push};
   BattleServers battleServers;
-  Matchmaker matchmaker{context, accounts, battleServers};
+  Lobbies lobbies{context};
+  Matchmaker matchmaker{context, accounts, battleServers, lobbies};
 };
 
 }  // namespace varnokast

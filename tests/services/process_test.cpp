@@ -7,6 +7,7 @@
 #include "game/account/records/wrapper_player_cloud_data.h"
 #include "platform/base/files.h"
 #include "platform/online/hosting/local_services.h"
+#include "platform/online/protocol/lobbies.h"
 #include "platform/online/protocol/paths.h"
 #include "support/rig.h"
 #include "support/services_process.h"
@@ -90,6 +91,40 @@ TEST(LocalServices, AreSharedByTheGamesOfAMachineAndEndWithTheLast) {
   second.reset();
   for (int wait = 0; wait < 500 && !watched.serving.TryExclusive(); ++wait) std::this_thread::sleep_for(10ms);
   EXPECT_TRUE(watched.serving.TryExclusive());
+}
+
+}  // namespace
+}  // namespace varnokast
+
+namespace varnokast {
+namespace {
+
+/// Lobby passwords are hashed away from the thread that serves, so other calls are answered meanwhile.
+TEST(ServicesProgram, AnswersOthersWhileItChecksLobbyPasswords) {
+  const TemporaryFolder folder;
+  ServicesProcess services(folder.Path());
+  const std::string host = services.SignIn(0);
+  const HttpResponse created = services.Post(paths::kCreateLobby, R"({"name": "Mesa", "password": "secreto1"})", host);
+  ASSERT_TRUE(created.Succeeded()) << created.body;
+  const std::string id = ReadAs<Lobby>(ParseJson(created.body)).id;
+
+  std::atomic<int> joinsAnswered = 0;
+  std::vector<std::jthread> guests;
+  for (int guest = 1; guest <= 3; ++guest) {
+    guests.emplace_back([&, token = services.SignIn(guest), guest] {
+      ServicesClient client(services.Url());
+      const HttpResponse joined = client.Post(
+          paths::kJoinLobby,
+          fmt::format(R"({{"id": "{}", "password": "{}"}})", id, guest == 3 ? "secreto1" : "otro0000"), token);
+      EXPECT_EQ(joined.status, guest == 3 ? 200 : 403) << joined.body;
+      ++joinsAnswered;
+    });
+  }
+  std::this_thread::sleep_for(5ms);
+  EXPECT_TRUE(services.Post(paths::kQueryLobbies, "{}", host).Succeeded());
+  EXPECT_LT(joinsAnswered, 3);
+  guests.clear();
+  EXPECT_EQ(joinsAnswered, 3);
 }
 
 }  // namespace

@@ -6,55 +6,12 @@
 #include "platform/online/client/remote_configuration.h"
 #include "platform/online/trust/battle_ticket.h"
 #include "platform/scene/preferences.h"
+#include "services/online.h"
 #include "support/rig.h"
 #include "support/test_services.h"
 
 namespace varnokast {
 namespace {
-
-/// Games that talk to the services through the real client.
-class Online : public testing::Test {
- protected:
-  template <class T>
-  T Await(Task<T> task) {
-    rig.RunUntil([&] { return task.Done(); });
-    return task.Result();
-  }
-
-  /// The HTTP status with which the call fails.
-  template <class T>
-  int Refused(Task<T> task) {
-    try {
-      Await(task);
-    } catch (const ServiceError& error) {
-      return error.status;
-    }
-    return 200;
-  }
-
-  Runtime& Open(const std::string& name) {
-    Runtime& game = rig.Start(name);
-    services.Attach(game);
-    return game;
-  }
-
-  Runtime& SignIn(const std::string& name) {
-    Runtime& game = Open(name);
-    Await(Me().SignInAnonymously(true));
-    return game;
-  }
-
-  static Authentication& Me() { return Authentication::Current(); }
-  WrapperPlayerCloudData Record() {
-    return Await(CallCloudModule<WrapperPlayerCloudData>(kVarnokastBackend, "GetPlayerCloudData"));
-  }
-  static Task<Node> Module(const std::string& function, const std::string& json) {
-    return Me().Call(paths::CloudModule(kVarnokastBackend, function), ParseJson(json));
-  }
-
-  Rig rig;
-  TestServices& services = rig.Shared<TestServices>();
-};
 
 // The services read stored records and write their replies without the tree of nodes.
 TEST(PlayerRecordJson, IsReadAndWrittenDirectlyAsThroughTheTree) {

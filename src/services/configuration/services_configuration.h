@@ -92,6 +92,12 @@ struct PushConfiguration {
   RECORD(PushConfiguration, (keepAliveSeconds, offlineAfterSeconds, keptSeconds, keptEvents))
 };
 
+struct LobbiesConfiguration {
+  uint8_t maxPlayers = 0;
+  double expirySeconds = 0;
+  RECORD(LobbiesConfiguration, (maxPlayers, expirySeconds))
+};
+
 /// The shipped file, content/services.yaml, explains each entry.
 struct ServicesConfiguration {
   std::string environment;
@@ -106,13 +112,14 @@ struct ServicesConfiguration {
   DeveloperGrantConfiguration developerGrant;
   MatchmakingConfiguration matchmaking;
   PushConfiguration push;
+  LobbiesConfiguration lobbies;
 
   /// The shipped values, overridden by those in the file at `path` unless that is empty. Throws a DataError.
   static ServicesConfiguration Load(const std::string& path = {});
 
   RECORD(ServicesConfiguration,
          (environment, environmentId, remoteConfiguration, accessTokenSeconds, renewalTokenSeconds, empires, rewards,
-          campaigns, lootBoxChestGray, developerGrant, matchmaking, push))
+          campaigns, lootBoxChestGray, developerGrant, matchmaking, push, lobbies))
 };
 
 }  // namespace varnokast

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "platform/online/web/http.h"
 
@@ -33,6 +35,16 @@ struct StreamReply {
   std::unique_ptr<ServiceStream> stream;
   HttpResponse refusal;
 };
+
+/// An answer that waits for work too slow for the serving thread, such as a password's hash. `work` may run on any
+/// thread, and gives nothing when it failed; `finish` then runs on the serving thread with what it gave.
+struct DeferredResponse {
+  std::function<std::optional<std::string>()> work;
+  std::function<HttpResponse(const std::optional<std::string>& result)> finish;
+};
+
+/// A response at once, or the work that must come first.
+using ServiceAnswer = std::variant<HttpResponse, DeferredResponse>;
 
 constexpr size_t kMaxRequestBodyBytes = 64 << 10;
 

@@ -10,6 +10,7 @@
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -34,6 +35,8 @@ using Parser = http::request_parser<http::string_body>;
 constexpr uint32_t kMaxHeaderBytes = 8 << 10;
 constexpr auto kTickInterval = std::chrono::milliseconds(50);
 constexpr rlim_t kSpareDescriptors = 64;
+/// Enough for a few password hashes at once, each of which takes tens of megabytes.
+constexpr size_t kSlowWorkThreads = 2;
 
 auto Into(boost::system::error_code& error) { return asio::redirect_error(asio::use_awaitable, error); }
 
@@ -150,7 +153,7 @@ class HttpServer::Listener {
           break;
         }
       }
-      std::optional<HttpResponse> answer = error ? AnswerUnreadable(error) : Answer(parser.get());
+      std::optional<HttpResponse> answer = error ? AnswerUnreadable(error) : co_await Answer(parser.get());
       if (!answer || !socket.is_open()) co_return;
       keepAlive = !error && parser.keep_alive();
       connection->quietSince = SteadyClock::now();
@@ -221,11 +224,19 @@ class HttpServer::Listener {
             .lastEventId = request["Last-Event-ID"]};
   }
 
-  HttpResponse Answer(const Parser::value_type& request) const {
+  asio::awaitable<HttpResponse> Answer(const Parser::value_type& request) {
     if (request.method() != http::verb::get && request.method() != http::verb::post) {
-      return Refusal::BadRequest("only GET and POST are served").Response();
+      co_return Refusal::BadRequest("only GET and POST are served").Response();
     }
-    return handler(RequestOf(request));
+    ServiceAnswer answer = handler(RequestOf(request));
+    auto* deferred = std::get_if<DeferredResponse>(&answer);
+    if (!deferred) co_return std::get<HttpResponse>(std::move(answer));
+    // The spawned work runs on the pool; this coroutine resumes on the serving thread once it is done.
+    const std::optional<std::string> result = co_await asio::co_spawn(
+        slowWork,
+        [work = std::move(deferred->work)]() -> asio::awaitable<std::optional<std::string>> { co_return work(); },
+        asio::use_awaitable);
+    co_return deferred->finish(result);
   }
 
   /// A stream goes only when no other connection is left to drop.
@@ -241,6 +252,7 @@ class HttpServer::Listener {
   Streamer streamer;
   HttpLimits limits;
   asio::io_context context{1};
+  asio::thread_pool slowWork{kSlowWorkThreads};
   Tcp::acceptor acceptor;
   asio::signal_set signals{context, SIGTERM, SIGINT};
   Connections open;  ///< quietest first

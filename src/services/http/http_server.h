@@ -19,7 +19,8 @@ struct HttpLimits {
 /// Serves HTTP/1.1 on the calling thread. No connection is ever waited for, so slow ones delay nobody.
 class HttpServer {
  public:
-  using Handler = std::function<HttpResponse(const ServiceRequest&)>;
+  /// Deferred work runs on a few threads of the server's own, and the rest on the serving thread.
+  using Handler = std::function<ServiceAnswer(const ServiceRequest&)>;
   /// Asked first about every GET. Nothing means that the request is no stream's, and goes to the handler.
   using Streamer = std::function<std::optional<StreamReply>(const ServiceRequest&)>;
 

@@ -63,20 +63,68 @@ std::optional<StreamReply> Router::OpenStream(const ServiceRequest& request) con
   }
 }
 
-HttpResponse Router::Handle(const ServiceRequest& request) const {
-  if (request.body.size() > kMaxRequestBodyBytes) return Refusal::TooLarge().Response();
-  const auto route = routes.find(request.path);
-  if (route == routes.end()) return Refusal::NotFound("there is no such call").Response();
+void Router::AddForPlayersAfterSlowWork(const std::string& path,
+                                        std::function<SlowReply(const std::string&, const Node&)> reply) {
+  routes[path] = [this, reply](const ServiceRequest& request) -> Prepared {
+    const std::string playerId = tokens.PlayerOf(request.bearer);
+    RequirePost(request);
+    return reply(playerId, ArgumentsOf(request));
+  };
+}
+
+namespace {
+
+HttpResponse Failure() { return Refusal(500, "ServiceFailure", "the services could not do that").Response(); }
+
+template <class Reply>
+HttpResponse Answering(std::string_view path, Reply reply) {
   try {
-    return {200, route->second(request)};
+    return {200, reply()};
   } catch (const Refusal& refusal) {
     return refusal.Response();
   } catch (const DataError& error) {
     return Refusal::BadRequest(error.what()).Response();
   } catch (const std::exception& error) {
-    LogError("{} failed: {}", route->first, error.what());
-    return Refusal(500, "ServiceFailure", "the services could not do that").Response();
+    LogError("{} failed: {}", path, error.what());
+    return Failure();
   }
+}
+
+}  // namespace
+
+ServiceAnswer Router::Begin(const ServiceRequest& request) const {
+  if (request.body.size() > kMaxRequestBodyBytes) return Refusal::TooLarge().Response();
+  const auto route = routes.find(request.path);
+  if (route == routes.end()) return Refusal::NotFound("there is no such call").Response();
+  std::optional<SlowReply> slow;
+  HttpResponse response = Answering(route->first, [&] {
+    Prepared prepared = route->second(request);
+    if (auto* json = std::get_if<std::string>(&prepared)) return std::move(*json);
+    slow = std::move(std::get<SlowReply>(prepared));
+    return std::string();
+  });
+  if (!slow) return response;
+  if (!slow->work) return Answering(route->first, [&] { return slow->finish({}); });
+
+  const std::string& path = route->first;
+  return DeferredResponse{[work = std::move(slow->work), &path]() -> std::optional<std::string> {
+                            try {
+                              return work();
+                            } catch (const std::exception& error) {
+                              LogError("{} failed: {}", path, error.what());
+                              return std::nullopt;
+                            }
+                          },
+                          [finish = std::move(slow->finish), &path](const std::optional<std::string>& result) {
+                            if (!result) return Failure();
+                            return Answering(path, [&] { return finish(*result); });
+                          }};
+}
+
+HttpResponse Router::Handle(const ServiceRequest& request) const {
+  ServiceAnswer answer = Begin(request);
+  if (auto* deferred = std::get_if<DeferredResponse>(&answer)) return deferred->finish(deferred->work());
+  return std::get<HttpResponse>(std::move(answer));
 }
 
 }  // namespace varnokast

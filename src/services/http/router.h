@@ -22,6 +22,15 @@ T Argument(const Node& arguments, std::string_view name) {
   }
 }
 
+/// What a handler returns when its reply needs slow work first. `work` runs away from the serving thread and may
+/// touch only what it captured; `finish` runs on the serving thread with its result, and must check again whatever
+/// may have changed meanwhile. An empty `work` is skipped.
+template <class Reply>
+struct AfterSlowWork {
+  std::function<std::string()> work;
+  std::function<Reply(const std::string& result)> finish;
+};
+
 /// Finds a request's handler and tells it who is calling. A handler returns its reply, any value that ToJson writes (a
 /// record, a text, a number, a truth value or a Node), or throws a Refusal; the router writes the reply.
 class Router {
@@ -50,26 +59,48 @@ class Router {
       const std::string& path,
       std::function<std::unique_ptr<ServiceStream>(const std::string& playerId, const ServiceRequest& request)> open);
 
-  /// Never throws.
+  /// For a handler that returns an AfterSlowWork.
+  template <class Handler>
+  void ForPlayersAfterSlowWork(const std::string& path, Handler handler) {
+    AddForPlayersAfterSlowWork(
+        path, [handler = std::move(handler)](const std::string& playerId, const Node& arguments) {
+          auto slow = handler(playerId, arguments);
+          return SlowReply{std::move(slow.work), [finish = std::move(slow.finish)](const std::string& result) {
+                             return ToJson(finish(result));
+                           }};
+        });
+  }
+
+  /// Never throws. Does any slow work on the calling thread.
   HttpResponse Handle(const ServiceRequest& request) const;
+  /// Never throws: the answer, or the work that it waits for.
+  ServiceAnswer Begin(const ServiceRequest& request) const;
   /// Nothing when the path is no stream's, so that the request is handled as any other. Never throws.
   std::optional<StreamReply> OpenStream(const ServiceRequest& request) const;
 
  private:
+  struct SlowReply {
+    std::function<std::string()> work;
+    std::function<std::string(const std::string& result)> finish;
+  };
+  /// A reply's JSON, or the slow work that it waits for.
+  using Prepared = std::variant<std::string, SlowReply>;
+
   /// Each takes the handler's writing of its reply.
   void AddForAnyone(const std::string& path, std::function<std::string(const Node& arguments)> reply);
   void AddForPlayers(const std::string& path,
                      std::function<std::string(const std::string& playerId, const Node& arguments)> reply);
   void AddForBattleServers(const std::string& path,
                            std::function<std::string(const BattleCredential& battle, const Node& arguments)> reply);
+  void AddForPlayersAfterSlowWork(const std::string& path,
+                                  std::function<SlowReply(const std::string& playerId, const Node& arguments)> reply);
 
   const Tokens& tokens;
   /// Finds a path without copying it.
   struct PathHash : std::hash<std::string_view> {
     using is_transparent = void;
   };
-  /// Each gives its reply's JSON.
-  std::unordered_map<std::string, std::function<std::string(const ServiceRequest&)>, PathHash, std::equal_to<>> routes;
+  std::unordered_map<std::string, std::function<Prepared(const ServiceRequest&)>, PathHash, std::equal_to<>> routes;
   std::unordered_map<std::string, std::function<std::unique_ptr<ServiceStream>(const ServiceRequest&)>, PathHash,
                      std::equal_to<>>
       streams;

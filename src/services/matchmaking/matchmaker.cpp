@@ -10,8 +10,13 @@ Refusal BadTicket(const std::string& message) { return Refusal::BadRequest(messa
 
 }  // namespace
 
-Matchmaker::Matchmaker(const ServiceContext& context, const Accounts& accounts, BattleServers& servers)
-    : context(context), configuration(context.configuration.matchmaking), accounts(accounts), servers(servers) {
+Matchmaker::Matchmaker(const ServiceContext& context, const Accounts& accounts, BattleServers& servers,
+                       const Lobbies& lobbies)
+    : context(context),
+      configuration(context.configuration.matchmaking),
+      accounts(accounts),
+      servers(servers),
+      lobbies(lobbies) {
   context.router.ForPlayers(paths::kCreateMatchTicket, [this](const std::string& playerId, const Node& arguments) {
     try {
       return Create(playerId, ReadAs<MatchTicketRequest>(arguments));
@@ -73,6 +78,11 @@ std::vector<RosterEntry> Matchmaker::CheckedPlayers(const std::string& playerId,
         throw BadTicket("a player of the ticket is already searching");
       }
     }
+  }
+  std::vector<std::string> playerIds;
+  for (const RosterEntry& player : players) playerIds.push_back(player.playerId);
+  if (queue->custom && !lobbies.MayPutOnRoster(playerId, playerIds)) {
+    throw Refusal::Forbidden("a custom battle takes only the players of its host's lobby");
   }
   return players;
 }

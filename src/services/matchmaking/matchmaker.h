@@ -2,6 +2,7 @@
 
 #include <list>
 
+#include "services/lobbies/lobbies.h"
 #include "services/matchmaking/battle_servers.h"
 
 namespace varnokast {
@@ -10,7 +11,8 @@ namespace varnokast {
 /// lasts a minute, and one that a restart loses is simply begun again.
 class Matchmaker {
  public:
-  Matchmaker(const ServiceContext& context, const Accounts& accounts, BattleServers& servers);
+  /// A custom battle's ticket may list, besides its holder, only the players of the lobby that the holder hosts.
+  Matchmaker(const ServiceContext& context, const Accounts& accounts, BattleServers& servers, const Lobbies& lobbies);
 
   void Tick();
 
@@ -42,6 +44,7 @@ class Matchmaker {
   const MatchmakingConfiguration& configuration;
   const Accounts& accounts;
   BattleServers& servers;
+  const Lobbies& lobbies;
   std::list<Ticket> tickets;  ///< oldest first, at most one for each holder
 };
 

@@ -11,6 +11,7 @@
 #include "game/social/party/friends_party.h"
 #include "platform/localization/localization.h"
 #include "platform/online/client/authentication.h"
+#include "platform/online/client/lobbies.h"
 #include "platform/online/protocol/paths.h"
 #include "platform/render/particle_emitter.h"
 #include "support/expect_log.h"
@@ -187,10 +188,16 @@ TEST_F(Matchmaking, APartyPlaysOnlyTwoAgainstTwoAndOnlyItsOwnerSearches) {
 }
 
 TEST_F(Matchmaking, ACustomTicketMatchesAloneAndItsHostBringsHisTeamMates) {
-  AtHome("guest");
+  Runtime& guestPhone = AtHome("guest");
   const std::string guest = Authentication::Current().PlayerId();
-  AtHome("host");
+  Runtime& hostPhone = AtHome("host");
   const std::string host = Authentication::Current().PlayerId();
+  Task<Lobby> created = CreateLobby({.name = "Mesa"});
+  rig.RunUntil([&] { return created.Done(); });
+  On(guestPhone);
+  Task<Lobby> joined = JoinLobby({.id = created.Result().id});
+  rig.RunUntil([&] { return joined.Done(); });
+  On(hostPhone);
   LobbiesManager::Instance->players = {{host, 1}, {"rival", 0}, {guest, 1}};
   FindMatch::Instance->StartQueueBattleCustom({{host, 0}, {guest, 1}});
   rig.RunUntil([&] { return !services.launches.empty(); });

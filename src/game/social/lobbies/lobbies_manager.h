@@ -4,7 +4,7 @@
 
 namespace varnokast {
 
-struct LobbyPlayer {
+struct LobbyMember {
   std::string playerId;
   uint8_t team = 0;
 };
@@ -13,7 +13,7 @@ struct LobbyPlayer {
 /// empty.
 class LobbiesManager : public Persistent<LobbiesManager> {
  public:
-  std::vector<LobbyPlayer> players;
+  std::vector<LobbyMember> players;
   bool playerCreatedLobby = false;
   bool localPlayerReadyStatus = false;
   /// Raised at the host with the address and port of the battle's server, which the guests must be told.

@@ -38,6 +38,15 @@ constexpr char kDeleteMatchTicket[] = "/v1/matchmaking/delete";
 constexpr char kBattleTicket[] = "/v1/battle/ticket";
 constexpr char kBattleListening[] = "/v1/battle/listening";
 
+constexpr char kQueryLobbies[] = "/v1/lobbies/query";
+constexpr char kCreateLobby[] = "/v1/lobbies/create";
+constexpr char kJoinLobby[] = "/v1/lobbies/join";
+constexpr char kLobbyHeartbeat[] = "/v1/lobbies/heartbeat";
+constexpr char kUpdateLobbyPlayer[] = "/v1/lobbies/update-player";
+constexpr char kUpdateLobby[] = "/v1/lobbies/update";
+constexpr char kRemoveLobbyPlayer[] = "/v1/lobbies/remove-player";
+constexpr char kDeleteLobby[] = "/v1/lobbies/delete";
+
 inline std::string CloudModule(std::string_view module, std::string_view function) {
   return std::string("/v1/cloud/module/").append(module).append("/").append(function);
 }

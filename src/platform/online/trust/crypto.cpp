@@ -58,6 +58,23 @@ std::string RandomHex(size_t bytes) {
   return hex;
 }
 
+std::string HashOfPassword(std::string_view password) {
+  StartSodium();
+  std::string hash(crypto_pwhash_STRBYTES, '\0');
+  if (crypto_pwhash_str(hash.data(), password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0) {
+    throw std::runtime_error("there is not enough memory to hash a password");
+  }
+  hash.resize(std::strlen(hash.c_str()));
+  return hash;
+}
+
+bool PasswordMatches(std::string_view hash, std::string_view password) {
+  StartSodium();
+  const std::string terminated(hash);
+  return crypto_pwhash_str_verify(terminated.c_str(), password.data(), password.size()) == 0;
+}
+
 uint32_t RandomBelow(uint32_t bound) {
   StartSodium();
   return randombytes_uniform(bound);

@@ -18,6 +18,12 @@ uint32_t RandomBelow(uint32_t bound);
 /// What a server keeps of a long random secret. Not for passwords: it is quick to compute.
 std::string DigestOfSecret(std::string_view secret);
 
+/// What a server keeps of a password that people choose: a slow, salted hash, so that a stolen copy is costly to try
+/// guesses against. It takes a good fraction of a second and tens of megabytes: never compute it on a serving thread.
+std::string HashOfPassword(std::string_view password);
+/// Whether `password` is the one that gave `hash`. As slow as the hash.
+bool PasswordMatches(std::string_view hash, std::string_view password);
+
 /// Seals texts that only its holder needs to check. Quick enough for every request.
 class SealingKey {
  public:
