@@ -51,7 +51,7 @@ class Services {
   CampaignProgress campaigns{context, balances, results};
   Friends friends{context, accounts, push};
   BattleServers battleServers;
-  Lobbies lobbies{context};
+  Lobbies lobbies{context, push};
   Matchmaker matchmaker{context, accounts, battleServers, lobbies};
 };
 

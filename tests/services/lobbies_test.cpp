@@ -3,6 +3,7 @@
 #include "game/account/records/cloud_replies.h"
 #include "platform/online/client/authentication.h"
 #include "platform/online/client/matchmaking.h"
+#include "platform/online/client/push_events.h"
 #include "services/online.h"
 
 namespace varnokast {
@@ -200,26 +201,35 @@ TEST_F(LobbyService, ALobbyEndsWithItsHostOrItsHeartbeats) {
   EXPECT_EQ(RefusedFor(SendLobbyHeartbeat(second.id)), lobby_reasons::kLobbyNotFound);
 }
 
-TEST_F(LobbyService, MembersHearEveryChangeInOrder) {
-  std::vector<std::pair<std::string, LobbyEvent>> heard;
-  services->lobbies.onEvent = [&](const std::vector<std::string>& to, const LobbyEvent& event) {
-    for (const std::string& player : to) heard.emplace_back(player, event);
+TEST_F(LobbyService, MembersHearEveryChangeInOrderOnTheirStreams) {
+  std::vector<std::string> heard;
+  const auto listen = [&](const std::string& who) {
+    PushEvents::Current().On(kLobbyEventKind).Add([&, who](const Node& data) {
+      const LobbyEvent event = ReadAs<LobbyEvent>(data);
+      heard.push_back(who + " " + std::string(EnumName(event.kind)));
+    });
+    PushEvents::Current().Start();
+    rig.RunUntil([] { return PushEvents::Current().IsOpen(); });
   };
-  const std::string ana = Player("ana");
+  Player("ana");
+  listen("ana");
   const Lobby lobby = Create("Mesa");
   const std::string ben = Player("ben");
+  listen("ben");
   Join(lobby.id);
+  rig.Step(5);
   As("ana");
   Await(RemoveLobbyPlayer(lobby.id, ben));
+  rig.Step(5);
   Await(DeleteLobby(lobby.id));
+  rig.Step(5);
 
-  std::vector<std::string> kinds;
-  for (const auto& [player, event] : heard) {
-    kinds.push_back((player == ana ? "ana " : "ben ") + std::string(EnumName(event.kind)));
-  }
-  EXPECT_THAT(kinds, testing::ElementsAre("ana PlayersJoined", "ben PlayersJoined", "ana LobbyChanged",
-                                          "ben LobbyChanged", "ben Kicked", "ana LobbyChanged", "ana LobbyDeleted"));
-  for (size_t at = 1; at < heard.size(); ++at) EXPECT_GE(heard[at].second.version, heard[at - 1].second.version);
+  // Each game hears its own events in order; the two streams interleave as they will.
+  std::vector<std::string> ofAna;
+  std::vector<std::string> ofBen;
+  for (const std::string& line : heard) (line.starts_with("ana") ? ofAna : ofBen).push_back(line.substr(4));
+  EXPECT_THAT(ofAna, testing::ElementsAre("PlayersJoined", "LobbyChanged", "LobbyChanged", "LobbyDeleted"));
+  EXPECT_THAT(ofBen, testing::ElementsAre("PlayersJoined", "LobbyChanged", "Kicked"));
 }
 
 }  // namespace

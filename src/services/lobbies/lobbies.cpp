@@ -72,7 +72,12 @@ int BoundOf(const LobbyQueryFilter& filter) {
 
 }  // namespace
 
-Lobbies::Lobbies(const ServiceContext& context) : context(context), configuration(context.configuration.lobbies) {
+Lobbies::Lobbies(const ServiceContext& context, PushChannel& push)
+    : context(context), configuration(context.configuration.lobbies) {
+  onEvent = [&push](const std::vector<std::string>& playerIds, const LobbyEvent& event) {
+    const std::string data = ToJson(event);
+    for (const std::string& playerId : playerIds) push.Publish(playerId, kLobbyEventKind, data);
+  };
   Router& router = context.router;
   router.ForPlayers(paths::kQueryLobbies, [this](const std::string& playerId, const Node& arguments) {
     return Query(playerId, ReadAs<LobbyQuery>(arguments));
@@ -131,9 +136,8 @@ LobbyQueryReply Lobbies::Query(const std::string& playerId, const LobbyQuery& qu
   for (const Kept& kept : lobbies) {
     if (reply.results.size() >= count) break;
     if (&kept == own || kept.lobby.isPrivate) continue;
-    const bool passes = std::ranges::all_of(filters, [&](const auto& filter) {
-      return Compares(kept.lobby.availableSlots, *filter.first, filter.second);
-    });
+    const bool passes = std::ranges::all_of(
+        filters, [&](const auto& filter) { return Compares(kept.lobby.availableSlots, *filter.first, filter.second); });
     if (passes) reply.results.push_back(kept.lobby);
   }
   return reply;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/online/protocol/lobbies.h"
+#include "services/push/push_channel.h"
 #include "services/service_context.h"
 
 namespace varnokast {
@@ -16,7 +17,8 @@ namespace varnokast {
 /// the lobby's data and sends others away; each player writes only his own data. A host who leaves ends the lobby.
 class Lobbies {
  public:
-  explicit Lobbies(const ServiceContext& context);
+  /// Its events go to each member's push stream as "lobbyEvent".
+  Lobbies(const ServiceContext& context, PushChannel& push);
 
   void Tick();
 
@@ -26,7 +28,8 @@ class Lobbies {
 
   size_t Count() const { return lobbies.size(); }
 
-  /// Told of each event with the players who are to hear it, in the order in which the changes were made.
+  /// Told of each event with the players who are to hear it, in the order in which the changes were made. It pushes
+  /// them unless replaced.
   std::function<void(const std::vector<std::string>& playerIds, const LobbyEvent& event)> onEvent;
 
  private:

@@ -119,6 +119,9 @@ struct LobbyEvent {
   RECORD(LobbyEvent, (kind, lobbyId, version, lobby, joined, playerIndex, changedData))
 };
 
+/// The kind of push event that carries a LobbyEvent.
+constexpr char kLobbyEventKind[] = "lobbyEvent";
+
 constexpr int kLobbyPasswordMinLength = 8;
 
 /// The reasons of the lobby service's own refusals, which the game tells apart.
