@@ -34,15 +34,20 @@ void SONatureMapData::AddBrushToPaintTerrainLayer(uint16_t index, BrushTypeToPai
 }
 
 void SONatureMapData::OnLoaded() {
-  if (cells.empty()) return;
-  std::istringstream text(std::exchange(cells, {}));
+  if (cells.IsNull()) return;
+  const Node written = std::exchange(cells, {});
+  std::istringstream text(written.Text());
   std::vector<std::string> rows;
   for (std::string row; std::getline(text, row);) rows.push_back(row);
 
   const Vec2i size = GridLayoutXZ().GridSize();
-  if (std::ssize(rows) != size.y) Fail(fmt::format("`cells` has {} lines, not {}", rows.size(), size.y));
+  if (std::ssize(rows) != size.y) written.Fail(fmt::format("`cells` has {} lines, not {}", rows.size(), size.y));
   for (int line = 0; line < size.y; ++line) {
-    if (std::ssize(rows[line]) != size.x) Fail(fmt::format("line {} of `cells` is not {} long", line + 1, size.x));
+    if (std::ssize(rows[line]) != size.x) {
+      // The grid is a block under `cells: |`, so its lines follow the key's in the file.
+      const Location where{written.Where().file, written.Where().line + 1 + line};
+      Node::Null(where).Fail(fmt::format("line {} of `cells` is {} long, not {}", line + 1, rows[line].size(), size.x));
+    }
     ReadRow(rows[line], size.y - 1 - line);
   }
 }

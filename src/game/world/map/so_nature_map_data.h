@@ -63,7 +63,7 @@ class SONatureMapData : public Asset {
   void ReadRow(std::string_view row, int z);
 
   OrderedMap<std::string, std::vector<NatureResourceType>> legend;
-  std::string cells;
+  Node cells;  ///< kept with its place in the file, to name the line of a fault
 
   AUTHORED(SONatureMapData, Asset,
            (mapName, mapIcon, natureBiomeType, colorMinimap, listPositionsTownCenters, legend, cells))
