@@ -38,6 +38,8 @@ struct WrapperDataCellBrushToPaintTerrainLayer {
 /// character its types, and a cell takes one of them, the same on every peer.
 class SONatureMapData : public Asset {
  public:
+  /// Neither this nor `mapIcon` is shown anywhere: a player never picks a map, since matchmaking draws one and a stage
+  /// or the painter brings its own. They name the map for whoever reads its file.
   std::string mapName;
   Sprite mapIcon;
   NatureBiomeType natureBiomeType = NatureBiomeType::Taiga;
