@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/checks.h"
 #include "game/campaign/data/dictionary_so_campaing.h"
 #include "game/campaign/map/scroll_map_campaing.h"
 #include "platform/scene/scenes.h"
@@ -9,7 +10,9 @@
 namespace varnokast {
 namespace {
 
-TEST(ShippedCampaigns, PayInTheServicesWhatTheirTiersPromiseAndHaveAPointForEachStage) {
+class ShippedCampaigns : public ContentTest {};
+
+TEST_F(ShippedCampaigns, PayInTheServicesWhatTheirTiersPromiseAndHaveAPointForEachStage) {
   Rig rig;
   rig.Start();
   Scenes().LoadNow("LobbyScene");

@@ -1,3 +1,4 @@
+#include "content/checks.h"
 #include "game/battle_setup/empires/dictionary_so_empires_battle.h"
 #include "game/battle_setup/empires/dictionary_so_empires_lobby.h"
 #include "game/buildings/catalogue/so_building.h"
@@ -22,9 +23,11 @@ bool Lists(const std::vector<Ref<T>>& list, const Ref<T>& item) {
   return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-class ShippedEmpires : public testing::Test {
+class ShippedEmpires : public ContentTest {
  protected:
-  ShippedEmpires() {
+  void SetUp() override {
+    ContentTest::SetUp();
+    if (IsSkipped()) return;
     rig.Start();
     empires = Content::Current().Load<DictionarySOEmpiresBattle>("battle/players").arraySOEmpires;
   }
@@ -149,6 +152,11 @@ TEST_F(ShippedEmpires, HaveTheSameIdsInBattlesAndOutside) {
   EXPECT_EQ(Content::Current().Load<DictionarySOEmpiresLobby>("empires/registry").arraySOEmpires, empires);
 }
 
+TEST_F(ShippedEmpires, GiveEachTypeAnIdOfItsOwnAndListOnceAllThatTheirBuildingsOffer) {
+  EXPECT_THAT(TypeIdsGivenTwice(), testing::IsEmpty());
+  EXPECT_THAT(EmpireListsAtFault(), testing::IsEmpty());
+}
+
 TEST_F(ShippedEmpires, ListAllThatTheirBuildingsUseAndOneCostForEachType) {
   for (const Ref<SOEmpire>& empire : empires) {
     OrderedSet<Ref<SOBuildingType>> types;
@@ -159,10 +167,6 @@ TEST_F(ShippedEmpires, ListAllThatTheirBuildingsUseAndOneCostForEachType) {
       EXPECT_TRUE(Lists(empire->arraySOBuildings, building));
       EXPECT_TRUE(Lists(empire->arraySOUnitBattles, building->soUnitBattleInsideBuilding));
       EXPECT_LE(building->arraySoUnitCreateCostThatCanCreate.size(), 2);
-      for (const auto& unit : building->arraySoUnitCreateCostThatCanCreate)
-        EXPECT_TRUE(Lists(empire->arraySOUnitCreateCost, unit));
-      for (const auto& technology : building->arraySoTechnologiesThatCanResearch)
-        EXPECT_TRUE(Lists(empire->arraySOTechnologies, technology));
 
       const bool housing = cost->soBuildingType->Name() == "house" || cost->soBuildingType->Name() == "town_center";
       EXPECT_EQ(building->quantityMaxPopulationAdd > 0, housing);

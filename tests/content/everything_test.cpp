@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "content/checks.h"
 #include "platform/base/files.h"
 #include "support/rig.h"
 
@@ -12,7 +13,10 @@ TEST(ShippedContent, Loads) {
   for (const std::string& error : Content::Current().CheckEverything()) ADD_FAILURE() << error;
 }
 
-TEST(ShippedContent, TextsSayNoWordTwiceInARow) {
+class ShippedTexts : public ContentTest {};
+class ShippedScenes : public ContentTest {};
+
+TEST_F(ShippedTexts, SayNoWordTwiceInARow) {
   ContentLibrary library(ProgramFolder() + "/content");
   for (const std::string& table : library.Files("texts")) {
     for (const auto& [name, translations] : library.Document(table).Entries()) {
@@ -28,7 +32,7 @@ TEST(ShippedContent, TextsSayNoWordTwiceInARow) {
   }
 }
 
-TEST(ShippedContent, WiresEveryComponent) {
+TEST_F(ShippedScenes, WireEveryComponent) {
   Rig rig;
   rig.Start();
   Content::Current().CheckEverything();

@@ -1,3 +1,4 @@
+#include "content/checks.h"
 #include "game/world/map/dictionary_so_nature_map_data.h"
 #include "game/world/nature/dictionary_so_wrapper_nature_resource_type_to_draw.h"
 #include "platform/navigation/graph/grid_graph.h"
@@ -46,36 +47,42 @@ struct MapSurvey {
   }
 };
 
-class Maps : public testing::Test {
+class Maps : public ContentTest {
  protected:
+  void SetUp() override {
+    ContentTest::SetUp();
+    if (IsSkipped()) return;
+    rig.Start();
+    Instantiate(Content::Current().Load<SceneObject>("world/catalogues"));
+    registry = &*DictionarySoNatureMapData::Instance;
+  }
+
   Rig rig;
-  Runtime& runtime = rig.Start();
-  SceneObject& catalogues = Instantiate(Content::Current().Load<SceneObject>("world/catalogues"));
-  DictionarySoNatureMapData& registry = *DictionarySoNatureMapData::Instance;
+  DictionarySoNatureMapData* registry = nullptr;
 };
 
 TEST_F(Maps, AreNumberedByPlayersWithTheBattleRoyaleLast) {
   std::vector<int> players;
-  for (uint16_t id = 0; const Ref<SONatureMapData> map = registry.GetSoNatureMapFromId(id); ++id) {
+  for (uint16_t id = 0; const Ref<SONatureMapData> map = registry->GetSoNatureMapFromId(id); ++id) {
     EXPECT_EQ(map->id, id);
     players.push_back(map->QuantityPlayers());
   }
   EXPECT_THAT(players, testing::ElementsAre(2, 2, 3, 4, 4, 4, 4));
-  EXPECT_EQ(registry.GetRandomMapTesting(), 5);
-  EXPECT_EQ(registry.GetRandomMapBattleRoyal(), 6);
-  EXPECT_FALSE(registry.GetSoNatureMapFromId(kNoNatureMapId));
-  EXPECT_FALSE(registry.GetSoNatureMapFromId(static_cast<uint16_t>(players.size())));
+  EXPECT_EQ(registry->GetRandomMapTesting(), 5);
+  EXPECT_EQ(registry->GetRandomMapBattleRoyal(), 6);
+  EXPECT_FALSE(registry->GetSoNatureMapFromId(kNoNatureMapId));
+  EXPECT_FALSE(registry->GetSoNatureMapFromId(static_cast<uint16_t>(players.size())));
 
   // A scene that brings the catalogues again numbers nothing twice.
   Instantiate(Content::Current().Load<SceneObject>("world/catalogues"));
   rig.Step();
-  EXPECT_EQ(&*DictionarySoNatureMapData::Instance, &registry);
+  EXPECT_EQ(&*DictionarySoNatureMapData::Instance, registry);
   EXPECT_EQ(FindAllByType<DictionarySoNatureMapData>().size(), 1u);
-  EXPECT_EQ(registry.GetSoNatureMapFromId(6)->id, 6);
+  EXPECT_EQ(registry->GetSoNatureMapFromId(6)->id, 6);
 }
 
 TEST_F(Maps, AreFairToEverySeat) {
-  for (uint16_t id = 0; const Ref<SONatureMapData> map = registry.GetSoNatureMapFromId(id); ++id) {
+  for (uint16_t id = 0; const Ref<SONatureMapData> map = registry->GetSoNatureMapFromId(id); ++id) {
     SCOPED_TRACE(map->ContentId());
     const MapSurvey survey(*map);
     const std::vector<Vec2>& seats = map->listPositionsTownCenters;
@@ -92,7 +99,7 @@ TEST_F(Maps, AreFairToEverySeat) {
 }
 
 TEST_F(Maps, LeaveRoomForWhatTheModesPutOnThem) {
-  for (const auto* maps : {&registry.arraySoNatureMapFor3Players, &registry.arraySoNatureMapFor4Players}) {
+  for (const auto* maps : {&registry->arraySoNatureMapFor3Players, &registry->arraySoNatureMapFor4Players}) {
     for (const Ref<SONatureMapData>& map : *maps) {
       const MapSurvey survey(*map);
       for (const Vec2& zone : {Vec2(80, 80), Vec2(50, 80), Vec2(110, 80), Vec2(80, 50), Vec2(80, 110)}) {
@@ -101,7 +108,7 @@ TEST_F(Maps, LeaveRoomForWhatTheModesPutOnThem) {
       }
     }
   }
-  for (const Ref<SONatureMapData>& map : registry.arraySoNatureMapBattleRoyal) {
+  for (const Ref<SONatureMapData>& map : registry->arraySoNatureMapBattleRoyal) {
     EXPECT_TRUE(MapSurvey(*map).IsOpen({80, 80}, 60, 70));
   }
 }

@@ -1,3 +1,4 @@
+#include "content/checks.h"
 #include "game/units/view/unit_visual_upgrades_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/attachment_point.h"
@@ -13,7 +14,10 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(ShippedModels, AllAssemble) {
+class ShippedModels : public ContentTest {};
+class ShippedAnimations : public ContentTest {};
+
+TEST_F(ShippedModels, AllAssemble) {
   Rig rig;
   rig.Start();
   ContentLibrary& library = Content::Current().Library();
@@ -162,7 +166,7 @@ std::array<std::array<std::string, 3>, 3> VillagerGear(const std::string& empire
 }
 
 /// Also the contact sheets of units and their generations, at play zoom and close.
-TEST(ShippedModels, EveryGenerationShowsItsTeamColourAndItsOwnGear) {
+TEST_F(ShippedModels, EveryGenerationShowsItsTeamColourAndItsOwnGear) {
   for (const auto& [name, zoom] : {std::pair("units", kPlayZoom), {"units_close", 3 * kPlayZoom}}) {
     Rig rig;
     rig.Start();
@@ -208,7 +212,7 @@ TEST(ShippedModels, EveryGenerationShowsItsTeamColourAndItsOwnGear) {
   }
 }
 
-TEST(ShippedModels, ASoldierWearsTheOneHelmetOfItsGenerationOnItsHead) {
+TEST_F(ShippedModels, ASoldierWearsTheOneHelmetOfItsGenerationOnItsHead) {
   Rig rig;
   rig.Start();
   AddGraphics();
@@ -248,7 +252,7 @@ TEST(ShippedModels, ASoldierWearsTheOneHelmetOfItsGenerationOnItsHead) {
 }
 
 /// Also the contact sheets of buildings, a row for each stage.
-TEST(ShippedModels, EveryFinishedBuildingShowsItsTeamColour) {
+TEST_F(ShippedModels, EveryFinishedBuildingShowsItsTeamColour) {
   for (const char* empire : kEmpires) {
     Rig rig;
     rig.Start();
@@ -275,7 +279,7 @@ std::vector<float> MomentsOf(const AnimationClip& clip) {
 }
 
 /// The contact sheets of animations: a row for each kind, and three moments of each of its clips.
-TEST(ShippedAnimations, EveryClipOfEveryKindPosesItsModel) {
+TEST_F(ShippedAnimations, EveryClipOfEveryKindPosesItsModel) {
   for (const char* empire : kEmpires) {
     Rig rig;
     rig.Start();
@@ -324,7 +328,7 @@ TEST(ShippedAnimations, EveryClipOfEveryKindPosesItsModel) {
   }
 }
 
-TEST(ShippedModels, BuildingsRiseStageByStageOnTheirOwnGround) {
+TEST_F(ShippedModels, BuildingsRiseStageByStageOnTheirOwnGround) {
   Rig rig;
   rig.Start();
   for (const char* folder : {"models/revazaroriv/buildings", "models/zovezivuzir/buildings"}) {
@@ -343,7 +347,7 @@ TEST(ShippedModels, BuildingsRiseStageByStageOnTheirOwnGround) {
   }
 }
 
-TEST(ShippedAnimations, AVillagerWorksWhicheverNoticeComesFirstAndStaysDead) {
+TEST_F(ShippedAnimations, AVillagerWorksWhicheverNoticeComesFirstAndStaysDead) {
   Rig rig;
   rig.Start();
   Animator& villager = SceneObject::Create("Villager").AddComponent<Animator>([](Animator& made) {

@@ -1,3 +1,4 @@
+#include "content/checks.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/decibels.h"
 #include "platform/audio/synth/synthesizer.h"
@@ -7,7 +8,9 @@
 namespace varnokast {
 namespace {
 
-TEST(ShippedSounds, EveryEffectIsHeardAndLeavesHeadroom) {
+class ShippedSounds : public ContentTest {};
+
+TEST_F(ShippedSounds, EveryEffectIsHeardAndLeavesHeadroom) {
   Rig rig;
   rig.Start();
   for (const std::string& file : ShippedContent()->Files("sounds/clips")) {
@@ -25,7 +28,7 @@ TEST(ShippedSounds, EveryEffectIsHeardAndLeavesHeadroom) {
   }
 }
 
-TEST(ShippedSounds, TheBattleTracksLoopInStepWithoutAClickAndDoNotClipTogether) {
+TEST_F(ShippedSounds, TheBattleTracksLoopInStepWithoutAClickAndDoNotClipTogether) {
   Rig rig;
   rig.Start();
   Pcm all{.channels = 2};

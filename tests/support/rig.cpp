@@ -32,6 +32,28 @@ std::shared_ptr<ContentLibrary> ShippedContent() {
   return library;
 }
 
+std::shared_ptr<ContentLibrary> ShippedContentWith(const std::map<std::string, std::string>& files) {
+  // The library reads its files on demand, so the folder lives as long as it does.
+  struct Copy {
+    TemporaryFolder folder;
+    std::optional<ContentLibrary> library;
+  };
+  const auto copy = std::make_shared<Copy>();
+  const std::filesystem::path root = copy->folder.Path() + "/content";
+  std::filesystem::copy(std::filesystem::canonical(ProgramFolder() + "/content"), root,
+                        std::filesystem::copy_options::recursive);
+  constexpr std::string_view kAppended = ".append";
+  for (const auto& [path, text] : files) {
+    const bool appended = path.ends_with(kAppended);
+    const std::filesystem::path file = root / (appended ? path.substr(0, path.size() - kAppended.size()) : path);
+    if (appended && !std::filesystem::exists(file)) throw std::runtime_error("the content has no " + file.string());
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, appended ? std::ios::app : std::ios::trunc) << text;
+  }
+  copy->library.emplace(root);
+  return {copy, &*copy->library};
+}
+
 Rig::Rig(const std::map<std::string, std::string>& files) {
   const std::filesystem::path root = Folder() + "/content";
   std::filesystem::create_directories(root);

@@ -25,6 +25,9 @@ class TemporaryFolder {
 
 /// The shipped content, parsed once for the whole test program.
 std::shared_ptr<ContentLibrary> ShippedContent();
+/// A copy of the shipped content with these files, by path under content/, written over it. The text of a path that
+/// ends in ".append" is added to the end of the shipped file of the name before it: a new entry of its list or map.
+std::shared_ptr<ContentLibrary> ShippedContentWith(const std::map<std::string, std::string>& files);
 
 /// Steps any number of runtimes side by side on a virtual clock.
 ///

@@ -11,6 +11,8 @@ class Asset : public Object {
   const std::string& ContentId() const { return origin.contentId; }
   /// The last word of its id, unless content gives it a `name`.
   const std::string& Name() const { return origin.name; }
+  /// The file and line where it is written.
+  const Location& Where() const { return origin.where; }
 
  protected:
   /// Runs once it and all that it refers to are read: the place to check it and to derive what it needs.
