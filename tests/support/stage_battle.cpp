@@ -1,6 +1,7 @@
 #include "support/stage_battle.h"
 
 #include "game/campaign/data/player_data_from_battle_campaing.h"
+#include "game/campaign/data/so_campaing.h"
 #include "game/campaign/data/so_campaing_stage.h"
 #include "game/campaign/outcome/battle_winner_campaing.h"
 #include "game/shell/records/player_data_from_lobby.h"
@@ -17,6 +18,20 @@ BattleOptions Waiting(BattleOptions options) {
 }
 
 }  // namespace
+
+std::vector<Ref<SOCampaingStage>> ShippedStages() {
+  // The registry is part of the home scene, so its list is read as it is written.
+  Content& content = Content::Current();
+  const Node& campaigns = content.Library().Document("campaign/screens")["components"]["DictionarySOCampaing"];
+  std::vector<Ref<SOCampaingStage>> stages;
+  for (const Node& written : campaigns.Required("arraySoCampaing").Items()) {
+    const std::optional<std::string> id = content.Library().Locate(written);
+    if (!id) written.Fail("names no campaign");
+    const SOCampaing& campaign = content.Load<SOCampaing>(*id);
+    stages.insert(stages.end(), campaign.arraySoCampaingStages.begin(), campaign.arraySoCampaingStages.end());
+  }
+  return stages;
+}
 
 StageBattle::StageBattle(BattleOptions options) : TestBattle(Waiting(std::move(options))) {
   PlayerDataFromLobby::Instance->soCampaingStageSelected->arrayDifficultTiersConfiguration = {

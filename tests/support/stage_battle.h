@@ -4,6 +4,11 @@
 
 namespace varnokast {
 
+class SOCampaingStage;
+
+/// Every stage of the shipped campaigns, campaign by campaign in stage order, from the current runtime's content.
+std::vector<Ref<SOCampaingStage>> ShippedStages();
+
 /// A campaign stage played from its own scene on its lowest tier, stepped a tenth of a second a frame. The test ends
 /// the opening conversation itself (support/stage_story.h).
 class StageBattle : public TestBattle {

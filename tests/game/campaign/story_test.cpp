@@ -25,6 +25,7 @@
 #include "support/battle.h"
 #include "support/hand.h"
 #include "support/pictures.h"
+#include "support/stage_battle.h"
 
 namespace varnokast {
 namespace story_tests {
@@ -525,6 +526,19 @@ void PlayStory(const ShippedStory& shipped, bool skip) {
             fmt::format("{0}/{0}", shipped.objectives.size()));
   for (size_t row = 0; row < Objectives::Rows().size(); ++row) EXPECT_FALSE(Objectives::Shown(row)) << row;
   Objectives::Channel("seInitialStageConversationEnds").Unsubscribe({&opened, &Heard::Hear});
+}
+
+TEST(ShippedStories, ListEveryStageOfTheShippedCampaigns) {
+  Rig rig;
+  rig.Start();
+  for (const Ref<SOCampaingStage>& stage : ShippedStages()) {
+    ASSERT_FALSE(stage->arraySoObjectivesCampaingStage.empty()) << stage->ContentId();
+    // A stage's objectives are written in its story.
+    const std::string& objective = stage->arraySoObjectivesCampaingStage.front()->ContentId();
+    const std::string folder = objective.substr(0, objective.rfind('/'));
+    EXPECT_TRUE(std::ranges::any_of(kShippedStories, [&](const ShippedStory& story) { return story.folder == folder; }))
+        << stage->ContentId() << ", whose story is " << folder << ", is missing from kShippedStories";
+  }
 }
 
 TEST(ShippedStories, OpenEveryStageAndTickOffItsObjectivesReadOrSkipped) {

@@ -14,8 +14,10 @@
 #include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
 #include "game/buildings/resources/world_resource.h"
 #include "game/buildings/technologies/dictionary_technologies_player.h"
+#include "game/campaign/data/so_campaing_stage.h"
 #include "game/modes/outcome/battle_winner.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
+#include "game/world/map/so_nature_map_data.h"
 #include "game/world/resources/gridmap_resources.h"
 #include "platform/net/network_client.h"
 #include "platform/net/network_server.h"
@@ -413,25 +415,40 @@ TEST_P(RandomTouchesInAStage, LogNoError) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Campaign, RandomTouchesInAStage,
-    testing::Values(
-        Stage{"Border", {.map = "world/maps/campaign/border", .stageScene = "StageRevazarorivBorder"}},
-        Stage{"Escort", {.map = "world/maps/campaign/escort", .stageScene = "StageRevazarorivEscort"}},
-        Stage{"Siege", {.map = "world/maps/campaign/siege", .stageScene = "StageRevazarorivSiege"}},
-        Stage{"Valley",
-              {.empires = {0, 0, 1},
-               .teams = {0, 0, 1},
-               .map = "world/maps/campaign/valley",
-               .stageScene = "StageRevazarorivValley"}},
-        Stage{"Waking",
-              {.empires = {1, 1, 0},
-               .teams = {0, 0, 1},
-               .map = "world/maps/campaign/waking",
-               .stageScene = "StageZovezivuzirWaking"}},
-        Stage{"Colossus",
-              {.empires = {1, 0}, .map = "world/maps/campaign/colossus", .stageScene = "StageZovezivuzirColossus"}}),
-    [](const auto& info) { return info.param.name; });
+const Stage kStages[] = {
+    {"Border", {.map = "world/maps/campaign/border", .stageScene = "StageRevazarorivBorder"}},
+    {"Escort", {.map = "world/maps/campaign/escort", .stageScene = "StageRevazarorivEscort"}},
+    {"Siege", {.map = "world/maps/campaign/siege", .stageScene = "StageRevazarorivSiege"}},
+    {"Valley",
+     {.empires = {0, 0, 1},
+      .teams = {0, 0, 1},
+      .map = "world/maps/campaign/valley",
+      .stageScene = "StageRevazarorivValley"}},
+    {"Waking",
+     {.empires = {1, 1, 0},
+      .teams = {0, 0, 1},
+      .map = "world/maps/campaign/waking",
+      .stageScene = "StageZovezivuzirWaking"}},
+    {"Colossus", {.empires = {1, 0}, .map = "world/maps/campaign/colossus", .stageScene = "StageZovezivuzirColossus"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Campaign, RandomTouchesInAStage, testing::ValuesIn(kStages),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(RandomTouchesInTheStages, ReachEveryStageOfTheShippedCampaigns) {
+  Rig rig;
+  rig.Start();
+  for (const Ref<SOCampaingStage>& stage : ShippedStages()) {
+    const std::string map = stage->soNatureMapData ? stage->soNatureMapData->ContentId() : "";
+    EXPECT_TRUE(std::ranges::any_of(kStages,
+                                    [&](const Stage& touched) {
+                                      return touched.options.stageScene == stage->sceneNameCampaingStage &&
+                                             touched.options.map == map;
+                                    }))
+        << stage->ContentId() << ", with the scene '" << stage->sceneNameCampaingStage << "' on " << map
+        << ", is missing from kStages";
+  }
+}
 
 }  // namespace
 }  // namespace varnokast
