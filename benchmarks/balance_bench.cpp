@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "game/battle_setup/empires/so_empire.h"
 #include "game/battle_setup/players/player_objects.h"
 #include "game/buildings/catalogue/so_building_create_cost.h"
 #include "game/buildings/construction/building_creation.h"
@@ -10,7 +11,10 @@
 #include "game/buildings/entity/building.h"
 #include "game/buildings/production/building_queues_handle.h"
 #include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
+#include "game/units/catalogue/so_multiplier_damage.h"
+#include "game/units/catalogue/so_unit_battle.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
+#include "game/units/entity/unit.h"
 #include "game/units/heroes/i_unit_behaviour_hero.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/resurrection/skull_heads.h"
@@ -39,10 +43,51 @@ const SOUnitCreateCost& UnitCost(const std::string& kind, uint8_t seat) {
 int Price(const ResourceAmounts& price) { return price.wood + price.gold + price.food; }
 int Price(const std::string& kind, uint8_t seat) { return Price(PriceOf(UnitCost(kind, seat))); }
 
+/// A kind of soldier that the shipped content fields, and the seats whose empire trains it.
+struct Kind {
+  std::string name;
+  std::vector<uint8_t> seats;
+  bool machine = false;  ///< its counters are for breaking buildings, not for fighting soldiers
+};
+
+/// A generation that hits harder what stands inside buildings.
+bool BreaksBuildings(const SOUnitBattle& generation) {
+  return std::ranges::any_of(generation.arraySoMultiplierDamage, [](const Ref<SOMultiplierDamage>& table) {
+    return std::ranges::any_of(table->arrayMultiplierDamages, [](const MultiplierDamage& row) {
+      return row.multiplierDamage > 0 && row.soUnitTypeEnemy->unitBehaviourType == UnitBehaviourType::InsideBuilding;
+    });
+  });
+}
+
+/// Every kind that either empire trains to fight, from its own files: neither villagers nor heroes. So a kind that is
+/// added to the content is measured with the others.
+std::vector<Kind> SoldierKinds() {
+  std::vector<Kind> kinds;
+  for (uint8_t seat = 0; seat < 2; ++seat) {
+    for (const Ref<SOUnitCreateCost>& cost :
+         Content::Current().Load<SOEmpire>(fmt::format("empires/{}/empire", EmpireOf(seat))).arraySOUnitCreateCost) {
+      const SOUnitBattle& first = *cost->prefabUnit->arraySoUnitBattlePerGeneration.front();
+      if (first.unitBehaviourType != UnitBehaviourType::Attacker) continue;
+      // A cost is empires/EMPIRE/units/KIND/cost.
+      const std::string& id = cost->ContentId();
+      const size_t end = id.rfind('/');
+      const std::string name = id.substr(id.rfind('/', end - 1) + 1, end - id.rfind('/', end - 1) - 1);
+      const auto known = std::ranges::find(kinds, name, &Kind::name);
+      if (known != kinds.end()) {
+        known->seats.push_back(seat);
+      } else {
+        kinds.push_back({name, {seat}, BreaksBuildings(first)});
+      }
+    }
+  }
+  return kinds;
+}
+
 /// How many of each kind make two armies whose prices differ least, each near the budget.
-std::pair<int, int> EqualCost(const std::string& first, const std::string& second, int budget) {
-  const int one = Price(first, 0);
-  const int other = Price(second, 0);
+std::pair<int, int> EqualCost(const std::string& first, const std::string& second, int budget, uint8_t firstSeat = 0,
+                              uint8_t secondSeat = 0) {
+  const int one = Price(first, firstSeat);
+  const int other = Price(second, secondSeat);
   std::pair<int, int> best{1, 1};
   double worst = 1e9;
   for (int count = 1; count * one <= 2 * budget; ++count) {
@@ -231,49 +276,104 @@ void BalanceEmpires(benchmark::State& state) {
 }
 BENCHMARK(BalanceEmpires)->Name("balance_empire_win_pct")->Iterations(1)->UseRealTime();
 
-/// How long soldiers of each kind, at equal cost, take to bring down a barracks, which does not shoot back.
+/// How long soldiers of each kind, at equal cost, take to bring down a barracks of the other empire, which does not
+/// shoot back. A kind of both empires attacks from the first seat.
 void BalanceSiege(benchmark::State& state) {
-  const std::array kinds{"melee_siege", "ranged_siege", "swordsman",     "spearman",
-                         "archer",      "skirmisher",   "melee_cavalry", "ranged_cavalry"};
   constexpr float kLimit = 240;
   for (auto _ : state) {
     Field field;
     TestBattle& battle = field.battle;
-    std::vector<double> times;
-    for (const char* kind : kinds) {
+    double machines = 0;
+    double others = kLimit;
+    for (const Kind& kind : SoldierKinds()) {
       battle.Server();
       Rng().Seed(3000);
-      const int count = std::max(1, static_cast<int>(std::lround(700.0 / Price(kind, 0))));
-      Building& target =
-          Building::Create(Content::Current().Load<SOBuildingCreateCost>("empires/zovezivuzir/buildings/barracks/cost"),
-                           FromXZ(kMiddle + Vec2(14, 0)), TestBattle::Player(1));
+      const uint8_t seat = kind.seats.front();
+      const uint8_t enemy = 1 - seat;
+      const float side = seat == 0 ? 1 : -1;
+      const int count = std::max(1, static_cast<int>(std::lround(700.0 / Price(kind.name, seat))));
+      Building& target = Building::Create(Content::Current().Load<SOBuildingCreateCost>(
+                                              fmt::format("empires/{}/buildings/barracks/cost", EmpireOf(enemy))),
+                                          FromXZ(kMiddle + Vec2(14 * side, 0)), TestBattle::Player(enemy));
       target.SetFullBuilded();
-      target.Spawn(TestBattle::Player(1).RefNetworkConnection);
+      target.Spawn(TestBattle::Player(enemy).RefNetworkConnection);
       const Ref<Building> building = target;
       std::vector<Ref<Unit>> attackers;
-      for (int index = 0; index < count; ++index)
-        attackers.push_back(SpawnUnit(kind, 0, kMiddle + Vec2(-6 - 2.4f * (index / 4), 2.4f * (index % 4) - 3.6f)));
+      for (int index = 0; index < count; ++index) {
+        attackers.push_back(
+            SpawnUnit(kind.name, seat, kMiddle + Vec2(side * (-6 - 2.4f * (index / 4)), 2.4f * (index % 4) - 3.6f)));
+      }
       battle.Run(0.5f);
-      for (const Ref<Unit>& unit : attackers)
-        unit->RpcSetPositionToAttackBuildings(XZ(building->Position()), {building->BuildingBattleId()});
+      for (const Ref<Unit>& unit : attackers) {
+        if (unit) unit->RpcSetPositionToAttackBuildings(XZ(building->Position()), {building->BuildingBattleId()});
+      }
       float spent = 0;
       while (spent < kLimit && building && building->RefHealthPointsComponent().HealthPoints() > 0) {
         battle.Run(0.5f);
         spent += 0.5f;
       }
-      times.push_back(spent);
-      state.counters[fmt::format("balance_{}_building_s", kind)] = spent;
+      state.counters[fmt::format("balance_{}_building_s", kind.name)] = spent;
+      if (kind.machine) {
+        machines = std::max<double>(machines, spent);
+      } else {
+        others = std::min<double>(others, spent);
+      }
       std::ranges::for_each(attackers, Remove);
       if (building) building->GetComponent<NetworkObject>()->Despawn();
       battle.Run(4);
     }
-    // Above zero when the slower engine still beats every other kind.
-    const double siege = std::max(times[0], times[1]);
-    const double others = *std::ranges::min_element(times.begin() + 2, times.end());
-    state.counters["balance_siege_lead_pct"] = 100.0 * (others / siege - 1);
+    // Above zero when the slowest engine still beats every other kind.
+    state.counters["balance_siege_lead_pct"] = machines > 0 ? 100.0 * (others / machines - 1) : 0;
   }
 }
 BENCHMARK(BalanceSiege)->Name("balance_siege_lead_pct")->Iterations(1)->UseRealTime();
+
+/// Each kind of soldier against each other at equal cost, from each empire that trains it, on either flank in turn.
+/// Gives each kind the share of its fights that it won: a kind that wins nearly all, or nearly none, is out of line,
+/// whichever counters it was meant for. The engines are left to the siege.
+void BalanceMatchups(benchmark::State& state) {
+  constexpr int kBudget = 700;
+  for (auto _ : state) {
+    Field field;
+    std::vector<Kind> kinds = SoldierKinds();
+    std::erase_if(kinds, &Kind::machine);
+    std::map<std::string, std::pair<int, int>> record;  // won, fought
+    uint64_t seed = 4000;
+    for (size_t one = 0; one < kinds.size(); ++one) {
+      for (size_t other = one + 1; other < kinds.size(); ++other) {
+        for (const uint8_t seat : kinds[one].seats) {
+          const uint8_t enemy = 1 - seat;
+          if (std::ranges::find(kinds[other].seats, enemy) == kinds[other].seats.end()) continue;
+          const auto [mine, theirs] = EqualCost(kinds[one].name, kinds[other].name, kBudget, seat, enemy);
+          for (int flank = 0; flank < 2; ++flank) {
+            std::array<std::vector<std::string>, 2> armies;
+            armies[seat].assign(mine, kinds[one].name);
+            armies[enemy].assign(theirs, kinds[other].name);
+            const int winner = field.Fight(armies, seed++);
+            record[kinds[one].name].first += winner == seat;
+            record[kinds[other].name].first += winner == enemy;
+            ++record[kinds[one].name].second;
+            ++record[kinds[other].name].second;
+          }
+        }
+      }
+    }
+    double lowest = 100;
+    double highest = 0;
+    int fights = 0;
+    for (const auto& [name, result] : record) {
+      const double percent = 100.0 * result.first / std::max(1, result.second);
+      state.counters[fmt::format("balance_{}_matchups_pct", name)] = percent;
+      lowest = std::min(lowest, percent);
+      highest = std::max(highest, percent);
+      fights += result.second;
+    }
+    state.counters["balance_weakest_kind_pct"] = lowest;
+    state.counters["balance_strongest_kind_pct"] = highest;
+    state.counters["balance_matchup_fights"] = fights / 2;
+  }
+}
+BENCHMARK(BalanceMatchups)->Name("balance_weakest_kind_pct,balance_strongest_kind_pct")->Iterations(1)->UseRealTime();
 
 /// A player's opening as a script, given from the player's phone: every villager works, on food, wood and gold in
 /// turn; the town centre trains villagers while there is food, up to forty; a house goes up before the room runs out;
