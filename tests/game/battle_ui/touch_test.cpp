@@ -314,6 +314,20 @@ TEST_F(TouchTest, AHeldUnitShowsItsStatsForASecondMore) {
   hand.Up(hand.PixelOf(At(-6, -6)));
 }
 
+// A mouse click or a quick finger can go down and up between two frames, and each button takes it all the same.
+TEST_F(TouchTest, TheRoundButtonsTakeATapThatIsOverBetweenTwoFrames) {
+  // Each opens a panel, which its button of the same name closes.
+  for (const auto& [button, panel] : {std::pair{"Settings", "CloseSettings"}, {"Surrender", "Cancel"}}) {
+    const Vec2 pixel = hand.PixelOf(button);
+    Screen::Current().Post({.kind = WindowEvent::Kind::MouseDown, .position = pixel});
+    Screen::Current().Post({.kind = WindowEvent::Kind::MouseUp, .position = pixel});
+    battle.Run(0.6f);
+    EXPECT_TRUE(hand.CanReach(panel)) << button;
+    if (hand.CanReach(panel)) hand.Press(panel);
+    battle.Run(0.6f);
+  }
+}
+
 class OnlineTouchTest : public TouchBattle {
  protected:
   OnlineTouchTest() : TouchBattle({.mode = BattleMode::Battle1vs1}) {}
