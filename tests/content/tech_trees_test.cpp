@@ -7,13 +7,16 @@
 #include "platform/base/files.h"
 #include "services/configuration/services_configuration.h"
 #include "services/economy/tech_tree_catalogue.h"
+#include "content/checks.h"
 #include "support/rig.h"
 
 namespace varnokast {
 namespace {
 
+class ShippedTechTrees : public ContentTest {};
+
 // The services decide purchases from the same files, so what they read must be what the game shows.
-TEST(ShippedTechTrees, AreReadAlikeByGameAndServicesAndKeepWhatBattlesOffered) {
+TEST_F(ShippedTechTrees, AreReadAlikeByGameAndServicesAndKeepWhatBattlesOffered) {
   Rig rig;
   rig.Start();
   const Empires empires = Content::Current().Load<DictionarySOEmpiresBattle>("battle/players").arraySOEmpires;
