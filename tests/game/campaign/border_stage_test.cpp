@@ -10,6 +10,7 @@
 #include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
 #include "game/campaign/data/player_data_from_battle_campaing.h"
 #include "game/campaign/data/so_campaing_stage.h"
+#include "game/campaign/objectives/panel_list_objectives_visible_campaign_stage.h"
 #include "game/campaign/outcome/battle_winner_campaing.h"
 #include "game/modes/outcome/end_panels.h"
 #include "game/shell/records/player_data_from_lobby.h"
@@ -22,6 +23,7 @@
 #include "game/world/camera/camera_movement.h"
 #include "platform/localization/localized_text.h"
 #include "platform/net/network_server.h"
+#include "platform/ui/ui_text.h"
 #include "support/armies.h"
 #include "support/battle.h"
 #include "support/border_plan.h"
@@ -80,8 +82,10 @@ TEST(BorderStage, RaisesBothSidesAndIsWonByAPlayersOrders) {
   options.start = false;
   options.graphics = true;
   TestBattle battle(options);
-  PlayerDataFromLobby::Instance->soCampaingStageSelected->arrayDifficultTiersConfiguration = {
-      {.unitsCreationMultiplier = 0.75f, .timerCountDownMultiplier = 1.3f}};
+  SOCampaingStage& stage = *PlayerDataFromLobby::Instance->soCampaingStageSelected;
+  stage.arrayDifficultTiersConfiguration = {{.unitsCreationMultiplier = 0.75f, .timerCountDownMultiplier = 1.3f}};
+  stage.arraySoObjectivesCampaingStage =
+      Content::Current().Load<SOCampaingStage>("campaign/revazaroriv/stage_1").arraySoObjectivesCampaingStage;
   battle.Join(0);
   battle.RunToStart();
   battle.frameSeconds = 0.1f;
@@ -102,6 +106,22 @@ TEST(BorderStage, RaisesBothSidesAndIsWonByAPlayersOrders) {
   EXPECT_EQ(DictionaryUnitsNetworkSyncronized::Instance->GetQuantityUnitsFromPlayer(1), 3)
       << "three of the four guards";
   EndOpeningConversation(battle, true);
+  // The objectives that count show their figures so far.
+  const auto shown = [](const std::string& objective) {
+    for (const Ref<PanelObjectiveVisibleCampaignStage>& row : FindAllByType<PanelObjectiveVisibleCampaignStage>()) {
+      if (row->soObjectiveCampaingStage->localizedObjectiveDescription.Key() == "story_revazaroriv.border_" + objective)
+        return row->textObjectiveDescription->Text();
+    }
+    return std::string("no such objective");
+  };
+  EXPECT_EQ(shown("gather"), "Reúne comida (0/260) y madera (0/260)");
+  std::vector<std::string> counted;
+  Content::Current()
+      .Load<ScriptableEventEmpty>("campaign/stages/border/seLegionariesTrained")
+      .Subscribe({&hearer, [&] { counted.push_back(shown("train")); }});
+  Content::Current()
+      .Load<ScriptableEventEmpty>("campaign/stages/border/seFoodAndWoodGathered")
+      .Subscribe({&hearer, [&] { counted.push_back(shown("gather")); }});
   Look(battle, {42, 0, 38}, "border_town");
   Look(battle, {120, 0, 120}, "border_hamlet");
 
@@ -110,6 +130,7 @@ TEST(BorderStage, RaisesBothSidesAndIsWonByAPlayersOrders) {
   ASSERT_FALSE(testing::Test::HasFatalFailure());
   EXPECT_THAT(steps, testing::ElementsAre("seFoodAndWoodGathered", "seBarracksBuilt", "seLegionariesTrained",
                                           "seWavesHeld", "seEnemyTownCenterDestroyed"));
+  EXPECT_THAT(counted, testing::ElementsAre("Reúne comida (260/260) y madera (260/260)", "Entrena legionarios (5/5)"));
   EXPECT_TRUE(PanelBattleWinnerCampaing::Instance->IsOpening() || PanelBattleWinnerCampaing::Instance->IsOpen());
   EXPECT_TRUE(PlayerDataFromBattleCampaing::Instance->playerWinnerStage);
   battle.Run(2);

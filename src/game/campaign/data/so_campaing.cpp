@@ -1,10 +1,18 @@
 #include "game/campaign/data/so_campaing.h"
 
+#include <fmt/args.h>
 #include <fmt/core.h>
 
 #include "platform/scene/preferences.h"
 
 namespace varnokast {
+
+std::string SOObjectiveCampaingStage::DescriptionWithProgress(bool counted) const {
+  fmt::dynamic_format_arg_store<fmt::format_context> figures;
+  for (const Ref<ScriptableValueInt>& progress : arraySvProgress)
+    figures.push_back(counted && progress ? progress->Value() : 0);
+  return fmt::vformat(ObjectiveDescription(), figures);
+}
 
 bool SOCampaingStage::PlayerHaveAnyDifficultTierCompleted() const {
   return std::ranges::any_of(arrayDifficultTiersConfiguration,

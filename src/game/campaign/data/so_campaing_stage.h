@@ -2,6 +2,7 @@
 
 #include "game/battle_setup/players/player_objects.h"
 #include "game/core/scriptable_event.h"
+#include "game/core/scriptable_value.h"
 #include "platform/localization/localized_text.h"
 #include "platform/scene/asset.h"
 
@@ -45,11 +46,15 @@ class SOObjectiveCampaingStage : public Asset {
   uint8_t indexToShowVisibility = 0;  ///< the step of the stage at which the line appears
   LocalizedText localizedObjectiveDescription;
   std::vector<Ref<ScriptableEventEmpty>> arraySeThatCompleteObjective;
+  /// What the stage has counted so far towards it, if it counts something: they fill the description's {0}, {1}…
+  std::vector<Ref<ScriptableValueInt>> arraySvProgress;
 
   const std::string& ObjectiveDescription() const { return localizedObjectiveDescription.Get(); }
+  /// With the figures so far, or with none counted yet before the stage is played.
+  std::string DescriptionWithProgress(bool counted = true) const;
 
   AUTHORED(SOObjectiveCampaingStage, Asset,
-           (indexToShowVisibility, localizedObjectiveDescription, arraySeThatCompleteObjective))
+           (indexToShowVisibility, localizedObjectiveDescription, arraySeThatCompleteObjective, arraySvProgress))
 };
 
 /// A battle against computer players, which the phone hosts.

@@ -1,6 +1,7 @@
 #include "game/campaign/objectives/panel_list_objectives_campaign_stage.h"
 
 #include "game/campaign/data/so_campaing_stage.h"
+#include "game/campaign/objectives/objective_text.h"
 #include "game/shell/records/player_data_from_lobby.h"
 #include "platform/ui/ui_text.h"
 
@@ -10,8 +11,7 @@ void PanelObjectiveCampaignStage::Setup(Ref<SOObjectiveCampaingStage> objective,
                                         Ref<PanelListObjectivesCampaignStage> list) {
   soObjectiveCampaingStage = std::move(objective);
   refPanelListObjectivesCampaignStage = std::move(list);
-  if (textObjectiveDescription)
-    textObjectiveDescription->SetText(soObjectiveCampaingStage->localizedObjectiveDescription);
+  if (textObjectiveDescription) ShowObjective(*textObjectiveDescription, soObjectiveCampaingStage, *this);
   for (const Ref<ScriptableEventEmpty>& channel : soObjectiveCampaingStage->arraySeThatCompleteObjective) {
     if (channel) channel->Subscribe({this, &PanelObjectiveCampaignStage::OnObjectiveCompleted});
   }

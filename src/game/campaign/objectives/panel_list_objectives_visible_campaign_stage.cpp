@@ -2,6 +2,7 @@
 
 #include "game/battle_ui/sound/canvas_sound_manager.h"
 #include "game/campaign/data/so_campaing_stage.h"
+#include "game/campaign/objectives/objective_text.h"
 #include "game/shell/records/player_data_from_lobby.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_image.h"
@@ -14,8 +15,7 @@ void PanelObjectiveVisibleCampaignStage::OnCreate() { rectTransform = GetCompone
 
 void PanelObjectiveVisibleCampaignStage::Setup(Ref<SOObjectiveCampaingStage> objective) {
   soObjectiveCampaingStage = std::move(objective);
-  if (textObjectiveDescription)
-    textObjectiveDescription->SetText(soObjectiveCampaingStage->localizedObjectiveDescription);
+  if (textObjectiveDescription) ShowObjective(*textObjectiveDescription, soObjectiveCampaingStage, *this);
   for (const Ref<ScriptableEventEmpty>& channel : soObjectiveCampaingStage->arraySeThatCompleteObjective) {
     if (channel) channel->Subscribe({this, &PanelObjectiveVisibleCampaignStage::OnObjectiveCompleted});
   }

@@ -36,8 +36,23 @@ Ref<Building> SeatBuilding(uint16_t buildingBattleId, PlayerIdCountOwnerAction s
 
 }  // namespace
 
+namespace {
+
+/// The count as an objective shows it, which stops at the last threshold that it counts towards.
+template <class Thresholds, class Goal>
+void ReportProgress(const Ref<ScriptableValueInt>& progress, int count, const Thresholds& thresholds, Goal goal) {
+  if (!progress) return;
+  int last = 0;
+  for (const auto& threshold : thresholds) last = std::max<int>(last, threshold.*goal);
+  progress->SetValue(std::min(count, last));
+}
+
+}  // namespace
+
 void PlayerCountSOBuildingCreated::OnEnable() {
   seBuildingIdAddedInServer->Subscribe({this, &PlayerCountSOBuildingCreated::OnBuildingIdAddedInServer});
+  ReportProgress(svProgress, actualQuantityBuildingBuilded, arrayThresholdNotifies,
+                 &ThresholdNotify::quantityBuildingsCreatedToNotify);
 }
 
 void PlayerCountSOBuildingCreated::OnDisable() {
@@ -48,6 +63,8 @@ void PlayerCountSOBuildingCreated::OnBuildingIdAddedInServer(uint16_t buildingBa
   const Ref<Building> building = SeatBuilding(buildingBattleId, playerIdCountOwnerAction);
   if (!building || !TypeMatches(arraySoBuildingType, building->SoBuildingTypeId())) return;
   ++actualQuantityBuildingBuilded;
+  ReportProgress(svProgress, actualQuantityBuildingBuilded, arrayThresholdNotifies,
+                 &ThresholdNotify::quantityBuildingsCreatedToNotify);
   for (const ThresholdNotify& threshold : arrayThresholdNotifies) {
     if (threshold.quantityBuildingsCreatedToNotify == actualQuantityBuildingBuilded)
       threshold.OnThresholdReached.Raise();
@@ -74,6 +91,8 @@ void PlayerCountSOBuildingDestroyed::OnBuildingIdRemovedInServer(uint16_t buildi
 
 void PlayerCountSOUnitBattleCreated::OnEnable() {
   seUnitBattleIdAddedInServer->Subscribe({this, &PlayerCountSOUnitBattleCreated::OnUnitBattleIdAddedInServer});
+  ReportProgress(svProgress, actualQuantityUnitBattleCreated, arrayThresholdNotifies,
+                 &ThresholdNotify::quantityUnitsBattleCreatedToNotify);
 }
 
 void PlayerCountSOUnitBattleCreated::OnDisable() {
@@ -84,6 +103,8 @@ void PlayerCountSOUnitBattleCreated::OnUnitBattleIdAddedInServer(uint16_t unitBa
   const Ref<Unit> unit = SeatUnit(unitBattleId, playerIdCountOwnerAction);
   if (!unit || !TypeMatches(arraySoUnitTypeToCount, unit->SoUnitTypeId())) return;
   ++actualQuantityUnitBattleCreated;
+  ReportProgress(svProgress, actualQuantityUnitBattleCreated, arrayThresholdNotifies,
+                 &ThresholdNotify::quantityUnitsBattleCreatedToNotify);
   for (ThresholdNotify& threshold : arrayThresholdNotifies) {
     if (!threshold.executed && threshold.quantityUnitsBattleCreatedToNotify == actualQuantityUnitBattleCreated) {
       threshold.executed = true;

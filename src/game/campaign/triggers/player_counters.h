@@ -5,6 +5,7 @@
 
 #include "game/battle_setup/players/player_objects.h"
 #include "game/core/scriptable_event.h"
+#include "game/core/scriptable_value.h"
 #include "platform/scene/component.h"
 
 namespace varnokast {
@@ -28,13 +29,16 @@ class PlayerCountSOBuildingCreated : public Component {
   Ref<ScriptableEventUshort> seBuildingIdAddedInServer;
   uint8_t actualQuantityBuildingBuilded = 0;  ///< wraps after 255
   std::vector<ThresholdNotify> arrayThresholdNotifies;
+  /// Where an objective reads the count so far, up to the last threshold; optional.
+  Ref<ScriptableValueInt> svProgress;
 
  private:
   void OnEnable() override;
   void OnDisable() override;
 
   AUTHORED(PlayerCountSOBuildingCreated, Component,
-           (playerIdCountOwnerAction, arraySoBuildingType, seBuildingIdAddedInServer, arrayThresholdNotifies))
+           (playerIdCountOwnerAction, arraySoBuildingType, seBuildingIdAddedInServer, arrayThresholdNotifies,
+            svProgress))
 };
 
 class PlayerCountSOBuildingDestroyed : public Component {
@@ -78,13 +82,16 @@ class PlayerCountSOUnitBattleCreated : public Component {
   Ref<ScriptableEventUshort> seUnitBattleIdAddedInServer;
   uint8_t actualQuantityUnitBattleCreated = 0;
   std::vector<ThresholdNotify> arrayThresholdNotifies;
+  /// Where an objective reads the count so far, up to the last threshold; optional.
+  Ref<ScriptableValueInt> svProgress;
 
  private:
   void OnEnable() override;
   void OnDisable() override;
 
   AUTHORED(PlayerCountSOUnitBattleCreated, Component,
-           (playerIdCountOwnerAction, arraySoUnitTypeToCount, seUnitBattleIdAddedInServer, arrayThresholdNotifies))
+           (playerIdCountOwnerAction, arraySoUnitTypeToCount, seUnitBattleIdAddedInServer, arrayThresholdNotifies,
+            svProgress))
 };
 
 class PlayerCountSOUnitBattleDestroyed : public Component {

@@ -30,6 +30,7 @@ PerRuntime<std::array<Collider*, 10>> arrayCollisionCache;
 }  // namespace
 
 Sequence PlayerCountResourcesCollected::CouSubscribe() {
+  ReportProgress();
   while (true) {
     const PlayerObjects* local =
         DictionaryConnectionPlayers::Instance ? DictionaryConnectionPlayers::Instance->LocalPlayerObjects() : nullptr;
@@ -56,6 +57,8 @@ void PlayerCountResourcesCollected::Collected(int16_t quantity, bool (*kind)(Nat
   for (const NatureResourceType type : arrayNatureResourceType) {
     if (!kind(type)) continue;
     stored = quantity;
+    // What the objectives show is up to date before a threshold moves the stage on.
+    ReportProgress();
     for (ThresholdNotify& threshold : arrayThresholdNotifies) {
       if (threshold.notified || actualQuantityGoldCollected < threshold.thresholdGoldCollectedToNotify ||
           actualQuantityWoodCollected < threshold.thresholdWoodCollectedToNotify ||
@@ -65,6 +68,18 @@ void PlayerCountResourcesCollected::Collected(int16_t quantity, bool (*kind)(Nat
       threshold.OnThresholdReached.Raise();
     }
   }
+}
+
+void PlayerCountResourcesCollected::ReportProgress() const {
+  const auto report = [&](const Ref<ScriptableValueInt>& progress, int16_t amount, int16_t ThresholdNotify::* goal) {
+    if (!progress) return;
+    int last = 0;
+    for (const ThresholdNotify& threshold : arrayThresholdNotifies) last = std::max<int>(last, threshold.*goal);
+    progress->SetValue(std::min<int>(amount, last));
+  };
+  report(svGoldProgress, actualQuantityGoldCollected, &ThresholdNotify::thresholdGoldCollectedToNotify);
+  report(svWoodProgress, actualQuantityWoodCollected, &ThresholdNotify::thresholdWoodCollectedToNotify);
+  report(svFoodProgress, actualQuantityFoodCollected, &ThresholdNotify::thresholdFoodCollectedToNotify);
 }
 
 void PlayerAddResources::OnEnable() {

@@ -4,6 +4,7 @@
 
 #include "game/battle_setup/players/player_objects.h"
 #include "game/core/scriptable_event.h"
+#include "game/core/scriptable_value.h"
 #include "game/world/nature/nature_resource_type.h"
 #include "platform/scene/component.h"
 #include "platform/scene/layer.h"
@@ -48,6 +49,10 @@ class PlayerCountResourcesCollected : public Component {
   int16_t actualQuantityFoodCollected = 0;
   Ref<PlayerResources> refPlayerObjects;  ///< the local player's
   std::vector<ThresholdNotify> arrayThresholdNotifies;
+  // Where an objective reads the amounts so far, each up to its highest threshold; optional.
+  Ref<ScriptableValueInt> svGoldProgress;
+  Ref<ScriptableValueInt> svWoodProgress;
+  Ref<ScriptableValueInt> svFoodProgress;
 
  private:
   void OnCreate() override { StartSequence(CouSubscribe()); }
@@ -55,7 +60,10 @@ class PlayerCountResourcesCollected : public Component {
   Sequence CouSubscribe();
   void Collected(int16_t quantity, bool (*kind)(NatureResourceType), int16_t& stored);
 
-  AUTHORED(PlayerCountResourcesCollected, Component, (arrayNatureResourceType, arrayThresholdNotifies))
+  void ReportProgress() const;
+
+  AUTHORED(PlayerCountResourcesCollected, Component,
+           (arrayNatureResourceType, arrayThresholdNotifies, svGoldProgress, svWoodProgress, svFoodProgress))
 };
 
 /// Gives the local player resources on its events: each time the amounts of the current step, which goes on by one a
