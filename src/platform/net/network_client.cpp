@@ -106,7 +106,12 @@ void NetworkClient::Flush() {
 
 void NetworkClient::End(std::string reason) {
   if (std::exchange(state, ConnectionState::Stopped) == ConnectionState::Stopped) return;
-  if (!reason.empty()) Log("The connection to the server has ended: {}", reason);
+  // Only the program's own server is reached in process: the battle that it hosted has closed, no network failed.
+  if (!reason.empty() && transport == TransportKind::InProcess) {
+    Log("The battle that this game hosted has closed");
+  } else if (!reason.empty()) {
+    Log("The connection to the server has ended: {}", reason);
+  }
   stopReason = std::move(reason);
   if (link) std::exchange(link, nullptr)->Close();
   if (endpoint) network.Retire(std::move(endpoint));

@@ -27,6 +27,7 @@
 #include "support/armies.h"
 #include "support/battle.h"
 #include "support/border_plan.h"
+#include "support/expect_log.h"
 #include "support/hand.h"
 #include "support/pictures.h"
 #include "support/stage_story.h"
@@ -140,6 +141,9 @@ TEST(BorderStage, RaisesBothSidesAndIsWonByAPlayersOrders) {
 TEST(BorderStage, IsLostBySurrenderingByTouch) {
   TestBattle battle(Border());
   EndOpeningConversation(battle, false);
+  // The phone's own battle closes as it should, which the log tells as such and not as a connection lost.
+  const AllowLog ended("The connection to the server has ended");
+  const ExpectLog closed("The battle that this game hosted has closed");
   Hand hand(battle);
   hand.Press("PlayerSide/Surrender");
   hand.Press("PanelConfirmation/Accept");
@@ -162,6 +166,7 @@ TEST(BorderStage, IsLostBySurrenderingByTouch) {
   const AllowLog mapless("has no map");
   hand.Press("PanelBattleLoserCampaing/Leave");
   battle.RunUntil([] { return static_cast<bool>(Scenes().Find("LobbyScene")); }, 10);
+  EXPECT_THAT(ended.lines, testing::IsEmpty());
 }
 
 }  // namespace

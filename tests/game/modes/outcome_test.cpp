@@ -67,6 +67,8 @@ TEST(BattleOutcome, ASurrenderEndsADuelAndBothGetTheirResult) {
   battle.RunUntil([&] { return !UnitIdsOf(battle.Login(0)).empty(); });
   UnitsSelection::Instance->AddListSelectableUnitsAnyBehaviourType(UnitIdsOf(battle.Login(0)));
   ASSERT_TRUE(UnitsSelection::Instance->ThereIsAnyUnitSelected());
+  // Those who leave once it is decided lose nothing, and the log does not say that they do.
+  const AllowLog dropped("PlayerDisconnected by lose network connection");
   Surrender(battle, 1);
   battle.Phone(0);
   battle.RunUntil([] { return BattleDataCloudPlayersWinnersLosers::Instance->PlayerAlreadyFinishBattle(); });
@@ -74,6 +76,7 @@ TEST(BattleOutcome, ASurrenderEndsADuelAndBothGetTheirResult) {
   RunUntilServerIsGone(battle);
 
   EXPECT_THAT(EndPanels(battle), ElementsAre("W", "L"));
+  EXPECT_THAT(dropped.lines, testing::IsEmpty());
   EXPECT_GT(RewardsOf(battle, 0).eloGainedInBattle, 0);
   EXPECT_LT(RewardsOf(battle, 1).eloGainedInBattle, 0);
   EXPECT_EQ(ResultsSent(battle), 1);

@@ -27,6 +27,8 @@ void DestroyTownCenterWhenDisconnected::OnRemoteConnectionState(Connection conne
 Sequence DestroyTownCenterWhenDisconnected::CouLose() {
   co_await NextFrame();
   co_await Until(WaitingStartGame::BattleHasStarted);
+  // Once the battle is decided the players leave as they are told to, and that loses nothing.
+  if (BattleWinner::Instance->ThereIsWinner()) co_return;
   BattleWinner::Instance->AddPlayerIdLoseBattle(PlayerIdLogin());
   Log("PlayerDisconnected by lose network connection = {}", PlayerIdLogin());
 }
