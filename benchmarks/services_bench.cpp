@@ -1,7 +1,11 @@
 #include <benchmark/benchmark.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 #include "game/account/records/cloud_replies.h"
 #include "platform/online/protocol/paths.h"
@@ -10,6 +14,8 @@
 
 namespace varnokast {
 namespace {
+
+using SteadyClock = std::chrono::steady_clock;
 
 /// Reads one whole answer and tells whether it is a success.
 bool ReadRecord(int connection, size_t recordSize) {
@@ -24,36 +30,146 @@ bool ReadRecord(int connection, size_t recordSize) {
   return true;
 }
 
-/// 500 players, each with a stored record and a connection of their own, all asking at once.
-void RecordReads(benchmark::State& state) {
-  constexpr int kPlayers = 500;
-  const TemporaryFolder folder;
-  ServicesProcess services(folder.Path());
-  const std::string path = paths::CloudModule(kVarnokastBackend, "GetPlayerCloudData");
-  std::vector<std::pair<int, std::string>> players;
-  size_t recordSize = 0;
-  for (int index = 0; index < kPlayers; ++index) {
-    const std::string token = services.SignIn(index);
-    services.Post(paths::CloudModule(kVarnokastBackend, "SetPlayerNicknameChanged"),
-                  R"({"argPlayerNickname": "Bench"})", token);
-    recordSize = services.Post(path, "{}", token).body.size();
-    players.emplace_back(
-        ConnectToLoopback(services.Url()),
-        fmt::format("POST {} HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: 2\r\n\r\n{{}}", path, token));
+std::string Request(const std::string& path, const std::string& token, const std::string& body) {
+  return fmt::format("POST {} HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}", path, token,
+                     body.size(), body);
+}
+
+/// Players who each hold a keep-alive connection and ask for their record, all at once, round after round.
+class Readers {
+ public:
+  Readers(ServicesProcess& services, int count) {
+    const std::string path = paths::CloudModule(kVarnokastBackend, "GetPlayerCloudData");
+    for (int index = 0; index < count; ++index) {
+      const std::string token = services.SignIn(index);
+      services.Post(paths::CloudModule(kVarnokastBackend, "SetPlayerNicknameChanged"),
+                    R"({"argPlayerNickname": "Bench"})", token);
+      recordSize = services.Post(path, "{}", token).body.size();
+      players.emplace_back(ConnectToLoopback(services.Url()), Request(path, token, "{}"));
+    }
+  }
+  ~Readers() {
+    for (const auto& [connection, request] : players) close(connection);
   }
 
-  bool sound = true;
-  const auto began = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+  /// False if an answer was no success.
+  bool Round() {
+    bool sound = true;
     for (const auto& [connection, request] : players) sound &= write(connection, request.data(), request.size()) > 0;
     for (const auto& [connection, request] : players) sound &= ReadRecord(connection, recordSize);
+    return sound;
   }
-  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - began;
-  for (const auto& [connection, request] : players) close(connection);
-  if (!sound) return state.SkipWithError("a read failed");
-  state.counters["services_reads_per_s"] = static_cast<double>(state.iterations() * kPlayers) / spent.count();
+  size_t Count() const { return players.size(); }
+
+ private:
+  std::vector<std::pair<int, std::string>> players;
+  size_t recordSize = 0;
+};
+
+/// Players who each hold a connection and save a change of their record, the next as soon as the last is answered.
+class Writers {
+ public:
+  Writers(ServicesProcess& services, int count, int firstAccount) {
+    const std::string path = paths::CloudModule(kVarnokastBackend, "SavePlayerCloudData");
+    for (int index = 0; index < count; ++index) {
+      const std::string token = services.SignIn(firstAccount + index);
+      connections.push_back({.descriptor = ConnectToLoopback(services.Url()), .token = token, .path = path});
+    }
+  }
+  ~Writers() {
+    for (const Connection& connection : connections) close(connection.descriptor);
+  }
+
+  /// Until `stop`, and false if an answer was no success.
+  bool Run(const std::atomic<bool>& stop) {
+    for (Connection& connection : connections) Send(connection);
+    std::vector<pollfd> polled;
+    for (const Connection& connection : connections) polled.push_back({connection.descriptor, POLLIN, 0});
+    std::array<char, 4096> chunk;
+    bool sound = true;
+    while (!stop && sound) {
+      if (poll(polled.data(), polled.size(), 100) < 0) return false;
+      for (size_t index = 0; index < polled.size(); ++index) {
+        if (!(polled[index].revents & POLLIN)) continue;
+        Connection& connection = connections[index];
+        const ssize_t count = read(connection.descriptor, chunk.data(), chunk.size());
+        if (count <= 0) return false;
+        connection.answer.append(chunk.data(), count);
+        const size_t head = connection.answer.find("\r\n\r\n");
+        const size_t length = connection.answer.find("Content-Length: ");
+        if (head == std::string::npos || length == std::string::npos) continue;
+        if (connection.answer.size() < head + 4 + std::stoul(connection.answer.substr(length + 16))) continue;
+        sound &= connection.answer.starts_with("HTTP/1.1 200");
+        latencies.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - connection.sent).count());
+        Send(connection);
+      }
+    }
+    return sound;
+  }
+
+  /// Milliseconds from the sending of a write to its answer, in the order of the answers.
+  std::vector<double> latencies;
+
+ private:
+  struct Connection {
+    int descriptor;
+    std::string token;
+    std::string path;
+    int saves = 0;
+    SteadyClock::time_point sent;
+    std::string answer;
+  };
+
+  static void Send(Connection& connection) {
+    const std::string body =
+        fmt::format(R"({{"argWrapperEmpireCustomColorPendingToSave": {{"colorHexagesimalCode": "{:06x}"}}}})",
+                    ++connection.saves % 0x1000000);
+    const std::string request = Request(connection.path, connection.token, body);
+    connection.answer.clear();
+    connection.sent = SteadyClock::now();
+    if (write(connection.descriptor, request.data(), request.size()) != std::ssize(request)) connection.answer = "!";
+  }
+
+  std::vector<Connection> connections;
+};
+
+double Percentile(std::vector<double> values, double fraction) {
+  if (values.empty()) return 0;
+  const auto rank = static_cast<size_t>(fraction * static_cast<double>(values.size() - 1));
+  std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(rank));
+  return values[rank];
 }
-BENCHMARK(RecordReads)->Name("services_reads_per_s")->Iterations(60);
+
+/// 500 players read their records as fast as the services answer them, while 200 others save changes of theirs.
+void RecordReadsAndWrites(benchmark::State& state) {
+  constexpr int kReaders = 500;
+  constexpr int kWriters = 200;
+  constexpr auto kSpan = std::chrono::seconds(4);
+  const TemporaryFolder folder;
+  ServicesProcess services(folder.Path());
+  Readers readers(services, kReaders);
+  Writers writers(services, kWriters, kReaders);
+
+  for (auto _ : state) {
+    std::atomic<bool> stop = false;
+    bool writesSound = true;
+    std::jthread writing([&] { writesSound = writers.Run(stop); });
+    bool readsSound = true;
+    int64_t rounds = 0;
+    const auto began = SteadyClock::now();
+    while (SteadyClock::now() - began < kSpan && readsSound) readsSound = readers.Round(), ++rounds;
+    const std::chrono::duration<double> spent = SteadyClock::now() - began;
+    stop = true;
+    writing.join();
+    if (!readsSound || !writesSound) return state.SkipWithError("a call failed");
+    const auto& latencies = writers.latencies;
+    state.counters["services_reads_per_s"] = static_cast<double>(rounds * readers.Count()) / spent.count();
+    state.counters["services_writes_per_s"] = static_cast<double>(latencies.size()) / spent.count();
+    state.counters["services_write_p99_ms"] = Percentile(latencies, 0.99);
+    state.counters["services_write_worst_ms"] = *std::ranges::max_element(latencies);
+  }
+}
+BENCHMARK(RecordReadsAndWrites)->Name("services_reads_and_writes")->Iterations(1)->UseRealTime();
 
 }  // namespace
 }  // namespace varnokast

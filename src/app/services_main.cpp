@@ -31,7 +31,11 @@ void Serve(const Options& options, ServicesFolder& folder) {
   Services services(std::move(configuration), folder.File("services.sqlite"), SecondsSince1970, launcher);
   HttpServer server(
       options.listen, [&](const ServiceRequest& request) { return services.Begin(request); }, {},
-      [&](const ServiceRequest& request) { return services.OpenStream(request); });
+      [&](const ServiceRequest& request) { return services.OpenStream(request); },
+      {.changes = [&] { return services.database.Changes(); },
+       .uncommitted = [&] { return services.database.Uncommitted(); },
+       .commit = [&] { services.database.Commit(); },
+       .sync = [&] { services.database.Sync(); }});
 
   std::string& urlForBattles = services.configuration.matchmaking.servicesUrl;
   if (urlForBattles.empty()) urlForBattles = server.Url();

@@ -14,6 +14,15 @@ Services::Services(ServicesConfiguration configuration, const std::string& datab
       content(ProgramFolder() + "/content"),
       battleServers(context, accounts, launcher) {
   ServeEnvironment(context);
+  database.Commit();
+  database.Sync();
+}
+
+HttpResponse Services::Handle(const ServiceRequest& request) {
+  HttpResponse answer = router.Handle(request);
+  database.Commit();
+  database.Sync();
+  return answer;
 }
 
 void Services::Tick() {

@@ -21,11 +21,12 @@ class Services {
   Services(ServicesConfiguration configuration, const std::string& databasePath, WallClock now,
            BattleLauncher& launcher);
 
-  /// Does any slow work on the calling thread.
-  HttpResponse Handle(const ServiceRequest& request) { return router.Handle(request); }
+  /// Does any slow work on the calling thread, and answers once the call's writes are on disk.
+  HttpResponse Handle(const ServiceRequest& request);
   /// Nothing for a request that opens no stream.
   std::optional<StreamReply> OpenStream(const ServiceRequest& request) { return router.OpenStream(request); }
-  /// Leaves slow work to the caller, to be done on another thread.
+  /// Leaves slow work to the caller, to be done on another thread, and the call's writes to the database's next commit,
+  /// which must be synced before the answer is sent.
   ServiceAnswer Begin(const ServiceRequest& request) { return router.Begin(request); }
   /// Does what time alone brings about. Call it several times a second.
   void Tick();
@@ -33,7 +34,7 @@ class Services {
   ServicesConfiguration configuration;
   Database database;
   Tokens tokens;
-  Router router{tokens};
+  Router router{tokens, database};
   ServiceContext context;
   /// The game's own, for the rules that both must know alike.
   ContentLibrary content;

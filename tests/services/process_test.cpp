@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <random>
 #include <thread>
 
 #include "game/account/records/cloud_replies.h"
@@ -9,6 +10,7 @@
 #include "platform/online/hosting/local_services.h"
 #include "platform/online/protocol/lobbies.h"
 #include "platform/online/protocol/paths.h"
+#include "services/storage/database.h"
 #include "support/rig.h"
 #include "support/services_process.h"
 
@@ -17,35 +19,65 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(ServicesProgram, KeepsEveryAcknowledgedWriteThroughAKill) {
+/// Several players save a new colour each, one call after another, while the services are killed at a random moment,
+/// again and again. Whatever was acknowledged must be there after each kill, in a file that SQLite finds sound.
+TEST(ServicesProgram, KeepsEveryAcknowledgedWriteThroughKills) {
+  constexpr int kPlayers = 8;
+  constexpr int kKills = 4;
   const TemporaryFolder folder;
-  std::string token;
-  int acknowledged = 0;
-  {
+  const std::string saving = paths::CloudModule(kVarnokastBackend, "SavePlayerCloudData");
+  const auto colourOf = [](int number) {
+    return fmt::format(R"({{"argWrapperEmpireCustomColorPendingToSave": {{"colorHexagesimalCode": "{:06}"}}}})",
+                       number);
+  };
+  std::vector<std::string> tokens;
+  std::vector<int> acknowledged(kPlayers, 0);
+  std::mt19937 random(std::random_device{}());
+  for (int round = 0; round <= kKills; ++round) {
     ServicesProcess services(folder.Path());
-    token = services.SignIn();
-    const auto save = [&](int color) {
-      return services
-          .Post(paths::CloudModule(kVarnokastBackend, "SavePlayerCloudData"),
-                fmt::format(R"({{"argWrapperEmpireCustomColorPendingToSave": {{"colorHexagesimalCode": "{:06}"}}}})",
-                            color),
-                token)
-          .Succeeded();
-    };
-    ASSERT_TRUE(save(++acknowledged));
-    const std::jthread killer(
-        [id = services.Process().Id()] { std::this_thread::sleep_for(150ms), kill(id, SIGKILL); });
-    while (save(acknowledged + 1)) ++acknowledged;
+    if (tokens.empty()) {
+      for (int player = 0; player < kPlayers; ++player) tokens.push_back(services.SignIn(player));
+    }
+    for (int player = 0; player < kPlayers; ++player) {
+      const HttpResponse answer =
+          services.Post(paths::CloudModule(kVarnokastBackend, "GetPlayerCloudData"), "{}", tokens[player]);
+      const std::optional<std::string> colour =
+          FromJson<WrapperPlayerCloudData>(answer.body).value().CosmeticsOf(0)->empireCustomColor;
+      const int stored = colour ? std::stoi(*colour) : 0;
+      // The call that was under way when the services died may have been kept or not.
+      EXPECT_THAT(stored, testing::AnyOf(acknowledged[player], acknowledged[player] + 1))
+          << "player " << player << " after kill " << round;
+      acknowledged[player] = stored;
+    }
+    if (round == kKills) break;
+
+    std::vector<std::jthread> players;
+    for (int player = 0; player < kPlayers; ++player) {
+      players.emplace_back([&, player] {
+        ServicesClient client(services.Url());
+        while (client.Post(saving, colourOf(acknowledged[player] + 1), tokens[player]).Succeeded()) {
+          ++acknowledged[player];
+        }
+      });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100 + random() % 400));
+    kill(services.Process().Id(), SIGKILL);
+    services.Process().Wait();
+    players.clear();
+
+    Database database(folder.Path() + "/services.sqlite");
+    EXPECT_EQ(database.Text("PRAGMA integrity_check", {}), "ok") << "after kill " << round;
   }
+  EXPECT_THAT(acknowledged, testing::Each(testing::Gt(kKills)));
+}
 
-  ServicesProcess again(folder.Path());
-  const HttpResponse answer = again.Post(paths::CloudModule(kVarnokastBackend, "GetPlayerCloudData"), "{}", token);
-  const int stored =
-      std::stoi(FromJson<WrapperPlayerCloudData>(answer.body).value().CosmeticsOf(0)->empireCustomColor.value());
-  EXPECT_THAT(stored, testing::AnyOf(acknowledged, acknowledged + 1));
-
-  again.Process().Signal(SIGTERM);
-  EXPECT_EQ(again.Process().Wait(), 0);
+TEST(ServicesProgram, KeepNoTokenInTheirLog) {
+  const TemporaryFolder folder;
+  ServicesProcess services(folder.Path());
+  const std::string token = services.SignIn();
+  services.Post(paths::CloudModule(kVarnokastBackend, "GetPlayerCloudData"), "{}", token);
+  services.Process().Signal(SIGTERM);
+  EXPECT_EQ(services.Process().Wait(), 0);
   EXPECT_THAT(ReadFile(folder.Path() + "/services.log").value(), testing::Not(testing::HasSubstr(token)));
 }
 

@@ -17,6 +17,7 @@ struct TokenClaims {
 std::string SeedIn(Database& database) {
   database.Migrate("keys", {"CREATE TABLE keys (name TEXT PRIMARY KEY, value TEXT NOT NULL)"});
   database.Execute("INSERT OR IGNORE INTO keys VALUES ('seed', ?)", {RandomHex(32)});
+  database.Commit();
   return database.Text("SELECT value FROM keys WHERE name = 'seed'", {}).value();
 }
 

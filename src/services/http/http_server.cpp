@@ -7,6 +7,7 @@
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -71,10 +72,11 @@ std::optional<HttpResponse> AnswerUnreadable(boost::system::error_code error) {
 
 class HttpServer::Listener {
  public:
-  Listener(const std::string& address, Handler handler, HttpLimits limits, Streamer streamer)
+  Listener(const std::string& address, Handler handler, HttpLimits limits, Streamer streamer, HttpDurability durability)
       : handler(std::move(handler)),
         streamer(std::move(streamer)),
         limits(limits),
+        durability(std::move(durability)),
         acceptor(context, Resolve(context, address)) {
     this->limits.connections = std::min(limits.connections, ConnectionsAllowedBySystem());
     signals.async_wait([this](boost::system::error_code, int) { context.stop(); });
@@ -105,9 +107,21 @@ class HttpServer::Listener {
   };
   using Connections = std::list<Connection>;
 
+  /// The answers that wait for one commit and flush. Shared with those that wait.
+  struct Group {
+    explicit Group(asio::io_context& context) : done(context, SteadyClock::time_point::max()) {}
+    asio::steady_timer done;  ///< cancelled once the writes are on disk, or could not be put there
+    bool failed = false;
+  };
+
   asio::awaitable<void> Tick(std::function<bool()> keepGoing) {
     asio::steady_timer timer(context);
     while (keepGoing()) {
+      // What time alone wrote has no answer to wait for it.
+      if (!syncing && durability.uncommitted()) {
+        syncing = true;
+        CommitAndSync();
+      }
       const auto stale = SteadyClock::now() - limits.requestTime;
       while (!open.empty() && open.front().quietSince < stale) DropQuietest();
       timer.expires_after(kTickInterval);
@@ -228,15 +242,70 @@ class HttpServer::Listener {
     if (request.method() != http::verb::get && request.method() != http::verb::post) {
       co_return Refusal::BadRequest("only GET and POST are served").Response();
     }
+    int64_t before = durability.changes();
     ServiceAnswer answer = handler(RequestOf(request));
-    auto* deferred = std::get_if<DeferredResponse>(&answer);
-    if (!deferred) co_return std::get<HttpResponse>(std::move(answer));
-    // The spawned work runs on the pool; this coroutine resumes on the serving thread once it is done.
-    const std::optional<std::string> result = co_await asio::co_spawn(
-        slowWork,
-        [work = std::move(deferred->work)]() -> asio::awaitable<std::optional<std::string>> { co_return work(); },
-        asio::use_awaitable);
-    co_return deferred->finish(result);
+    bool wrote = durability.changes() != before;
+    HttpResponse response;
+    if (auto* deferred = std::get_if<DeferredResponse>(&answer)) {
+      // The spawned work runs on the pool; this coroutine resumes on the serving thread once it is done.
+      const std::optional<std::string> result = co_await asio::co_spawn(
+          slowWork,
+          [work = std::move(deferred->work)]() -> asio::awaitable<std::optional<std::string>> { co_return work(); },
+          asio::use_awaitable);
+      before = durability.changes();
+      response = deferred->finish(result);
+      wrote = wrote || durability.changes() != before;
+    } else {
+      response = std::get<HttpResponse>(std::move(answer));
+    }
+    if (wrote && !co_await Synced())
+      co_return Refusal(500, "ServiceFailure", "the services could not do that").Response();
+    co_return response;
+  }
+
+  /// Waits until what has been written so far is on disk. False when it could not be put there.
+  asio::awaitable<bool> Synced() {
+    if (!next) next = std::make_shared<Group>(context);
+    const std::shared_ptr<Group> waited = next;
+    // Behind what has arrived by now, so that it joins the same commit.
+    if (!std::exchange(syncing, true)) asio::post(context, [this] { CommitAndSync(); });
+    boost::system::error_code cancelled;
+    co_await waited->done.async_wait(Into(cancelled));
+    co_return !waited->failed;
+  }
+
+  /// Commits what the waiting answers wrote, and flushes it on a thread of its own while the serving goes on. What is
+  /// written meanwhile waits for the next round, so one flush at a time is under way.
+  void CommitAndSync() {
+    std::shared_ptr<Group> ending = std::exchange(next, nullptr);
+    if (!ending && !durability.uncommitted()) {
+      syncing = false;
+      return;
+    }
+    if (!ending) ending = std::make_shared<Group>(context);
+    try {
+      durability.commit();
+    } catch (const std::exception& error) {
+      return Finish(ending, error.what());
+    }
+    asio::post(syncer, [this, ending] {
+      std::string failure;
+      try {
+        durability.sync();
+      } catch (const std::exception& error) {
+        failure = error.what();
+      }
+      asio::post(context, [this, ending, failure] { Finish(ending, failure); });
+    });
+  }
+
+  void Finish(const std::shared_ptr<Group>& ended, const std::string& failure) {
+    if (!failure.empty()) {
+      LogError("Writes could not be put on disk, and their calls fail: {}", failure);
+      ended->failed = true;
+    }
+    ended->done.cancel();
+    CommitAndSync();
   }
 
   /// A stream goes only when no other connection is left to drop.
@@ -251,6 +320,9 @@ class HttpServer::Listener {
   Handler handler;
   Streamer streamer;
   HttpLimits limits;
+  HttpDurability durability;
+  std::shared_ptr<Group> next;  ///< the answers that wait for writes not committed yet, if any
+  bool syncing = false;  ///< whether a commit is under way or coming
   asio::io_context context{1};
   asio::thread_pool slowWork{kSlowWorkThreads};
   Tcp::acceptor acceptor;
@@ -258,10 +330,13 @@ class HttpServer::Listener {
   Connections open;  ///< quietest first
   Connections streams;  ///< oldest first
   Connections dropped;  ///< closed, until their coroutines notice
+  asio::thread_pool syncer{1};  ///< last, so that it ends first
 };
 
-HttpServer::HttpServer(const std::string& address, Handler handler, HttpLimits limits, Streamer streamer)
-    : listener(std::make_unique<Listener>(address, std::move(handler), limits, std::move(streamer))) {}
+HttpServer::HttpServer(const std::string& address, Handler handler, HttpLimits limits, Streamer streamer,
+                       HttpDurability durability)
+    : listener(std::make_unique<Listener>(address, std::move(handler), limits, std::move(streamer),
+                                          std::move(durability))) {}
 
 HttpServer::~HttpServer() = default;
 

@@ -16,6 +16,19 @@ struct HttpLimits {
   size_t connections = 10000;  ///< beyond it, a newcomer displaces the connection that has been quiet longest
 };
 
+/// Lets the server hold answers back until what their calls wrote is on disk. The answers that wait together share one
+/// commit and one flush, and the serving goes on while the disk flushes. A call that only reads is answered at once.
+struct HttpDurability {
+  /// A count that grows with every write.
+  std::function<int64_t()> changes = [] { return int64_t{0}; };
+  /// Whether anything written is not committed yet, as what time alone brings about may leave it.
+  std::function<bool()> uncommitted = [] { return false; };
+  /// Commits what was written; on the serving thread, like the handler. If it throws, that is lost.
+  std::function<void()> commit = [] {};
+  /// Puts what has been committed on disk; on a thread of its own. If it throws, the answers that waited fail.
+  std::function<void()> sync = [] {};
+};
+
 /// Serves HTTP/1.1 on the calling thread. No connection is ever waited for, so slow ones delay nobody.
 class HttpServer {
  public:
@@ -25,7 +38,8 @@ class HttpServer {
   using Streamer = std::function<std::optional<StreamReply>(const ServiceRequest&)>;
 
   /// Listens at once on `address`, "HOST:PORT"; port 0 takes a free one. Throws if it cannot.
-  HttpServer(const std::string& address, Handler handler, HttpLimits limits = {}, Streamer streamer = {});
+  HttpServer(const std::string& address, Handler handler, HttpLimits limits = {}, Streamer streamer = {},
+             HttpDurability durability = {});
   ~HttpServer();
 
   /// Where a client on this machine reaches it.

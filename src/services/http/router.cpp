@@ -76,10 +76,13 @@ namespace {
 
 HttpResponse Failure() { return Refusal(500, "ServiceFailure", "the services could not do that").Response(); }
 
+/// A call keeps all of its writes or, when it fails, none.
 template <class Reply>
-HttpResponse Answering(std::string_view path, Reply reply) {
+HttpResponse Answering(Database& database, std::string_view path, Reply reply) {
   try {
-    return {200, reply()};
+    std::string json;
+    database.Transact([&] { json = reply(); });
+    return {200, std::move(json)};
   } catch (const Refusal& refusal) {
     return refusal.Response();
   } catch (const DataError& error) {
@@ -97,28 +100,29 @@ ServiceAnswer Router::Begin(const ServiceRequest& request) const {
   const auto route = routes.find(request.path);
   if (route == routes.end()) return Refusal::NotFound("there is no such call").Response();
   std::optional<SlowReply> slow;
-  HttpResponse response = Answering(route->first, [&] {
+  HttpResponse response = Answering(database, route->first, [&] {
     Prepared prepared = route->second(request);
     if (auto* json = std::get_if<std::string>(&prepared)) return std::move(*json);
     slow = std::move(std::get<SlowReply>(prepared));
     return std::string();
   });
   if (!slow) return response;
-  if (!slow->work) return Answering(route->first, [&] { return slow->finish({}); });
+  if (!slow->work) return Answering(database, route->first, [&] { return slow->finish({}); });
 
   const std::string& path = route->first;
-  return DeferredResponse{[work = std::move(slow->work), &path]() -> std::optional<std::string> {
-                            try {
-                              return work();
-                            } catch (const std::exception& error) {
-                              LogError("{} failed: {}", path, error.what());
-                              return std::nullopt;
-                            }
-                          },
-                          [finish = std::move(slow->finish), &path](const std::optional<std::string>& result) {
-                            if (!result) return Failure();
-                            return Answering(path, [&] { return finish(*result); });
-                          }};
+  return DeferredResponse{
+      [work = std::move(slow->work), &path]() -> std::optional<std::string> {
+        try {
+          return work();
+        } catch (const std::exception& error) {
+          LogError("{} failed: {}", path, error.what());
+          return std::nullopt;
+        }
+      },
+      [finish = std::move(slow->finish), &path, &database = database](const std::optional<std::string>& result) {
+        if (!result) return Failure();
+        return Answering(database, path, [&] { return finish(*result); });
+      }};
 }
 
 HttpResponse Router::Handle(const ServiceRequest& request) const {

@@ -8,6 +8,7 @@
 #include "services/accounts/tokens.h"
 #include "services/http/exchange.h"
 #include "services/http/refusal.h"
+#include "services/storage/database.h"
 
 namespace varnokast {
 
@@ -35,7 +36,7 @@ struct AfterSlowWork {
 /// record, a text, a number, a truth value or a Node), or throws a Refusal; the router writes the reply.
 class Router {
  public:
-  explicit Router(const Tokens& tokens) : tokens(tokens) {}
+  Router(const Tokens& tokens, Database& database) : tokens(tokens), database(database) {}
 
   template <class Handler>
   void ForAnyone(const std::string& path, Handler handler) {
@@ -96,6 +97,7 @@ class Router {
                                   std::function<SlowReply(const std::string& playerId, const Node& arguments)> reply);
 
   const Tokens& tokens;
+  Database& database;
   /// Finds a path without copying it.
   struct PathHash : std::hash<std::string_view> {
     using is_transparent = void;

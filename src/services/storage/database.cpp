@@ -1,8 +1,12 @@
 #include "services/storage/database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <system_error>
 #include <unordered_map>
 
 namespace varnokast {
@@ -28,15 +32,45 @@ struct Database::Connection {
     }
     return use(statement);
   }
+
+  void Run(const char* sql) {
+    With(sql, {}, [](SQLite::Statement& statement) { statement.exec(); });
+  }
 };
 
-Database::Database(const std::string& path) : connection(std::make_unique<Connection>(path)) {
-  connection->file.exec(
-      "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
-      "CREATE TABLE IF NOT EXISTS migrations (area TEXT PRIMARY KEY, version INTEGER NOT NULL)");
+namespace {
+
+void SyncOrThrow(int file, const std::string& what) {
+  if (fdatasync(file) != 0) throw std::system_error(errno, std::generic_category(), "cannot flush " + what);
 }
 
-Database::~Database() = default;
+}  // namespace
+
+// A commit only writes the log, and `Sync` flushes it: SQLite flushes it itself before each checkpoint copies it into
+// the file, and the file after, so the log's flush is all that a commit needs. A transaction is always open, so that
+// reads between writes take no lock of their own; a transaction of `Transact` is a savepoint, begun only when it
+// writes, so that a call that only reads costs nothing more.
+Database::Database(const std::string& path) : path(path), connection(std::make_unique<Connection>(path)) {
+  connection->file.exec(
+      "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;"
+      "CREATE TABLE IF NOT EXISTS migrations (area TEXT PRIMARY KEY, version INTEGER NOT NULL)");
+  if (connection->file.execAndGet("PRAGMA journal_mode").getString() == "wal") {
+    log = open((path + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
+    if (log < 0) throw std::system_error(errno, std::generic_category(), "cannot open the log of " + path);
+    // So that the log itself is still there after a crash.
+    const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+    const int entries = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (entries >= 0) fsync(entries), close(entries);
+  }
+  connection->Run("BEGIN");
+  changesBeforeGroup = Changes();
+}
+
+Database::~Database() {
+  // What is still uncommitted was never acknowledged, yet keeping it loses nothing.
+  connection->file.tryExec("COMMIT");
+  if (log >= 0) close(log);
+}
 
 void Database::Migrate(const char* area, std::initializer_list<const char*> steps) {
   const int64_t latest = std::ssize(steps);
@@ -44,12 +78,17 @@ void Database::Migrate(const char* area, std::initializer_list<const char*> step
   if (version > latest) throw std::runtime_error(fmt::format("the data of '{}' comes from a newer version", area));
   if (version == latest) return;
   Transact([&] {
-    for (int64_t step = version; step < latest; ++step) connection->file.exec(steps.begin()[step]);
+    for (int64_t step = version; step < latest; ++step) {
+      OpenSavepoints();
+      connection->file.exec(steps.begin()[step]);
+    }
     Execute("INSERT OR REPLACE INTO migrations VALUES (?, ?)", {area, latest});
   });
+  Commit();
 }
 
 int Database::Execute(const char* sql, Values values) {
+  OpenSavepoints();
   return connection->With(sql, values, [](SQLite::Statement& statement) { return statement.exec(); });
 }
 
@@ -68,14 +107,48 @@ std::optional<int64_t> Database::Integer(const char* sql, Values values) {
 }
 
 void Database::Transact(const std::function<void()>& work) {
-  connection->file.exec("SAVEPOINT work");
+  const int level = ++depth;
   try {
     work();
-    connection->file.exec("RELEASE work");
   } catch (...) {
-    connection->file.tryExec("ROLLBACK TO work; RELEASE work");
+    if (opened >= level) {
+      connection->file.tryExec("ROLLBACK TO work; RELEASE work");
+      opened = level - 1;
+    }
+    depth = level - 1;
     throw;
   }
+  if (opened >= level) {
+    connection->Run("RELEASE work");
+    opened = level - 1;
+  }
+  depth = level - 1;
+}
+
+int64_t Database::Changes() const { return connection->file.getTotalChanges(); }
+
+bool Database::Uncommitted() const { return Changes() != changesBeforeGroup; }
+
+void Database::Commit() {
+  if (depth > 0) throw std::logic_error("a group cannot be committed inside a transaction");
+  if (!Uncommitted()) return;
+  changesBeforeGroup = Changes();
+  try {
+    connection->Run("COMMIT");
+  } catch (...) {
+    connection->file.tryExec("ROLLBACK");
+    connection->Run("BEGIN");
+    throw;
+  }
+  connection->Run("BEGIN");
+}
+
+void Database::Sync() const {
+  if (log >= 0) SyncOrThrow(log, "the log of " + path);
+}
+
+void Database::OpenSavepoints() {
+  for (; opened < depth; ++opened) connection->Run("SAVEPOINT work");
 }
 
 }  // namespace varnokast

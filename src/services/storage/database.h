@@ -10,7 +10,14 @@
 
 namespace varnokast {
 
-/// The services' one SQLite file. A write has reached the disk when its call, or its transaction, returns.
+/// The services' one SQLite file.
+///
+/// Writes are committed in groups: a write joins the transaction that the group holds open, `Commit` ends the group,
+/// and `Sync` puts every group committed by then on disk with one flush. The answer to a call that wrote waits until a
+/// `Sync` that began after its group was committed has returned, since a crash takes back whatever was not synced; the
+/// services' server holds such answers back. A handler therefore writes as it always would, with `Execute` or
+/// `Transact`, and its call is acknowledged only once its writes are on disk. A call that only reads is answered at
+/// once, and may see writes of others that are not on disk yet.
 class Database {
  public:
   /// Fill a statement's question marks, in order.
@@ -20,7 +27,8 @@ class Database {
   explicit Database(const std::string& path);
   ~Database();
 
-  /// Runs those of an area's steps that this file has not seen yet. A step that has shipped never changes: add one.
+  /// Runs those of an area's steps that this file has not seen yet, and commits them. A step that has shipped never
+  /// changes: add one.
   void Migrate(const char* area, std::initializer_list<const char*> steps);
 
   // `sql` is always a literal: statements are prepared once and found again by its address.
@@ -34,9 +42,30 @@ class Database {
   /// Keeps all of `work`'s writes or, if it throws, none. Transactions nest.
   void Transact(const std::function<void()>& work);
 
+  /// How many rows have been written since the file was opened, in groups committed or not.
+  int64_t Changes() const;
+  /// Whether the group holds writes that are not committed yet.
+  bool Uncommitted() const;
+  /// Ends the group. When it throws its writes are lost, and so must be every answer that told of them.
+  void Commit();
+  /// Puts what has been committed on disk, and throws if it could not. Unlike the other members, it may run on another
+  /// thread while they are used.
+  void Sync() const;
+
+  /// The path of the file, for messages.
+  const std::string& Path() const { return path; }
+
  private:
   struct Connection;
+  /// Before a write: begins the savepoints of the transactions that it is inside of.
+  void OpenSavepoints();
+
+  std::string path;
   std::unique_ptr<Connection> connection;
+  int log = -1;  ///< the write-ahead log, which a commit writes to; none for a database in memory
+  int64_t changesBeforeGroup = 0;
+  int depth = 0;  ///< of the transactions under way
+  int opened = 0;  ///< of those, how many have begun their savepoint: the outer ones
 };
 
 }  // namespace varnokast
