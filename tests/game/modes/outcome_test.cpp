@@ -18,6 +18,7 @@
 #include "platform/net/network_server.h"
 #include "platform/online/client/service_error.h"
 #include "platform/ui/ui_group.h"
+#include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "support/armies.h"
 #include "support/battle.h"
@@ -37,6 +38,8 @@ void Surrender(TestBattle& battle, size_t index) {
   battle.Phone(index);
   Hand hand(battle);
   hand.Press("PlayerSide/Surrender");
+  // What cannot be undone is answered in red.
+  EXPECT_EQ(FindByName("PanelConfirmation")->Find("Accept")->GetComponent<UiImage>()->sprite.name, "button_red");
   hand.Press("PanelConfirmation/Accept");
 }
 
