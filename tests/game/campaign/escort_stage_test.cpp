@@ -1,5 +1,6 @@
 #include "game/buildings/economy/player_population.h"
 #include "game/buildings/ordering/local_player.h"
+#include "game/campaign/conversations/conversation.h"
 #include "game/campaign/data/player_data_from_battle_campaing.h"
 #include "game/campaign/data/so_campaing_stage.h"
 #include "game/campaign/outcome/battle_winner_campaing.h"
@@ -70,8 +71,12 @@ TEST_P(EscortStage, IsWonByGuardingTheCartsAllTheWay) {
   ASSERT_TRUE(Decided());
   battle.Run(1);
   EXPECT_TRUE(PlayerDataFromBattleCampaing::Instance->playerWinnerStage);
+  ASSERT_TRUE(*Conversation::actualConversationTextPopup) << "the merchant speaks at the fort";
+  EXPECT_FALSE(PanelBattleWinnerCampaing::Instance->IsOpen());
   EXPECT_GE(enemiesMet, 5) << "the ambush and the raiders came down on the road";
-  EXPECT_TRUE(PanelBattleWinnerCampaing::Instance->IsOpen());
+  // The victory waits for the conversation that it starts, and does not cover it.
+  battle.RunUntil([] { return PanelBattleWinnerCampaing::Instance->IsOpen(); }, 20);
+  EXPECT_FALSE(*Conversation::actualConversationTextPopup);
   Look({140, 0, 82}, "escort_won");
 }
 

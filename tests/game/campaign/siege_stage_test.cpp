@@ -5,6 +5,7 @@
 #include "game/buildings/entity/building.h"
 #include "game/buildings/production/building_queues_handle.h"
 #include "game/buildings/technologies/dictionary_technologies_player.h"
+#include "game/campaign/conversations/conversation.h"
 #include "game/campaign/data/player_data_from_battle_campaing.h"
 #include "game/campaign/data/so_campaing_stage.h"
 #include "game/campaign/outcome/battle_winner_campaing.h"
@@ -58,7 +59,9 @@ TEST_F(SiegeStage, IsWonByHoldingTheTownUntilDawn) {
   EXPECT_GT(mostDead, 6) << "the camps sent their waves";
   battle.Run(1);
   EXPECT_TRUE(PlayerDataFromBattleCampaing::Instance->playerWinnerStage) << "dawn came with the town standing";
-  EXPECT_TRUE(PanelBattleWinnerCampaing::Instance->IsOpen());
+  // The victory waits for the conversation that it starts, and does not cover it.
+  battle.RunUntil([] { return PanelBattleWinnerCampaing::Instance->IsOpen(); }, 20);
+  EXPECT_FALSE(*Conversation::actualConversationTextPopup);
 }
 
 TEST_F(SiegeStage, BringingDownBothCampsBringsTheDawnWithinFifteenSeconds) {

@@ -2,6 +2,7 @@
 
 #include "game/battle_setup/connection/setup_connection_transport.h"
 #include "game/battle_ui/hud/resources_ui.h"
+#include "game/campaign/conversations/conversation.h"
 #include "game/campaign/data/player_data_from_battle_campaing.h"
 #include "game/campaign/data/so_campaing_stage.h"
 #include "game/campaign/outcome/player_lose_conditions.h"
@@ -49,12 +50,19 @@ void BattleWinnerCampaing::TakeResult(bool won) {
     result.ExperienceGainedInBattle(ComputeExperienceGainedForPlayerWinner());
     result.SoftCurrencyGainedInBattle(ComputeSoftCurrencyGainedForWinner());
     result.PlayerWinnerStage(true);
-    if (PanelBattleWinnerCampaing::Instance) PanelBattleWinnerCampaing::Instance->OpenPanel();
+    if (PanelBattleWinnerCampaing::Instance)
+      StartSequence(CouOpenAfterConversation(Ref<Panel>(&*PanelBattleWinnerCampaing::Instance)));
   } else {
     result.ExperienceGainedInBattle(ComputeExperienceGainedForPlayerLoser());
-    if (PanelBattleLoserCampaing::Instance) PanelBattleLoserCampaing::Instance->OpenPanel();
+    if (PanelBattleLoserCampaing::Instance)
+      StartSequence(CouOpenAfterConversation(Ref<Panel>(&*PanelBattleLoserCampaing::Instance)));
   }
   StartSequence(CloseServer());
+}
+
+Sequence BattleWinnerCampaing::CouOpenAfterConversation(Ref<Panel> panel) {
+  co_await Until([] { return !*Conversation::actualConversationTextPopup; });
+  if (panel) panel->OpenPanel();
 }
 
 Sequence BattleWinnerCampaing::CloseServer() {

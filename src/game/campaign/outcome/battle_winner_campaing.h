@@ -26,6 +26,8 @@ class BattleWinnerCampaing : public Component {
 
   bool CanNotifyBattleWinnerState() const { return canNotifyBattleWinnerState; }
   Sequence CloseServer();
+  /// Once the conversation that the end may have started is over, so that the panel does not cover it.
+  static Sequence CouOpenAfterConversation(Ref<Panel> panel);
 
   bool canNotifyBattleWinnerState = true;
   std::vector<Ref<ScriptableEventEmpty>> arraySePlayerWinCampaingLevel;
