@@ -1,7 +1,9 @@
 #include "game/battle_setup/start_gate/waiting_start_game.h"
 #include "game/battle_ui/hud/panel_text_message_to_player.h"
 #include "game/buildings/placement/building_placement.h"
+#include "game/shell/home/panel_home.h"
 #include "game/shell/records/player_data_from_lobby.h"
+#include "game/social/matchmaking/panel_select_play_mode.h"
 #include "game/world/camera/camera_movement.h"
 #include "game/world/nature/gridmap_nature_decoration.h"
 #include "game/world/painter/category_buttons.h"
@@ -23,9 +25,11 @@ void TapNumber(Hand& hand, size_t index) {
   hand.Tap(FindAllByType<Button>().at(index)->template GetComponent<UiRect>()->ScreenRect().Center());
 }
 
-void OpenPainter(Rig& rig, Hand& hand) {
-  WaitForHome(rig);
-  hand.Press("Play");
+void OpenPainter(Rig& rig, Hand& hand, bool fromHome = true) {
+  if (fromHome) {
+    WaitForHome(rig);
+    hand.Press("Play");
+  }
   hand.Press("MapPainter");
   // Its seat is asked for a while after its scenes have come: meanwhile a cover tells what is coming.
   rig.RunUntil([] { return FindByName("Sides") && FindByName("Opening"); }, 60);
@@ -104,7 +108,10 @@ TEST(MapPainter, PaintsPlacesSavesAndOpensTheRecordAgain) {
       << "saving says so";
   hand.Press("Exit");
 
-  OpenPainter(rig, hand);
+  // The way out leads back to the play modes, whence the painter was opened.
+  rig.RunUntil([] { return PanelSelectPlayMode::Instance && PanelSelectPlayMode::Instance->IsOpen(); }, 60);
+  EXPECT_FALSE(PanelHome::Instance->IsOpen());
+  OpenPainter(rig, hand, false);
   EXPECT_EQ(ResourceAt(79, 81), NatureResourceType::Gold);
   EXPECT_EQ(GridmapNatureDecoration::Instance->Biome(), NatureBiomeType::Desert);
   EXPECT_THAT(GridmapResources::Instance->soNatureMapData->listPositionsTownCenters,

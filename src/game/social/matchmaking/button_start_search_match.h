@@ -19,6 +19,8 @@ class ButtonStartSearchMatch : public Component {
   void OnButtonStartSearchMatch();
 
  private:
+  /// The map painter is opened from the play modes, and leads back to them.
+  void OnStart() override;
   void OnUpdate() override;
   static bool ButtonIsLocked();
 
