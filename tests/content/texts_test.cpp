@@ -3,8 +3,11 @@
 #include <regex>
 #include <sstream>
 
+#include "game/world/painter/paint_buttons.h"
+#include "game/world/painter/painter_categories.h"
 #include "platform/base/files.h"
 #include "platform/localization/localization.h"
+#include "platform/ui/text/utf8.h"
 #include "support/rig.h"
 
 namespace varnokast {
@@ -150,6 +153,32 @@ TEST(ShippedContent, SaysTheGamesOwnTextsInEitherLanguage) {
       EXPECT_EQ(*shown, locale == 0 ? text.spanish : text.english) << text.key;
     }
   }
+}
+
+// Each kind that the painter offers has a short name of its own in both languages, short enough for its button.
+TEST(ShippedContent, NamesEachKindOfThePainterInBothLanguages) {
+  Rig rig;
+  rig.Start();
+  constexpr size_t kLongest = 16;  // letters, as a palette button holds them at its smallest size
+  for (const std::string category : {"resources", "plants", "rocks", "water"}) {
+    const auto& palette = Content::Current()
+                              .Load<SONaturePainterCategory>("world/painter/categories/" + category)
+                              .arrayNatureResourceTypesOfCategory;
+    for (const NatureResourceType type : palette) {
+      for (const int locale : {0, 1}) {
+        Localization::Current().SetLocale(locale);
+        const std::string name = ButtonNatureResourceTypeToPaint::ShortName(type, palette);
+        // A kind's own identifier, such as "WoodTaiga3", is no name for a player.
+        static const std::regex kIdentifier("[a-z][A-Z]|[A-Za-z][0-9]|kind_");
+        EXPECT_FALSE(std::regex_search(name, kIdentifier)) << EnumName(type) << " reads " << name;
+        EXPECT_LE(DecodeUtf8(name).size(), kLongest) << name;
+      }
+    }
+  }
+  Localization::Current().SetLocale(1);
+  const std::vector palette{NatureResourceType::Gold, NatureResourceType::WoodTaiga1, NatureResourceType::WoodTaiga2};
+  EXPECT_EQ(ButtonNatureResourceTypeToPaint::ShortName(NatureResourceType::Gold, palette), "Gold");
+  EXPECT_EQ(ButtonNatureResourceTypeToPaint::ShortName(NatureResourceType::WoodTaiga2, palette), "Fir 2");
 }
 
 }  // namespace

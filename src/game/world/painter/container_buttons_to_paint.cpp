@@ -27,7 +27,8 @@ void ContainerButtonsToPaint::FillBiomeTypes(const SOBiomeTypeCategory& category
 void ContainerButtonsToPaint::Fill(const SONaturePainterCategory& category) {
   Clear();
   for (const NatureResourceType type : category.arrayNatureResourceTypesOfCategory) {
-    Instantiate(prefabButtonNatureResourceTypeToPaint, {.parent = transformContainerButtonsToPaint}).Setup(type);
+    Instantiate(prefabButtonNatureResourceTypeToPaint, {.parent = transformContainerButtonsToPaint})
+        .Setup(type, category.arrayNatureResourceTypesOfCategory);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "game/world/nature/gridmap_nature_decoration.h"
 #include "game/world/painter/nature_painter_handle.h"
 #include "game/world/painter/painter_categories.h"
+#include "platform/localization/localized_text.h"
 #include "platform/model/model.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_image.h"
@@ -42,9 +43,33 @@ NatureResourceType ButtonNatureResourceTypeToPaint::GetRandomNatureResourceTypeT
   return types.empty() ? NatureResourceType::None : types[Rng().Range(0, static_cast<int>(types.size()))];
 }
 
-void ButtonNatureResourceTypeToPaint::Setup(NatureResourceType type) {
+namespace {
+
+/// A kind's name without the number that tells it from its kin: "WoodTaiga" of "WoodTaiga3".
+std::string_view FamilyOf(NatureResourceType type) {
+  const std::string_view name = EnumName(type);
+  return name.substr(0, name.find_last_not_of("0123456789") + 1);
+}
+
+}  // namespace
+
+std::string ButtonNatureResourceTypeToPaint::ShortName(NatureResourceType type,
+                                                       std::span<const NatureResourceType> palette) {
+  const std::string_view family = FamilyOf(type);
+  const std::string& name = LocalizedText(fmt::format("painter.kind_{}", family)).Get();
+  int kin = 0;
+  int place = 0;
+  for (const NatureResourceType other : palette) {
+    if (FamilyOf(other) != family) continue;
+    ++kin;
+    if (other == type) place = kin;
+  }
+  return kin > 1 && place > 0 ? fmt::format("{} {}", name, place) : name;
+}
+
+void ButtonNatureResourceTypeToPaint::Setup(NatureResourceType type, std::span<const NatureResourceType> palette) {
   natureResourceType = type;
-  GetComponentInChildren<UiText>()->SetPlainText(std::string(EnumName(type)));
+  GetComponentInChildren<UiText>()->SetText(ShortName(type, palette));
   if (const auto* entry = DictionarySOWrapperNatureResourceTypeToDraw::Instance->Find(type)) {
     const Ref<Model>& model = entry->mesh->meshNatureResourceType;
     if (!model) return;

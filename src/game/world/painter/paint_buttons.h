@@ -2,6 +2,8 @@
 
 // The palette's buttons for biomes, terrain brushes and nature types.
 
+#include <span>
+
 #include "game/world/nature/nature_resource_type.h"
 #include "platform/scene/component.h"
 
@@ -39,7 +41,10 @@ class ButtonNatureResourceTypeToPaint : public Component {
   /// One of the selected types; `None`, which erases, when there is none.
   static NatureResourceType GetRandomNatureResourceTypeToPaint();
 
-  void Setup(NatureResourceType type);
+  /// Labelled with the kind's short name, and with its number among the kinds of the palette that share that name.
+  void Setup(NatureResourceType type, std::span<const NatureResourceType> palette = {});
+  /// "Fir 3" for the third of the palette's firs; "Gold" for the only gold.
+  static std::string ShortName(NatureResourceType type, std::span<const NatureResourceType> palette);
   void Select();
   void Deselect();
 
