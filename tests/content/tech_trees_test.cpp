@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/checks.h"
 #include "game/battle_setup/empires/dictionary_so_empires_battle.h"
 #include "game/buildings/catalogue/so_building_create_cost.h"
 #include "game/progression/tech_tree/so_tech_tree_empire.h"
@@ -7,7 +8,6 @@
 #include "platform/base/files.h"
 #include "services/configuration/services_configuration.h"
 #include "services/economy/tech_tree_catalogue.h"
-#include "content/checks.h"
 #include "support/rig.h"
 
 namespace varnokast {
