@@ -12,6 +12,7 @@
 #include "services/matchmaking/matchmaker.h"
 #include "services/push/push_channel.h"
 #include "services/results/battle_results.h"
+#include "services/storage/start_checks.h"
 
 namespace varnokast {
 
@@ -33,6 +34,8 @@ class Services {
 
   ServicesConfiguration configuration;
   Database database;
+  /// Before anything reads the file.
+  StartChecks startChecks{database};
   Tokens tokens;
   Router router{tokens, database};
   ServiceContext context;

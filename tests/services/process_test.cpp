@@ -1,6 +1,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -9,6 +11,7 @@
 #include "platform/base/files.h"
 #include "platform/online/hosting/local_services.h"
 #include "platform/online/protocol/lobbies.h"
+#include "platform/online/protocol/messages.h"
 #include "platform/online/protocol/paths.h"
 #include "services/storage/database.h"
 #include "support/rig.h"
@@ -69,6 +72,87 @@ TEST(ServicesProgram, KeepsEveryAcknowledgedWriteThroughKills) {
     EXPECT_EQ(database.Text("PRAGMA integrity_check", {}), "ok") << "after kill " << round;
   }
   EXPECT_THAT(acknowledged, testing::Each(testing::Gt(kKills)));
+}
+
+/// The services refuse to start on data that they must not serve from, naming the file and what is wrong with it; a
+/// single record that cannot be read is no reason not to serve everyone else.
+TEST(ServicesProgram, RefuseDamagedDataOrServeAroundIt) {
+  struct Damage {
+    const char* name;
+    std::function<void(const std::string& file, const std::string& player)> done;
+    const char* refusal;  ///< empty when the services must start
+  };
+  const auto change = [](const char* sql) {
+    return [sql](const std::string& file, const std::string& player) {
+      Database database(file);
+      database.Execute(sql, {player});
+      database.Commit();
+    };
+  };
+  const Damage damages[] = {
+      {"not a database",
+       [](const std::string& file, const std::string&) {
+         std::filesystem::remove(file + "-wal");
+         WriteFileAtomically(file, std::string(8192, 'x'));
+       },
+       "cannot be opened as a database"},
+      {"a table's page overwritten",
+       [](const std::string& file, const std::string&) {
+         int64_t page = 0;
+         {
+           Database database(file);
+           page = database.Integer("SELECT rootpage FROM sqlite_master WHERE name = 'identities'", {}).value();
+         }
+         std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+         bytes.seekp((page - 1) * 4096);
+         bytes << std::string(64, '\x7f');
+       },
+       "is damaged"},
+      {"empty seed", change("UPDATE keys SET value = '' WHERE name = 'seed' OR name = ?"), "empty signing seed"},
+      {"short seed", change("UPDATE keys SET value = 'abc' WHERE name = 'seed' OR name = ?"), "not 64 hex digits"},
+      {"newer data", change("UPDATE migrations SET version = 99 WHERE area = 'accounts' OR area = ?"),
+       "comes from a newer version"},
+      {"unreadable record", change("UPDATE player_records SET record = '{\"wrapper' WHERE player_id = ?"), ""},
+  };
+  for (const Damage& damage : damages) {
+    const TemporaryFolder folder;
+    const std::string file = folder.Path() + "/services.sqlite";
+    std::string damaged;
+    std::string damagedId;
+    std::string healthy;
+    {
+      ServicesProcess services(folder.Path());
+      for (int player = 0; player < 2; ++player) {
+        const std::string token = services.SignIn(player);
+        services.Post(paths::CloudModule(kVarnokastBackend, "SetPlayerNicknameChanged"),
+                      R"({"argPlayerNickname": "Sound"})", token);
+        (player == 0 ? damaged : healthy) = token;
+      }
+      damagedId = FromJson<SignInReply>(services
+                                            .Post(paths::kSignInAnonymously,
+                                                  fmt::format(R"({{"secret": "{:040}", "createAccount": true}})", 0))
+                                            .body)
+                      ->playerId;
+      services.Process().Signal(SIGTERM);
+      ASSERT_EQ(services.Process().Wait(), 0);
+    }
+    damage.done(file, damagedId);
+    if (*damage.refusal) {
+      try {
+        ServicesProcess services(folder.Path());
+        ADD_FAILURE() << damage.name << ": the services started";
+      } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr(file), testing::HasSubstr(damage.refusal)))
+            << damage.name;
+      }
+      continue;
+    }
+    ServicesProcess services(folder.Path());
+    const std::string reading = paths::CloudModule(kVarnokastBackend, "GetPlayerCloudData");
+    EXPECT_THAT(services.Post(reading, "{}", healthy).body, testing::HasSubstr("Sound")) << damage.name;
+    EXPECT_EQ(services.Post(reading, "{}", damaged).status, 200) << damage.name;
+    EXPECT_THAT(ReadFile(folder.Path() + "/services.log").value(), testing::HasSubstr("cannot be read"));
+  }
 }
 
 TEST(ServicesProgram, KeepNoTokenInTheirLog) {

@@ -87,5 +87,15 @@ TEST_F(Results, AFailureHalfWayPaysNobody) {
   EXPECT_EQ(StatisticsOf(ana).quantityBattlesPlayed, 0);
 }
 
+// Bruno's stored record cannot be read; Ana is paid all the same, and Bruno starts a new one with this battle.
+TEST_F(Results, OneDamagedRecordStopsNobodyElsesPay) {
+  services.database.Execute("INSERT OR REPLACE INTO player_records VALUES (?, ?)", {bruno, "[not a record"});
+  const ExpectLog damage("player_records cannot be read");
+  EXPECT_EQ(Report(duel, Outcome({ana}, {bruno})).status, 200);
+  EXPECT_EQ(StatisticsOf(ana).quantityBattlesWin, 1);
+  EXPECT_GT(services.balances.Of(ana, kSoftCurrencyId), 0);
+  EXPECT_EQ(StatisticsOf(bruno).quantityBattlesPlayed, 1);
+}
+
 }  // namespace
 }  // namespace varnokast

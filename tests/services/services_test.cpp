@@ -7,6 +7,7 @@
 #include "platform/online/trust/battle_ticket.h"
 #include "platform/scene/preferences.h"
 #include "services/online.h"
+#include "support/expect_log.h"
 #include "support/rig.h"
 #include "support/test_services.h"
 
@@ -142,6 +143,41 @@ TEST_F(Online, BadArgumentsAreRefusedAndChangeNothing) {
 
   Await(Module("SavePlayerCloudData", "{" + goodColor + "}"));
   EXPECT_EQ(Record().CosmeticsOf(0)->empireCustomColor, "12AB34");
+}
+
+// What a careless or hostile caller sends, refused before it is read as something that it is not.
+TEST_F(Online, ArgumentsAreReadStrictly) {
+  SignIn("ana");
+  const std::string token = services->tokens.IssueAccess(Me().PlayerId(), 60);
+  const std::string path = paths::CloudModule(kVarnokastBackend, "SetPlayerNicknameChanged");
+  const std::string bodies[] = {
+      R"({"argPlayerNickname": 123456})",
+      R"({"argPlayerNickname": true})",
+      "\xEF\xBB\xBF"
+      R"({"argPlayerNickname": "Valida"})",
+      R"({"argPlayerNickname": "Valida", "argPlayerNickname": "Otra_a"})",
+      R"({"argWrapperEmpireCustomColorPendingToSave": {"colorHexagesimalCode": 123456}})",
+  };
+  for (const std::string& body : bodies)
+    EXPECT_EQ(services->Handle({HttpMethod::Post, path, token, body}).status, 400) << body;
+  EXPECT_EQ(Record().wrapperPlayerProfileConfiguration.playerNickname, std::nullopt);
+  EXPECT_EQ(services->Handle({HttpMethod::Post, path, token, R"({"argPlayerNickname": "Valida"})"}).status, 200);
+}
+
+// A record that cannot be read keeps its player from nothing, and his next save replaces it.
+TEST_F(Online, APlayerWhoseRecordIsDamagedIsServedAndCanSave) {
+  SignIn("ana");
+  Await(Module("SavePlayerCloudData",
+               R"({"argWrapperEmpireCustomColorPendingToSave": {"colorHexagesimalCode": "111111"}})"));
+  services->database.Execute("UPDATE player_records SET record = ? WHERE player_id = ?",
+                             {"{\"wrapperPlayer", Me().PlayerId()});
+  {
+    const ExpectLog damage("player_records cannot be read");
+    EXPECT_EQ(Record().CosmeticsOf(0)->empireCustomColor, std::nullopt);
+    Await(Module("SavePlayerCloudData",
+                 R"({"argWrapperEmpireCustomColorPendingToSave": {"colorHexagesimalCode": "222222"}})"));
+  }
+  EXPECT_EQ(Record().CosmeticsOf(0)->empireCustomColor, "222222");
 }
 
 class Matches : public Online {

@@ -20,7 +20,10 @@ Node Codec<double>::Write(const double& value) {
   return std::isfinite(value) ? Node::Plain(fmt::format("{}", value)) : Node();
 }
 
-void Codec<std::string>::Read(const Node& node, std::string& value, const Reading&) { value = node.Text(); }
+void Codec<std::string>::Read(const Node& node, std::string& value, const Reading& reading) {
+  if (reading.textOnlyQuoted && !node.IsQuoted()) node.Fail("a text must be quoted");
+  value = node.Text();
+}
 Node Codec<std::string>::Write(const std::string& value) { return Node::Quoted(value); }
 
 void Codec<Node>::Read(const Node& node, Node& value, const Reading&) { value = node; }

@@ -16,6 +16,8 @@ namespace varnokast {
 struct Reading {
   /// Content refuses a field that it does not know. JSON skips it, since its writer may be a newer version.
   bool refuseUnknownFields = true;
+  /// For JSON from outside: text is only ever a quoted string, never a number or a truth value.
+  bool textOnlyQuoted = false;
   /// Set while content is loaded: what references are resolved through.
   class Linker* linker = nullptr;
 };
@@ -148,7 +150,10 @@ struct Codec<T> {
   static void Read(const Node& node, T& map, const Reading& reading) {
     map.clear();
     for (const auto& [key, value] : node.Entries()) {
-      const auto readKey = ReadAs<typename T::key_type>(Node::Plain(key, value.Where()), reading);
+      // A key is always text, yet may name a number or an enumerator.
+      const Node keyNode = std::is_same_v<typename T::key_type, std::string> ? Node::Quoted(key, value.Where())
+                                                                             : Node::Plain(key, value.Where());
+      const auto readKey = ReadAs<typename T::key_type>(keyNode, reading);
       varnokast::Read(value, map[readKey], reading);
     }
   }

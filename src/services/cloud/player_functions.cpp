@@ -55,7 +55,7 @@ PlayerFunctions::PlayerFunctions(const ServiceContext& context, PlayerRecords& r
 WrapperGenericResponse PlayerFunctions::SavePlayerCloudData(const std::string& playerId, const Node& arguments) {
   const std::vector<EmpireConfiguration>& empires = context.configuration.empires;
   WrapperPlayerCloudData record = records.Load(playerId);
-  ReadAs<PendingChanges>(arguments).ForEach([&](const auto& change) {
+  Arguments<PendingChanges>(arguments).ForEach([&](const auto& change) {
     if (change.empireId >= empires.size()) throw Refusal::BadRequest("there is no such empire");
     RequireValid(change, empires[change.empireId]);
     change.ApplyTo(*record.CosmeticsOf(change.empireId));

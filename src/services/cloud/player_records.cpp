@@ -1,5 +1,7 @@
 #include "services/cloud/player_records.h"
 
+#include "platform/base/log.h"
+
 namespace varnokast {
 
 PlayerRecords::PlayerRecords(const ServiceContext& context) : context(context) {
@@ -11,7 +13,15 @@ PlayerRecords::PlayerRecords(const ServiceContext& context) : context(context) {
 WrapperPlayerCloudData PlayerRecords::Load(const std::string& playerId) const {
   const std::optional<std::string> json =
       context.database.Text("SELECT record FROM player_records WHERE player_id = ?", {playerId});
-  WrapperPlayerCloudData record = json ? FromJson<WrapperPlayerCloudData>(*json).value() : WrapperPlayerCloudData{};
+  std::optional<WrapperPlayerCloudData> stored =
+      json ? FromJson<WrapperPlayerCloudData>(*json) : WrapperPlayerCloudData{};
+  if (!stored) {
+    // Failing would keep him from every call, the save that replaces it among them.
+    LogError("The record of player {} in player_records cannot be read: he is served a new one until he saves",
+             playerId);
+    stored.emplace();
+  }
+  WrapperPlayerCloudData& record = *stored;
 
   // Empires and slots that were added since the record was stored appear in it too.
   const std::vector<EmpireConfiguration>& empires = context.configuration.empires;

@@ -1,16 +1,34 @@
 #include "services/http/router.h"
 
+#include <unordered_set>
+
 #include "platform/base/log.h"
 
 namespace varnokast {
 namespace {
 
+/// Throws unless each map holds each key once: the reader would take one of them, and the caller may have meant the
+/// other.
+void RequireUniqueKeys(const Node& node) {
+  if (node.IsList()) {
+    for (const Node& item : node.Items()) RequireUniqueKeys(item);
+  } else if (node.IsMap()) {
+    std::unordered_set<std::string_view> keys;
+    for (const Node::Entry& entry : node.Entries()) {
+      if (!keys.insert(entry.key).second) throw Refusal::BadRequest("the key \"" + entry.key + "\" is given twice");
+      RequireUniqueKeys(entry.value);
+    }
+  }
+}
+
 Node ArgumentsOf(const ServiceRequest& request) {
   if (request.body.empty()) return {};
   // What most calls send, and what parsing it would give.
   if (request.body == "{}") return Node::Map({});
+  if (request.body.starts_with("\xEF\xBB\xBF")) throw Refusal::BadRequest("the arguments start with a byte-order mark");
   Node arguments = ParseJson(request.body);
   if (!arguments.IsMap()) throw Refusal::BadRequest("the arguments must be a JSON object");
+  RequireUniqueKeys(arguments);
   return arguments;
 }
 

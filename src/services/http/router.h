@@ -12,12 +12,22 @@
 
 namespace varnokast {
 
+/// How the services read what callers send: strictly, so that a value of the wrong kind is refused, not taken for
+/// another.
+constexpr Reading kArgumentsReading{.textOnlyQuoted = true};
+
+/// All of a call's arguments as one record. Throws a DataError, which makes the call a bad request.
+template <class T>
+T Arguments(const Node& arguments) {
+  return ReadAs<T>(arguments, kArgumentsReading);
+}
+
 /// A call's named argument. One that is missing or misshapen makes the call a bad request.
 template <class T>
 T Argument(const Node& arguments, std::string_view name) {
   const Node& value = arguments.Required(name);
   try {
-    return ReadAs<T>(value);
+    return ReadAs<T>(value, kArgumentsReading);
   } catch (const DataError& error) {
     throw Refusal::BadRequest(std::string(name) + ": " + error.what());
   }

@@ -80,26 +80,26 @@ Lobbies::Lobbies(const ServiceContext& context, PushChannel& push)
   };
   Router& router = context.router;
   router.ForPlayers(paths::kQueryLobbies, [this](const std::string& playerId, const Node& arguments) {
-    return Query(playerId, ReadAs<LobbyQuery>(arguments));
+    return Query(playerId, Arguments<LobbyQuery>(arguments));
   });
   router.ForPlayersAfterSlowWork(paths::kCreateLobby, [this](const std::string& playerId, const Node& arguments) {
-    return Create(playerId, ReadAs<CreateLobbyRequest>(arguments));
+    return Create(playerId, Arguments<CreateLobbyRequest>(arguments));
   });
   router.ForPlayersAfterSlowWork(paths::kJoinLobby, [this](const std::string& playerId, const Node& arguments) {
-    return Join(playerId, ReadAs<JoinLobbyRequest>(arguments));
+    return Join(playerId, Arguments<JoinLobbyRequest>(arguments));
   });
   router.ForPlayers(paths::kLobbyHeartbeat, [this](const std::string& playerId, const Node& arguments) {
     Hosted(playerId, Argument<std::string>(arguments, "id")).heartbeatAt = this->context.now();
     return true;
   });
   router.ForPlayers(paths::kUpdateLobbyPlayer, [this](const std::string& playerId, const Node& arguments) {
-    return UpdatePlayer(playerId, ReadAs<UpdateLobbyPlayerRequest>(arguments));
+    return UpdatePlayer(playerId, Arguments<UpdateLobbyPlayerRequest>(arguments));
   });
   router.ForPlayers(paths::kUpdateLobby, [this](const std::string& playerId, const Node& arguments) {
-    return Update(playerId, ReadAs<UpdateLobbyRequest>(arguments));
+    return Update(playerId, Arguments<UpdateLobbyRequest>(arguments));
   });
   router.ForPlayers(paths::kRemoveLobbyPlayer, [this](const std::string& playerId, const Node& arguments) {
-    RemovePlayer(playerId, ReadAs<RemoveLobbyPlayerRequest>(arguments));
+    RemovePlayer(playerId, Arguments<RemoveLobbyPlayerRequest>(arguments));
     return true;
   });
   router.ForPlayers(paths::kDeleteLobby, [this](const std::string& playerId, const Node& arguments) {

@@ -19,7 +19,7 @@ Matchmaker::Matchmaker(const ServiceContext& context, const Accounts& accounts, 
       lobbies(lobbies) {
   context.router.ForPlayers(paths::kCreateMatchTicket, [this](const std::string& playerId, const Node& arguments) {
     try {
-      return Create(playerId, ReadAs<MatchTicketRequest>(arguments));
+      return Create(playerId, Arguments<MatchTicketRequest>(arguments));
     } catch (const DataError& error) {
       throw BadTicket(error.what());
     }
@@ -62,7 +62,7 @@ std::vector<RosterEntry> Matchmaker::CheckedPlayers(const std::string& playerId,
   }
   std::vector<RosterEntry> players;
   for (const MatchPlayer& player : request.players) {
-    const uint8_t empireId = ReadAs<WrapperPlayerInQueue>(player.customData).empireSelectedId;
+    const uint8_t empireId = Arguments<WrapperPlayerInQueue>(player.customData).empireSelectedId;
     if (empireId >= context.configuration.empires.size()) throw BadTicket("there is no such empire");
     if (!accounts.Exists(player.id)) throw BadTicket("there is no such player");
     if (std::ranges::count(players, player.id, &RosterEntry::playerId)) throw BadTicket("a player is listed twice");

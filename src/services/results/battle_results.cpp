@@ -47,7 +47,7 @@ BattleResults::BattleResults(const ServiceContext& context, PlayerRecords& recor
   )"});
   context.router.ForBattleServers(paths::CloudModule(kVarnokastBackend, "ProcessBattleResults"),
                                   [this](const BattleCredential& battle, const Node& arguments) {
-                                    return Process(battle, ReadAs<BattleResultsRequest>(arguments));
+                                    return Process(battle, Arguments<BattleResultsRequest>(arguments));
                                   });
 }
 

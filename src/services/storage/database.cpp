@@ -50,7 +50,7 @@ void SyncOrThrow(int file, const std::string& what) {
 // the file, and the file after, so the log's flush is all that a commit needs. A transaction is always open, so that
 // reads between writes take no lock of their own; a transaction of `Transact` is a savepoint, begun only when it
 // writes, so that a call that only reads costs nothing more.
-Database::Database(const std::string& path) : path(path), connection(std::make_unique<Connection>(path)) {
+Database::Database(const std::string& path) try : path(path), connection(std::make_unique<Connection>(path)) {
   connection->file.exec(
       "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;"
       "CREATE TABLE IF NOT EXISTS migrations (area TEXT PRIMARY KEY, version INTEGER NOT NULL)");
@@ -64,6 +64,8 @@ Database::Database(const std::string& path) : path(path), connection(std::make_u
   }
   connection->Run("BEGIN");
   changesBeforeGroup = Changes();
+} catch (const SQLite::Exception& error) {
+  throw std::runtime_error(fmt::format("{} cannot be opened as a database: {}", path, error.what()));
 }
 
 Database::~Database() {
@@ -75,7 +77,8 @@ Database::~Database() {
 void Database::Migrate(const char* area, std::initializer_list<const char*> steps) {
   const int64_t latest = std::ssize(steps);
   const int64_t version = Integer("SELECT version FROM migrations WHERE area = ?", {area}).value_or(0);
-  if (version > latest) throw std::runtime_error(fmt::format("the data of '{}' comes from a newer version", area));
+  if (version > latest)
+    throw std::runtime_error(fmt::format("{}: the data of '{}' comes from a newer version", path, area));
   if (version == latest) return;
   Transact([&] {
     for (int64_t step = version; step < latest; ++step) {
