@@ -65,7 +65,8 @@ class TestBattle::ServerProcess : public BattleProcess {
   const Runtime& server;
 };
 
-TestBattle::TestBattle(BattleOptions given) : options(Completed(std::move(given))) {
+TestBattle::TestBattle(BattleOptions given)
+    : Rig(given.content ? given.content : ShippedContent()), options(Completed(std::move(given))) {
   if (PlayModeOf(options.mode).online) {
     for (size_t seat = 0; seat < options.empires.size(); ++seat) AddPhone(options.mode);
     LaunchServer();

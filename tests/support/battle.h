@@ -32,6 +32,8 @@ struct BattleOptions {
   Vec2i screenSize{1280, 720};  ///< of those graphics
   /// When false the phones are only signed in, and the test lets them `Join`.
   bool start = true;
+  /// In place of the shipped content, for every runtime of the battle.
+  std::shared_ptr<ContentLibrary> content;
 };
 
 /// A battle from the shipped content, entered without home screen or matchmaking. It is ready once the start flag is up

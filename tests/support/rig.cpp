@@ -54,6 +54,18 @@ std::shared_ptr<ContentLibrary> ShippedContentWith(const std::map<std::string, s
   return {copy, &*copy->library};
 }
 
+std::map<std::string, std::string> ExampleFiles(const std::string& folder) {
+  const std::filesystem::path root = ProgramFolder() + "/examples/" + folder;
+  if (!std::filesystem::is_directory(root)) throw std::runtime_error("there is no folder " + root.string());
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream file(entry.path());
+    files[std::filesystem::relative(entry.path(), root).string()] = {std::istreambuf_iterator<char>(file), {}};
+  }
+  return files;
+}
+
 Rig::Rig(const std::map<std::string, std::string>& files) {
   const std::filesystem::path root = Folder() + "/content";
   std::filesystem::create_directories(root);

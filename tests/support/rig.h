@@ -28,6 +28,9 @@ std::shared_ptr<ContentLibrary> ShippedContent();
 /// A copy of the shipped content with these files, by path under content/, written over it. The text of a path that
 /// ends in ".append" is added to the end of the shipped file of the name before it: a new entry of its list or map.
 std::shared_ptr<ContentLibrary> ShippedContentWith(const std::map<std::string, std::string>& files);
+/// The files under a folder of the tests' own content (tests/content/examples, beside the test programs as
+/// examples/), by path within it.
+std::map<std::string, std::string> ExampleFiles(const std::string& folder);
 
 /// Steps any number of runtimes side by side on a virtual clock.
 ///
