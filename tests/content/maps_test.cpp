@@ -1,4 +1,5 @@
 #include "content/checks.h"
+#include "content/map_survey.h"
 #include "game/world/map/dictionary_so_nature_map_data.h"
 #include "game/world/nature/dictionary_so_wrapper_nature_resource_type_to_draw.h"
 #include "platform/navigation/graph/grid_graph.h"
@@ -6,46 +7,6 @@
 
 namespace varnokast {
 namespace {
-
-/// A map as a player meets it.
-struct MapSurvey {
-  const SONatureMapData& map;
-  GridXZ<NatureResourceType> resources;
-  GridGraph graph{160, 160};
-
-  explicit MapSurvey(const SONatureMapData& map) : map(map) {
-    WriteCells(map.listNatureDataResources, resources);
-    for (const auto* cells : {&map.listNatureDataResources, &map.listNatureDataDecorations}) {
-      for (const auto& [type, index] : *cells) {
-        if (!DictionarySOWrapperNatureResourceTypeToDraw::Instance->Item(type).isObstacle && !IsResource(type))
-          continue;
-        const Vec2i node = resources.GetCellPositionGridFromIndex(index) * 2;
-        graph.SetWalkable({node.x, node.y, node.x + 1, node.y + 1}, false);
-      }
-    }
-  }
-
-  int RegionAt(Vec2 point) const { return graph.Regions().At(FloorToInt(point.x), FloorToInt(point.y)); }
-
-  bool IsOpen(Vec2 center, float from, float to) const {
-    for (int x = FloorToInt(center.x - to); x < CeilToInt(center.x + to); ++x) {
-      for (int z = FloorToInt(center.y - to); z < CeilToInt(center.y + to); ++z) {
-        const float distance = Distance(Vec2(x, z) + 0.5f, center);
-        if (distance >= from && distance <= to && !graph.IsWalkable(x, z)) return false;
-      }
-    }
-    return true;
-  }
-
-  int CountNear(Vec2 seat, NatureResourceType kind) const {
-    int count = 0;
-    resources.ForEachCell([&](int x, int z, NatureResourceType value) {
-      count += CheckIfTwoNatureResourceTypeAreTheSame(kind, value) &&
-               Distance(XZ(resources.ConvertGridPositionToWorldPositionCentered(x, z)), seat) <= 35;
-    });
-    return count;
-  }
-};
 
 class Maps : public ContentTest {
  protected:
@@ -83,18 +44,7 @@ TEST_F(Maps, AreNumberedByPlayersWithTheBattleRoyaleLast) {
 
 TEST_F(Maps, AreFairToEverySeat) {
   for (uint16_t id = 0; const Ref<SONatureMapData> map = registry->GetSoNatureMapFromId(id); ++id) {
-    SCOPED_TRACE(map->ContentId());
-    const MapSurvey survey(*map);
-    const std::vector<Vec2>& seats = map->listPositionsTownCenters;
-    for (const Vec2& seat : seats) {
-      EXPECT_EQ(survey.RegionAt(seat), survey.RegionAt(seats.front()));
-      EXPECT_TRUE(survey.IsOpen(seat, 0, 14));
-    }
-    for (const auto kind : {NatureResourceType::WoodTaiga1, NatureResourceType::Gold, NatureResourceType::Food}) {
-      std::vector<int> counts;
-      for (const Vec2& seat : seats) counts.push_back(survey.CountNear(seat, kind));
-      EXPECT_LE(std::ranges::max(counts) * 10, std::ranges::min(counts) * 11) << EnumName(kind);
-    }
+    EXPECT_THAT(SeatFaults(*map), testing::IsEmpty()) << map->ContentId();
   }
 }
 
@@ -117,12 +67,7 @@ TEST_F(Maps, OfTheCampaignStagesJoinTheirTownCentresAndLeaveRoomRoundThem) {
   for (const std::string id :
        {"world/maps/campaign/border", "world/maps/campaign/escort", "world/maps/campaign/siege",
         "world/maps/campaign/valley", "world/maps/campaign/colossus", "world/maps/campaign/waking"}) {
-    const auto& map = Content::Current().Load<SONatureMapData>(id);
-    const MapSurvey survey(map);
-    for (const Vec2& seat : map.listPositionsTownCenters) {
-      EXPECT_EQ(survey.RegionAt(seat), survey.RegionAt(map.listPositionsTownCenters.front())) << id;
-      EXPECT_TRUE(survey.IsOpen(seat, 0, 14)) << id;
-    }
+    EXPECT_THAT(SeatFaults(Content::Current().Load<SONatureMapData>(id), false), testing::IsEmpty()) << id;
   }
 }
 
