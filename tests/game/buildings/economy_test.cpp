@@ -6,6 +6,7 @@
 #include "game/buildings/catalogue/so_building.h"
 #include "game/buildings/catalogue/so_building_create_cost.h"
 #include "game/buildings/catalogue/so_technology.h"
+#include "game/buildings/construction/build_system_utilities.h"
 #include "game/buildings/construction/building_creation.h"
 #include "game/buildings/construction/template_base_to_building.h"
 #include "game/buildings/economy/player_population.h"
@@ -14,6 +15,7 @@
 #include "game/buildings/entity/building_town_center.h"
 #include "game/buildings/market/building_market.h"
 #include "game/buildings/menu/panel_building_creation_cost_description.h"
+#include "game/buildings/placement/build_system.h"
 #include "game/buildings/production/building_queues_handle.h"
 #include "game/buildings/registry/building_utilities.h"
 #include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
@@ -369,6 +371,27 @@ TEST_F(Economy, WhatAKindOfBuildingLacksIsLeftOut) {
   const ExpectLog missing(fmt::format("PlayerIdCount 0 dont have SOUnitCreateCost for SoUnitType {}", foreign.Name()));
   Raise("town_center", Plot(-1, 0));
   EXPECT_EQ(Units(), before + initial.size() - 1);
+}
+
+// A spot where nothing may be built is refused for the first reason that holds, which the phone tells the player.
+TEST_F(Economy, APlaceIsRefusedForItsFirstReason) {
+  battle.Phone(0);
+  battle.Run(1);
+  using enum PlacementRefusal;
+  const LayerMask obstacles = BuildSystem::Instance->ObstacleLayers();
+  const auto why = [&](Vec3 centre) {
+    return BuildSystemUtilities::WhyNotBuildIn(Bounds(centre, Vec3(2, 1, 2)), obstacles, false);
+  };
+  std::optional<Vec3> free;
+  for (int x = -2; x <= 2 && !free; ++x) {
+    for (int z = -2; z <= 2 && !free; ++z) {
+      if (why(Plot(x, z)) == None) free = Plot(x, z);
+    }
+  }
+  ASSERT_TRUE(free) << "the cleared ground round the town centre has room";
+  EXPECT_EQ(why(Home()), Blocked);
+  EXPECT_EQ(why({-3, 0, 80}), OffTheMap);
+  EXPECT_EQ(why({150, 0, 150}), InTheFog) << "the far corner is unexplored";
 }
 
 TEST_F(Economy, AfterManyRandomOrdersEveryCoinIsAccountedForOnServerAndPhone) { PlaceManyRandomOrders(); }

@@ -146,6 +146,8 @@ TEST_P(OrdersByTouch, PlacesHousesUntilTheWoodRunsOutAndNeverOnABlockedSpot) {
   battle.Run(0.6f);
   hand->Tap(hand->PixelOf("ConfirmPlacement"));
   EXPECT_EQ(Stocks().wood, 2 * price.wood) << "the ghost stands on the town centre";
+  EXPECT_EQ(hand->TextOf("PanelTextMessageToPlayer"), LocalizedText("building_orders.placement_blocked").Get())
+      << "the red ghost says why";
 
   for (const float side : {-7.0f, 7.0f}) {
     ASSERT_TRUE(BuildSystem::Instance->HasTemplate());
@@ -156,6 +158,24 @@ TEST_P(OrdersByTouch, PlacesHousesUntilTheWoodRunsOutAndNeverOnABlockedSpot) {
   EXPECT_EQ(Stocks().wood, 0);
   EXPECT_FALSE(BuildSystem::Instance->HasTemplate());
   EXPECT_EQ(battle.Player(0).RefBuildingCreation->GetQuantityBuildedOfBuildingCreateCostFromId(Cost("house").Id), 2);
+}
+
+// The menu opened again while a ghost waits keeps its buttons clear of the ghost's confirm and cancel buttons.
+TEST_P(OrdersByTouch, TheConfirmButtonsOfAPlacementLeaveTheMenuClear) {
+  hand->Tap(OpenMenuAt("house"));
+  battle.Run(0.6f);
+  ASSERT_TRUE(BuildSystem::Instance->HasTemplate());
+  hand->Press("BuildToggle");
+  battle.Run(0.6f);
+  const std::vector<Ref<ButtonCreateBuildingUI>> buttons = Shown<ButtonCreateBuildingUI>();
+  ASSERT_FALSE(buttons.empty());
+  for (const std::string answer : {"ConfirmPlacement", "CancelPlacement"}) {
+    const Rect placed = FindByName(answer)->GetComponent<UiRect>()->ScreenRect();
+    for (const Ref<ButtonCreateBuildingUI>& button : buttons) {
+      EXPECT_TRUE(placed.Intersection(button->GetComponent<UiRect>()->ScreenRect()).Empty()) << answer;
+    }
+  }
+  if (std::getenv("VARNOKAST_SCREENSHOTS")) Screenshot(battle, "placement_with_menu");
 }
 
 TEST_P(OrdersByTouch, CancelsASiteForItsPriceAndBuildsAndRepairsTheNextOne) {

@@ -18,16 +18,22 @@ bool BuildSystemUtilities::IsGroundFreeToBuild(const Bounds& footprint) {
   return IsInsideMap(footprint) && !GridmapNatureDecoration::Instance->GetIfAnyResourceIsInBounds(footprint);
 }
 
-bool BuildSystemUtilities::CanBuildInBoundsBecauseThereIsNoObstacles(const Bounds& footprint, LayerMask obstacles,
-                                                                     bool isServer) {
-  if (!IsInsideMap(footprint)) return false;
-  if (!isServer && !FogWarSetup::Instance->GetIfWorldBoundsArePartialVisible(footprint)) return false;
+PlacementRefusal BuildSystemUtilities::WhyNotBuildIn(const Bounds& footprint, LayerMask obstacles, bool isServer) {
+  constexpr float kRim = 3;  // metres
+  using enum PlacementRefusal;
+  if (!IsInsideMap(footprint)) return OffTheMap;
+  if (!isServer && !FogWarSetup::Instance->GetIfWorldBoundsArePartialVisible(footprint)) return InTheFog;
   std::array<Collider*, 1> anyHit;
-  if (!OverlapBox(footprint, obstacles, anyHit).empty()) return false;
+  if (!OverlapBox(footprint, obstacles, anyHit).empty()) return Blocked;
   const Vec3 low = footprint.Min();
   const Vec3 high = footprint.Max();
-  return GridMapWalkeability::RefGridGraph().IsWalkable(
-      NodeRect{FloorToInt(low.x), FloorToInt(low.z), FloorToInt(high.x), FloorToInt(high.z)});
+  if (GridMapWalkeability::RefGridGraph().IsWalkable(
+          NodeRect{FloorToInt(low.x), FloorToInt(low.z), FloorToInt(high.x), FloorToInt(high.z)})) {
+    return None;
+  }
+  const Vec2 size = WorldCharacteristics::Instance->worldExtends * 2.0f;
+  const bool nearRim = low.x < kRim || low.z < kRim || high.x > size.x - kRim || high.z > size.y - kRim;
+  return nearRim ? NearTheEdge : Blocked;
 }
 
 }  // namespace varnokast

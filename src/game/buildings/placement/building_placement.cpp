@@ -1,5 +1,6 @@
 #include "game/buildings/placement/building_placement.h"
 
+#include "game/battle_ui/hud/panel_text_message_to_player.h"
 #include "game/buildings/catalogue/so_building_create_cost.h"
 #include "game/buildings/construction/build_system_utilities.h"
 #include "game/buildings/placement/building_template_bounds.h"
@@ -99,10 +100,24 @@ void BuildingPlacement::OnUpdate() {
 }
 
 void BuildingPlacement::CheckIfCanBuildTemplate() {
-  const bool canBuild = CanBuildIn(refActualBuildingTemplateBounds->BoundTemplate());
+  const PlacementRefusal refusal = BuildSystemUtilities::WhyNotBuildIn(refActualBuildingTemplateBounds->BoundTemplate(),
+                                                                       layerMaskBuildObstacles, false);
+  const bool canBuild = refusal == PlacementRefusal::None;
   refActualBuildingTemplateBounds->SetCanBuild(canBuild);
   PanelConfirmCreationBuilding& panel = *PanelConfirmCreationBuilding::Instance;
   canBuild ? panel.EnableButtonConfirm() : panel.DisableButtonConfirm();
+  TellRefusal(refusal);
+}
+
+void BuildingPlacement::TellRefusal(PlacementRefusal refusal) {
+  if (refusal == PlacementRefusal::None) toldRefusal = refusal;
+  if (refusal == toldRefusal || svMovingBuildingTemplate->Value() || !PanelTextMessageToPlayer::Instance) return;
+  toldRefusal = refusal;
+  const LocalizedText& reason = refusal == PlacementRefusal::OffTheMap  ? localizedStringOffTheMap
+                                : refusal == PlacementRefusal::InTheFog ? localizedStringInTheFog
+                                : refusal == PlacementRefusal::Blocked  ? localizedStringBlocked
+                                                                        : localizedStringNearTheEdge;
+  PanelTextMessageToPlayer::Instance->SetMessageToPlayer(reason.Get());
 }
 
 void BuildingPlacement::AimAt(const Finger& finger) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "game/buildings/construction/build_system_utilities.h"
 #include "game/core/scriptable_value.h"
 #include "platform/base/geometry.h"
+#include "platform/localization/localized_text.h"
 #include "platform/scene/component.h"
 
 namespace varnokast {
@@ -16,6 +18,8 @@ class BuildingPlacement : public Component {
  public:
   /// The scene's one placement, whichever kind it is.
   static inline Published<BuildingPlacement> Current;
+
+  LayerMask ObstacleLayers() const { return layerMaskBuildObstacles; }
 
   /// A finger is dragging the ghost, so the view must not pan.
   bool IsBuilding() const { return svMovingBuildingTemplate->Value(); }
@@ -53,6 +57,8 @@ class BuildingPlacement : public Component {
   void AimAt(const Finger& finger);
   void AskForConfirmation();
   void CheckIfCanBuildTemplate();
+  /// Says why the ghost is red, once for each new reason, when the player is not dragging it.
+  void TellRefusal(PlacementRefusal refusal);
 
   Ref<BuildingTemplateBounds> prefabBuildingTemplateBounds;
   LayerMask layerMaskBuildingTemplate;
@@ -67,10 +73,16 @@ class BuildingPlacement : public Component {
   Vec3 buildingTemplatePositionOffsetFromScreenCenter;
   Vec3 buildingTouchOffsetPosition;  ///< from the point by which the ghost is held
   float timeRestrictionToMoveTemplate = 0;
+  PlacementRefusal toldRefusal = PlacementRefusal::None;
+  LocalizedText localizedStringOffTheMap{"building_orders.placement_off_the_map"};
+  LocalizedText localizedStringInTheFog{"building_orders.placement_in_the_fog"};
+  LocalizedText localizedStringBlocked{"building_orders.placement_blocked"};
+  LocalizedText localizedStringNearTheEdge{"building_orders.placement_near_the_edge"};
 
   AUTHORED(BuildingPlacement, Component,
            (prefabBuildingTemplateBounds, layerMaskBuildingTemplate, layerMaskBuildObstacles, snapSpeed,
-            svCanSelectWithFingerHold, svMovingBuildingTemplate, CleanActualBuildingTemplate, CancelBuild))
+            svCanSelectWithFingerHold, svMovingBuildingTemplate, localizedStringOffTheMap, localizedStringInTheFog,
+            localizedStringBlocked, localizedStringNearTheEdge, CleanActualBuildingTemplate, CancelBuild))
 };
 
 }  // namespace varnokast
