@@ -181,6 +181,18 @@ TEST_F(MetaEconomy, TheDevelopersGrantIsRefusedUnlessTheServicesAllowIt) {
   EXPECT_EQ(Hard(ana), services.configuration.developerGrant.hardCurrency);
 }
 
+TEST_F(MetaEconomy, TheFreePackIsGivenOnceInItsPeriod) {
+  FreePackConfiguration& pack = services.configuration.freePack;
+  pack.everySeconds = 60;
+  ASSERT_GT(pack.softCurrency, 0);
+  EXPECT_EQ(Script(ana, "ClaimFreeSoftHardCurrency").status, 200);
+  EXPECT_EQ(Script(ana, "ClaimFreeSoftHardCurrency").status, 409);
+  EXPECT_EQ(Soft(ana), pack.softCurrency);
+  test.SkipAhead(pack.everySeconds + 1);
+  EXPECT_EQ(Script(ana, "ClaimFreeSoftHardCurrency").status, 200);
+  EXPECT_EQ(Soft(ana), 2 * pack.softCurrency);
+}
+
 TEST_F(MetaEconomy, BalancesStopAtWhatTheGamesCopyHolds) {
   services.balances.Credit(ana.id, kSoftCurrencyId, Balances::kMostOfACurrency - 5);
   services.balances.Credit(ana.id, kSoftCurrencyId, 100);

@@ -76,6 +76,13 @@ struct LootBoxConfiguration {
   RECORD(LootBoxConfiguration, (table, keysPerChest, softCurrencyPerKey, mostChestsAtOnce))
 };
 
+/// What the shop's free pack gives, after an ad, and how long a player waits between two.
+struct FreePackConfiguration {
+  uint16_t softCurrency = 0;
+  double everySeconds = 0;
+  RECORD(FreePackConfiguration, (softCurrency, everySeconds))
+};
+
 /// What "AddSoftHardCurrencysToPlayerForTest" grants, and whether these services grant it at all.
 struct DeveloperGrantConfiguration {
   bool allowed = false;
@@ -109,6 +116,7 @@ struct ServicesConfiguration {
   RewardsConfiguration rewards;
   std::vector<CampaignConfiguration> campaigns;
   LootBoxConfiguration lootBoxChestGray;
+  FreePackConfiguration freePack;
   DeveloperGrantConfiguration developerGrant;
   MatchmakingConfiguration matchmaking;
   PushConfiguration push;
@@ -119,7 +127,7 @@ struct ServicesConfiguration {
 
   RECORD(ServicesConfiguration,
          (environment, environmentId, remoteConfiguration, accessTokenSeconds, renewalTokenSeconds, empires, rewards,
-          campaigns, lootBoxChestGray, developerGrant, matchmaking, push, lobbies))
+          campaigns, lootBoxChestGray, freePack, developerGrant, matchmaking, push, lobbies))
 };
 
 }  // namespace varnokast

@@ -9,6 +9,12 @@ namespace varnokast {
 
 CurrencyScripts::CurrencyScripts(const ServiceContext& context, Balances& balances)
     : context(context), balances(balances) {
+  context.database.Migrate("free_packs", {R"(
+    CREATE TABLE free_packs (player_id TEXT PRIMARY KEY REFERENCES players, claimed_at REAL NOT NULL)
+  )"});
+  context.router.ForPlayers(
+      paths::CloudScript("ClaimFreeSoftHardCurrency"),
+      [this](const std::string& playerId, const Node&) { return ClaimFreeSoftHardCurrency(playerId); });
   context.router.ForPlayers(
       paths::CloudScript("Claimx2SoftHardCurrency"),
       [this](const std::string& playerId, const Node&) { return Claimx2SoftHardCurrency(playerId); });
@@ -21,6 +27,21 @@ CloudCodeGenericResponse CurrencyScripts::Claimx2SoftHardCurrency(const std::str
   const int64_t doubled = balances.DoubleLastReward(playerId);
   if (doubled == 0) throw Refusal(409, "Conflict", "there is no reward to double");
   return {.response = fmt::format("{} {} more", doubled, kSoftCurrencyId)};
+}
+
+CloudCodeGenericResponse CurrencyScripts::ClaimFreeSoftHardCurrency(const std::string& playerId) {
+  const FreePackConfiguration& pack = context.configuration.freePack;
+  const double now = context.now();
+  context.database.Transact([&] {
+    const std::optional<std::string> last =
+        context.database.Text("SELECT claimed_at FROM free_packs WHERE player_id = ?", {playerId});
+    if (last && now < std::stod(*last) + pack.everySeconds) {
+      throw Refusal(409, "Conflict", "the free pack has been claimed already");
+    }
+    context.database.Execute("INSERT OR REPLACE INTO free_packs VALUES (?, ?)", {playerId, fmt::format("{}", now)});
+    balances.Credit(playerId, kSoftCurrencyId, pack.softCurrency);
+  });
+  return {.response = fmt::format("{} {}", pack.softCurrency, kSoftCurrencyId)};
 }
 
 CloudCodeGenericResponse CurrencyScripts::AddSoftHardCurrencysToPlayerForTest(const std::string& playerId) {

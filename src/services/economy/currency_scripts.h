@@ -5,7 +5,8 @@
 
 namespace varnokast {
 
-/// "Claimx2SoftHardCurrency", which pays the last reward a second time once, and the developer's grant, which only
+/// "Claimx2SoftHardCurrency", which pays the last reward a second time once, the shop's free pack, and the developer's
+/// grant, which only
 /// services configured for development give.
 class CurrencyScripts {
  public:
@@ -13,6 +14,7 @@ class CurrencyScripts {
 
  private:
   CloudCodeGenericResponse Claimx2SoftHardCurrency(const std::string& playerId);
+  CloudCodeGenericResponse ClaimFreeSoftHardCurrency(const std::string& playerId);
   CloudCodeGenericResponse AddSoftHardCurrencysToPlayerForTest(const std::string& playerId);
 
   ServiceContext context;

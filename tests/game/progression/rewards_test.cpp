@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/account/ads/ads_manager.h"
 #include "game/account/records/cloud_replies.h"
 #include "game/progression/currencies/currency_animation_add.h"
 #include "game/progression/currencies/economy_manager.h"
@@ -59,6 +60,24 @@ TEST_F(Rewards, ACoinThatNeverArrivesStillCountsAndACustomBattleShowsNothing) {
   rig.RunUntil([] { return static_cast<bool>(FindByType<CurrencyAnimationAdd>()); });
   ComeHomeFrom(BattleMode::BattleCustom, {.softCurrencyGainedInBattle = 9});
   EXPECT_EQ(EconomyManager::Instance->SoftCurrencyQuantity(), 1);
+  EXPECT_FALSE(PanelRewardsFromBattle::Instance->IsOpen());
+}
+
+TEST_F(Rewards, AnAdWatchedToItsEndDoublesTheCoinsOnThePhoneAndOnceInTheServices) {
+  TestServices& services = rig.Shared<TestServices>();
+  const std::string me = PlayerDataFromLobby::Instance->PlayerIdLogin();
+  services->balances.CreditReward(me, 7);
+  rig.RunUntil([] { return AdsManager::Instance->RewardedAdIsLoaded(); });
+  ComeHomeFrom(BattleMode::Battle1vs1, {.xpGainedInBattle = 10, .softCurrencyGainedInBattle = 7});
+  Hand hand(rig);
+  hand.Press("ClaimX2");
+  EXPECT_FALSE(hand.CanReach("Claim"));
+  hand.Press("Content/Accept");
+  rig.RunUntil([] { return EconomyManager::Instance->SoftCurrencyQuantity() == 14; });
+  rig.Run(2);
+  EXPECT_EQ(EconomyManager::Instance->SoftCurrencyQuantity(), 14) << "7 odd coins double to exactly 14";
+  EXPECT_EQ(services->balances.Of(me, kSoftCurrencyId), 14);
+  EXPECT_EQ(services.CallsTo("Claimx2SoftHardCurrency"), 1);
   EXPECT_FALSE(PanelRewardsFromBattle::Instance->IsOpen());
 }
 

@@ -1,6 +1,9 @@
 #include "game/progression/rewards/panel_rewards_from_battle.h"
 
+#include "game/account/ads/ads_manager.h"
+#include "game/battle_ui/sound/canvas_sound_manager.h"
 #include "game/progression/currencies/currency_animation_add.h"
+#include "game/progression/currencies/economy_manager.h"
 #include "game/progression/currencies/panel_container_currencies_scroll_map_view.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
@@ -22,8 +25,44 @@ void PanelRewardsFromBattle::SetupValuesFromRankedBattle1vp1(int experience, int
                                           : fmt::format("<color=#CA1800> -{} </color>", -ratingChange));
 }
 
+void PanelRewardsFromBattle::OnUpdate() {
+  const bool adReady = AdsManager::Instance && AdsManager::Instance->RewardedAdIsLoaded();
+  buttonClaimX2->SetActive(adReady && canPressButtonsClaim && softCurrencyGainedInBattle > 0);
+  buttonClaim->SetActive(canPressButtonsClaim);
+}
+
 void PanelRewardsFromBattle::ButtonClaimRewards() {
-  buttonClaim->SetActive(false);
+  if (!canPressButtonsClaim) return;
+  canPressButtonsClaim = false;
+  StartSequence(CouAnimationClaimRewards());
+}
+
+void PanelRewardsFromBattle::ButtonClaimRewardSoftCurrencyx2() {
+  if (!canPressButtonsClaim) return;
+  canPressButtonsClaim = false;
+  AdsManager::Instance->ShowRewardAd({this, &PanelRewardsFromBattle::OnRewardAdClaimed},
+                                     {this, &PanelRewardsFromBattle::OnRewardAdCancel});
+}
+
+void PanelRewardsFromBattle::OnRewardAdClaimed() {
+  softCurrencyGainedInBattleClaimX2 = 2 * softCurrencyGainedInBattle;
+  EconomyManager::Instance->CloudCodeClaimx2SoftHardCurrency();
+  StartSequence(CouAnimationGetSoftCurrencyx2());
+}
+
+void PanelRewardsFromBattle::OnRewardAdCancel() { StartSequence(CouAnimationClaimRewards()); }
+
+Sequence PanelRewardsFromBattle::CouAnimationGetSoftCurrencyx2() {
+  while (softCurrencyGainedInBattle < softCurrencyGainedInBattleClaimX2) {
+    const float step = Clamp01(animationSpeed * Time::Delta());
+    const int gap = softCurrencyGainedInBattleClaimX2 - softCurrencyGainedInBattle;
+    softCurrencyGainedInBattle += std::max(1, static_cast<int>(std::ceil(gap * step)));
+    softCurrencyGainedInBattle = std::min(softCurrencyGainedInBattle, softCurrencyGainedInBattleClaimX2);
+    textSoftCurrencyGainedInBattle->SetNumber(softCurrencyGainedInBattle);
+    PunchForCoin(transformIconSoftCurrency->GetObject());
+    CanvasSoundManager::Instance->PlaySoundGetSoftCurrency();
+    co_await Seconds(0.1f);
+  }
   StartSequence(CouAnimationClaimRewards());
 }
 

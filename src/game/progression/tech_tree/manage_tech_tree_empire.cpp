@@ -5,10 +5,13 @@
 #include "game/battle_setup/empires/dictionary_so_empires_lobby.h"
 #include "game/core/panels/message_panels.h"
 #include "game/progression/currencies/economy_manager.h"
+#include "game/progression/tech_tree/button_tech_tree_item.h"
+#include "game/progression/tech_tree/draw_line_connection.h"
 #include "game/progression/tech_tree/so_tech_tree_empire.h"
 #include "platform/base/codec.h"
 #include "platform/online/client/cloud.h"
 #include "platform/scene/preferences.h"
+#include "platform/ui/ui_rect.h"
 
 namespace varnokast {
 namespace {
@@ -41,7 +44,50 @@ void ManageTechTreeEmpire::OnPlayerDataFromServerLoaded() { CloudCodeLoadTechTre
 void ManageTechTreeEmpire::SetSOTechTreeEmpireToManage(SOEmpire& empire) {
   soEmpireSelected = empire;
   soTechTreeEmpireSelected = empire.soTechTreeEmpire;
-  onTechTreeChanged.Raise();
+  CreateAllTechTreeItems();
+}
+
+void ManageTechTreeEmpire::CreateAllTechTreeItems() {
+  dictionaryIndexTechTreeItem.clear();
+  SceneObject& container = transformContainerTechTreeItems->GetObject();
+  while (!container.Children().empty()) DestroyImmediate(container.Child(0));
+  if (!soTechTreeEmpireSelected) return;
+  Vec2 least(0);
+  Vec2 most(0);
+  for (const Ref<SOTechTreeItem>& item : soTechTreeEmpireSelected->ArrayTechTreeItems()) {
+    ButtonTechTreeItem& button = Instantiate(prefabButtonTechTreeItem, {.parent = container});
+    button.GetObject().name = "Button" + item->Name();
+    button.SetupTechTreeItem(*item);
+    dictionaryIndexTechTreeItem.push_back(button);
+    least = glm::min(least, item->positionCanvas);
+    most = glm::max(most, item->positionCanvas);
+  }
+  for (const Ref<ButtonTechTreeItem>& button : dictionaryIndexTechTreeItem) {
+    SOTechTreeItem& item = button->SoTechTreeItem();
+    for (size_t index = 0; index < item.arrayItemsResearchedRequired.size(); ++index) {
+      ButtonTechTreeItem* prerequisite =
+          GetButtonTechTreeItemFromSOTechTreeItemId(item.arrayItemsResearchedRequired[index]->id);
+      if (!prerequisite) continue;
+      DrawLineConnection& line = Instantiate(prefabDrawLineConnection, {.parent = container});
+      line.SetupPositions(item, static_cast<int>(index), *prerequisite->rectTransform, *button->rectTransform);
+      line.GetObject().SetSiblingIndex(0);
+    }
+  }
+  // Room around the items, so that the ones at the edges can still be centred.
+  const Vec2 margin(540, 250);
+  rectTransformCanvas->SetSize(most - least + margin * 2.0f);
+  transformContainerTechTreeItems->at = margin - least;
+}
+
+void ManageTechTreeEmpire::RefreshStateAllButtonTechTree() {
+  for (const Ref<ButtonTechTreeItem>& button : dictionaryIndexTechTreeItem) {
+    if (button) button->SetupStateResearched();
+  }
+}
+
+ButtonTechTreeItem* ManageTechTreeEmpire::GetButtonTechTreeItemFromSOTechTreeItemId(int id) const {
+  if (id < 0 || id >= std::ssize(dictionaryIndexTechTreeItem)) return nullptr;
+  return dictionaryIndexTechTreeItem[id].Get();
 }
 
 void ManageTechTreeEmpire::Apply(const WraperTechTreeEmpire& state, SOTechTreeEmpire& tree) {

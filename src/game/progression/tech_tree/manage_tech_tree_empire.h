@@ -8,15 +8,22 @@
 
 namespace varnokast {
 
+class ButtonTechTreeItem;
+class DrawLineConnection;
 class SOEmpire;
 class SOTechTreeEmpire;
 class SOTechTreeItem;
+class UiRect;
 
 /// Keeps the phone's copy of each empire's tree: the items' flags, loaded from the services once the login data is in
 /// and cached by game version, and the purchases, which the phone makes at once and the services then confirm.
 class ManageTechTreeEmpire : public Singleton<ManageTechTreeEmpire> {
  public:
   Ref<ScriptableEventEmpty> sePlayerDataFromServerLoaded;
+  Ref<ButtonTechTreeItem> prefabButtonTechTreeItem;
+  Ref<DrawLineConnection> prefabDrawLineConnection;
+  Ref<UiRect> transformContainerTechTreeItems;  ///< the point of the canvas where items at (0, 0) stand
+  Ref<UiRect> rectTransformCanvas;  ///< what scrolls, sized to the items
   Ref<SOEmpire> soEmpireSelected;
   Ref<SOTechTreeEmpire> soTechTreeEmpireSelected;
   /// Raised whenever the flags of the trees may have changed.
@@ -25,7 +32,13 @@ class ManageTechTreeEmpire : public Singleton<ManageTechTreeEmpire> {
   static std::string KeyForPlayerPrefsTechTreeEmpire(int empireId);
   static constexpr char kLocalActualGameVersion[] = "LocalActualGameVersion";
 
+  /// Shows that empire's tree, building its canvas anew.
   void SetSOTechTreeEmpireToManage(SOEmpire& empire);
+  void CreateAllTechTreeItems();
+  void RefreshStateAllButtonTechTree();
+  /// Null for an id that has no button.
+  ButtonTechTreeItem* GetButtonTechTreeItemFromSOTechTreeItemId(int id) const;
+  const std::vector<Ref<ButtonTechTreeItem>>& Buttons() const { return dictionaryIndexTechTreeItem; }
   Task<> CloudCodeLoadTechTreeEmpireById();
   /// Stops at the first empire whose cache is missing or unreadable, and tells whether every one was read.
   bool LoadValuesAllTechTreeFromPlayerPrefCache();
@@ -45,11 +58,13 @@ class ManageTechTreeEmpire : public Singleton<ManageTechTreeEmpire> {
   Task<> CloudCodeBuyTechTreeItem(Ref<SOEmpire> empire, Ref<SOTechTreeItem> item, CurrencyType currency);
   void GiveBack(SOTechTreeItem& item, CurrencyType currency) const;
 
+  std::vector<Ref<ButtonTechTreeItem>> dictionaryIndexTechTreeItem;  ///< by item id
   /// {0}: the cloud script that refused, {1}: its answer.
   LocalizedText localizedStringBuyRefused{"rewards.buy_refused"};
 
   AUTHORED(ManageTechTreeEmpire, Singleton,
-           (sePlayerDataFromServerLoaded, onTechTreeChanged, localizedStringBuyRefused))
+           (sePlayerDataFromServerLoaded, prefabButtonTechTreeItem, prefabDrawLineConnection,
+            transformContainerTechTreeItems, rectTransformCanvas, onTechTreeChanged, localizedStringBuyRefused))
 };
 
 }  // namespace varnokast

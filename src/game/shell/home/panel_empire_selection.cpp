@@ -3,9 +3,13 @@
 #include "game/battle_setup/empires/so_empire.h"
 #include "game/battle_ui/sound/canvas_sound_manager.h"
 #include "game/core/panels/message_panels.h"
+#include "game/progression/tech_tree/manage_tech_tree_empire.h"
+#include "game/progression/tech_tree/panel_tech_tree.h"
+#include "game/progression/tech_tree/so_tech_tree_empire.h"
 #include "game/shell/home/activate_main_screen_empire_selected.h"
 #include "game/shell/home/panel_list_empires.h"
 #include "game/shell/records/player_data_from_lobby.h"
+#include "platform/ui/controls/ui_slider.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 
@@ -18,6 +22,39 @@ void PanelEmpireSelection::Setup(const SOEmpire& empire) {
   for (SceneObject* picture : picturesByEmpire->Children())
     picture->SetActive(picture->SiblingIndex() == empire.empireId);
   SetSelectedStatus();
+  UpdateTechTreeProgress();
+}
+
+void PanelEmpireSelection::UpdateTechTreeProgress() {
+  if (soEmpire && GetObject().IsActive()) StartSequence(CouUpdateTechTreeProgress());
+}
+
+Sequence PanelEmpireSelection::CouUpdateTechTreeProgress() {
+  const float target = soEmpire->soTechTreeEmpire ? soEmpire->soTechTreeEmpire->GetTechTreeResearchProgress() : 0;
+  const float previous = previousTechTreeResearchProgress;
+  for (float elapsed = 0;; elapsed += Time::Delta()) {
+    const float along = std::min(elapsed, 1.0f);
+    const float shown = previous + (target - previous) * along;
+    const int percent = RoundToInt(shown * 100);
+    textTechTreeProgression->SetText(fmt::format("{}%", percent));
+    sliderProgressionValue->SetValueWithoutNotice(shown);
+    textButtonResearch->SetText(percent < 100 ? localizedStringResearch : localizedStringSee);
+    if (along >= 1) break;
+    co_await NextFrame();
+  }
+  previousTechTreeResearchProgress = target;
+}
+
+void PanelEmpireSelection::ButtonOpenTechTree() {
+  if (!soEmpire->empireCanBeSelected) {
+    CanvasSoundManager::Instance->PlaySoundWrong();
+    PanelInformation::Instance->ShowInformation(localizedStringEmpireNoAvaible.Get());
+    return;
+  }
+  CanvasSoundManager::Instance->PlaySoundClick();
+  ManageTechTreeEmpire::Instance->SetSOTechTreeEmpireToManage(const_cast<SOEmpire&>(*soEmpire));
+  PanelTechTree::Instance->SetPanelEmpireSelectionToUpdateWhenBack(*this);
+  PanelTechTree::Instance->OpenPanel();
 }
 
 bool PanelEmpireSelection::IsShownAsSelected() const {

@@ -8,6 +8,7 @@ namespace varnokast {
 
 class SOEmpire;
 class UiImage;
+class UiSlider;
 class UiText;
 
 /// The card of one empire in the list.
@@ -17,11 +18,16 @@ class PanelEmpireSelection : public Component {
   void EnableButtonToSelectEmpire(bool enable) { goButtonSelectEmpire->SetActive(enable); }
   void SetSelectedStatus();
   void ButtonSelectEmpire();
+  /// Shows the empire's tree, and has its progress brought up to date on the way back.
+  void ButtonOpenTechTree();
+  /// Counts the share of the tree that is owned toward its value now, over a second.
+  void UpdateTechTreeProgress();
 
  private:
   /// Chosen already, in a list that does not insist on a choice.
   bool IsShownAsSelected() const;
   Sequence CouGoBack();
+  Sequence CouUpdateTechTreeProgress();
 
   Ref<UiText> textEmpireName;
   Ref<UiText> textEmpireDescription;
@@ -34,13 +40,20 @@ class PanelEmpireSelection : public Component {
   LocalizedText localizedStringEmpireSelected;
   LocalizedText localizedStringSelectEmpire;
   LocalizedText localizedStringEmpireNoAvaible;
+  Ref<UiText> textTechTreeProgression;
+  Ref<UiSlider> sliderProgressionValue;
+  Ref<UiText> textButtonResearch;
+  LocalizedText localizedStringResearch;
+  LocalizedText localizedStringSee;
   Ref<const SOEmpire> soEmpire;
+  float previousTechTreeResearchProgress = 0;
 
   AUTHORED(PanelEmpireSelection, Component,
            (textEmpireName, textEmpireDescription, picturesByEmpire, goButtonSelectEmpire,
             textButtonSelectEmpireToBattle, imageButtonSelectEmpire, spriteButtonEmpireSelected,
             spriteButtonEmpireNormal, localizedStringEmpireSelected, localizedStringSelectEmpire,
-            localizedStringEmpireNoAvaible, ButtonSelectEmpire))
+            localizedStringEmpireNoAvaible, textTechTreeProgression, sliderProgressionValue, textButtonResearch,
+            localizedStringResearch, localizedStringSee, ButtonSelectEmpire, ButtonOpenTechTree))
 };
 
 }  // namespace varnokast

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "game/core/panels/panel_ui.h"
+#include "game/progression/currencies/currency_type.h"
+
+namespace varnokast {
+
+class SOBuildingCreateCost;
+class SOTechnology;
+class SOTechTreeItem;
+class SOUnitCreateCost;
+class UiButton;
+class UiImage;
+class UiText;
+
+enum class ExcludePanelFromClose {
+  None = 0,
+  PanelBuildingTechTreeDescriptionBasic = 1,
+  PanelUnitTechTreeDescriptionBasic = 2,
+  PanelTechnologyTechTreeDescriptionBasic = 4,
+};
+
+/// Closes the basic descriptions that are open or opening, but the one named.
+void CloseAllPanelsDescription(ExcludePanelFromClose kept);
+/// Opens the description of the item's kind with its values, closing the others.
+void DescribeTechTreeItem(SOTechTreeItem& item);
+/// Writes the item's values again into its description if that is open, as after a purchase.
+void RefreshTechTreeDescription(SOTechTreeItem& item);
+
+/// The two prices of an item, each a button that buys it. Shown only while it is for sale.
+class ButtonsBuyCostTechTreeItem : public Component {
+ public:
+  Ref<UiText> textCoinsPrice;
+  Ref<UiText> textDiamonsPrice;
+
+  void SetupPrices(SOTechTreeItem& item);
+  void BuyWithSoftCurrency() { Buy(CurrencyType::SoftCurrency); }
+  void BuyWithHardCurrency() { Buy(CurrencyType::HardCurrency); }
+  void ActiveButtonsWhenCanBuy();
+
+ private:
+  void Buy(CurrencyType currency);
+
+  Ref<SOTechTreeItem> soTechTreeItem;
+
+  AUTHORED(ButtonsBuyCostTechTreeItem, Component,
+           (textCoinsPrice, textDiamonsPrice, BuyWithSoftCurrency, BuyWithHardCurrency))
+};
+
+class PanelBuildingTechTreeDescriptionBasic : public PanelUI<PanelBuildingTechTreeDescriptionBasic> {
+ public:
+  Ref<UiImage> imagePreview;
+  Ref<UiText> textBuildingName;
+  Ref<UiText> textHealthPoints;
+  Ref<UiText> textPopulation;
+  Ref<UiText> textAttack;
+  Ref<UiText> textBuildingDescription;
+  Ref<ButtonsBuyCostTechTreeItem> refButtonsBuyCostTechTreeItem;
+
+  void SetupValues(SOTechTreeItem& item, const SOBuildingCreateCost& cost);
+  void ButtonMoreInfo();
+
+ private:
+  Ref<const SOBuildingCreateCost> shown;
+
+  AUTHORED(PanelBuildingTechTreeDescriptionBasic, PanelUI,
+           (imagePreview, textBuildingName, textHealthPoints, textPopulation, textAttack, textBuildingDescription,
+            refButtonsBuyCostTechTreeItem, ButtonMoreInfo))
+};
+
+/// Each stat text sits in a row of its own, which is hidden where the stat does not apply.
+class PanelBuildingTechTreeFullDescription : public PanelUI<PanelBuildingTechTreeFullDescription> {
+ public:
+  Ref<UiText> textBuildingName;
+  Ref<UiText> textHealthPoints;
+  Ref<UiText> textAttack;
+  Ref<UiText> textArmor;
+  Ref<UiText> textVisionRange;
+  Ref<UiText> textAttackRange;
+  Ref<UiText> textAccuracy;
+  Ref<UiText> textDamageRadius;
+  Ref<UiText> textAttackReloadTime;
+
+  void SetupValues(const SOBuildingCreateCost& cost);
+
+  AUTHORED(PanelBuildingTechTreeFullDescription, PanelUI,
+           (textBuildingName, textHealthPoints, textAttack, textArmor, textVisionRange, textAttackRange, textAccuracy,
+            textDamageRadius, textAttackReloadTime))
+};
+
+class PanelTechnologyTechTreeDescriptionBasic : public PanelUI<PanelTechnologyTechTreeDescriptionBasic> {
+ public:
+  Ref<UiImage> imagePreview;
+  Ref<UiText> textTechnologyName;
+  Ref<UiText> textTechnologyDescription;
+  Ref<ButtonsBuyCostTechTreeItem> refButtonsBuyCostTechTreeItem;
+
+  void SetupValues(SOTechTreeItem& item, const SOTechnology& technology);
+
+  AUTHORED(PanelTechnologyTechTreeDescriptionBasic, PanelUI,
+           (imagePreview, textTechnologyName, textTechnologyDescription, refButtonsBuyCostTechTreeItem))
+};
+
+/// A unit's stats at a generation, each with what it gains over the first generation.
+class PanelUnitTechTreeDescriptionBasic : public PanelUI<PanelUnitTechTreeDescriptionBasic> {
+ public:
+  Ref<UiImage> imagePreview;
+  Ref<UiText> textUnitName;
+  Ref<UiText> textHealthPoints;
+  Ref<UiText> textAttack;
+  Ref<UiText> textArmor;
+  Ref<UiText> textVisionRange;
+  Ref<UiText> textAttackRange;
+  Ref<UiText> textSpeed;
+  Ref<UiText> textUnitDescription;
+  Ref<ButtonsBuyCostTechTreeItem> refButtonsBuyCostTechTreeItem;
+
+  void SetupValuesWithTechnologies(SOTechTreeItem& item, const SOUnitCreateCost& cost, int generation);
+  void ButtonMoreInfo();
+
+ private:
+  Ref<const SOUnitCreateCost> shown;
+  int shownGeneration = 0;
+
+  AUTHORED(PanelUnitTechTreeDescriptionBasic, PanelUI,
+           (imagePreview, textUnitName, textHealthPoints, textAttack, textArmor, textVisionRange, textAttackRange,
+            textSpeed, textUnitDescription, refButtonsBuyCostTechTreeItem, ButtonMoreInfo))
+};
+
+class PanelUnitTechTreeFullDescription : public PanelUI<PanelUnitTechTreeFullDescription> {
+ public:
+  Ref<UiText> textUnitName;
+  Ref<UiText> textHealthPoints;
+  Ref<UiText> textAttack;
+  Ref<UiText> textArmor;
+  Ref<UiText> textVisionRange;
+  Ref<UiText> textAttackRange;
+  Ref<UiText> textAccuracy;
+  Ref<UiText> textSpeed;
+  Ref<UiText> textDamageRadius;
+  Ref<UiText> textAttackReloadTime;
+
+  void SetupValuesWithTechnologies(const SOUnitCreateCost& cost, int generation);
+
+  AUTHORED(PanelUnitTechTreeFullDescription, PanelUI,
+           (textUnitName, textHealthPoints, textAttack, textArmor, textVisionRange, textAttackRange, textAccuracy,
+            textSpeed, textDamageRadius, textAttackReloadTime))
+};
+
+/// The text of a stat that is `base` and grows by `gain`: green when it grows, red when it shrinks.
+std::string StatWithGain(double base, double gain, bool decimals, bool percent = false);
+
+}  // namespace varnokast
