@@ -171,5 +171,63 @@ void RecordReadsAndWrites(benchmark::State& state) {
 }
 BENCHMARK(RecordReadsAndWrites)->Name("services_reads_and_writes")->Iterations(1)->UseRealTime();
 
+/// Reads one whole answer, whatever its length, and gives its body; empty when it is no success.
+std::string ReadAnswer(int connection) {
+  std::string answer;
+  std::array<char, 4096> chunk;
+  size_t head = std::string::npos;
+  size_t length = 0;
+  while (head == std::string::npos || answer.size() < head + 4 + length) {
+    const ssize_t count = read(connection, chunk.data(), chunk.size());
+    if (count <= 0) return {};
+    answer.append(chunk.data(), count);
+    if (head == std::string::npos && (head = answer.find("\r\n\r\n")) != std::string::npos) {
+      const size_t field = answer.find("Content-Length: ");
+      if (field == std::string::npos || field > head) return {};
+      length = std::stoul(answer.substr(field + 16));
+    }
+  }
+  return answer.starts_with("HTTP/1.1 200") ? answer.substr(head + 4, length) : std::string();
+}
+
+/// 500 players, each with a connection of their own, buying the six items for sale in the two trees, all at once
+/// item after item. Each purchase checks, debits and stores in one durable transaction.
+void Purchases(benchmark::State& state) {
+  constexpr int kPlayers = 500;
+  // The items for sale: three in each empire's tree, each needing the one before.
+  constexpr std::array<std::pair<int, int>, 6> kItems{{{0, 21}, {0, 22}, {0, 23}, {1, 25}, {1, 26}, {1, 27}}};
+  const TemporaryFolder folder;
+  ServicesProcess services(folder.Path(), {}, "developerGrant: {allowed: true, softCurrency: 2000, hardCurrency: 0}");
+  const std::string path = paths::CloudScript("BuyTechTreeItemIdWithSoftCurrency");
+  std::vector<std::pair<int, std::string>> players;
+  for (int index = 0; index < kPlayers; ++index) {
+    const std::string token = services.SignIn(index);
+    services.Post(paths::CloudScript("AddSoftHardCurrencysToPlayerForTest"), "{}", token);
+    players.emplace_back(ConnectToLoopback(services.Url()), token);
+  }
+
+  int64_t bought = 0;
+  const auto began = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    for (const auto& [empire, item] : kItems) {
+      const std::string body = fmt::format(R"({{"argEmpireId": {}, "argTechTreeItemId": {}}})", empire, item);
+      for (const auto& [connection, token] : players) {
+        const std::string request =
+            fmt::format("POST {} HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}", path, token,
+                        body.size(), body);
+        if (write(connection, request.data(), request.size()) <= 0) return state.SkipWithError("a write failed");
+      }
+      for (const auto& [connection, token] : players) {
+        bought += ReadAnswer(connection).find("GoodBuy") != std::string::npos;
+      }
+    }
+  }
+  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - began;
+  for (const auto& [connection, token] : players) close(connection);
+  if (bought != static_cast<int64_t>(kPlayers * kItems.size())) return state.SkipWithError("a purchase was refused");
+  state.counters["purchases_per_s"] = static_cast<double>(bought) / spent.count();
+}
+BENCHMARK(Purchases)->Name("purchases_per_s")->Iterations(1);
+
 }  // namespace
 }  // namespace varnokast

@@ -28,12 +28,13 @@ BattlePorts::BattlePorts() {
   if (!lock) throw std::runtime_error("every stretch of battle ports is held");
 }
 
-ServicesProcess::ServicesProcess(const std::string& dataFolder, const std::string& programs) {
+ServicesProcess::ServicesProcess(const std::string& dataFolder, const std::string& programs,
+                                 const std::string& configuration) {
   const ServicesFolder folder(dataFolder);
   std::filesystem::remove(folder.UrlFile());
   const std::string ranges = folder.File("battle-ports.yaml");
-  WriteFileAtomically(ranges,
-                      fmt::format("matchmaking: {{firstPort: {}, lastPort: {}}}\n", ports.First(), ports.Last()));
+  WriteFileAtomically(ranges, fmt::format("matchmaking: {{firstPort: {}, lastPort: {}}}\n{}\n", ports.First(),
+                                          ports.Last(), configuration));
   const std::string program = (programs.empty() ? ProgramFolder() : programs) + "/varnokast-services";
   process = std::make_unique<ChildProcess>(
       std::vector<std::string>{program, "--listen", "127.0.0.1:0", "--data", dataFolder, "--config", ranges},

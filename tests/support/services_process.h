@@ -50,7 +50,9 @@ class ServicesProcess : public ServicesClient {
  public:
   /// Returns once they listen. They are the program of that folder, or of this program's folder, and so are the battle
   /// servers that they launch.
-  explicit ServicesProcess(const std::string& dataFolder, const std::string& programs = {});
+  /// `configuration` is YAML that overrides entries of the shipped configuration.
+  explicit ServicesProcess(const std::string& dataFolder, const std::string& programs = {},
+                           const std::string& configuration = {});
 
   ChildProcess& Process() { return *process; }
   const BattlePorts& Ports() const { return ports; }
