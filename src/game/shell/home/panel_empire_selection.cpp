@@ -45,13 +45,18 @@ Sequence PanelEmpireSelection::CouUpdateTechTreeProgress() {
   previousTechTreeResearchProgress = target;
 }
 
-void PanelEmpireSelection::ButtonOpenTechTree() {
+bool PanelEmpireSelection::PressedWhileSelectable() const {
   if (!soEmpire->empireCanBeSelected) {
     CanvasSoundManager::Instance->PlaySoundWrong();
     PanelInformation::Instance->ShowInformation(localizedStringEmpireNoAvaible.Get());
-    return;
+    return false;
   }
   CanvasSoundManager::Instance->PlaySoundClick();
+  return true;
+}
+
+void PanelEmpireSelection::ButtonOpenTechTree() {
+  if (!PressedWhileSelectable()) return;
   ManageTechTreeEmpire::Instance->SetSOTechTreeEmpireToManage(const_cast<SOEmpire&>(*soEmpire));
   PanelTechTree::Instance->SetPanelEmpireSelectionToUpdateWhenBack(*this);
   PanelTechTree::Instance->OpenPanel();
@@ -69,12 +74,7 @@ void PanelEmpireSelection::SetSelectedStatus() {
 }
 
 void PanelEmpireSelection::ButtonSelectEmpire() {
-  if (!soEmpire->empireCanBeSelected) {
-    CanvasSoundManager::Instance->PlaySoundWrong();
-    PanelInformation::Instance->ShowInformation(localizedStringEmpireNoAvaible.Get());
-    return;
-  }
-  CanvasSoundManager::Instance->PlaySoundClick();
+  if (!PressedWhileSelectable()) return;
   if (IsShownAsSelected()) return;
   PlayerDataFromLobby::SetSoEmpireIdSelectedToBattle(soEmpire->empireId);
   PanelListEmpires::Instance->RefreshSelection();

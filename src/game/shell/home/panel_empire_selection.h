@@ -26,6 +26,8 @@ class PanelEmpireSelection : public Component {
  private:
   /// Chosen already, in a list that does not insist on a choice.
   bool IsShownAsSelected() const;
+  /// Sounds the press, or refuses it with a message for an empire that cannot be chosen.
+  bool PressedWhileSelectable() const;
   Sequence CouGoBack();
   Sequence CouUpdateTechTreeProgress();
 
