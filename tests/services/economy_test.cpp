@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/account/records/battle_results.h"
+#include "game/account/records/wrapper_player_cloud_data.h"
 #include "game/progression/loot_boxes/loot_box_records.h"
 #include "game/progression/tech_tree/tech_tree_records.h"
 #include "platform/online/client/cloud.h"
@@ -94,6 +95,24 @@ TEST_F(MetaEconomy, ANewPlayerOwnsTheFreeStartersAndBuysTheRestOnceWithEitherCur
   EXPECT_FALSE(Researched(ana)[kArmor]);
   EXPECT_FALSE(Researched(NewPlayer())[kMeleeDamage]) << "what one player buys is his alone";
   EXPECT_FALSE(Researched(ana, 1)[25]) << "nor does it reach his other empire";
+}
+
+TEST_F(MetaEconomy, ABattleServerLearnsWhatEachOfItsPlayersOwns) {
+  const Player bruno = NewPlayer();
+  services.balances.Credit(ana.id, kSoftCurrencyId, 150);
+  ASSERT_EQ(BoughtAs(ana, kMeleeDamage), kGoodBuy);
+  const std::string battle = services.tokens.IssueCredential({RandomHex(8), "QueueBattle1vs1", {ana.id, bruno.id}}, 60);
+  const HttpResponse reply = services.Handle(
+      {HttpMethod::Post, paths::CloudModule(kVarnokastBackend, "GetWrapperPlayerLoginIdPlayerCloudData"), battle,
+       fmt::format(R"({{"argListEmpiresIdSelected": [0, 0], "argListPlayerLoginId": ["{}", "{}"]}})", ana.id,
+                   bruno.id)});
+  ASSERT_EQ(reply.status, 200) << reply.body;
+  const auto records = FromJson<std::vector<WrapperPlayerLoginIdPlayerCloudData>>(reply.body).value();
+  ASSERT_EQ(records.size(), 2u);
+  ASSERT_TRUE(records[0].arrayTechTreeItemsResearched && records[1].arrayTechTreeItemsResearched);
+  EXPECT_THAT(*records[0].arrayTechTreeItemsResearched, testing::Contains(kMeleeDamage));
+  EXPECT_THAT(*records[1].arrayTechTreeItemsResearched, testing::Not(testing::Contains(kMeleeDamage)));
+  EXPECT_THAT(*records[1].arrayTechTreeItemsResearched, testing::Contains(kSwordsman)) << "free starters are owned";
 }
 
 TEST_F(MetaEconomy, ARefusedPurchaseSaysWhyAndChangesNothing) {
