@@ -46,8 +46,8 @@ std::vector<std::string> Errors() {
 
 const BadContent kBadContent[] = {
     {"UnitTypeWithTheIdOfAnother",
-     {"units/types.yaml", "", "  halberdier: {id: 12}\n"},
-     "content/units/types.yaml:17: halberdier has the id 12 of mini_boss (content/units/types.yaml:16)"},
+     {"units/types.yaml", "  hero: {id: 0}\n", "  hero: {id: 0}\n  halberdier: {id: 0}\n"},
+     "content/units/types.yaml:5: halberdier has the id 0 of hero (content/units/types.yaml:4)"},
     {"BuildingTypeWithTheIdOfAnother",
      {"buildings/types.yaml", "", "  shrine: {id: 3}\n"},
      "content/buildings/types.yaml:17: shrine has the id 3 of barracks (content/buildings/types.yaml:7)"},
@@ -56,8 +56,7 @@ const BadContent kBadContent[] = {
      "content/empires/revazaroriv/empire.yaml:6: the Revazaroriv list empires/technologies/town twice in "
      "arraySOTechnologies"},
     {"CostThatTheEmpireLacks",
-     {"empires/zovezivuzir/empire.yaml", "[units/bomber/cost, units/wrecking_bones/cost]",
-      "[units/wrecking_bones/cost]"},
+     {"empires/zovezivuzir/empire.yaml", "arraySOUnitCreateCost+: [units/bomber/cost, ", "arraySOUnitCreateCost+: ["},
      "content/empires/zovezivuzir/buildings/graveyard.yaml:8: the Zovezivuzir graveyard trains the bomber at the "
      "cost empires/zovezivuzir/units/bomber/cost, which is not in the empire's arraySOUnitCreateCost "
      "(content/empires/zovezivuzir/empire.yaml)"},
