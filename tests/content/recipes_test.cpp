@@ -38,30 +38,43 @@ std::vector<std::string> Faults() {
   return faults;
 }
 
+// A unit of one empire, trained at a building of that empire, with a house for room, and out as its first
+// generation: the Revazaroriv halberdier at the temple that both empires share, and the Zovezivuzir ghoul at their own
+// crystal, which trained nothing before.
 TEST_F(Recipes, AUnitOfOneEmpire) {
-  const std::shared_ptr<ContentLibrary> content = ShippedContentWith(ExampleFiles("halberdier"));
-  TestBattle battle({.empires = {0, 1}, .content = content});
-  battle.Server();
-  ASSERT_THAT(Faults(), testing::IsEmpty());
-  EXPECT_FALSE(content->Has("empires/zovezivuzir/units/halberdier"));
-
-  // Trained at the temple, with a house for room, and out as its first generation.
-  const auto building = [](const std::string& kind) -> const SOBuildingCreateCost& {
-    return Content::Current().Load<SOBuildingCreateCost>("empires/revazaroriv/buildings/" + kind + "/cost");
+  struct Example {
+    std::string kind;
+    uint8_t empire;
+    std::string building;
   };
-  RaiseBuilding(building("house"), 0, {60, 0, 60});
-  const Ref<Building> temple = RaiseBuilding(building("temple"), 0, {70, 0, 70});
-  battle.Run(1);
-  const auto& halberdier = Content::Current().Load<SOUnitCreateCost>("empires/revazaroriv/units/halberdier/cost");
-  temple->RefBuildingQueuesHandle()->RpcAddUnitCreateCostToQueue(halberdier.Id);
-  const auto& first = Content::Current().Load<SOUnitBattle>("empires/revazaroriv/units/halberdier/first");
-  battle.RunUntil(
-      [&] {
-        return std::ranges::any_of(
-            DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(battle.Login(0)),
-            [&](const Ref<Unit>& unit) { return &unit->SoUnitBattle() == &first; });
-      },
-      halberdier.timeToCreate + 5);
+  const std::string kEmpires[] = {"revazaroriv", "zovezivuzir"};
+  for (const Example& example : {Example{"halberdier", 0, "temple"}, Example{"ghoul", 1, "crystal"}}) {
+    SCOPED_TRACE(example.kind);
+    const std::string& empire = kEmpires[example.empire];
+    const std::shared_ptr<ContentLibrary> content = ShippedContentWith(ExampleFiles(example.kind));
+    TestBattle battle({.empires = {example.empire, static_cast<uint8_t>(1 - example.empire)}, .content = content});
+    battle.Server();
+    ASSERT_THAT(Faults(), testing::IsEmpty());
+    EXPECT_FALSE(content->Has("empires/" + kEmpires[1 - example.empire] + "/units/" + example.kind));
+
+    const auto building = [&](const std::string& kind) -> const SOBuildingCreateCost& {
+      return Content::Current().Load<SOBuildingCreateCost>("empires/" + empire + "/buildings/" + kind + "/cost");
+    };
+    RaiseBuilding(building("house"), 0, {60, 0, 60});
+    const Ref<Building> trainer = RaiseBuilding(building(example.building), 0, {70, 0, 70});
+    battle.Run(1);
+    const std::string unit = "empires/" + empire + "/units/" + example.kind;
+    const auto& cost = Content::Current().Load<SOUnitCreateCost>(unit + "/cost");
+    trainer->RefBuildingQueuesHandle()->RpcAddUnitCreateCostToQueue(cost.Id);
+    const auto& first = Content::Current().Load<SOUnitBattle>(unit + "/first");
+    battle.RunUntil(
+        [&] {
+          return std::ranges::any_of(
+              DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(battle.Login(0)),
+              [&](const Ref<Unit>& unit) { return &unit->SoUnitBattle() == &first; });
+        },
+        cost.timeToCreate + 5);
+  }
 }
 
 TEST_F(Recipes, AMapForTwoPlayers) {
