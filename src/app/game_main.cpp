@@ -105,8 +105,11 @@ double UnixTime() { return std::chrono::duration<double>(std::chrono::system_clo
 
 int ServeBattle(const std::string& file) {
   const auto launch = ReadAs<BattleLaunch>(ParseJson(ReadFile(file).value_or("")));
-  Runtime runtime(
-      {.seed = std::random_device()(), .unixTime = UnixTime(), .settings = {{"servicesUrl", launch.servicesUrl}}});
+  // Its lines share the services' log with those of the other battles.
+  Runtime runtime({.name = "battle " + launch.battleId,
+                   .seed = std::random_device()(),
+                   .unixTime = UnixTime(),
+                   .settings = {{"servicesUrl", launch.servicesUrl}}});
   DedicatedServer& server = runtime.Install<DedicatedServer>(launch);
   runtime.Install<Content>(std::make_shared<ContentLibrary>(ProgramFolder() + "/content"));
   ConnectToServices();

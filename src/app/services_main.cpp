@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <csignal>
 
 #include "platform/base/files.h"
 #include "platform/base/log.h"
@@ -18,6 +19,7 @@ struct Options {
   std::string listen = "127.0.0.1:7700";
   std::string dataFolder = DefaultServicesFolder();
   std::string configurationFile;
+  std::string logFile;
   bool whilePlayed = false;
 };
 
@@ -40,18 +42,33 @@ void Serve(const Options& options, ServicesFolder& folder) {
   std::string& urlForBattles = services.configuration.matchmaking.servicesUrl;
   if (urlForBattles.empty()) urlForBattles = server.Url();
   WriteFileAtomically(folder.UrlFile(), server.Url());
-  Log("Listening on {}", server.Url());
+  const std::string address = server.Address();
+  if (address.starts_with("0.0.0.0:") || address.starts_with("[::]:")) {
+    Log("Listening on every interface, at port {}", address.substr(address.rfind(':') + 1));
+  } else {
+    Log("Listening on {}", server.Url());
+  }
+  server.onHangUp = [&options] {
+    if (!options.logFile.empty()) AppendLogTo(options.logFile);
+    Log("The log is open again, at SIGHUP");
+  };
   server.Run([&] {
     services.Tick();
     // Keeping the lock makes a game that starts just now wait until we are gone, and start its own.
     return !options.whilePlayed || !folder.playing.TryExclusive();
   });
+  if (server.StopSignal() == SIGUSR2) {
+    services.battleServers.LeaveAll();
+  } else {
+    services.battleServers.EndAll();
+  }
 }
 
 int Run(const Options& options) {
   // The database holds the keys.
   umask(S_IRWXG | S_IRWXO);
   try {
+    if (!options.logFile.empty()) AppendLogTo(options.logFile);
     ServicesFolder folder(options.dataFolder);
     if (!folder.serving.TryExclusive()) throw std::runtime_error("services are already running in " + folder.path);
     Serve(options, folder);
@@ -79,6 +96,8 @@ int main(int count, char** arguments) {
       ->type_name("FOLDER")
       ->capture_default_str();
   app.add_option("--config", options.configurationFile, "Overrides entries of content/services.yaml")
+      ->type_name("FILE");
+  app.add_option("--log", options.logFile, "Append the log to this file, and open it again at SIGHUP")
       ->type_name("FILE");
   app.add_flag("--while-played", options.whilePlayed, "Stop once no game on this machine uses these services");
   CLI11_PARSE(app, count, arguments);

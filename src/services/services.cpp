@@ -1,6 +1,7 @@
 #include "services/services.h"
 
 #include "platform/base/files.h"
+#include "platform/online/protocol/paths.h"
 #include "services/configuration/environment.h"
 
 namespace varnokast {
@@ -14,6 +15,11 @@ Services::Services(ServicesConfiguration configuration, const std::string& datab
       content(ProgramFolder() + "/content"),
       battleServers(context, accounts, launcher) {
   ServeEnvironment(context);
+  router.ForAnyone(paths::kHealth, [this](const Node&) {
+    return ServicesHealth{.battles = battleServers.Count(),
+                          .ticketsWaiting = matchmaker.TicketsWaiting(),
+                          .playersSignedIn = accounts.SignedInCount()};
+  });
   database.Commit();
   database.Sync();
 }

@@ -16,6 +16,15 @@
 
 namespace varnokast {
 
+/// What the health call answers.
+struct ServicesHealth {
+  bool serving = true;
+  size_t battles = 0;  ///< running, or being launched
+  size_t ticketsWaiting = 0;  ///< searches that are not in a battle yet
+  size_t playersSignedIn = 0;  ///< within the life of an access token
+  RECORD(ServicesHealth, (serving, battles, ticketsWaiting, playersSignedIn))
+};
+
 /// All the hosted services. It knows no socket and no real clock, so tests run it in their own process.
 class Services {
  public:

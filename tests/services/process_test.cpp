@@ -13,9 +13,11 @@
 #include "platform/online/protocol/lobbies.h"
 #include "platform/online/protocol/messages.h"
 #include "platform/online/protocol/paths.h"
+#include "services/services.h"
 #include "services/storage/database.h"
 #include "support/rig.h"
 #include "support/services_process.h"
+#include "support/virtual_display.h"
 
 namespace varnokast {
 namespace {
@@ -191,6 +193,33 @@ TEST(ServicesProgram, AnswersDespiteIdleHalfSentAndBrokenRequests) {
   }
   EXPECT_FALSE(services.SignIn().empty());
   for (const int connection : loiterers) close(connection);
+}
+
+TEST(ServicesProgram, OpenTheirLogAgainAtAHangUpAndSayHowBusyTheyAre) {
+  const TemporaryFolder folder;
+  const ServicesFolder files(folder.Path());
+  const std::string log = folder.Path() + "/services.log";
+  ChildProcess services(
+      {ProgramFolder() + "/varnokast-services", "--listen", "127.0.0.1:0", "--data", folder.Path(), "--log", log});
+  while (!std::filesystem::exists(files.UrlFile())) std::this_thread::sleep_for(2ms);
+  ServicesClient client(ReadFile(files.UrlFile()).value());
+  const auto health = [&] { return FromJson<ServicesHealth>(client.Post(paths::kHealth).body).value(); };
+  EXPECT_EQ(ToJson(health()), ToJson(ServicesHealth{}));
+  client.SignIn(1);
+  EXPECT_EQ(health().playersSignedIn, 1u);
+
+  // As a rotation of the logs does it.
+  std::filesystem::rename(log, log + ".1");
+  services.Signal(SIGHUP);
+  EXPECT_TRUE(Eventually([&] { return std::filesystem::exists(log); }));
+  client.SignIn(2);
+  EXPECT_EQ(health().playersSignedIn, 2u);
+  EXPECT_TRUE(health().serving);
+  services.Signal(SIGTERM);
+  EXPECT_EQ(services.Wait(), 0);
+  EXPECT_THAT(ReadFile(log + ".1").value(),
+              testing::ContainsRegex("^20[0-9][0-9]-[01][0-9]-[0-3][0-9] .* Listening on"));
+  EXPECT_THAT(ReadFile(log).value(), testing::HasSubstr("Stopped"));
 }
 
 TEST(LocalServices, AreSharedByTheGamesOfAMachineAndEndWithTheLast) {

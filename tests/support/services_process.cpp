@@ -29,7 +29,7 @@ BattlePorts::BattlePorts() {
 }
 
 ServicesProcess::ServicesProcess(const std::string& dataFolder, const std::string& programs,
-                                 const std::string& configuration) {
+                                 const std::string& configuration, const std::string& listen) {
   const ServicesFolder folder(dataFolder);
   std::filesystem::remove(folder.UrlFile());
   const std::string ranges = folder.File("battle-ports.yaml");
@@ -37,7 +37,7 @@ ServicesProcess::ServicesProcess(const std::string& dataFolder, const std::strin
                                           ports.Last(), configuration));
   const std::string program = (programs.empty() ? ProgramFolder() : programs) + "/varnokast-services";
   process = std::make_unique<ChildProcess>(
-      std::vector<std::string>{program, "--listen", "127.0.0.1:0", "--data", dataFolder, "--config", ranges},
+      std::vector<std::string>{program, "--listen", listen, "--data", dataFolder, "--config", ranges},
       ChildProcess::Options{.outputFile = folder.File("services.log")});
   while ((url = ReadFile(folder.UrlFile()).value_or("")).empty()) {
     if (process->ExitStatus()) throw std::runtime_error(ReadFile(folder.File("services.log")).value_or("no services"));

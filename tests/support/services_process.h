@@ -48,11 +48,11 @@ class BattlePorts {
 /// their own stretch.
 class ServicesProcess : public ServicesClient {
  public:
-  /// Returns once they listen. They are the program of that folder, or of this program's folder, and so are the battle
-  /// servers that they launch.
-  /// `configuration` is YAML that overrides entries of the shipped configuration.
+  /// Returns once they listen, at `listen` or on a free loopback port. They are the program of that folder, or of this
+  /// program's folder, and so are the battle servers that they launch. `configuration` is YAML that overrides entries
+  /// of the shipped configuration.
   explicit ServicesProcess(const std::string& dataFolder, const std::string& programs = {},
-                           const std::string& configuration = {});
+                           const std::string& configuration = {}, const std::string& listen = "127.0.0.1:0");
 
   ChildProcess& Process() { return *process; }
   const BattlePorts& Ports() const { return ports; }

@@ -27,6 +27,8 @@ class ChildProcess {
   /// Nothing while it runs. One that a signal ended has 128 plus that signal.
   std::optional<int> ExitStatus();
   int Wait();
+  /// Lets it outlive this object, which then neither kills nor reaps it.
+  void Release() { detached = true; }
 
  private:
   void Reap(int flags);

@@ -1,7 +1,11 @@
 #include "platform/base/log.h"
 
+#include <fcntl.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+#include <unistd.h>
+
+#include <system_error>
 
 namespace varnokast {
 namespace {
@@ -12,7 +16,7 @@ thread_local std::string_view logSource;
 spdlog::logger& Terminal() {
   static spdlog::logger terminal = [] {
     spdlog::logger logger("", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
-    logger.set_pattern("%T.%e %^%l%$ %v");
+    logger.set_pattern("%Y-%m-%d %T.%e %^%l%$ %v");
     return logger;
   }();
   return terminal;
@@ -29,6 +33,16 @@ void WriteLog(LogLevel level, std::string_view message) {
 }
 
 void SetLogSource(std::string_view name) { logSource = name; }
+
+void AppendLogTo(const std::string& path) {
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0640);
+  if (file < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + path);
+  Terminal().flush();
+  // The standard descriptors stay open across a launch, so children write to the same file.
+  dup2(file, STDOUT_FILENO);
+  dup2(file, STDERR_FILENO);
+  close(file);
+}
 
 LogFilter::LogFilter(Function function) : function(std::move(function)), older(newestFilter) { newestFilter = this; }
 

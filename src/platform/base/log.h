@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace varnokast {
@@ -26,6 +27,11 @@ template <class... Values>
 void LogError(fmt::format_string<Values...> format, Values&&... values) {
   WriteLog(LogLevel::Error, fmt::format(format, std::forward<Values>(values)...));
 }
+
+/// From now on the log, and whatever this process and the programs that it starts later print, go to the end of that
+/// file. Calling it again with the same path starts writing to a new file there once the old one was moved away.
+/// Throws a std::system_error.
+void AppendLogTo(const std::string& path);
 
 /// Names who is speaking on this thread, where several runtimes share it. The text must outlive its use.
 void SetLogSource(std::string_view name);

@@ -61,8 +61,15 @@ std::string Accounts::Identify(const char* providerName, const IdentityProvider&
   return playerId;
 }
 
-SignInReply Accounts::SignIn(const std::string& playerId) const {
+size_t Accounts::SignedInCount() const {
+  const double expired = context.now() - context.configuration.accessTokenSeconds;
+  std::erase_if(signedInAt, [&](const auto& entry) { return entry.second < expired; });
+  return signedInAt.size();
+}
+
+SignInReply Accounts::SignIn(const std::string& playerId) {
   const ServicesConfiguration& configuration = context.configuration;
+  signedInAt[playerId] = context.now();
   return {.playerId = playerId,
           .playerName = NameOf(playerId),
           .accessToken = context.tokens.IssueAccess(playerId, configuration.accessTokenSeconds),

@@ -18,6 +18,8 @@ struct ServiceRequest {
   std::string_view bearer;
   std::string_view body;
   std::string_view lastEventId;  ///< the header with which a stream resumes
+  /// Who sent it: the peer's address, or, from a proxy on this machine, the last address of its X-Forwarded-For.
+  std::string_view sender;
 };
 
 /// A reply that goes on: whatever carries it writes what Take gives, for as long as the peer stays.

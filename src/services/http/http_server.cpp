@@ -59,6 +59,19 @@ Tcp::endpoint Resolve(asio::io_context& context, const std::string& address) {
   return *Tcp::resolver(context).resolve(host, address.substr(colon + 1), Tcp::resolver::passive).begin();
 }
 
+/// Only a proxy on this machine is believed about whom it forwards for: anybody else could name anyone.
+std::string SenderOf(const http::request<http::string_body>& request, const Tcp::socket& socket) {
+  boost::system::error_code error;
+  const asio::ip::address peer = socket.remote_endpoint(error).address();
+  if (error) return {};
+  std::string_view forwarded = request["X-Forwarded-For"];
+  if (!peer.is_loopback() || forwarded.empty()) return peer.to_string();
+  forwarded.remove_prefix(std::min(forwarded.size(), forwarded.find_last_of(',') + 1));
+  while (forwarded.starts_with(' ')) forwarded.remove_prefix(1);
+  while (forwarded.ends_with(' ')) forwarded.remove_suffix(1);
+  return std::string(forwarded);
+}
+
 /// The answer to a request that could not be read, or nothing when the peer simply left.
 std::optional<HttpResponse> AnswerUnreadable(boost::system::error_code error) {
   if (error == http::error::body_limit || error == http::error::header_limit) return Refusal::TooLarge().Response();
@@ -79,7 +92,17 @@ class HttpServer::Listener {
         durability(std::move(durability)),
         acceptor(context, Resolve(context, address)) {
     this->limits.connections = std::min(limits.connections, ConnectionsAllowedBySystem());
-    signals.async_wait([this](boost::system::error_code, int) { context.stop(); });
+    signals.add(SIGHUP);
+    AwaitSignal();
+  }
+
+  std::function<void()> onHangUp;
+  int stopSignal = 0;
+
+  std::string Address() const {
+    const Tcp::endpoint local = acceptor.local_endpoint();
+    return local.address().is_v6() ? fmt::format("[{}]:{}", local.address().to_string(), local.port())
+                                   : fmt::format("{}:{}", local.address().to_string(), local.port());
   }
 
   std::string Url() const {
@@ -159,15 +182,16 @@ class HttpServer::Listener {
       parser.header_limit(kMaxHeaderBytes);
       parser.body_limit(kMaxRequestBodyBytes);
       co_await http::async_read(socket, buffer, parser, Into(error));
+      const std::string sender = error ? std::string() : SenderOf(parser.get(), socket);
       if (!error && streamer && parser.get().method() == http::verb::get) {
-        std::optional<StreamReply> reply = streamer(RequestOf(parser.get()));
+        std::optional<StreamReply> reply = streamer(RequestOf(parser.get(), sender));
         if (reply && reply->stream) co_return co_await Stream(connection, std::move(reply->stream));
         if (reply) {
           co_await Write(socket, std::move(reply->refusal), false, error);
           break;
         }
       }
-      std::optional<HttpResponse> answer = error ? AnswerUnreadable(error) : co_await Answer(parser.get());
+      std::optional<HttpResponse> answer = error ? AnswerUnreadable(error) : co_await Answer(parser.get(), sender);
       if (!answer || !socket.is_open()) co_return;
       keepAlive = !error && parser.keep_alive();
       connection->quietSince = SteadyClock::now();
@@ -228,22 +252,23 @@ class HttpServer::Listener {
     socket.close(error);
   }
 
-  static ServiceRequest RequestOf(const Parser::value_type& request) {
+  static ServiceRequest RequestOf(const Parser::value_type& request, std::string_view sender) {
     constexpr std::string_view kScheme = "Bearer ";
     const std::string_view authorization = request[http::field::authorization];
     return {.method = request.method() == http::verb::get ? HttpMethod::Get : HttpMethod::Post,
             .path = request.target(),
             .bearer = authorization.starts_with(kScheme) ? authorization.substr(kScheme.size()) : "",
             .body = request.body(),
-            .lastEventId = request["Last-Event-ID"]};
+            .lastEventId = request["Last-Event-ID"],
+            .sender = sender};
   }
 
-  asio::awaitable<HttpResponse> Answer(const Parser::value_type& request) {
+  asio::awaitable<HttpResponse> Answer(const Parser::value_type& request, std::string_view sender) {
     if (request.method() != http::verb::get && request.method() != http::verb::post) {
       co_return Refusal::BadRequest("only GET and POST are served").Response();
     }
     int64_t before = durability.changes();
-    ServiceAnswer answer = handler(RequestOf(request));
+    ServiceAnswer answer = handler(RequestOf(request, sender));
     bool wrote = durability.changes() != before;
     HttpResponse response;
     if (auto* deferred = std::get_if<DeferredResponse>(&answer)) {
@@ -308,6 +333,19 @@ class HttpServer::Listener {
     CommitAndSync();
   }
 
+  void AwaitSignal() {
+    signals.async_wait([this](boost::system::error_code error, int signal) {
+      if (error) return;
+      if (signal != SIGHUP) {
+        stopSignal = signal;
+        context.stop();
+        return;
+      }
+      if (onHangUp) onHangUp();
+      AwaitSignal();
+    });
+  }
+
   /// A stream goes only when no other connection is left to drop.
   void DropQuietest() {
     Connections& from = open.empty() ? streams : open;
@@ -326,7 +364,7 @@ class HttpServer::Listener {
   asio::io_context context{1};
   asio::thread_pool slowWork{kSlowWorkThreads};
   Tcp::acceptor acceptor;
-  asio::signal_set signals{context, SIGTERM, SIGINT};
+  asio::signal_set signals{context, SIGTERM, SIGINT, SIGUSR2};
   Connections open;  ///< quietest first
   Connections streams;  ///< oldest first
   Connections dropped;  ///< closed, until their coroutines notice
@@ -342,6 +380,13 @@ HttpServer::~HttpServer() = default;
 
 std::string HttpServer::Url() const { return listener->Url(); }
 
-void HttpServer::Run(std::function<bool()> keepGoing) { listener->Run(std::move(keepGoing)); }
+std::string HttpServer::Address() const { return listener->Address(); }
+
+void HttpServer::Run(std::function<bool()> keepGoing) {
+  listener->onHangUp = onHangUp;
+  listener->Run(std::move(keepGoing));
+}
+
+int HttpServer::StopSignal() const { return listener->stopSignal; }
 
 }  // namespace varnokast

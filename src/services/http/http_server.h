@@ -45,8 +45,16 @@ class HttpServer {
   /// Where a client on this machine reaches it.
   std::string Url() const;
 
-  /// Serves until SIGTERM or SIGINT, or until `keepGoing`, which is asked twenty times a second, says no.
+  /// Where it listens, as "HOST:PORT", where HOST may be every interface's "0.0.0.0" or "::".
+  std::string Address() const;
+
+  /// Serves until SIGTERM, SIGINT or SIGUSR2, or until `keepGoing`, which is asked twenty times a second, says no. A
+  /// SIGHUP calls `onHangUp` instead, and serving goes on.
   void Run(std::function<bool()> keepGoing);
+  /// The signal that ended Run, or 0.
+  int StopSignal() const;
+
+  std::function<void()> onHangUp;
 
  private:
   class Listener;

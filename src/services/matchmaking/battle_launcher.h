@@ -1,16 +1,26 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/online/hosting/battle_launch.h"
 
 namespace varnokast {
 
-/// A battle server that was launched. Destroying this ends it, and leaves nothing of it behind.
+/// A battle server that was launched. Destroying this ends it, and leaves nothing of it behind, unless it was left to
+/// run on.
 class BattleProcess {
  public:
   virtual ~BattleProcess() = default;
   virtual bool HasEnded() = 0;
+  /// Lets the server finish its battle after we are gone, with what the next services need to take it over.
+  virtual void LeaveRunning() {}
+};
+
+/// A battle that an earlier services process of the same data left running.
+struct LeftBattle {
+  BattleLaunch launch;
+  std::unique_ptr<BattleProcess> process;
 };
 
 /// Starts battle servers: as processes when deployed, as runtimes in tests.
@@ -20,6 +30,8 @@ class BattleLauncher {
   virtual bool PortIsFree(uint16_t port) const = 0;
   /// Throws if the server cannot be started.
   virtual std::unique_ptr<BattleProcess> Launch(const BattleLaunch& launch) = 0;
+  /// Once, at the start: the battles that still run for us.
+  virtual std::vector<LeftBattle> TakeOver() { return {}; }
 };
 
 }  // namespace varnokast

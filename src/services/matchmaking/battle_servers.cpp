@@ -21,6 +21,14 @@ BattleServers::BattleServers(const ServiceContext& context, const Accounts& acco
   context.router.ForPlayers(paths::kBattleTicket, [this](const std::string& playerId, const Node& arguments) {
     return IssueTicket(playerId, Argument<std::string>(arguments, "address"), Argument<uint16_t>(arguments, "port"));
   });
+  for (LeftBattle& left : launcher.TakeOver()) {
+    Log("Battle {} on port {} goes on, launched before this start", left.launch.battleId, left.launch.port);
+    battles.push_back({.launch = std::move(left.launch),
+                       .launchedAt = context.now(),
+                       .listening = true,
+                       .address = configuration.address,
+                       .process = std::move(left.process)});
+  }
 }
 
 bool BattleServers::HasRoom() const {
@@ -76,6 +84,19 @@ void BattleServers::Tick() {
       battle = battles.erase(battle);
     }
   }
+}
+
+void BattleServers::EndAll() {
+  for (const Battle& battle : battles) Log("Battle {} is ended by the stop, with no result", battle.launch.battleId);
+  battles.clear();
+}
+
+void BattleServers::LeaveAll() {
+  for (Battle& battle : battles) {
+    if (battle.process) battle.process->LeaveRunning();
+    Log("Battle {} is left running, for the next start to take over", battle.launch.battleId);
+  }
+  battles.clear();
 }
 
 /// Another program may take the port between our look and the server's start, so a server that gives up before it

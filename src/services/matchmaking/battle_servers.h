@@ -31,6 +31,10 @@ class BattleServers {
   size_t Count() const { return battles.size(); }
 
   void Tick();
+  /// Ends every battle, as a stop does.
+  void EndAll();
+  /// Leaves every battle running for the services that take over from us, who will store their results.
+  void LeaveAll();
 
  private:
   void Relaunch(Battle& battle);

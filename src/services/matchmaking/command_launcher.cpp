@@ -5,23 +5,49 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <sstream>
 
 #include "platform/base/child_process.h"
 #include "platform/base/codec.h"
 #include "platform/base/files.h"
+#include "platform/base/log.h"
 
 namespace varnokast {
 namespace {
 
-struct StartFile {
-  std::string path;
+/// When the system started that process, in its own ticks, which tells it from a later one of the same number. Nothing
+/// once it has ended, even if nobody has reaped it yet.
+std::optional<uint64_t> StartOf(int processId) {
+  const std::string stat = ReadFile(fmt::format("/proc/{}/stat", processId)).value_or("");
+  // The program's name, in parentheses, may hold spaces of its own.
+  std::istringstream fields(stat.substr(std::min(stat.size(), stat.rfind(')') + 1)));
+  std::string state;
+  fields >> state;
+  constexpr int kFieldsBeforeStart = 18;  // after the state
+  std::string skipped;
+  for (int field = 0; field < kFieldsBeforeStart; ++field) fields >> skipped;
+  uint64_t start = 0;
+  if (!(fields >> start) || state == "Z" || state == "X") return std::nullopt;
+  return start;
+}
 
-  StartFile(std::string path, const BattleLaunch& launch) : path(std::move(path)) {
-    WriteFileAtomically(this->path, ToJson(launch));
+/// What a battle leaves in the folder: its start file, and once it runs, which process serves it.
+struct BattleFiles {
+  std::string startFile;
+  std::string processFile;
+  bool kept = false;
+
+  BattleFiles(const std::string& folder, const std::string& battleId)
+      : startFile(fmt::format("{}/{}.json", folder, battleId)),
+        processFile(fmt::format("{}/{}.process", folder, battleId)) {}
+  BattleFiles(const BattleFiles&) = delete;
+  ~BattleFiles() {
+    if (kept) return;
+    unlink(startFile.c_str());
+    unlink(processFile.c_str());
   }
-  StartFile(const StartFile&) = delete;
-  ~StartFile() { unlink(path.c_str()); }
 };
 
 std::vector<std::string> FillIn(std::vector<std::string> command, const std::string& startFile, uint16_t port) {
@@ -34,21 +60,51 @@ std::vector<std::string> FillIn(std::vector<std::string> command, const std::str
 
 class CommandProcess : public BattleProcess {
  public:
-  CommandProcess(const std::vector<std::string>& command, const std::string& path, const BattleLaunch& launch)
-      : startFile(path, launch), process(FillIn(command, path, launch.port)) {}
+  CommandProcess(const std::vector<std::string>& command, const std::string& folder, const BattleLaunch& launch)
+      : files(folder, launch.battleId), process(Start(command, launch)) {
+    const std::optional<uint64_t> start = StartOf(process.Id());
+    WriteFileAtomically(files.processFile, fmt::format("{} {}", process.Id(), start.value_or(0)));
+  }
 
   bool HasEnded() override { return process.ExitStatus().has_value(); }
+  void LeaveRunning() override {
+    files.kept = true;
+    process.Release();
+  }
 
  private:
-  StartFile startFile;
+  ChildProcess Start(const std::vector<std::string>& command, const BattleLaunch& launch) {
+    WriteFileAtomically(files.startFile, ToJson(launch));
+    return ChildProcess(FillIn(command, files.startFile, launch.port));
+  }
+
+  BattleFiles files;
   ChildProcess process;
+};
+
+/// A server that an earlier services process launched, and that is no child of ours.
+class TakenOverProcess : public BattleProcess {
+ public:
+  TakenOverProcess(const std::string& folder, const std::string& battleId, int processId, uint64_t start)
+      : files(folder, battleId), processId(processId), start(start) {}
+  ~TakenOverProcess() override {
+    if (!files.kept && processId > 0 && !HasEnded()) kill(processId, SIGTERM);
+  }
+
+  bool HasEnded() override { return StartOf(processId) != start; }
+  void LeaveRunning() override { files.kept = true; }
+
+ private:
+  BattleFiles files;
+  int processId;
+  uint64_t start;
 };
 
 }  // namespace
 
 CommandLauncher::CommandLauncher(std::vector<std::string> command, std::string folder)
     : command(std::move(command)), folder(std::move(folder)) {
-  std::filesystem::remove_all(this->folder);
+  std::filesystem::create_directories(this->folder);
 }
 
 bool CommandLauncher::PortIsFree(uint16_t port) const {
@@ -60,7 +116,34 @@ bool CommandLauncher::PortIsFree(uint16_t port) const {
 }
 
 std::unique_ptr<BattleProcess> CommandLauncher::Launch(const BattleLaunch& launch) {
-  return std::make_unique<CommandProcess>(command, fmt::format("{}/{}.json", folder, launch.battleId), launch);
+  return std::make_unique<CommandProcess>(command, folder, launch);
+}
+
+std::vector<LeftBattle> CommandLauncher::TakeOver() {
+  std::vector<LeftBattle> running;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::filesystem::path& path = entry.path();
+    if (path.extension() != ".json") {
+      if (path.extension() != ".process") std::filesystem::remove_all(path);
+      continue;
+    }
+    const std::string battleId = path.stem();
+    std::istringstream process(ReadFile(fmt::format("{}/{}.process", folder, battleId)).value_or(""));
+    int processId = 0;
+    uint64_t start = 0;
+    process >> processId >> start;
+    auto taken = std::make_unique<TakenOverProcess>(folder, battleId, processId, start);
+    const std::optional<BattleLaunch> launch = FromJson<BattleLaunch>(ReadFile(path).value_or(""));
+    if (processId <= 0 || taken->HasEnded() || !launch || launch->battleId != battleId) continue;
+    running.push_back({*launch, std::move(taken)});
+  }
+  // A process file whose start file is gone is all that is left of a battle.
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (!std::filesystem::exists(std::filesystem::path(entry.path()).replace_extension(".json"))) {
+      std::filesystem::remove(entry.path());
+    }
+  }
+  return running;
 }
 
 }  // namespace varnokast

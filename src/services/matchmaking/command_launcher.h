@@ -7,11 +7,13 @@ namespace varnokast {
 /// Runs the configured command for each battle. The credential travels in a private file, never on the command line.
 class CommandLauncher : public BattleLauncher {
  public:
-  /// `folder` takes the start files, and is emptied first.
+  /// `folder` takes the start files, beside each the process that serves it.
   CommandLauncher(std::vector<std::string> command, std::string folder);
 
   bool PortIsFree(uint16_t port) const override;
   std::unique_ptr<BattleProcess> Launch(const BattleLaunch& launch) override;
+  /// Those whose process still runs. The files of the others are removed.
+  std::vector<LeftBattle> TakeOver() override;
 
  private:
   std::vector<std::string> command;

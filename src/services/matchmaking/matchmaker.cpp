@@ -44,6 +44,10 @@ void Matchmaker::Tick() {
   for (const auto& [name, queue] : configuration.queues) MakeMatches(name, queue);
 }
 
+size_t Matchmaker::TicketsWaiting() const {
+  return std::ranges::count_if(tickets, [](const Ticket& ticket) { return ticket.InProgress(); });
+}
+
 /// A new ticket replaces the player's old one, which a game that crashed could never delete.
 MatchTicket Matchmaker::Create(const std::string& playerId, const MatchTicketRequest& request) {
   std::vector<RosterEntry> players = CheckedPlayers(playerId, request);

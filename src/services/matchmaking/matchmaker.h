@@ -15,6 +15,8 @@ class Matchmaker {
   Matchmaker(const ServiceContext& context, const Accounts& accounts, BattleServers& servers, const Lobbies& lobbies);
 
   void Tick();
+  /// Those that have found no battle yet, or wait for its server to listen.
+  size_t TicketsWaiting() const;
 
  private:
   struct Ticket {

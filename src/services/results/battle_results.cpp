@@ -1,8 +1,11 @@
 #include "services/results/battle_results.h"
 
+#include <fmt/ranges.h>
+
 #include <set>
 
 #include "game/account/records/cloud_replies.h"
+#include "platform/base/log.h"
 #include "platform/online/protocol/paths.h"
 
 namespace varnokast {
@@ -82,6 +85,8 @@ Node BattleResults::Process(const BattleCredential& battle, const BattleResultsR
     for (const std::string& id : losers) reply.losingPlayerData.push_back(Pay(id, false, seconds, rating, -loss));
     database.Execute("INSERT INTO battle_results VALUES (?, ?)", {battle.battleId, ToJson(reply)});
   });
+  Log("Battle {} has its result stored: won by {}, lost by {}", battle.battleId, fmt::join(winners, " "),
+      fmt::join(losers, " "));
   return ToNode(reply);
 }
 

@@ -51,7 +51,7 @@ Sequence DictionaryPlayerCloudDataServerSide::CouLoadAllPlayersCloudData() {
                          Named("argListPlayerLoginId", listPlayerLoginId)}));
       for (const WrapperPlayerLoginIdPlayerCloudData& record : records) {
         Add(record);
-        Log("LoadAllPlayersCloudData {} {}", record.playerIdLogin, ToJson(record));
+        Log("LoadAllPlayersCloudData {}", record.playerIdLogin);
       }
       loaded.Set(true);
       co_return;

@@ -8,6 +8,8 @@
 namespace varnokast::paths {
 
 constexpr char kEnvironment[] = "/v1/environment";
+/// For the operator, also as a GET: whether the services serve, and how busy they are.
+constexpr char kHealth[] = "/v1/health";
 constexpr char kConfiguration[] = "/v1/configuration";
 
 constexpr char kSignInAnonymously[] = "/v1/sign-in/anonymous";
