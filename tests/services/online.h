@@ -40,14 +40,15 @@ class Online : public testing::Test {
     return std::nullopt;
   }
 
-  Runtime& Open(const std::string& name) {
-    Runtime& game = rig.Start(name);
+  /// `url` is how the player wrote the services' address, which the rig's link to them does not read.
+  Runtime& Open(const std::string& name, const std::string& url = {}) {
+    Runtime& game = rig.Start(name, {{"servicesUrl", url}});
     services.Attach(game);
     return game;
   }
 
-  Runtime& SignIn(const std::string& name) {
-    Runtime& game = Open(name);
+  Runtime& SignIn(const std::string& name, const std::string& url = {}) {
+    Runtime& game = Open(name, url);
     Await(Me().SignInAnonymously(true));
     return game;
   }

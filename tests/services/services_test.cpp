@@ -1,6 +1,7 @@
 #include "game/account/records/pending_changes.h"
 #include "platform/base/codec.h"
 #include "platform/online/client/cloud.h"
+#include "platform/online/client/device_secret.h"
 #include "platform/online/client/matchmaking.h"
 #include "platform/online/client/platform_sign_in.h"
 #include "platform/online/client/remote_configuration.h"
@@ -57,6 +58,49 @@ TEST_F(Online, AnAccountAndItsNameLastAcrossRunsAndAWipeOfThePreferences) {
   EXPECT_EQ(Refused(Me().SignInAnonymously(false)), 401);
   Await(Me().SignInWithPlatform(Await(PlatformSignIn::Current().RequestServerSideAccess())));
   EXPECT_NE(Me().PlayerId(), id);
+}
+
+TEST_F(Online, APlayerKeepsHisAccountByEveryAddressOfTheServices) {
+  // A game from before the services had an id proved itself by the address alone.
+  Runtime& before = Open("ana", "http://192.0.2.7:7700");
+  const auto earlier = ReadReply<SignInReply>(Await(HostedServices::Current().Call(
+      paths::kSignInAnonymously,
+      CallArguments({Named("secret", DeviceProof("anonymous")), Named("createAccount", true)}))));
+  rig.Stop(before);
+
+  for (const char* url :
+       {"http://192.0.2.7:7700", "http://play.example.org:7700", "https://play.example.org/varnokast"}) {
+    Runtime& game = SignIn("ana", url);
+    EXPECT_EQ(Me().PlayerId(), earlier.playerId) << url;
+    rig.Stop(game);
+  }
+  SignIn("ben", "https://play.example.org/varnokast");
+  EXPECT_NE(Me().PlayerId(), earlier.playerId);
+  EXPECT_EQ(services->accounts.SignedInCount(), 2u);
+}
+
+TEST_F(Online, ASignInMustSignAFreshChallengeOfTheseServices) {
+  const auto challenge = [&](Services& at) {
+    return FromJson<SignInChallenge>(at.Handle({HttpMethod::Post, paths::kSignInChallenge, "", "{}"}).body).value();
+  };
+  const SigningKey key("a device's secret", "anonymous sign-in");
+  const SigningKey other("another device's secret", "anonymous sign-in");
+  const auto signIn = [&](const std::string& publicKey, const std::string& signature) {
+    return services
+        ->Handle({HttpMethod::Post, paths::kSignInAnonymously, "",
+                  fmt::format(R"({{"key": "{}", "signature": "{}", "createAccount": true}})", publicKey, signature)})
+        .status;
+  };
+  Rig another;
+  TestServices& elsewhere = another.Shared<TestServices>();
+  const std::string fresh = challenge(*services).challenge;
+  EXPECT_EQ(signIn(key.PublicKey(), other.Sign(fresh)), 401);
+  EXPECT_EQ(signIn(key.PublicKey(), key.Sign(challenge(*elsewhere).challenge)), 401);
+  EXPECT_EQ(signIn(key.PublicKey(), key.Sign("a challenge of my own")), 401);
+  EXPECT_EQ(signIn(key.PublicKey(), key.Sign(fresh)), 200);
+  services.SkipAhead(61);
+  EXPECT_EQ(signIn(key.PublicKey(), key.Sign(fresh)), 401);
+  EXPECT_NE(challenge(*services).servicesId, challenge(*elsewhere).servicesId);
 }
 
 TEST_F(Online, TokensRenewUnseenAndOnceForCallsThatFailTogether) {

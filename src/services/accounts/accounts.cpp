@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/online/protocol/paths.h"
+#include "platform/online/trust/crypto.h"
 #include "services/accounts/player_names.h"
 
 namespace varnokast {
@@ -16,9 +17,16 @@ Accounts::Accounts(const ServiceContext& context, std::unique_ptr<IdentityProvid
   )"});
 
   Router& router = context.router;
+  router.ForAnyone(paths::kSignInChallenge, [this](const Node&) {
+    constexpr double kChallengeSeconds = 60;
+    const Tokens& tokens = this->context.tokens;
+    return SignInChallenge{.servicesId = tokens.ServicesId(), .challenge = tokens.IssueChallenge(kChallengeSeconds)};
+  });
   router.ForAnyone(paths::kSignInAnonymously, [this](const Node& arguments) {
-    const auto secret = Argument<std::string>(arguments, "secret");
-    return SignIn(Identify("anonymous", anonymous, secret, Argument<bool>(arguments, "createAccount")));
+    const auto createAccount = Argument<bool>(arguments, "createAccount");
+    if (arguments.Has("key")) return SignIn(IdentifyByKey(arguments, createAccount));
+    // A game from before the services had an id of their own, whose proof covers the address that it was given.
+    return SignIn(Identify("anonymous", anonymous, Argument<std::string>(arguments, "secret"), createAccount));
   });
   router.ForAnyone(paths::kSignInWithPlatform, [this](const Node& arguments) {
     return SignIn(Identify("platform", *this->platform, Argument<std::string>(arguments, "code"), true));
@@ -65,6 +73,35 @@ size_t Accounts::SignedInCount() const {
   const double expired = context.now() - context.configuration.accessTokenSeconds;
   std::erase_if(signedInAt, [&](const auto& entry) { return entry.second < expired; });
   return signedInAt.size();
+}
+
+/// The key stands for the device at these services, by whatever address it reaches them. A device that signed in by its
+/// address before shows that proof too, the first time, and keeps its account.
+std::string Accounts::IdentifyByKey(const Node& arguments, bool createAccount) {
+  const auto key = Argument<std::string>(arguments, "key");
+  const std::optional<std::string> challenge = OpenSigned(Argument<std::string>(arguments, "signature"), key);
+  if (!challenge) throw Refusal::Unauthorized("the challenge is not signed by that key");
+  context.tokens.RequireChallenge(*challenge);
+
+  constexpr char kProvider[] = "device key";
+  Database& database = context.database;
+  const std::optional<std::string> known =
+      database.Text("SELECT player_id FROM identities WHERE provider = ? AND subject = ?", {kProvider, key});
+  if (known) return *known;
+  std::optional<std::string> former;
+  if (arguments.Has("secret")) {
+    if (const auto subject = anonymous.Identify(Argument<std::string>(arguments, "secret"))) {
+      former =
+          database.Text("SELECT player_id FROM identities WHERE provider = 'anonymous' AND subject = ?", {*subject});
+    }
+  }
+  if (!former && !createAccount) throw Refusal::Unauthorized("there is no such account");
+  const std::string playerId = former.value_or(RandomHex(10));
+  database.Transact([&] {
+    if (!former) database.Execute("INSERT INTO players (id) VALUES (?)", {playerId});
+    database.Execute("INSERT INTO identities VALUES (?, ?, ?)", {kProvider, key, playerId});
+  });
+  return playerId;
 }
 
 SignInReply Accounts::SignIn(const std::string& playerId) {

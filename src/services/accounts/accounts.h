@@ -24,6 +24,7 @@ class Accounts {
  private:
   std::string Identify(const char* providerName, const IdentityProvider& provider, const std::string& proof,
                        bool createAccount);
+  std::string IdentifyByKey(const Node& arguments, bool createAccount);
   SignInReply SignIn(const std::string& playerId);
   std::string Rename(const std::string& playerId, const std::string& name);
 

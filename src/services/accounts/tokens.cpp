@@ -26,7 +26,10 @@ std::string SeedIn(Database& database) {
 Tokens::Tokens(Database& database, WallClock now) : Tokens(SeedIn(database), std::move(now)) {}
 
 Tokens::Tokens(const std::string& seed, WallClock now)
-    : now(std::move(now)), tokenKey(seed, "tokens"), ticketKey(seed, "battle tickets") {}
+    : now(std::move(now)),
+      tokenKey(seed, "tokens"),
+      ticketKey(seed, "battle tickets"),
+      servicesId(DigestOfSecret(seed + " services id")) {}
 
 std::string Tokens::IssueAccess(const std::string& playerId, double seconds) const {
   return Issue("access", playerId, seconds);
@@ -39,6 +42,10 @@ std::string Tokens::IssueRenewal(const std::string& playerId, double seconds) co
 std::string Tokens::IssueCredential(const BattleCredential& battle, double seconds) const {
   return Issue("battle", ToJson(battle), seconds);
 }
+
+std::string Tokens::IssueChallenge(double seconds) const { return Issue("challenge", RandomHex(16), seconds); }
+
+void Tokens::RequireChallenge(std::string_view challenge) const { SubjectOf("challenge", challenge); }
 
 std::string Tokens::PlayerOf(std::string_view accessToken) const { return SubjectOf("access", accessToken); }
 

@@ -31,11 +31,16 @@ class Tokens {
   std::string IssueAccess(const std::string& playerId, double seconds) const;
   std::string IssueRenewal(const std::string& playerId, double seconds) const;
   std::string IssueCredential(const BattleCredential& battle, double seconds) const;
+  std::string IssueChallenge(double seconds) const;
 
   // These throw a Refusal: 401 for a token that is missing, forged or expired, 403 for one of another kind.
   std::string PlayerOf(std::string_view accessToken) const;
   std::string PlayerRenewedBy(std::string_view renewalToken) const;
   BattleCredential BattleOf(std::string_view credential) const;
+  void RequireChallenge(std::string_view challenge) const;
+
+  /// Names these services, and reveals nothing of their keys.
+  const std::string& ServicesId() const { return servicesId; }
 
   const SigningKey& TicketKey() const { return ticketKey; }
 
@@ -47,6 +52,7 @@ class Tokens {
   WallClock now;
   SealingKey tokenKey;
   SigningKey ticketKey;
+  std::string servicesId;
 };
 
 }  // namespace varnokast

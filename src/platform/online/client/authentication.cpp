@@ -6,10 +6,25 @@
 namespace varnokast {
 namespace {
 
+/// What a sign-in shows. An anonymous one signs a fresh challenge of the services with this device's key for them, and
+/// brings the proof of the address too, with which an account that began before that key is found.
+Task<Node> Proven(std::string path, Node arguments) {
+  if (path != paths::kSignInAnonymously) co_return arguments;
+  const auto challenge =
+      ReadReply<SignInChallenge>(co_await HostedServices::Current().Call(paths::kSignInChallenge, CallArguments()));
+  const SigningKey key = DeviceKey(challenge.servicesId);
+  std::vector<Node::Entry> entries(arguments.Entries().begin(), arguments.Entries().end());
+  entries.push_back(Named("key", key.PublicKey()));
+  entries.push_back(Named("signature", key.Sign(challenge.challenge)));
+  entries.push_back(Named("secret", DeviceProof("anonymous")));
+  co_return CallArguments(std::move(entries));
+}
+
 /// Nothing when the services do not accept the proof.
 Task<std::optional<SignInReply>> TrySignIn(std::string path, Node proof) {
   try {
-    co_return ReadReply<SignInReply>(co_await HostedServices::Current().Call(std::move(path), std::move(proof)));
+    Node arguments = co_await Proven(path, std::move(proof));
+    co_return ReadReply<SignInReply>(co_await HostedServices::Current().Call(std::move(path), std::move(arguments)));
   } catch (const ServiceError& error) {
     if (error.status != ServiceError::kUnauthorized) throw;
   }
@@ -20,9 +35,7 @@ Task<std::optional<SignInReply>> TrySignIn(std::string path, Node proof) {
 
 Task<> Authentication::SignInAnonymously(bool createAccount) {
   if (!signingIn || (signingIn->Done() && !IsSignedIn())) {
-    signingIn =
-        SignIn(paths::kSignInAnonymously,
-               CallArguments({Named("secret", DeviceProof("anonymous")), Named("createAccount", createAccount)}));
+    signingIn = SignIn(paths::kSignInAnonymously, CallArguments({Named("createAccount", createAccount)}));
   }
   return *signingIn;
 }
@@ -36,7 +49,8 @@ Task<> Authentication::SignInWithPlatform(std::string accessCode) {
 
 Task<> Authentication::SignIn(std::string path, Node proof) {
   try {
-    const auto reply = ReadReply<SignInReply>(co_await HostedServices::Current().Call(path, proof));
+    Node arguments = co_await Proven(path, proof);
+    const auto reply = ReadReply<SignInReply>(co_await HostedServices::Current().Call(path, std::move(arguments)));
     if (reply.playerId.empty()) FailMalformedReply();
     session = reply;
   } catch (const ServiceError& error) {

@@ -3,7 +3,6 @@
 #include <filesystem>
 
 #include "platform/base/files.h"
-#include "platform/online/trust/crypto.h"
 #include "platform/scene/runtime.h"
 
 namespace varnokast {
@@ -30,6 +29,10 @@ struct DeviceSecret {
 std::string DeviceProof(std::string_view purpose) {
   return DigestOfSecret(
       fmt::format("{} {} {}", Runtime::Current().Get<DeviceSecret>().value, purpose, Setting("servicesUrl")));
+}
+
+SigningKey DeviceKey(std::string_view servicesId) {
+  return {Runtime::Current().Get<DeviceSecret>().value, fmt::format("anonymous sign-in at {}", servicesId)};
 }
 
 }  // namespace varnokast

@@ -21,6 +21,13 @@ struct FailureReply {
   RECORD(FailureReply, (code, reason, message))
 };
 
+/// What a device signs to prove that it holds its key for these services, whatever address it reached them by.
+struct SignInChallenge {
+  std::string servicesId;  ///< the same for as long as the services keep their data
+  std::string challenge;  ///< good for one minute
+  RECORD(SignInChallenge, (servicesId, challenge))
+};
+
 struct SignInReply {
   std::string playerId;
   std::string playerName;  ///< empty until one has been asked for

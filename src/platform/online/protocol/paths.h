@@ -12,6 +12,7 @@ constexpr char kEnvironment[] = "/v1/environment";
 constexpr char kHealth[] = "/v1/health";
 constexpr char kConfiguration[] = "/v1/configuration";
 
+constexpr char kSignInChallenge[] = "/v1/sign-in/challenge";
 constexpr char kSignInAnonymously[] = "/v1/sign-in/anonymous";
 constexpr char kSignInWithPlatform[] = "/v1/sign-in/platform";
 constexpr char kRenewSignIn[] = "/v1/sign-in/renew";
