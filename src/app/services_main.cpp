@@ -11,6 +11,7 @@
 #include "services/http/http_server.h"
 #include "services/matchmaking/command_launcher.h"
 #include "services/services.h"
+#include "services/storage/backup.h"
 
 namespace varnokast {
 namespace {
@@ -20,6 +21,7 @@ struct Options {
   std::string dataFolder = DefaultServicesFolder();
   std::string configurationFile;
   std::string logFile;
+  std::string backupFile;
   bool whilePlayed = false;
 };
 
@@ -69,6 +71,11 @@ int Run(const Options& options) {
   umask(S_IRWXG | S_IRWXO);
   try {
     if (!options.logFile.empty()) AppendLogTo(options.logFile);
+    if (!options.backupFile.empty()) {
+      BackUpDatabase(options.dataFolder + "/services.sqlite", options.backupFile);
+      Log("The data of {} is backed up to {}", options.dataFolder, options.backupFile);
+      return 0;
+    }
     ServicesFolder folder(options.dataFolder);
     if (!folder.serving.TryExclusive()) throw std::runtime_error("services are already running in " + folder.path);
     Serve(options, folder);
@@ -98,6 +105,8 @@ int main(int count, char** arguments) {
   app.add_option("--config", options.configurationFile, "Overrides entries of content/services.yaml")
       ->type_name("FILE");
   app.add_option("--log", options.logFile, "Append the log to this file, and open it again at SIGHUP")
+      ->type_name("FILE");
+  app.add_option("--backup", options.backupFile, "Copy the data to this file, also while the services run, and stop")
       ->type_name("FILE");
   app.add_flag("--while-played", options.whilePlayed, "Stop once no game on this machine uses these services");
   CLI11_PARSE(app, count, arguments);

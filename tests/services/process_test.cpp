@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -165,6 +166,50 @@ TEST(ServicesProgram, KeepNoTokenInTheirLog) {
   services.Process().Signal(SIGTERM);
   EXPECT_EQ(services.Process().Wait(), 0);
   EXPECT_THAT(ReadFile(folder.Path() + "/services.log").value(), testing::Not(testing::HasSubstr(token)));
+}
+
+TEST(ServicesProgram, AreBackedUpWhileTheyWriteAndRestoreToTheSameRecords) {
+  const TemporaryFolder folder;
+  const std::string data = folder.Path() + "/data";
+  const std::string backup = folder.Path() + "/varnokast.sqlite";
+  const std::string path = paths::CloudModule(kVarnokastBackend, "SavePlayerCloudData");
+  const auto colorIn = [](const HttpResponse& record) {
+    return std::stoi(FromJson<WrapperPlayerCloudData>(record.body).value().CosmeticsOf(0)->empireCustomColor.value());
+  };
+  std::string token;
+  std::atomic<int> acknowledged = 0;
+  int before = 0;
+  int after = 0;
+  {
+    ServicesProcess services(data);
+    token = services.SignIn();
+    std::atomic<bool> writing = true;
+    std::jthread writer([&] {
+      ServicesClient client(services.Url());
+      const auto body = R"({{"argWrapperEmpireCustomColorPendingToSave": {{"colorHexagesimalCode": "{:06}"}}}})";
+      while (writing && client.Post(path, fmt::format(fmt::runtime(body), acknowledged + 1), token).Succeeded()) {
+        ++acknowledged;
+      }
+    });
+    while (acknowledged < 20) std::this_thread::sleep_for(1ms);
+    before = acknowledged;
+    ChildProcess backingUp({ProgramFolder() + "/varnokast-services", "--data", data, "--backup", backup});
+    EXPECT_EQ(backingUp.Wait(), 0);
+    after = acknowledged;
+    writing = false;
+  }
+  EXPECT_EQ(std::filesystem::status(backup).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+  // A restore is the copy alone in a data folder of its own.
+  const std::string restored = folder.Path() + "/restored";
+  std::filesystem::create_directories(restored);
+  std::filesystem::copy_file(backup, restored + "/services.sqlite");
+  ServicesProcess again(restored);
+  // The signing keys came with it, so the token of before is good.
+  const HttpResponse record = again.Post(paths::CloudModule(kVarnokastBackend, "GetPlayerCloudData"), "{}", token);
+  ASSERT_TRUE(record.Succeeded()) << record.body;
+  EXPECT_THAT(colorIn(record), testing::AllOf(testing::Ge(before), testing::Le(after + 1)));
 }
 
 TEST(ServicesProgram, AnswersDespiteIdleHalfSentAndBrokenRequests) {
