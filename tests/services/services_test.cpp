@@ -302,11 +302,18 @@ TEST_F(Matches, APlayerHoldsOneTicketAndAFullHouseWaitsForAFreeServer) {
   EXPECT_THAT(services.launches, testing::IsEmpty());
 
   Search("ben");
-  for (const char* name : {"cleo", "dan", "eva", "flor"}) Search(name, "QueueBattle2vs2");
+  std::vector<std::string> waiting;
+  for (const char* name : {"cleo", "dan", "eva", "flor"}) waiting.push_back(Search(name, "QueueBattle2vs2"));
+  const auto toldToWait = [&] {
+    On(*games[2]);
+    return Await(PollMatchTicket(waiting[0])).value().waitingForServer;
+  };
   rig.Step();
   ASSERT_EQ(services.launches.size(), 1u);
+  EXPECT_TRUE(toldToWait());
   services->battleServers.CallOff(services.launches[0].battleId);
   rig.Step();
+  EXPECT_FALSE(toldToWait());
   std::vector<int> teams;
   for (const RosterEntry& player : services.launches.at(1).roster) teams.push_back(player.team);
   EXPECT_THAT(teams, testing::ElementsAre(0, 0, 1, 1));

@@ -132,10 +132,14 @@ void Matchmaker::MakeMatches(const std::string& queueName, const QueueConfigurat
   std::vector<Ticket*> match;
   for (Ticket& ticket : tickets) {
     if (!ticket.Waiting() || ticket.queueName != queueName) continue;
+    ticket.assignment.waitingForServer = false;
     match.push_back(&ticket);
     if (!queue.custom && std::ssize(match) < queue.players) continue;
-    if (!servers.HasRoom()) return;
-    Launch(match, queue);
+    if (servers.HasRoom()) {
+      Launch(match, queue);
+    } else {
+      for (Ticket* matched : match) matched->assignment.waitingForServer = true;
+    }
     match.clear();
   }
 }

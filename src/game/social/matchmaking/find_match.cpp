@@ -157,7 +157,11 @@ Task<> FindMatch::PoolMatchmakerTicket(std::string ticketId) {
   const MatchStatus status = assignment ? assignment->status : MatchStatus::InProgress;
   if (status == MatchStatus::InProgress) {
     Log("PoolMatchmakerTicket {}", stopSearchMatch ? "Cancelled" : "InProgress");
-    if (stopSearchMatch) co_await EndSearch(ticketId, true);
+    if (stopSearchMatch) {
+      co_await EndSearch(ticketId, true);
+    } else if (assignment) {
+      PanelSearchMatch::Instance->ShowWaitingForBattleServer(assignment->waitingForServer);
+    }
   } else if (status == MatchStatus::Timeout) {
     LogError("PoolMatchmakerTicket Timeout");
     co_await EndSearch(ticketId, false);

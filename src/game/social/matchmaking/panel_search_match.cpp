@@ -35,7 +35,13 @@ void PanelSearchMatch::FriendPlayerInPartyStopSearchMatch() {
   ShowButtonSearchMatch(false);
 }
 
+void PanelSearchMatch::ShowWaitingForBattleServer(bool waiting) {
+  if (std::exchange(waitingForBattleServer, waiting) == waiting) return;
+  textLookingForOpponent->SetText(waiting ? localizedStringWaitingForBattleServer : localizedStringSearchingOpponent);
+}
+
 void PanelSearchMatch::OnEnable() {
+  waitingForBattleServer = false;
   textLookingForOpponent->SetText(localizedStringSearchingOpponent);
   SetupTimeWaiting();
   containerAnimationSearchingOpponent->SetActive(true);

@@ -22,6 +22,7 @@ class PanelSearchMatch : public PanelUI<PanelSearchMatch> {
   LocalizedText localizedStringCancelMatchMaking;
   LocalizedText localizedStringFriendPlayerInPartyCancelMatchMaking;
   LocalizedText localizedStringTimeWaitingIsApproximately;
+  LocalizedText localizedStringWaitingForBattleServer;
   Ref<SceneObject> buttonBack;
   Ref<Animator> refAnimatorCharacter;
   Ref<ParticleEmitter> refParticleSystemStarts;
@@ -31,6 +32,8 @@ class PanelSearchMatch : public PanelUI<PanelSearchMatch> {
   void ThisPlayerStopSearchMatch();
   void FriendPlayerInPartyStopSearchMatch();
   void ShowButtonSearchMatch(bool shown) { buttonBack->SetActive(shown); }
+  /// The players are matched, and every battle server of the services is busy.
+  void ShowWaitingForBattleServer(bool waiting);
 
  private:
   void OnEnable() override;
@@ -40,12 +43,14 @@ class PanelSearchMatch : public PanelUI<PanelSearchMatch> {
 
   uint32_t quantityTouchsCharacter = 0;  ///< in the current burst
   float timeToResetTouchsCharacters = 0;  ///< seconds
+  bool waitingForBattleServer = false;
 
   AUTHORED(PanelSearchMatch, PanelUI,
            (textLookingForOpponent, textTimeWaitingIsApproximately, containerAnimationSearchingOpponent,
             localizedStringSearchingOpponent, localizedStringCancelMatchMaking,
-            localizedStringFriendPlayerInPartyCancelMatchMaking, localizedStringTimeWaitingIsApproximately, buttonBack,
-            refAnimatorCharacter, refParticleSystemStarts, ButtonInteractWithCharacter, OnButtonBack))
+            localizedStringFriendPlayerInPartyCancelMatchMaking, localizedStringTimeWaitingIsApproximately,
+            localizedStringWaitingForBattleServer, buttonBack, refAnimatorCharacter, refParticleSystemStarts,
+            ButtonInteractWithCharacter, OnButtonBack))
 };
 
 }  // namespace varnokast

@@ -61,7 +61,9 @@ struct MatchAssignment {
   MatchStatus status = MatchStatus::InProgress;
   std::string address;
   std::optional<uint16_t> port;
-  RECORD(MatchAssignment, (status, address, port))
+  /// While in progress: a match is made, and waits until a battle server is free for it.
+  bool waitingForServer = false;
+  RECORD(MatchAssignment, (status, address, port, waitingForServer))
 };
 
 /// One thing that a player owns. A player may own one kind of thing several times, each its own entry.
