@@ -267,6 +267,27 @@ TEST(ServicesProgram, OpenTheirLogAgainAtAHangUpAndSayHowBusyTheyAre) {
   EXPECT_THAT(ReadFile(log).value(), testing::HasSubstr("Stopped"));
 }
 
+TEST(ServicesProgram, CountSignUpsByWhomTheProxyOfThisMachineForwardsFor) {
+  const TemporaryFolder folder;
+  ServicesProcess services(folder.Path());
+  const auto signUp = [&](int account) {
+    const std::string body = fmt::format(R"({{"secret": "{:040}", "createAccount": true}})", account);
+    const std::string request = fmt::format(
+        "POST {} HTTP/1.1\r\nHost: play.example.org\r\nX-Forwarded-For: 198.51.100.4, 203.0.113.9\r\n"
+        "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+        paths::kSignInAnonymously, body.size(), body);
+    const int connection = ConnectToLoopback(services.Url());
+    EXPECT_EQ(write(connection, request.data(), request.size()), std::ssize(request));
+    std::string answer(12, ' ');
+    EXPECT_EQ(read(connection, answer.data(), answer.size()), 12);
+    close(connection);
+    return answer.substr(9);
+  };
+  const ServicesConfiguration configuration = ServicesConfiguration::Load();
+  for (int account = 0; account < configuration.signUps.perAddress; ++account) EXPECT_EQ(signUp(account), "200");
+  EXPECT_EQ(signUp(configuration.signUps.perAddress), "429");
+}
+
 TEST(LocalServices, AreSharedByTheGamesOfAMachineAndEndWithTheLast) {
   const TemporaryFolder folder;
   ServicesFolder watched(folder.Path());

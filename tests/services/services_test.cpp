@@ -103,6 +103,24 @@ TEST_F(Online, ASignInMustSignAFreshChallengeOfTheseServices) {
   EXPECT_NE(challenge(*services).servicesId, challenge(*elsewhere).servicesId);
 }
 
+TEST_F(Online, OneAddressMakesOnlySoManyAccountsAWhile) {
+  const auto signUp = [&](std::string_view sender, int account, bool create = true) {
+    const std::string body = fmt::format(R"({{"secret": "{:040}", "createAccount": {}}})", account, create);
+    return services
+        ->Handle({.method = HttpMethod::Post, .path = paths::kSignInAnonymously, .body = body, .sender = sender})
+        .status;
+  };
+  const int allowed = services->configuration.signUps.perAddress;
+  for (int account = 0; account < allowed; ++account) EXPECT_EQ(signUp("203.0.113.9", account), 200);
+  EXPECT_EQ(signUp("203.0.113.9", allowed), 429);
+  // Those who have an account still sign in, and other addresses and this machine sign up as ever.
+  EXPECT_EQ(signUp("203.0.113.9", 0, false), 200);
+  EXPECT_EQ(signUp("2001:db8::7", allowed), 200);
+  for (int account = 100; account < 100 + 2 * allowed; ++account) EXPECT_EQ(signUp("127.0.0.1", account), 200);
+  services.SkipAhead(services->configuration.signUps.seconds + 1);
+  EXPECT_EQ(signUp("203.0.113.9", allowed + 1), 200);
+}
+
 TEST_F(Online, TokensRenewUnseenAndOnceForCallsThatFailTogether) {
   SignIn("ana");
   int notices = 0;

@@ -7,6 +7,11 @@
 #include "services/accounts/player_names.h"
 
 namespace varnokast {
+namespace {
+
+constexpr std::optional<std::string_view> kNoSignUp;
+
+}  // namespace
 
 Accounts::Accounts(const ServiceContext& context, std::unique_ptr<IdentityProvider> platform)
     : context(context), platform(std::move(platform)) {
@@ -22,14 +27,15 @@ Accounts::Accounts(const ServiceContext& context, std::unique_ptr<IdentityProvid
     const Tokens& tokens = this->context.tokens;
     return SignInChallenge{.servicesId = tokens.ServicesId(), .challenge = tokens.IssueChallenge(kChallengeSeconds)};
   });
-  router.ForAnyone(paths::kSignInAnonymously, [this](const Node& arguments) {
+  router.ForSenders(paths::kSignInAnonymously, [this](std::string_view sender, const Node& arguments) {
     const auto createAccount = Argument<bool>(arguments, "createAccount");
-    if (arguments.Has("key")) return SignIn(IdentifyByKey(arguments, createAccount));
+    if (arguments.Has("key")) return SignIn(IdentifyByKey(arguments, createAccount ? sender : kNoSignUp));
     // A game from before the services had an id of their own, whose proof covers the address that it was given.
-    return SignIn(Identify("anonymous", anonymous, Argument<std::string>(arguments, "secret"), createAccount));
+    return SignIn(Identify("anonymous", anonymous, Argument<std::string>(arguments, "secret"),
+                           createAccount ? sender : kNoSignUp));
   });
-  router.ForAnyone(paths::kSignInWithPlatform, [this](const Node& arguments) {
-    return SignIn(Identify("platform", *this->platform, Argument<std::string>(arguments, "code"), true));
+  router.ForSenders(paths::kSignInWithPlatform, [this](std::string_view sender, const Node& arguments) {
+    return SignIn(Identify("platform", *this->platform, Argument<std::string>(arguments, "code"), sender));
   });
   router.ForAnyone(paths::kRenewSignIn, [this](const Node& arguments) {
     return SignIn(this->context.tokens.PlayerRenewedBy(Argument<std::string>(arguments, "renewalToken")));
@@ -52,14 +58,15 @@ std::string Accounts::NameOf(const std::string& playerId) const {
 }
 
 std::string Accounts::Identify(const char* providerName, const IdentityProvider& provider, const std::string& proof,
-                               bool createAccount) {
+                               std::optional<std::string_view> signUpFrom) {
   const std::optional<std::string> subject = provider.Identify(proof);
   if (!subject) throw Refusal::Unauthorized("that proves no identity");
   Database& database = context.database;
   const std::optional<std::string> known =
       database.Text("SELECT player_id FROM identities WHERE provider = ? AND subject = ?", {providerName, *subject});
   if (known) return *known;
-  if (!createAccount) throw Refusal::Unauthorized("there is no such account");
+  if (!signUpFrom) throw Refusal::Unauthorized("there is no such account");
+  CountSignUp(*signUpFrom);
 
   const std::string playerId = RandomHex(10);
   database.Transact([&] {
@@ -67,6 +74,20 @@ std::string Accounts::Identify(const char* providerName, const IdentityProvider&
     database.Execute("INSERT INTO identities VALUES (?, ?, ?)", {providerName, *subject, playerId});
   });
   return playerId;
+}
+
+/// The games of this machine, and the proxy in front, which names whom it forwards for, come from loopback.
+void Accounts::CountSignUp(std::string_view sender) {
+  if (sender.empty() || sender.starts_with("127.") || sender == "::1" || sender.starts_with("::ffff:127.")) return;
+  const SignUpConfiguration& limit = context.configuration.signUps;
+  const double forgotten = context.now() - limit.seconds;
+  std::erase_if(signUpsBySender, [&](const auto& entry) { return entry.second.back() < forgotten; });
+  std::deque<double>& times = signUpsBySender[std::string(sender)];
+  while (!times.empty() && times.front() < forgotten) times.pop_front();
+  if (std::ssize(times) >= limit.perAddress) {
+    throw Refusal(429, "TooManyRequests", "too many accounts were made from this address; try again later");
+  }
+  times.push_back(context.now());
 }
 
 size_t Accounts::SignedInCount() const {
@@ -77,7 +98,7 @@ size_t Accounts::SignedInCount() const {
 
 /// The key stands for the device at these services, by whatever address it reaches them. A device that signed in by its
 /// address before shows that proof too, the first time, and keeps its account.
-std::string Accounts::IdentifyByKey(const Node& arguments, bool createAccount) {
+std::string Accounts::IdentifyByKey(const Node& arguments, std::optional<std::string_view> signUpFrom) {
   const auto key = Argument<std::string>(arguments, "key");
   const std::optional<std::string> challenge = OpenSigned(Argument<std::string>(arguments, "signature"), key);
   if (!challenge) throw Refusal::Unauthorized("the challenge is not signed by that key");
@@ -95,7 +116,8 @@ std::string Accounts::IdentifyByKey(const Node& arguments, bool createAccount) {
           database.Text("SELECT player_id FROM identities WHERE provider = 'anonymous' AND subject = ?", {*subject});
     }
   }
-  if (!former && !createAccount) throw Refusal::Unauthorized("there is no such account");
+  if (!former && !signUpFrom) throw Refusal::Unauthorized("there is no such account");
+  if (!former) CountSignUp(*signUpFrom);
   const std::string playerId = former.value_or(RandomHex(10));
   database.Transact([&] {
     if (!former) database.Execute("INSERT INTO players (id) VALUES (?)", {playerId});

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -22,9 +24,12 @@ class Accounts {
   size_t SignedInCount() const;
 
  private:
+  // Each makes an account for one who has none only when told from where he signs up.
   std::string Identify(const char* providerName, const IdentityProvider& provider, const std::string& proof,
-                       bool createAccount);
-  std::string IdentifyByKey(const Node& arguments, bool createAccount);
+                       std::optional<std::string_view> signUpFrom);
+  std::string IdentifyByKey(const Node& arguments, std::optional<std::string_view> signUpFrom);
+  /// Throws a Refusal once that address has made as many accounts as it may for a while.
+  void CountSignUp(std::string_view sender);
   SignInReply SignIn(const std::string& playerId);
   std::string Rename(const std::string& playerId, const std::string& name);
 
@@ -33,6 +38,8 @@ class Accounts {
   std::unique_ptr<IdentityProvider> platform;
   /// By player, when he last signed in.
   mutable std::unordered_map<std::string, double> signedInAt;
+  /// By the address that made them, when the recent accounts were made, oldest first.
+  std::unordered_map<std::string, std::deque<double>> signUpsBySender;
 };
 
 }  // namespace varnokast

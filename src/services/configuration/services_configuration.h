@@ -105,6 +105,12 @@ struct LobbiesConfiguration {
   RECORD(LobbiesConfiguration, (maxPlayers, expirySeconds))
 };
 
+struct SignUpConfiguration {
+  int perAddress = 0;
+  double seconds = 0;
+  RECORD(SignUpConfiguration, (perAddress, seconds))
+};
+
 /// The shipped file, content/services.yaml, explains each entry.
 struct ServicesConfiguration {
   std::string environment;
@@ -112,6 +118,7 @@ struct ServicesConfiguration {
   Node remoteConfiguration;
   double accessTokenSeconds = 0;
   double renewalTokenSeconds = 0;
+  SignUpConfiguration signUps;
   std::vector<EmpireConfiguration> empires;
   RewardsConfiguration rewards;
   std::vector<CampaignConfiguration> campaigns;
@@ -126,8 +133,8 @@ struct ServicesConfiguration {
   static ServicesConfiguration Load(const std::string& path = {});
 
   RECORD(ServicesConfiguration,
-         (environment, environmentId, remoteConfiguration, accessTokenSeconds, renewalTokenSeconds, empires, rewards,
-          campaigns, lootBoxChestGray, freePack, developerGrant, matchmaking, push, lobbies))
+         (environment, environmentId, remoteConfiguration, accessTokenSeconds, renewalTokenSeconds, signUps, empires,
+          rewards, campaigns, lootBoxChestGray, freePack, developerGrant, matchmaking, push, lobbies))
 };
 
 }  // namespace varnokast

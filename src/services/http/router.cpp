@@ -42,6 +42,10 @@ void Router::AddForAnyone(const std::string& path, std::function<std::string(con
   routes[path] = [reply](const ServiceRequest& request) { return reply(ArgumentsOf(request)); };
 }
 
+void Router::AddForSenders(const std::string& path, std::function<std::string(std::string_view, const Node&)> reply) {
+  routes[path] = [reply](const ServiceRequest& request) { return reply(request.sender, ArgumentsOf(request)); };
+}
+
 void Router::AddForPlayers(const std::string& path, std::function<std::string(const std::string&, const Node&)> reply) {
   routes[path] = [this, reply](const ServiceRequest& request) {
     const std::string playerId = tokens.PlayerOf(request.bearer);

@@ -52,6 +52,13 @@ class Router {
   void ForAnyone(const std::string& path, Handler handler) {
     AddForAnyone(path, [handler = std::move(handler)](const Node& arguments) { return ToJson(handler(arguments)); });
   }
+  /// As ForAnyone, for a handler that is also told who sent the call, as ServiceRequest::sender says.
+  template <class Handler>
+  void ForSenders(const std::string& path, Handler handler) {
+    AddForSenders(path, [handler = std::move(handler)](std::string_view sender, const Node& arguments) {
+      return ToJson(handler(sender, arguments));
+    });
+  }
   template <class Handler>
   void ForPlayers(const std::string& path, Handler handler) {
     AddForPlayers(path, [handler = std::move(handler)](const std::string& playerId, const Node& arguments) {
@@ -99,6 +106,8 @@ class Router {
 
   /// Each takes the handler's writing of its reply.
   void AddForAnyone(const std::string& path, std::function<std::string(const Node& arguments)> reply);
+  void AddForSenders(const std::string& path,
+                     std::function<std::string(std::string_view sender, const Node& arguments)> reply);
   void AddForPlayers(const std::string& path,
                      std::function<std::string(const std::string& playerId, const Node& arguments)> reply);
   void AddForBattleServers(const std::string& path,
