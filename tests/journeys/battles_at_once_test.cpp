@@ -8,10 +8,7 @@
 
 #include "game/battle_setup/start_gate/waiting_start_game.h"
 #include "platform/base/files.h"
-#include "platform/online/client/hosted_services.h"
 #include "platform/online/hosting/services_folder.h"
-#include "platform/online/web/curl_transport.h"
-#include "platform/online/web/web.h"
 #include "services/storage/database.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
@@ -27,14 +24,6 @@ constexpr int kBattles = 4;  // each server is a whole sanitized game
 #else
 constexpr int kBattles = 20;
 #endif
-
-Runtime& PhoneOf(Rig& rig, const std::string& services, int number) {
-  Runtime& phone = rig.Start(fmt::format("phone{}", number));
-  Web::Current().SetTransport(MakeCurlTransport());
-  HostedServices::Current().locate = [services] { return services; };
-  Scenes().LoadNow(Setting("firstScene"));
-  return phone;
-}
 
 void RunUntilOnEach(Rig& rig, const std::vector<Runtime*>& phones, const std::function<bool()>& condition,
                     float seconds) {
@@ -55,7 +44,8 @@ TEST(ServicesProgram, HoldManyBattlesAtOnceAndKeepNothingOfThem) {
   const auto started = std::chrono::steady_clock::now();
   rig.onFrame.Add([&](float) { std::this_thread::sleep_until(started + std::chrono::duration<double>(rig.Now())); });
   std::vector<Runtime*> phones;
-  for (int number = 0; number < 2 * kBattles; ++number) phones.push_back(&PhoneOf(rig, services.Url(), number));
+  for (int number = 0; number < 2 * kBattles; ++number)
+    phones.push_back(&LaunchGameOnline(rig, services.Url(), fmt::format("phone{}", number)));
   for (Runtime* phone : phones) {
     On(*phone);
     WaitForHome(rig);

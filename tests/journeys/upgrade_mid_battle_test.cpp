@@ -11,10 +11,7 @@
 #include "game/battle_setup/start_gate/waiting_start_game.h"
 #include "platform/base/codec.h"
 #include "platform/base/files.h"
-#include "platform/online/client/hosted_services.h"
 #include "platform/online/hosting/services_folder.h"
-#include "platform/online/web/curl_transport.h"
-#include "platform/online/web/web.h"
 #include "services/storage/database.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
@@ -23,14 +20,6 @@
 
 namespace varnokast {
 namespace {
-
-Runtime& StartPhoneOnNetwork(Rig& rig, const std::string& services, int number) {
-  Runtime& phone = rig.Start(fmt::format("phone{}", number));
-  Web::Current().SetTransport(MakeCurlTransport());
-  HostedServices::Current().locate = [services] { return services; };
-  Scenes().LoadNow(Setting("firstScene"));
-  return phone;
-}
 
 TEST(ServicesProgram, AreReplacedMidBattleAndPayItAtItsEnd) {
   const TemporaryFolder folder;
@@ -42,9 +31,9 @@ TEST(ServicesProgram, AreReplacedMidBattleAndPayItAtItsEnd) {
   Rig rig;
   const auto started = std::chrono::steady_clock::now();
   rig.onFrame.Add([&](float) { std::this_thread::sleep_until(started + std::chrono::duration<double>(rig.Now())); });
-  Runtime& winner = StartPhoneOnNetwork(rig, url, 0);
+  Runtime& winner = LaunchGameOnline(rig, url, "phone0");
   WaitForHome(rig);
-  Runtime& loser = StartPhoneOnNetwork(rig, url, 1);
+  Runtime& loser = LaunchGameOnline(rig, url, "phone1");
   WaitForHome(rig);
   for (Runtime* phone : {&winner, &loser}) {
     On(*phone);

@@ -3,6 +3,9 @@
 #include "game/shell/home/panel_home.h"
 #include "game/shell/loading/panel_loading.h"
 #include "platform/localization/localization.h"
+#include "platform/online/client/hosted_services.h"
+#include "platform/online/web/curl_transport.h"
+#include "platform/online/web/web.h"
 #include "support/hand.h"
 #include "support/pictures.h"
 #include "support/test_services.h"
@@ -12,6 +15,14 @@ namespace varnokast {
 Runtime& LaunchGame(Rig& rig, const std::string& name) {
   Runtime& phone = rig.Start(name);
   rig.Shared<TestServices>().Attach(phone);
+  Scenes().LoadNow(Setting("firstScene"));
+  return phone;
+}
+
+Runtime& LaunchGameOnline(Rig& rig, const std::string& servicesUrl, const std::string& name) {
+  Runtime& phone = rig.Start(name);
+  Web::Current().SetTransport(MakeCurlTransport());
+  HostedServices::Current().locate = [servicesUrl] { return servicesUrl; };
   Scenes().LoadNow(Setting("firstScene"));
   return phone;
 }

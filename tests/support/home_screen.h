@@ -8,6 +8,8 @@ namespace varnokast {
 
 /// Starts a phone on the home scene, served by the rig's `TestServices`, and steps no frame.
 Runtime& LaunchGame(Rig& rig, const std::string& name = "phone");
+/// The same, served by real services at that URL, which it reaches over the network as a game does.
+Runtime& LaunchGameOnline(Rig& rig, const std::string& servicesUrl, const std::string& name);
 /// Whether the current runtime's loading screen has given way to the home screen.
 bool IsHomeShown();
 /// Steps until it has.
