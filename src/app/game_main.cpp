@@ -1,6 +1,8 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <csignal>
+#include <iostream>
+#include <iterator>
 #include <random>
 #include <thread>
 
@@ -27,6 +29,8 @@ struct Arguments {
   std::string profile = "default";
   std::vector<std::string> settings;
   std::string battleServerFile;
+  std::string battleAddress;
+  std::optional<uint16_t> battlePort;
 };
 
 void DeclareOptions(CLI::App& app, Arguments& arguments) {
@@ -47,10 +51,19 @@ void DeclareOptions(CLI::App& app, Arguments& arguments) {
          "--set", [&](const auto& given) { std::ranges::copy(given, std::back_inserter(arguments.settings)); },
          "Override a setting of content/settings.yaml")
       ->type_name("NAME=VALUE");
-  app.add_option("--battle-server", arguments.battleServerFile,
-                 "Serve one battle, as the services describe it in this file")
-      ->type_name("CONFIG")
-      ->check(CLI::ExistingFile);
+  const auto fileOrInput = [](const std::string& file) { return file == "-" ? "" : CLI::ExistingFile(file); };
+  CLI::Option* battleServer =
+      app.add_option("--battle-server", arguments.battleServerFile,
+                     "Serve one battle, as the services describe it in this file, or on the standard input for -")
+          ->type_name("CONFIG")
+          ->check(fileOrInput);
+  app.add_option("--address", arguments.battleAddress,
+                 "The host name or address by which players reach this battle server, which it tells the services")
+      ->type_name("HOST")
+      ->needs(battleServer);
+  app.add_option("--port", arguments.battlePort, "The UDP port of this battle server, in place of the services' choice")
+      ->type_name("PORT")
+      ->needs(battleServer);
 }
 
 /// The user's own settings, then those of the command line.
@@ -103,14 +116,18 @@ void ConnectToServices() {
 
 double UnixTime() { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
 
-int ServeBattle(const std::string& file) {
-  const auto launch = ReadAs<BattleLaunch>(ParseJson(ReadFile(file).value_or("")));
+int ServeBattle(const Arguments& arguments) {
+  const std::string& file = arguments.battleServerFile;
+  const std::string record =
+      file == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : ReadFile(file).value_or("");
+  auto launch = ReadAs<BattleLaunch>(ParseJson(record));
+  if (arguments.battlePort) launch.port = *arguments.battlePort;
   // Its lines share the services' log with those of the other battles.
   Runtime runtime({.name = "battle " + launch.battleId,
                    .seed = std::random_device()(),
                    .unixTime = UnixTime(),
                    .settings = {{"servicesUrl", launch.servicesUrl}}});
-  DedicatedServer& server = runtime.Install<DedicatedServer>(launch);
+  DedicatedServer& server = runtime.Install<DedicatedServer>(launch, arguments.battleAddress);
   runtime.Install<Content>(std::make_shared<ContentLibrary>(ProgramFolder() + "/content"));
   ConnectToServices();
   server.Start();
@@ -144,8 +161,7 @@ int main(int count, char** words) {
   varnokast::DeclareOptions(app, arguments);
   CLI11_PARSE(app, count, words);
   try {
-    return arguments.battleServerFile.empty() ? varnokast::Play(arguments)
-                                              : varnokast::ServeBattle(arguments.battleServerFile);
+    return arguments.battleServerFile.empty() ? varnokast::Play(arguments) : varnokast::ServeBattle(arguments);
   } catch (const std::exception& error) {
     fmt::print(stderr, "varnokast: {}\n", error.what());
     return 1;

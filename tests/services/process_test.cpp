@@ -288,6 +288,58 @@ TEST(ServicesProgram, CountSignUpsByWhomTheProxyOfThisMachineForwardsFor) {
   EXPECT_EQ(signUp(configuration.signUps.perAddress), "429");
 }
 
+// As a scheduler would run it on another machine: with no start file, and an address and a port of that machine's own.
+TEST(ServicesProgram, SendPlayersWhereABattleServerThatReadItsInputSaysItListens) {
+  const TemporaryFolder folder;
+  const ServicesFolder files(folder.Path());
+  const BattlePorts ports;
+  const std::string site = folder.Path() + "/site.yaml";
+  WriteFileAtomically(
+      site, fmt::format("matchmaking:\n  firstPort: {}\n  lastPort: {}\n  command: [\"{{programs}}/varnokast\", "
+                        "--battle-server, \"-\", --address, 127.0.0.1, --port, \"{}\"]\n",
+                        ports.First(), ports.Last() - 1, ports.Last()));
+  ChildProcess services(
+      {ProgramFolder() + "/varnokast-services", "--listen", "127.0.0.1:0", "--data", folder.Path(), "--config", site},
+      {.outputFile = folder.Path() + "/services.log"});
+  while (!std::filesystem::exists(files.UrlFile())) std::this_thread::sleep_for(2ms);
+  ServicesClient client(ReadFile(files.UrlFile()).value());
+
+  std::vector<std::pair<std::string, std::string>> tickets;  // token, ticket
+  for (int account = 1; account <= 2; ++account) {
+    const auto reply =
+        FromJson<SignInReply>(client
+                                  .Post(paths::kSignInAnonymously,
+                                        fmt::format(R"({{"secret": "{:040}", "createAccount": true}})", account))
+                                  .body)
+            .value();
+    const MatchTicketRequest request{.players = {{reply.playerId, ToNode(WrapperPlayerInQueue{})}},
+                                     .queueName = "QueueBattle1vs1"};
+    const auto ticket =
+        FromJson<MatchTicket>(client.Post(paths::kCreateMatchTicket, ToJson(request), reply.accessToken).body);
+    ASSERT_TRUE(ticket);
+    tickets.emplace_back(reply.accessToken, ticket->id);
+  }
+  MatchAssignment assignment;
+  EXPECT_TRUE(Eventually(
+      [&] {
+        const auto& [token, id] = tickets[0];
+        assignment =
+            FromJson<MatchAssignment>(client.Post(paths::kMatchTicketStatus, ToJson(MatchTicket{id}), token).body)
+                .value_or(MatchAssignment{});
+        return assignment.status != MatchStatus::InProgress;
+      },
+      60))
+      << ReadFile(folder.Path() + "/services.log").value_or("");
+  EXPECT_EQ(assignment.status, MatchStatus::Found);
+  EXPECT_EQ(assignment.address, "127.0.0.1");
+  EXPECT_EQ(assignment.port, ports.Last());
+  const auto& [token, id] = tickets[1];
+  const std::string address = fmt::format(R"({{"address": "127.0.0.1", "port": {}}})", ports.Last());
+  EXPECT_TRUE(client.Post(paths::kBattleTicket, address, token).Succeeded());
+  services.Signal(SIGTERM);
+  EXPECT_EQ(services.Wait(), 0);
+}
+
 TEST(LocalServices, AreSharedByTheGamesOfAMachineAndEndWithTheLast) {
   const TemporaryFolder folder;
   ServicesFolder watched(folder.Path());

@@ -8,6 +8,8 @@
 #include <csignal>
 #include <system_error>
 
+#include "platform/base/log.h"
+
 namespace varnokast {
 namespace {
 
@@ -30,9 +32,20 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const Option
   for (char** entry = environ; *entry; ++entry) environment.push_back(*entry);
   environment.push_back(nullptr);
 
+  // A pipe holds this much before a write would wait for the reader.
+  constexpr size_t kLongestInput = 64 << 10;
+  if (options.input.size() > kLongestInput) throw std::length_error("too much input for " + command.at(0));
+  int input[2] = {-1, -1};
+  if (!options.input.empty() && pipe2(input, O_CLOEXEC) != 0) {
+    throw std::system_error(errno, std::generic_category(), "cannot make a pipe for " + command.at(0));
+  }
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (input[0] >= 0) {
+    posix_spawn_file_actions_adddup2(&files, input[0], STDIN_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  }
   if (!options.outputFile.empty()) {
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, options.outputFile.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0600);
@@ -46,6 +59,14 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const Option
   const int failure = posix_spawnp(&id, command.at(0).c_str(), &files, &attributes, words.data(), environment.data());
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&files);
+  if (input[0] >= 0) {
+    // We hold the reading end until all is written, so the write cannot fail for want of a reader.
+    const bool written = !failure && write(input[1], options.input.data(), options.input.size()) ==
+                                         static_cast<ssize_t>(options.input.size());
+    close(input[1]);
+    close(input[0]);
+    if (!failure && !written) LogWarning("{} was not given all of its input", command[0]);
+  }
   if (failure) throw std::system_error(failure, std::generic_category(), "cannot start " + command[0]);
 }
 

@@ -14,6 +14,7 @@ class ChildProcess {
     std::string outputFile;  ///< takes its output and errors; when empty they go where ours do
     std::vector<std::string> environment;  ///< NAME=VALUE entries that override our own
     bool detached = false;  ///< it leaves our terminal, and may outlive us
+    std::string input;  ///< what it reads on its standard input, which then ends; at most 64 KiB
   };
 
   /// The first word names the program, which is looked for on the PATH. Throws a std::system_error.

@@ -13,11 +13,13 @@ constexpr int kLaunchesAllowed = 3;
 
 BattleServers::BattleServers(const ServiceContext& context, const Accounts& accounts, BattleLauncher& launcher)
     : context(context), configuration(context.configuration.matchmaking), accounts(accounts), launcher(launcher) {
-  context.router.ForBattleServers(paths::kBattleListening,
-                                  [this](const BattleCredential& battle, const Node& arguments) {
-                                    MarkListening(battle.battleId, Argument<std::string>(arguments, "address"));
-                                    return true;
-                                  });
+  context.router.ForBattleServers(
+      paths::kBattleListening, [this](const BattleCredential& battle, const Node& arguments) {
+        const std::optional<uint16_t> port =
+            arguments.Has("port") ? std::optional(Argument<uint16_t>(arguments, "port")) : std::nullopt;
+        MarkListening(battle.battleId, Argument<std::string>(arguments, "address"), port);
+        return true;
+      });
   context.router.ForPlayers(paths::kBattleTicket, [this](const std::string& playerId, const Node& arguments) {
     return IssueTicket(playerId, Argument<std::string>(arguments, "address"), Argument<uint16_t>(arguments, "port"));
   });
@@ -126,12 +128,16 @@ uint16_t BattleServers::TakeFreePort() {
   throw std::runtime_error("no port of the range is free");
 }
 
-void BattleServers::MarkListening(const std::string& battleId, const std::string& address) {
+void BattleServers::MarkListening(const std::string& battleId, const std::string& address,
+                                  std::optional<uint16_t> port) {
   constexpr size_t kLongestHostName = 253;
   if (address.size() > kLongestHostName) throw Refusal::BadRequest("that is no address");
+  if (port == 0) throw Refusal::BadRequest("that is no port");
   for (Battle& battle : battles) {
     if (battle.launch.battleId != battleId) continue;
     battle.address = address.empty() ? configuration.address : address;
+    // One that runs elsewhere may listen on a port of that machine's choosing.
+    if (port) battle.launch.port = *port;
     battle.listening = true;
     return;
   }

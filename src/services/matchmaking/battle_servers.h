@@ -39,7 +39,7 @@ class BattleServers {
  private:
   void Relaunch(Battle& battle);
   uint16_t TakeFreePort();
-  void MarkListening(const std::string& battleId, const std::string& address);
+  void MarkListening(const std::string& battleId, const std::string& address, std::optional<uint16_t> port);
   std::string IssueTicket(const std::string& playerId, const std::string& address, uint16_t port) const;
 
   ServiceContext context;

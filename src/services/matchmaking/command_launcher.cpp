@@ -74,8 +74,10 @@ class CommandProcess : public BattleProcess {
 
  private:
   ChildProcess Start(const std::vector<std::string>& command, const BattleLaunch& launch) {
-    WriteFileAtomically(files.startFile, ToJson(launch));
-    return ChildProcess(FillIn(command, files.startFile, launch.port));
+    const std::string record = ToJson(launch);
+    WriteFileAtomically(files.startFile, record);
+    // A command that starts the server elsewhere passes its input on, since the file is only here.
+    return ChildProcess(FillIn(command, files.startFile, launch.port), {.input = record});
   }
 
   BattleFiles files;

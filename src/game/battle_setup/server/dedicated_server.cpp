@@ -11,8 +11,11 @@
 
 namespace varnokast {
 
-DedicatedServer::DedicatedServer(BattleLaunch battle)
-    : launch(std::move(battle)), configuration(ReadAs<ServerJSONConfiguration>(launch.configuration)), tickets(launch) {
+DedicatedServer::DedicatedServer(BattleLaunch battle, std::string address)
+    : launch(std::move(battle)),
+      address(std::move(address)),
+      configuration(ReadAs<ServerJSONConfiguration>(launch.configuration)),
+      tickets(launch) {
   const PlayMode* playMode = FindPlayMode(configuration.PlayMode);
   if (!playMode || !playMode->online) {
     throw DataError(fmt::format("'{}' is no play mode of a battle server", configuration.PlayMode));
@@ -48,7 +51,7 @@ Task<> DedicatedServer::StopServerRunning() {
 
 Task<> DedicatedServer::ReportListening() {
   try {
-    co_await ReportBattleListening();
+    co_await ReportBattleListening(address, launch.port);
   } catch (const ServiceError& error) {
     LogError("The services did not take this battle server: {}", error.what());
     Runtime::Current().Quit(1);

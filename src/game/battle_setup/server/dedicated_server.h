@@ -10,8 +10,9 @@ namespace varnokast {
 /// Makes a runtime the server of one online battle: `runtime.Install<DedicatedServer>(launch).Start()`.
 class DedicatedServer : public Object {
  public:
-  /// Throws a DataError for a configuration that is malformed or names no online play mode.
-  explicit DedicatedServer(BattleLaunch battle);
+  /// Throws a DataError for a configuration that is malformed or names no online play mode. `address` is where the
+  /// players reach this server; empty leaves that to the services.
+  explicit DedicatedServer(BattleLaunch battle, std::string address = {});
   /// Null on a phone.
   static DedicatedServer* Current() { return Runtime::Current().Find<DedicatedServer>(); }
 
@@ -29,6 +30,7 @@ class DedicatedServer : public Object {
   Task<> ReportListening();
 
   BattleLaunch launch;
+  std::string address;
   ServerJSONConfiguration configuration;
   BattleTicketChecker tickets;
 };

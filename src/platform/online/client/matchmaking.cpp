@@ -25,8 +25,10 @@ Task<std::string> RequestBattleTicket(std::string address, uint16_t port) {
       paths::kBattleTicket, CallArguments({Named("address", address), Named("port", port)})));
 }
 
-Task<> ReportBattleListening(std::string address) {
-  co_await Authentication::Current().Call(paths::kBattleListening, CallArguments({Named("address", address)}));
+Task<> ReportBattleListening(std::string address, std::optional<uint16_t> port) {
+  std::vector<Node::Entry> arguments{Named("address", address)};
+  if (port) arguments.push_back(Named("port", *port));
+  co_await Authentication::Current().Call(paths::kBattleListening, CallArguments(std::move(arguments)));
 }
 
 }  // namespace varnokast

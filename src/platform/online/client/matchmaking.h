@@ -17,7 +17,8 @@ Task<> DeleteMatchTicket(std::string id);
 /// What the player shows to the battle server at that address. It is good for a minute, and for one connection.
 Task<std::string> RequestBattleTicket(std::string address, uint16_t port);
 
-/// For a battle server: its players may now be told where it is. An empty address stands for the configured one.
-Task<> ReportBattleListening(std::string address = {});
+/// For a battle server: its players may now be told where it is. An empty address stands for the services' own
+/// choice, and so does no port.
+Task<> ReportBattleListening(std::string address = {}, std::optional<uint16_t> port = {});
 
 }  // namespace varnokast
