@@ -1,5 +1,7 @@
 #include "content/checks.h"
 #include "content/map_survey.h"
+#include "game/campaign/data/so_campaing.h"
+#include "game/campaign/data/so_campaing_stage.h"
 #include "game/world/map/dictionary_so_nature_map_data.h"
 #include "game/world/nature/dictionary_so_wrapper_nature_resource_type_to_draw.h"
 #include "platform/navigation/graph/grid_graph.h"
@@ -63,12 +65,18 @@ TEST_F(Maps, LeaveRoomForWhatTheModesPutOnThem) {
   }
 }
 
+// The map of every stage of the shipped campaigns, so that a new stage's is held to them too.
 TEST_F(Maps, OfTheCampaignStagesJoinTheirTownCentresAndLeaveRoomRoundThem) {
-  for (const std::string id :
-       {"world/maps/campaign/border", "world/maps/campaign/escort", "world/maps/campaign/siege",
-        "world/maps/campaign/valley", "world/maps/campaign/colossus", "world/maps/campaign/waking"}) {
-    EXPECT_THAT(SeatFaults(Content::Current().Load<SONatureMapData>(id), false), testing::IsEmpty()) << id;
+  int maps = 0;
+  for (const std::string campaign : {"revazaroriv", "zovezivuzir"}) {
+    for (const Ref<SOCampaingStage>& stage :
+         Content::Current().Load<SOCampaing>("campaign/" + campaign + "/campaign").arraySoCampaingStages) {
+      EXPECT_THAT(SeatFaults(*stage->soNatureMapData, false), testing::IsEmpty())
+          << stage->soNatureMapData->ContentId();
+      ++maps;
+    }
   }
+  EXPECT_GE(maps, 6);
 }
 
 TEST_F(Maps, EveryNatureTypeHasProperties) {
