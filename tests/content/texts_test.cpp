@@ -178,7 +178,7 @@ TEST(ShippedContent, NamesEachKindOfThePainterInBothLanguages) {
   Localization::Current().SetLocale(1);
   const std::vector palette{NatureResourceType::Gold, NatureResourceType::WoodTaiga1, NatureResourceType::WoodTaiga2};
   EXPECT_EQ(ButtonNatureResourceTypeToPaint::ShortName(NatureResourceType::Gold, palette), "Gold");
-  EXPECT_EQ(ButtonNatureResourceTypeToPaint::ShortName(NatureResourceType::WoodTaiga2, palette), "Fir 2");
+  EXPECT_EQ(ButtonNatureResourceTypeToPaint::ShortName(NatureResourceType::WoodTaiga2, palette), "Tree 2");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class ButtonNatureResourceTypeToPaint : public Component {
 
   /// Labelled with the kind's short name, and with its number among the kinds of the palette that share that name.
   void Setup(NatureResourceType type, std::span<const NatureResourceType> palette = {});
-  /// "Fir 3" for the third of the palette's firs; "Gold" for the only gold.
+  /// "Tree 3" for the third of the palette's taiga trees; "Gold" for the only gold.
   static std::string ShortName(NatureResourceType type, std::span<const NatureResourceType> palette);
   void Select();
   void Deselect();
