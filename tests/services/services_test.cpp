@@ -391,5 +391,36 @@ TEST_F(Matches, BadTicketsAreRefusedAndLeaveTheOneThatIsHeld) {
   EXPECT_THAT(services.launches, testing::IsEmpty());
 }
 
+// One account that starts custom battle after custom battle holds one battle server at a time and is refused once it
+// hurries, so that the others still find a free one at once.
+TEST_F(Matches, ABurstOfCustomTicketsHoldsOneServerAndLeavesRoomForADuel) {
+  services->configuration.matchmaking.maxBattles = 2;
+  games.push_back(&SignIn("vandal"));
+  const std::string vandal = Me().PlayerId();
+  const auto listen = [&] {
+    for (const BattleLaunch& launch : services.launches) {
+      services->Handle({HttpMethod::Post, paths::kBattleListening, launch.credential, R"({"address": ""})"});
+    }
+  };
+  int refused = 0;
+  for (int attempt = 0; attempt < 12; ++attempt) {
+    const int status = Refused(
+        CreateMatchTicket({.players = {{vandal, ToNode(WrapperPlayerInQueue{0})}}, .queueName = "QueueBattleCustom"}));
+    EXPECT_THAT(status, testing::AnyOf(200, 429));
+    refused += status == 429;
+    rig.Step();
+    listen();
+    EXPECT_LE(services->battleServers.Count(), 1u) << attempt;
+  }
+  EXPECT_GT(refused, 0);
+
+  const size_t before = services.launches.size();
+  Search("ana");
+  Search("ben");
+  rig.Run(1);
+  ASSERT_GT(services.launches.size(), before);
+  EXPECT_EQ(services.launches.back().roster.size(), 2u);
+}
+
 }  // namespace
 }  // namespace varnokast

@@ -69,6 +69,12 @@ const Battle* BattleServers::Find(const std::string& battleId) const {
   return found == battles.end() ? nullptr : &*found;
 }
 
+bool BattleServers::HasBattleOf(const std::string& playerId) const {
+  return std::ranges::any_of(battles, [&](const Battle& battle) {
+    return battle.launch.Find(playerId) || battle.launch.hostPlayerId == playerId;
+  });
+}
+
 void BattleServers::Tick() {
   for (auto battle = battles.begin(); battle != battles.end();) {
     const bool ended = !battle->process || battle->process->HasEnded();

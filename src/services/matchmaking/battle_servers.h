@@ -29,6 +29,8 @@ class BattleServers {
   /// Null once the battle is over, or its server has failed.
   const Battle* Find(const std::string& battleId) const;
   size_t Count() const { return battles.size(); }
+  /// Whether the player is on the roster of a battle that starts or runs, or hosts one.
+  bool HasBattleOf(const std::string& playerId) const;
 
   void Tick();
   /// Ends every battle, as a stop does.

@@ -51,6 +51,7 @@ size_t Matchmaker::TicketsWaiting() const {
 /// A new ticket replaces the player's old one, which a game that crashed could never delete.
 MatchTicket Matchmaker::Create(const std::string& playerId, const MatchTicketRequest& request) {
   std::vector<RosterEntry> players = CheckedPlayers(playerId, request);
+  ticketRate.Charge(playerId, context.now(), "searches begin");
   WithdrawTicketOf(playerId);
   const double now = context.now();
   tickets.push_back({RandomHex(12), playerId, request.queueName, std::move(players), now, now});
@@ -133,6 +134,8 @@ void Matchmaker::MakeMatches(const std::string& queueName, const QueueConfigurat
   for (Ticket& ticket : tickets) {
     if (!ticket.Waiting() || ticket.queueName != queueName) continue;
     ticket.assignment.waitingForServer = false;
+    const auto playing = [&](const RosterEntry& player) { return servers.HasBattleOf(player.playerId); };
+    if (std::ranges::any_of(ticket.players, playing)) continue;
     match.push_back(&ticket);
     if (!queue.custom && std::ssize(match) < queue.players) continue;
     if (servers.HasRoom()) {

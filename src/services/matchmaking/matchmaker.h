@@ -2,13 +2,15 @@
 
 #include <list>
 
+#include "services/http/call_rate.h"
 #include "services/lobbies/lobbies.h"
 #include "services/matchmaking/battle_servers.h"
 
 namespace varnokast {
 
 /// Keeps the players' tickets and makes matches of them, first come first served. Tickets live in memory: a search
-/// lasts a minute, and one that a restart loses is simply begun again.
+/// lasts a minute, and one that a restart loses is simply begun again. A player is in one battle at a time: a ticket
+/// that lists him waits while a battle that he is on the roster of, or hosts, starts or runs.
 class Matchmaker {
  public:
   /// A custom battle's ticket may list, besides its holder, only the players of the lobby that the holder hosts.
@@ -47,6 +49,8 @@ class Matchmaker {
   const Accounts& accounts;
   BattleServers& servers;
   const Lobbies& lobbies;
+  /// Each search launches a battle server at once on the custom queue, so a burst of good tickets is refused.
+  CallRate ticketRate{6, 2.0};
   std::list<Ticket> tickets;  ///< oldest first, at most one for each holder
 };
 

@@ -81,7 +81,8 @@ TEST(StartGate, CallsTheBattleOffWithoutTwoTeamsOrACustomBattlesHost) {
     options.start = false;
     TestBattle battle(options);
     battle.frameSeconds = 0.1f;
-    battle.Run(20);
+    // Longer than the time to connect, and shorter than a server waits for anyone at all.
+    battle.Run(12);
     for (const size_t index : present) battle.Join(index);
     battle.Phone(present[0]);
     battle.Run(8);
@@ -98,7 +99,8 @@ TEST(StartGate, CallsTheBattleOffWithoutTwoTeamsOrACustomBattlesHost) {
 TEST(StartGate, AServerThatNobodyJoinsExits) {
   TestBattle battle({.mode = BattleMode::Battle1vs1, .start = false});
   battle.frameSeconds = 0.1f;
-  battle.RunUntil([&] { return battle.Server().ExitCode() == 0; }, 70);
+  // Soon, since it holds a place that others may wait for: it gives up after 15 s, and leaves 5 s later.
+  battle.RunUntil([&] { return battle.Server().ExitCode() == 0; }, 22);
 }
 
 TEST(StartGate, StartsWithThoseWhoCameAndSeatsNobodyLater) {

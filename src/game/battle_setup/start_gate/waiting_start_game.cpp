@@ -63,7 +63,9 @@ Sequence WaitingStartGame::CouWaitForReports(bool online) {
 
 /// The time limit runs from the first join, because matched phones are still polling and loading before that.
 Sequence WaitingStartGame::CouWaitForPlayers() {
-  constexpr float kSecondsForAnyoneToCome = 60;
+  // Long enough for a matched phone to poll, fetch its ticket and load; a server that nobody comes to holds a slot that
+  // others wait for.
+  constexpr float kSecondsForAnyoneToCome = 15;
   const bool givesUp =
       BattlePlayModeConfiguration::Instance->refServerJsonConfiguration.enableDisconnectServerIfAllPlayersNoConnect;
   const float giveUpAt = Time::Now() + kSecondsForAnyoneToCome;
