@@ -23,6 +23,8 @@ class Authenticator : public Component {
  protected:
   /// Once, in place of the creation hook.
   virtual void OnInitialize() {}
+  /// Asked of the ticket that a client greets with, before anything else of it is read: false sends it away at once.
+  virtual bool MayPresent(std::string_view /*ticket*/) const { return true; }
 
   /// Names the method that takes the clients' broadcasts, admitted or not, and so the record that they carry.
   template <class Self, class T>

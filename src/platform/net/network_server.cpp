@@ -13,7 +13,11 @@ using net::Message;
 using net::MessageKind;
 using ClientStage = net::RemoteClient::Stage;
 
-constexpr double kTimeToAuthenticate = 10;  ///< seconds
+/// A phone greets and shows its ticket as soon as it is connected, so whoever has not been admitted by then is a
+/// stranger who holds a place in the table.
+constexpr double kTimeToAuthenticate = 3;  ///< seconds
+/// Beyond it, a newcomer displaces the stranger who has waited longest without greeting.
+constexpr size_t kMostStrangers = 64;
 constexpr size_t kMaxBacklog = 2 * 1024 * 1024;  ///< bytes
 constexpr int kMaxEventsPerFrame = 4096;
 
@@ -128,6 +132,7 @@ void NetworkServer::Receive() {
 void NetworkServer::Handle(TransportKind kind, const TransportEvent& event) {
   Endpoint& endpoint = *endpoints[ToUnderlying(kind)];
   if (event.kind == TransportEvent::Kind::Connected) {
+    DisplaceStranger();
     const Connection connection{nextClientId++};
     clients[connection] =
         std::make_shared<Client>(Client{connection, kind, net::Link(endpoint, event.peer, Time::Real()), Time::Real()});
@@ -172,6 +177,9 @@ void NetworkServer::ReadHello(Client& client, WireReader& reader) {
   if (reader.ReadUnsigned() != Network::ContentVersion()) return Refuse(client, "the content versions differ");
   client.ticket = reader.ReadString();
   reader.ExpectEnd();
+  if (authenticator && *authenticator && !(*authenticator)->MayPresent(client.ticket)) {
+    return Refuse(client, "the ticket is not for this server");
+  }
 
   client.stage = ClientStage::Greeted;
   client.link.Send(Message::Of(MessageKind::Welcome, client.connection));
@@ -187,6 +195,17 @@ void NetworkServer::OnAuthenticationResult(Connection connection, bool passed) {
   if (client->stage != ClientStage::Greeted) return;
   client->stage = ClientStage::Admitted;
   replicator->AddObserver(connection, {&client->link, client->IsLocal() ? &network.replica.HostInbox() : nullptr});
+}
+
+void NetworkServer::DisplaceStranger() {
+  std::shared_ptr<Client> longest;
+  size_t strangers = 0;
+  for (const auto& [connection, client] : clients) {
+    if (client->stage != ClientStage::Connected || client->IsLocal()) continue;
+    ++strangers;
+    if (!longest || client->connectedAt < longest->connectedAt) longest = client;
+  }
+  if (strangers >= kMostStrangers) Refuse(*longest, "too many are waiting to greet");
 }
 
 void NetworkServer::DropOverdueClients() {

@@ -72,6 +72,8 @@ class NetworkServer final : public Object {
   void ReadMessage(Client& client, WireReader& reader);
   void ReadHello(Client& client, WireReader& reader);
   void OnAuthenticationResult(Connection connection, bool passed);
+  /// Makes room, when too many connections have not greeted.
+  void DisplaceStranger();
   void DropOverdueClients();
   void Flush();
 

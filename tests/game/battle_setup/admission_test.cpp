@@ -69,6 +69,27 @@ TEST(BattleAdmission, EndsAConnectionThatAuthenticatesTwice) {
   EXPECT_TRUE(PanelDisconnectedFromServer::Instance->IsOpen());
 }
 
+// With a fresh ticket of his own, from another phone: he never stands in the battle twice.
+TEST(BattleAdmission, RefusesAPlayerWhoComesAgainWhileHeIsIn) {
+  TestBattle battle({.mode = BattleMode::Battle1vs1, .start = false});
+  TestServices& services = battle.Shared<TestServices>();
+  const AllowLog silent("No BattleMode selected in the client side");
+  EnterSilently(battle, 0);
+  EnterSilently(battle, 1);
+  NetworkClient::Current().Stop();
+  PlayerDataFromLobby::Instance->SetPlayerIdLogin(battle.Login(0));
+  const BattleTicket fresh{.battleId = battle.Launch().battleId,
+                           .playerId = battle.Login(0),
+                           .expiresAt = battle.UnixTime() + 60,
+                           .serial = "again"};
+  SetupConnectionTransport::Instance->refMultipass->StartClient("", battle.Launch().port,
+                                                                fresh.SignedBy(services->tokens.TicketKey()));
+  battle.Run(1);
+  EXPECT_EQ(NetworkClient::Current().StopReason(), "already in this battle");
+  battle.Server();
+  EXPECT_EQ(NetworkServer::Current().Clients().size(), 1u);
+}
+
 TEST(BattleAdmission, BadRequestsChangeNothing) {
   TestBattle battle({.mode = BattleMode::BattleCustom, .empires = {0, 1, 0}, .start = false});
   const size_t spectator = battle.AddSpectator();

@@ -22,10 +22,11 @@ class Intruder {
     endpoint->Send(kServerPeer, Channel::Reliable, packet.View());
   }
 
-  void Greet(uint32_t protocol = net::kProtocolVersion, uint64_t content = Network::ContentVersion()) {
+  void Greet(uint32_t protocol = net::kProtocolVersion, uint64_t content = Network::ContentVersion(),
+             const std::string& ticket = {}) {
     const Message hello = Message::Of(MessageKind::Hello, protocol);
     hello.body->WriteUnsigned(content);
-    hello.body->Write(std::string());
+    hello.body->Write(ticket);
     Send(hello);
   }
 
@@ -115,6 +116,7 @@ struct Knock {
 
 class Doorman : public Authenticator {
   void OnInitialize() override { HandleBroadcast(&Doorman::OnKnock); }
+  bool MayPresent(std::string_view ticket) const override { return ticket == "sesame"; }
   void OnKnock(Connection sender, const Knock& knock) {
     OnAuthenticationResult.Raise(sender, knock.word == NetworkServer::Current().TicketOf(sender));
   }
@@ -144,6 +146,39 @@ TEST_F(Admission, OnlyWhomTheAuthenticatorPassesSeesAnything) {
     EXPECT_EQ(NetworkClient::Current().StopReason(), reason);
     EXPECT_EQ(Take(*client), Diary{});
   }
+}
+
+// Strangers who connect and never greet, or greet with a forged ticket, go soon and never take an honest client's
+// place.
+TEST_F(Admission, StrangersAreSentAwaySoonAndTakeNobodysPlace) {
+  Add<Doorman>();
+  Make().Spawn();
+  std::vector<std::unique_ptr<Intruder>> idle;
+  std::vector<std::unique_ptr<Intruder>> forgers;
+  for (int count = 0; count < 150; ++count) idle.push_back(std::make_unique<Intruder>(wire, kPort));
+  rig.Step(3);
+  for (int count = 0; count < 20; ++count) {
+    forgers.push_back(std::make_unique<Intruder>(wire, kPort));
+    rig.Step();
+    forgers.back()->Greet(net::kProtocolVersion, Network::ContentVersion(), "forged");
+  }
+  Runtime& welcome = StartPeer("welcome");
+  Dial(TransportKind::Udp, kPort, "sesame");
+  Settle();
+  NetworkClient::Current().Broadcast(Knock{"sesame"});
+  rig.Run(1);
+  EXPECT_THAT(Take(welcome), testing::Contains("probe client-start"));
+  for (const auto& forger : forgers) EXPECT_EQ(forger->Dismissal(), "the ticket is not for this server");
+  int displaced = 0;
+  for (const auto& stranger : idle) displaced += stranger->Dismissal() == "too many are waiting to greet";
+  EXPECT_GT(displaced, 0);
+
+  rig.Run(3);
+  for (const auto& stranger : idle) {
+    EXPECT_THAT(stranger->Dismissal(), testing::AnyOf(std::nullopt, "authentication took too long"));
+  }
+  On(server);
+  EXPECT_EQ(NetworkServer::Current().Clients().size(), 1u);
 }
 
 TEST_F(Admission, AClientGivesUpOnAServerThatIsNotThere) {

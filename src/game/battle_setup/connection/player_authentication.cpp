@@ -31,6 +31,11 @@ void PlayerAuthentication::OnInitialize() {
   NetworkServer::Current().onRemoteConnectionState.Add({this, &PlayerAuthentication::OnRemoteConnectionState});
 }
 
+bool PlayerAuthentication::MayPresent(std::string_view ticket) const {
+  const DedicatedServer* dedicated = DedicatedServer::Current();
+  return !dedicated || dedicated->MayPresent(ticket);
+}
+
 void PlayerAuthentication::OnClientConnectionState(ConnectionState state) {
   if (state != ConnectionState::Started) return;
   PlayerDataFromLobby& lobby = *PlayerDataFromLobby::Instance;
@@ -43,6 +48,11 @@ void PlayerAuthentication::OnRemoteConnectionState(Connection connection, Connec
 
 void PlayerAuthentication::OnAuthenticationRecord(Connection sender, const PlayerDataAthentication& record) {
   if (AdmissionOf(sender)) return NetworkServer::Current().Disconnect(sender, "already authenticated");
+  // He never stands in the battle twice: a second connection of his is refused while the first lasts.
+  const auto sameLogin = [&](const auto& entry) { return entry.second.login == record.playerIdLootLocker; };
+  if (std::ranges::any_of(admissions, sameLogin)) {
+    return NetworkServer::Current().Disconnect(sender, "already in this battle");
+  }
   const std::optional<Admission> admission = Verify(sender, record.playerIdLootLocker);
   if (admission) admissions.emplace(sender, *admission);
   OnAuthenticationResult.Raise(sender, admission.has_value());

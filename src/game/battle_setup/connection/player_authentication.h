@@ -31,6 +31,7 @@ class PlayerAuthentication : public Authenticator {
 
  private:
   void OnInitialize() override;
+  bool MayPresent(std::string_view ticket) const override;
   void OnClientConnectionState(ConnectionState state);
   void OnRemoteConnectionState(Connection connection, ConnectionState state);
   void OnAuthenticationRecord(Connection sender, const PlayerDataAthentication& record);

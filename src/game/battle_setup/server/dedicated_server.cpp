@@ -42,6 +42,8 @@ std::optional<BattleTicket> DedicatedServer::Admit(std::string_view ticket, cons
   return tickets.Admit(ticket, login, Time::Unix());
 }
 
+bool DedicatedServer::MayPresent(std::string_view ticket) const { return tickets.MayPresent(ticket, Time::Unix()); }
+
 Task<> DedicatedServer::StopServerRunning() {
   constexpr int kGrace = 5000;
   co_await Milliseconds(kGrace);

@@ -23,6 +23,8 @@ class DedicatedServer : public Object {
   void Start();
   /// Uses the ticket up, if it is good for that login.
   std::optional<BattleTicket> Admit(std::string_view ticket, const std::string& login);
+  /// Whether a connection that shows this ticket may go on to name its player.
+  bool MayPresent(std::string_view ticket) const;
   /// Leaves the last calls time to arrive, and quits.
   Task<> StopServerRunning();
 

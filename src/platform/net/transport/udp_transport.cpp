@@ -11,7 +11,10 @@
 namespace varnokast {
 namespace {
 
-constexpr size_t kMaxUdpPeers = 64;
+/// Far more than a battle's players and spectators, so that strangers who connect and wait to be dropped cannot take
+/// their places; each address may hold only a few of them.
+constexpr size_t kMaxUdpPeers = 512;
+constexpr size_t kMaxPeersOfOneAddress = 16;
 constexpr size_t kChannelCount = 2;
 
 /// ENet calls this when a packet has been acknowledged or given up.
@@ -59,6 +62,7 @@ class UdpEndpoint final : public Endpoint {
 
   void Flush() override {
     DropOverdueLeavers();
+    DropHalfOpen();
     enet_host_flush(host);
   }
 
@@ -113,6 +117,27 @@ class UdpEndpoint final : public Endpoint {
     return TransportEvent{Kind::Disconnected, *id};
   }
 
+  /// Frees the places of peers that began to connect and never finished, as a stranger may do on purpose: an honest one
+  /// finishes within a few round trips.
+  void DropHalfOpen() {
+    constexpr std::chrono::seconds kTimeToConnect{2};
+    const auto now = WallClock::now();
+    for (ENetPeer& peer : Slots()) {
+      const bool connecting = peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT ||
+                              peer.state == ENET_PEER_STATE_CONNECTION_PENDING ||
+                              peer.state == ENET_PEER_STATE_CONNECTION_SUCCEEDED;
+      if (!connecting) {
+        connectingSince.erase(&peer);
+        continue;
+      }
+      const auto [since, added] = connectingSince.try_emplace(&peer, now);
+      if (!added && now - since->second > kTimeToConnect) {
+        enet_peer_reset(&peer);
+        connectingSince.erase(since);
+      }
+    }
+  }
+
   /// Frees the places of peers that never confirm their disconnection.
   void DropOverdueLeavers() {
     std::erase_if(leavers, [now = WallClock::now()](const auto& leaver) {
@@ -126,6 +151,7 @@ class UdpEndpoint final : public Endpoint {
   std::vector<size_t> backlogs;  ///< By ENet's place for the peer; packets point into it.
   std::map<PeerId, ENetPeer*> peers;
   std::map<ENetPeer*, WallClock::time_point> leavers;
+  std::map<ENetPeer*, WallClock::time_point> connectingSince;
   PeerId nextPeer = kServerPeer;
 };
 
@@ -143,7 +169,7 @@ std::unique_ptr<Endpoint> UdpTransport::Listen(const std::string& address, uint1
   if (!host) return nullptr;
   host->maximumPacketSize = kMaxPacketSize;
   host->maximumWaitingData = 4 * kMaxPacketSize;
-  host->duplicatePeers = kMaxUdpPeers / 4;
+  host->duplicatePeers = kMaxPeersOfOneAddress;
   return std::make_unique<UdpEndpoint>(host);
 }
 

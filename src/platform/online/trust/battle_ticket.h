@@ -34,8 +34,13 @@ class BattleTicketChecker {
   /// The ticket, if it is genuine, for this battle and this login, not expired at `now` (seconds since 1970) and never
   /// admitted before. A refusal does not use a ticket up.
   std::optional<BattleTicket> Admit(std::string_view signedTicket, const std::string& playerId, double now);
+  /// Whether the ticket is genuine, for this battle, not expired and never admitted: what Admit would take from a
+  /// player yet to be named. Uses nothing up.
+  bool MayPresent(std::string_view signedTicket, double now) const;
 
  private:
+  std::optional<BattleTicket> Read(std::string_view signedTicket, double now) const;
+
   std::string battleId;
   std::string ticketKey;
   std::unordered_set<std::string> usedSerials;
