@@ -83,17 +83,17 @@ class TouchOrders : public BorderOrders {
   void Gather(const std::vector<Ref<Unit>>& villagers, Vec2 resource) override {
     for (const Ref<Unit>& villager : villagers) {
       Select(villager);
-      TapAt(FromXZ(resource));
+      Hand(rig).TapAt(FromXZ(resource));
     }
   }
 
   void Build(const std::string& kind, Vec2 place, const std::vector<Ref<Unit>>& builders) override {
-    LookAt(FromXZ(place));
+    Hand(rig).LookAt(FromXZ(place));
     Hand(rig).Place(Content::Current().Load<SOBuildingCreateCost>("empires/revazaroriv/buildings/" + kind + "/cost"),
                     FromXZ(place));
     for (const Ref<Unit>& builder : builders) {
       Select(builder);
-      TapAt(FromXZ(place));
+      Hand(rig).TapAt(FromXZ(place));
     }
   }
 
@@ -101,7 +101,7 @@ class TouchOrders : public BorderOrders {
     ASSERT_EQ(kind, "swordsman") << "the first of the barracks' buttons";
     const std::vector<uint16_t>& selected = BuildingsSelection::Instance->ListSelectedBuildingBattleId();
     if (selected != std::vector{building->BuildingBattleId()}) {
-      TapAt(building->Position() + kUp);
+      Hand(rig).TapAt(building->Position() + kUp);
       ASSERT_EQ(selected, std::vector{building->BuildingBattleId()}) << "a tap on the barracks selects it";
     }
     Hand(rig).Tap(*Shown<ButtonCreateNewUnitUI>().at(0));
@@ -113,7 +113,7 @@ class TouchOrders : public BorderOrders {
     const Vec3 town = army.front()->Position();
     const Vec3 camp = target->Position() + Normalized(town - target->Position()) * 10.0f;
     SelectArmy(army.size());
-    TapAt(camp);
+    Hand(rig).TapAt(camp);
     // All together, or the first to come fall one by one to the town centre's arrows.
     rig.RunUntil(
         [&] {
@@ -122,25 +122,10 @@ class TouchOrders : public BorderOrders {
         },
         200);
     SelectArmy(0);
-    TapAt(target->Position() + kUp);
+    Hand(rig).TapAt(target->Position() + kUp);
   }
 
  private:
-  /// With a tap on the minimap, and until the camera has come to rest there.
-  void LookAt(Vec3 place) {
-    const Ref<MiniMapNavigation> minimap = Shown<MiniMapNavigation>().at(0);
-    const Rect shown = minimap->GetComponent<UiRect>()->ScreenRect();
-    Hand(rig).Tap(shown.min + XZ(place) / minimap->mapSize * shown.Size());
-    rig.RunUntil([&] { return DistanceXZ(CameraMovement::Instance->Position(), place) < 0.3f; }, 10);
-  }
-
-  /// Taps the place with the camera on it, and waits out the time in which a second tap would make a double tap.
-  void TapAt(Vec3 place) {
-    LookAt(place);
-    Hand(rig).TapWorld(place);
-    rig.Run(0.4f);
-  }
-
   /// With its button; `count` of them, unless 0.
   void SelectArmy(size_t count) {
     Hand(rig).Press("ButtonSelectAllUnitBattleBehaviour");
@@ -149,7 +134,7 @@ class TouchOrders : public BorderOrders {
   }
 
   void Select(const Ref<Unit>& unit) {
-    TapAt(unit->Position() + kUp * 0.5f);
+    Hand(rig).TapAt(unit->Position() + kUp * 0.5f);
     EXPECT_TRUE(UnitsSelection::Instance->HashSetSelectedUnitBattleId().contains(unit->UnitBattleId()))
         << "a tap on a villager selects it";
   }

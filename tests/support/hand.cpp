@@ -3,6 +3,8 @@
 #include "game/battle_ui/hints/animate_rect_transform_y.h"
 #include "game/buildings/catalogue/so_building_create_cost.h"
 #include "game/buildings/menu/button_create_building_ui.h"
+#include "game/world/camera/camera_movement.h"
+#include "game/world/minimap/mini_map_navigation.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/ui/controls/ui_control.h"
@@ -20,6 +22,19 @@ void Hand::Press(std::string_view control, std::source_location caller) {
 void Hand::Tap(Vec2 pixel) {
   Down(pixel);
   Up(pixel);
+}
+
+void Hand::LookAt(Vec3 place) {
+  const Ref<MiniMapNavigation> minimap = Shown<MiniMapNavigation>().at(0);
+  const Rect shown = minimap->GetComponent<UiRect>()->ScreenRect();
+  Tap(shown.min + XZ(place) / minimap->mapSize * shown.Size());
+  rig.RunUntil([&] { return DistanceXZ(CameraMovement::Instance->Position(), place) < 0.3f; }, 10);
+}
+
+void Hand::TapAt(Vec3 place) {
+  LookAt(place);
+  TapWorld(place);
+  rig.Run(0.4f);
 }
 
 Vec2 Hand::OpenBuildMenuAt(const SOBuildingCreateCost& cost) {

@@ -25,6 +25,11 @@ class Hand {
   void Type(const std::string& text);
   void PressKey(Key key);
 
+  /// Brings the battle camera over the place with a tap on the minimap, and waits until it rests there.
+  void LookAt(Vec3 place);
+  /// Taps the place with the camera on it, and waits out the time in which a second tap would make a double tap.
+  void TapAt(Vec3 place);
+
   /// Opens the hammer's menu and gives where it offers that building.
   Vec2 OpenBuildMenuAt(const SOBuildingCreateCost& cost);
   /// Picks that building from the hammer's menu, puts it with its corner on the spot, confirms and leaves placement.
