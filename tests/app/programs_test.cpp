@@ -131,6 +131,7 @@ TEST_F(Programs, AResizedWindowAnswersRealClicks) {
   }
 
   StartDisplay();
+  MarkTutorialPlayed(PathOf("varnokast/profiles/default/preferences.json"));
   ChildProcess playing({game}, {.outputFile = PathOf("game.log"), .environment = environment});
   WaitFor("the home screen",
           [&] { return playing.ExitStatus() || TextOf("game.log").find("home screen is ready") != std::string::npos; });

@@ -100,8 +100,8 @@ TEST(Home, AStoredEmpireThatDoesNotExistGivesWayToTheFirstAndRepairForgetsIt) {
   hand.Press("Repair");
   hand.Press("PanelInformationDecision/Accept");
   EXPECT_FALSE(Prefs().Has("IconImageSelected"));
-  rig.Run(1);
-  WaitForHome(rig);
+  // Nothing is left of the first launch: the game starts over with the tutorial.
+  rig.RunUntil([] { return static_cast<bool>(Scenes().Find("CampaingStageMainTutorial")); });
 }
 
 TEST(Home, AStoredLanguageOrOptionOutOfRangeCountsAsUnset) {

@@ -42,6 +42,7 @@ float Difference(const Image& one, const Image& other) {
 
 GameProcess::GameProcess(const std::string& home, const std::string& profile)
     : logFile(fmt::format("{}/{}.log", home, profile)), display(fmt::format("{}/{}.display", home, profile)) {
+  MarkTutorialPlayed(fmt::format("{}/varnokast/profiles/{}/preferences.json", home, profile));
   game.emplace(std::vector<std::string>{ProgramFolder() + "/varnokast", "--profile", profile},
                ChildProcess::Options{.outputFile = logFile,
                                      .environment = {display.Variable(), "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null",

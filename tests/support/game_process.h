@@ -10,7 +10,8 @@ namespace varnokast {
 /// The real `varnokast` in a window of 1280 by 720 on a virtual display of its own, killed with this object.
 class GameProcess {
  public:
-  /// `home` stands in for the user's folders: games that share it share the local services.
+  /// `home` stands in for the user's folders: games that share it share the local services. The profile has played the
+  /// tutorial.
   GameProcess(const std::string& home, const std::string& profile);
 
   /// With the mouse. Pixels count from the bottom left, as in the game.

@@ -1,19 +1,36 @@
 #include "support/home_screen.h"
 
+#include <filesystem>
+
+#include "game/campaign/tutorial/launcher_main_tutorial.h"
 #include "game/shell/home/panel_home.h"
 #include "game/shell/loading/panel_loading.h"
 #include "platform/localization/localization.h"
 #include "platform/online/client/hosted_services.h"
 #include "platform/online/web/curl_transport.h"
 #include "platform/online/web/web.h"
+#include "platform/scene/preferences.h"
 #include "support/hand.h"
 #include "support/pictures.h"
 #include "support/test_services.h"
 
 namespace varnokast {
+namespace {
+
+constexpr char kMainTutorialFinished[] = "MainTutorialFinished";
+
+}  // namespace
+
+Runtime& LaunchNewGame(Rig& rig, const std::string& name) {
+  Runtime& phone = rig.Start(name);
+  rig.Shared<TestServices>().Attach(phone);
+  Scenes().LoadNow(Setting("firstScene"));
+  return phone;
+}
 
 Runtime& LaunchGame(Rig& rig, const std::string& name) {
   Runtime& phone = rig.Start(name);
+  if (!Prefs().Has(kMainTutorialFinished)) LauncherMainTutorial::SetMainTutorialFinished(true);
   rig.Shared<TestServices>().Attach(phone);
   Scenes().LoadNow(Setting("firstScene"));
   return phone;
@@ -21,10 +38,17 @@ Runtime& LaunchGame(Rig& rig, const std::string& name) {
 
 Runtime& LaunchGameOnline(Rig& rig, const std::string& servicesUrl, const std::string& name) {
   Runtime& phone = rig.Start(name);
+  if (!Prefs().Has(kMainTutorialFinished)) LauncherMainTutorial::SetMainTutorialFinished(true);
   Web::Current().SetTransport(MakeCurlTransport());
   HostedServices::Current().locate = [servicesUrl] { return servicesUrl; };
   Scenes().LoadNow(Setting("firstScene"));
   return phone;
+}
+
+void MarkTutorialPlayed(const std::string& preferencesFile) {
+  std::filesystem::create_directories(std::filesystem::path(preferencesFile).parent_path());
+  Preferences preferences(preferencesFile);
+  preferences.SetInt(kMainTutorialFinished, 1);
 }
 
 bool IsHomeShown() {

@@ -6,9 +6,14 @@
 
 namespace varnokast {
 
-/// Starts a phone on the home scene, served by the rig's `TestServices`, and steps no frame.
+/// Starts a phone on the home scene, served by the rig's `TestServices`, and steps no frame. It has played the
+/// tutorial, as every phone but a new one has, so the loading lifts on the home screen.
 Runtime& LaunchGame(Rig& rig, const std::string& name = "phone");
-/// The same, served by real services at that URL, which it reaches over the network as a game does.
+/// The same for a phone that has never been started, which goes to the tutorial.
+Runtime& LaunchNewGame(Rig& rig, const std::string& name = "phone");
+/// Writes into a real game's preferences file, which may not exist yet, that it has played the tutorial.
+void MarkTutorialPlayed(const std::string& preferencesFile);
+/// As `LaunchGame`, served by real services at that URL, which it reaches over the network as a game does.
 Runtime& LaunchGameOnline(Rig& rig, const std::string& servicesUrl, const std::string& name);
 /// Whether the current runtime's loading screen has given way to the home screen.
 bool IsHomeShown();

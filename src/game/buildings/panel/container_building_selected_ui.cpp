@@ -136,4 +136,10 @@ Vec3 ContainerBuildingSelectedUI::GetRectTransformPositionOfUnitBattleButton(int
   return Vec3(refMainCanvas->Mapping().ToLocal(pixel).value_or(Vec2()), 0);
 }
 
+bool ContainerBuildingSelectedUI::HasUnitBattleButton(int indexChildUnit) const {
+  const std::span<SceneObject* const> buttons = transformContainerCreateUnits->Children();
+  return indexChildUnit >= 0 && static_cast<size_t>(indexChildUnit) < buttons.size() &&
+         buttons[indexChildUnit]->IsActive();
+}
+
 }  // namespace varnokast

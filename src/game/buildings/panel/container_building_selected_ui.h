@@ -25,6 +25,8 @@ class ContainerBuildingSelectedUI : public Singleton<ContainerBuildingSelectedUI
   void DestroyBuildingSelected();
   /// In the points of the panel's canvas.
   Vec3 GetRectTransformPositionOfUnitBattleButton(int indexChildUnit) const;
+  /// Whether the panel holds that unit button, shown.
+  bool HasUnitBattleButton(int indexChildUnit) const;
 
   /// After the unit buttons.
   template <class T>

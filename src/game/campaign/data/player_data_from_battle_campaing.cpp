@@ -3,12 +3,12 @@
 #include "game/campaign/data/campaign_cloud_code.h"
 #include "game/campaign/data/dictionary_so_campaing.h"
 #include "game/campaign/map_screen/panel_scroll_map_view.h"
+#include "game/campaign/tutorial/launcher_main_tutorial.h"
 #include "game/progression/rewards/panel_rewards_from_battle.h"
 #include "game/shell/home/camera_setup_scroll_map_main_screen.h"
 #include "game/shell/home/panel_home.h"
 #include "game/shell/home/panel_list_empires.h"
 #include "game/shell/records/player_data_from_lobby.h"
-#include "platform/scene/preferences.h"
 
 namespace varnokast {
 
@@ -23,7 +23,7 @@ void PlayerDataFromBattleCampaing::OnSceneLoaded(Scene& scene) {
   lobby.battleModeSelected = BattleMode::None;
   if (lobby.comeFromCampaingStageMainTutorial) {
     lobby.comeFromCampaingStageMainTutorial = false;
-    Prefs().SetInt("MainTutorialFinished", 1);
+    LauncherMainTutorial::SetMainTutorialFinished(true);
     PanelListEmpires::Instance->showEmpiresOnlyToSelect = true;
     PanelHome::Instance->ButtonEmpires();
   } else {

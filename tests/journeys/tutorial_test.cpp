@@ -1,0 +1,277 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "game/battle_setup/players/dictionary_connection_players.h"
+#include "game/battle_setup/start_gate/waiting_start_game.h"
+#include "game/battle_ui/hints/hand_indication_controller.h"
+#include "game/battle_ui/selection/units_selection.h"
+#include "game/buildings/catalogue/so_building_create_cost.h"
+#include "game/buildings/catalogue/so_building_type.h"
+#include "game/buildings/economy/player_resources.h"
+#include "game/buildings/entity/building.h"
+#include "game/buildings/panel/button_create_new_unit_ui.h"
+#include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
+#include "game/campaign/conversations/conversation.h"
+#include "game/campaign/tutorial/launcher_main_tutorial.h"
+#include "game/core/scriptable_value.h"
+#include "game/units/catalogue/so_unit_type.h"
+#include "game/units/entity/unit.h"
+#include "game/units/registry/dictionary_units_network_syncronized.h"
+#include "game/world/camera/camera_movement.h"
+#include "game/world/minimap/mini_map_navigation.h"
+#include "game/world/resources/gridmap_resources.h"
+#include "platform/localization/localized_text.h"
+#include "platform/render/camera.h"
+#include "platform/scene/preferences.h"
+#include "platform/ui/ui_rect.h"
+#include "support/hand.h"
+#include "support/home_screen.h"
+#include "support/pictures.h"
+#include "support/stage_story.h"
+
+namespace varnokast {
+namespace {
+
+constexpr char kTutorialScene[] = "CampaingStageMainTutorial";
+
+/// What the tutorial switches off for a while, which must all be on again at home.
+constexpr const char* kTouchValues[] = {
+    "buildings/interface/channels/svButtonCreateNewUnitUICanCreateUnitWithTouch",
+    "buildings/interface/channels/svButtonCreateNewUnitUICanCreateUnitWithTouchAndDrag",
+    "buildings/interface/channels/svButtonCreateBuildingUICanCreateBuildingWithTouchAndDrag",
+    "buildings/interface/channels/svContainerBuildingSelectedUICanShowTechnologiesToResearch",
+};
+
+bool Value(const char* id) { return Content::Current().Load<ScriptableValueBool>(id).Value(); }
+
+/// How often one of the tutorial's steps has told that it is done, from now on.
+class Step {
+ public:
+  explicit Step(const std::string& name) : hearer(SceneObject::Create("Hearer" + name)) {
+    Content::Current().Load<ScriptableEventEmpty>("campaign/stages/tutorial/" + name).Subscribe({&hearer, [this] {
+                                                                                                   ++done;
+                                                                                                 }});
+  }
+  int done = 0;
+
+ private:
+  SceneObject& hearer;
+};
+
+bool InTutorial() { return Scenes().Find(kTutorialScene) && WaitingStartGame::BattleHasStarted(); }
+
+Vec3 HandAt() { return HandIndicationController::Instance->Position(); }
+
+/// A new player's moves, each made where the tutorial's hand shows it.
+class Newcomer {
+ public:
+  explicit Newcomer(Rig& rig) : rig(rig) {}
+
+  /// What is left of the wood may not pay for another, so the placement may end with the confirmation.
+  void Place(const std::string& kind, Vec3 spot) {
+    Hand hand(rig);
+    hand.Tap(hand.OpenBuildMenuAt(
+        Content::Current().Load<SOBuildingCreateCost>(fmt::format("empires/revazaroriv/buildings/{}/cost", kind))));
+    rig.Run(0.6f);
+    hand.TapWorld(spot);
+    rig.Run(0.6f);
+    hand.Press("ConfirmPlacement");
+    rig.Run(0.6f);
+    if (hand.CanReach("CancelPlacement")) hand.Press("CancelPlacement");
+    rig.Run(1);
+  }
+
+  void SelectVillager() {
+    const Ref<Unit> villager = LocalUnit("units/types/villager");
+    Hand(rig).TapAt(villager->Position() + kUp * 0.5f);
+    ASSERT_TRUE(UnitsSelection::Instance->HashSetSelectedUnitBattleId().contains(villager->UnitBattleId()));
+  }
+
+  /// Taps through a conversation that leaves the battle's interface on the screen.
+  void Read() {
+    rig.RunUntil([] { return static_cast<bool>(*Conversation::actualConversationTextPopup); }, 10);
+    for (int taps = 0; *Conversation::actualConversationTextPopup && taps < 20; ++taps) {
+      Hand(rig).Tap(Hand(rig).PixelOf("ConversationTextPopup/Board"));
+      rig.Run(0.5f);
+    }
+  }
+
+  static Ref<Unit> LocalUnit(const std::string& type) {
+    const uint8_t id = Content::Current().Load<SOUnitType>(type).id;
+    for (const auto& [battleId, unit] : DictionaryUnitsNetworkSyncronized::Instance->AllUnits()) {
+      if (unit && unit->IsLocalPlayer() && unit->SoUnitTypeId() == id) return unit;
+    }
+    return nullptr;
+  }
+
+  static std::vector<Ref<Building>> Buildings(const std::string& type, bool local) {
+    const uint8_t id = Content::Current().Load<SOBuildingType>(type).id;
+    std::vector<Ref<Building>> found;
+    for (const auto& [battleId, building] : DictionaryBuildingsNetworkSyncronized::Instance->AllBuildings()) {
+      if (building && building->IsLocalPlayer() == local && building->SoBuildingTypeId() == id)
+        found.push_back(building);
+    }
+    return found;
+  }
+
+ private:
+  Rig& rig;
+};
+
+const PlayerResources& Stocks() {
+  return *DictionaryConnectionPlayers::Instance->LocalPlayerObjects()->RefPlayerResources;
+}
+
+/// From the hand over the valley to the town centre, as a first-timer reads the opening.
+void WatchTheOpening(Rig& rig) {
+  rig.RunUntil(InTutorial, 60);
+  Step intro("seIntroEnds");
+  EXPECT_FALSE(IsHomeShown());
+  rig.Run(2);
+  EXPECT_GT(Camera::Main()->Position().y, 50) << "the camera looks down from high above the town";
+  EXPECT_NEAR(HandAt().y, 24, 1) << "the hand presents the valley from the sky";
+  EndOpeningConversation(rig, false);
+  rig.RunUntil([&] { return intro.done == 1; }, 15);
+  EXPECT_LT(Camera::Main()->Position().y, 40) << "the camera has come down";
+}
+
+TEST(Tutorial, TakesANewPlayerFromHisFirstVillagerToHisFirstVictoryByTouchAloneAndThenNeverAgain) {
+  Rig rig;
+  Runtime& firstRun = LaunchNewGame(rig, "ana");
+  AddGraphics();
+  WatchTheOpening(rig);
+  Newcomer player(rig);
+  Hand hand(rig);
+  const Ref<Building> townCenter = Newcomer::Buildings("buildings/types/town_center", true).at(0);
+  EXPECT_LT(DistanceXZ(HandAt(), townCenter->Position()), 6) << "the hand taps the town centre";
+
+  // Out of turn: a villager sent to the berries and the hammer's button, which is not taught yet, move nothing on.
+  Step townCenterSelected("seTownCenterSelected");
+  player.SelectVillager();
+  const Vec3 berries = GridmapResources::Instance->GetNatureResourceTypeNearToPosition(townCenter->Position(), 40,
+                                                                                       NatureResourceType::Food);
+  hand.TapAt(berries);
+  EXPECT_FALSE(hand.CanReach("BuildToggle"));
+  EXPECT_EQ(townCenterSelected.done, 0);
+
+  Step villagerOrdered("seVillagerOrdered");
+  hand.TapAt(townCenter->Position() + kUp);
+  ASSERT_EQ(townCenterSelected.done, 1);
+  rig.Run(0.5f);
+  const Ref<ButtonCreateNewUnitUI> villagerButton = Shown<ButtonCreateNewUnitUI>().at(0);
+  EXPECT_TRUE(FindByName("HandPicture")->IsActive()) << "the hand shows over the interface";
+  const int food = Stocks().FoodQuantity();
+  for (int press = 0; press < 3; ++press) {
+    hand.Tap(*villagerButton);
+    rig.Run(0.4f);
+  }
+  EXPECT_EQ(villagerOrdered.done, 1);
+  EXPECT_EQ(Stocks().FoodQuantity(), food - 50) << "one villager, and the button is quiet until the barracks";
+  EXPECT_FALSE(FindByName("HandPicture")->IsActive()) << "the hand is back in the world";
+
+  Step villagerSelected("seVillagerSelected");
+  EXPECT_LT(DistanceXZ(HandAt(), Newcomer::LocalUnit("units/types/villager")->Position()), 12);
+  player.SelectVillager();
+  ASSERT_EQ(villagerSelected.done, 1);
+
+  // Each resource where the hand shows it.
+  for (const char* resource : {"seFoodGathered", "seWoodGathered", "seGoldGathered"}) {
+    Step gathered(resource);
+    rig.Run(1);
+    const Vec3 target = HandAt();
+    if (std::string(resource) != "seFoodGathered") player.SelectVillager();
+    const Vec3 cell = GridmapResources::Instance->GetAnyResourceMoreNearToPosition(target, 3).first;
+    ASSERT_FALSE(IsZero(cell)) << "the hand taps a resource for " << resource;
+    hand.TapAt(cell);
+    rig.RunUntil([&] { return gathered.done == 1; }, 90);
+  }
+  player.Read();
+
+  // A house and a barracks where the hand draws them.
+  EXPECT_TRUE(hand.CanReach("BuildToggle"));
+  for (const auto& [kind, step] : {std::pair("house", "seHouseBuilt"), {"barracks", "seBarracksBuilt"}}) {
+    Step built(step);
+    rig.Run(1);
+    const Vec3 place = Vec3(HandAt().x, 0, HandAt().z);
+    hand.LookAt(place);
+    player.Place(kind, place);
+    rig.RunUntil([&] { return built.done == 1; }, 120);
+  }
+
+  // Three soldiers from the barracks that the hand taps.
+  Step trained("seSoldiersTrained");
+  const Ref<Building> barracks = Newcomer::Buildings("buildings/types/barracks", true).at(0);
+  rig.Run(1);
+  EXPECT_LT(DistanceXZ(HandAt(), barracks->Position()), 1);
+  hand.TapAt(barracks->Position() + kUp);
+  // Its buttons come once its builders have finished it.
+  rig.RunUntil([] { return !Shown<ButtonCreateNewUnitUI>().empty(); }, 90);
+  for (int press = 0; press < 3; ++press) {
+    hand.Tap(*Shown<ButtonCreateNewUnitUI>().at(0));
+    rig.Run(0.4f);
+  }
+  rig.RunUntil([&] { return trained.done == 1; }, 90);
+  player.Read();
+
+  // The army on the camp that the hand shows.
+  Step destroyed("seCampDestroyed");
+  const std::vector<Ref<Building>> huts = Newcomer::Buildings("buildings/types/house", false);
+  ASSERT_EQ(huts.size(), 2u);
+  EXPECT_LT(DistanceXZ(HandAt(), huts[0]->Position()), 8);
+  for (const Ref<Building>& hut : huts) {
+    hand.Press("ButtonSelectAllUnitBattleBehaviour");
+    rig.Run(0.4f);
+    hand.TapAt(hut->Position() + kUp);
+    rig.RunUntil([&] { return !hut; }, 120);
+  }
+  ASSERT_EQ(destroyed.done, 1);
+  player.Read();
+  hand.Press("PanelBattleWinnerCampaing/Leave");
+
+  // Home, to choose an empire, and with everything switched on again.
+  rig.RunUntil([] { return Scenes().Find("LobbyScene") && FindByName("PanelListEmpires")->IsActive(); }, 30);
+  EXPECT_TRUE(LauncherMainTutorial::MainTutorialFinished());
+  for (const char* value : kTouchValues) EXPECT_TRUE(Value(value)) << value;
+  rig.Stop(firstRun);
+
+  LaunchNewGame(rig, "ana");
+  WaitForHome(rig);
+  rig.Run(2);
+  EXPECT_FALSE(Scenes().Find("BattlePreparationLoad"));
+  EXPECT_FALSE(Scenes().Find(kTutorialScene));
+}
+
+TEST(Tutorial, LeftBySkippingOrBySurrenderingGoesHomeWithNothingSwitchedOffAndDoesNotComeBack) {
+  for (const bool skip : {true, false}) {
+    SCOPED_TRACE(skip ? "skipped" : "surrendered");
+    Rig rig;
+    Runtime& firstRun = LaunchNewGame(rig);
+    WatchTheOpening(rig);
+    // Left where the villager's button has just gone quiet.
+    Hand(rig).TapAt(Newcomer::Buildings("buildings/types/town_center", true).at(0)->Position() + kUp);
+    rig.Run(0.5f);
+    Hand(rig).Tap(*Shown<ButtonCreateNewUnitUI>().at(0));
+    rig.Run(0.5f);
+    ASSERT_FALSE(Value(kTouchValues[0]));
+    if (skip) {
+      Hand(rig).Press("PlayerSide/Surrender");
+      EXPECT_EQ(Hand(rig).TextOf("PanelConfirmation/Message"), LocalizedText("battle.surrenderMainTutorial").Get());
+      Hand(rig).Press("PanelConfirmation/Accept");
+    } else {
+      Content::Current().Load<ScriptableEventEmpty>("battle/channels/sePlayerSurrender").ExecuteEvent();
+      Hand(rig).Press("PanelBattleLoserCampaing/Leave");
+    }
+    rig.RunUntil([] { return Scenes().Find("LobbyScene") && FindByName("PanelListEmpires")->IsActive(); }, 30);
+    EXPECT_TRUE(LauncherMainTutorial::MainTutorialFinished());
+    for (const char* value : kTouchValues) EXPECT_TRUE(Value(value)) << value;
+    rig.Stop(firstRun);
+
+    LaunchNewGame(rig);
+    WaitForHome(rig);
+    rig.Run(2);
+    EXPECT_FALSE(Scenes().Find(kTutorialScene));
+  }
+}
+
+}  // namespace
+}  // namespace varnokast
