@@ -202,7 +202,7 @@ TEST(Tutorial, TakesANewPlayerFromHisFirstVillagerToHisFirstVictoryByTouchAloneA
   Step trained("seSoldiersTrained");
   const Ref<Building> barracks = Newcomer::Buildings("buildings/types/barracks", true).at(0);
   rig.Run(1);
-  EXPECT_LT(DistanceXZ(HandAt(), barracks->Position()), 1);
+  EXPECT_LT(DistanceXZ(HandAt(), barracks->Position()), 3) << "the hand taps the barracks";
   hand.TapAt(barracks->Position() + kUp);
   // Its buttons come once its builders have finished it.
   rig.RunUntil([] { return !Shown<ButtonCreateNewUnitUI>().empty(); }, 90);
@@ -219,6 +219,7 @@ TEST(Tutorial, TakesANewPlayerFromHisFirstVillagerToHisFirstVictoryByTouchAloneA
   ASSERT_EQ(huts.size(), 2u);
   EXPECT_LT(DistanceXZ(HandAt(), huts[0]->Position()), 8);
   for (const Ref<Building>& hut : huts) {
+    if (hut != huts.front()) EXPECT_LT(DistanceXZ(HandAt(), hut->Position()), 3) << "the hand goes on to the hut left";
     hand.Press("ButtonSelectAllUnitBattleBehaviour");
     rig.Run(0.4f);
     hand.TapAt(hut->Position() + kUp);

@@ -4,6 +4,7 @@
 #include "game/buildings/catalogue/so_building_type.h"
 #include "game/buildings/entity/building.h"
 #include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
+#include "game/units/entity/health_points_component.h"
 #include "game/world/camera/camera_movement.h"
 #include "game/world/resources/gridmap_resources.h"
 
@@ -17,7 +18,10 @@ std::optional<Vec3> PointHandAtNearest::Target() const {
   }
   std::optional<Vec3> nearest;
   for (const auto& [id, building] : DictionaryBuildingsNetworkSyncronized::Instance->AllBuildings()) {
-    if (!building || !building->IsLocalPlayer() || building->SoBuildingTypeId() != soBuildingType->id) continue;
+    if (!building || building->IsLocalPlayer() != ofLocalPlayer || building->SoBuildingTypeId() != soBuildingType->id)
+      continue;
+    // One that has just fallen is still registered while its fall is told.
+    if (building->RefHealthPointsComponent().HealthPoints() <= 0) continue;
     if (!nearest || Distance(building->Position(), Position()) < Distance(*nearest, Position()))
       nearest = building->Position();
   }

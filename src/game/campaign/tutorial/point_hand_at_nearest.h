@@ -9,8 +9,9 @@ namespace varnokast {
 class SOBuildingType;
 
 /// Shows the hint hand's tap on what lies where only the battle knows: the nearest resource of a kind, which a town
-/// centre lays at random round itself, or the local player's nearest building of a type, which he placed himself. It
-/// moves one of the hand's spots there first and brings the camera over it; with nothing found the spot stays as it is.
+/// centre lays at random round itself, or the nearest building of a type, which the player placed himself or which is
+/// left of the enemy's. It moves one of the hand's spots there first and brings the camera over it; with nothing found
+/// the spot stays as it is.
 class PointHandAtNearest : public Component {
  public:
   void PointHand();
@@ -21,13 +22,14 @@ class PointHandAtNearest : public Component {
 
   NatureResourceType natureResourceType = NatureResourceType::None;
   Ref<SOBuildingType> soBuildingType;  ///< looked for when no resource kind is given
+  bool ofLocalPlayer = true;  ///< whose building: his own, or another's
   float searchRadius = 40;  ///< metres
   float heightAboveTarget = 0.2f;  ///< metres, so that the hand shows over a tree or a roof
   int spot = 0;  ///< of the hand, moved to the target
   Ref<ScriptableEventInt> seHandIndicationPlayIndicationClickSimple;
 
   AUTHORED(PointHandAtNearest, Component,
-           (natureResourceType, soBuildingType, searchRadius, heightAboveTarget, spot,
+           (natureResourceType, soBuildingType, ofLocalPlayer, searchRadius, heightAboveTarget, spot,
             seHandIndicationPlayIndicationClickSimple, PointHand))
 };
 
