@@ -247,10 +247,18 @@ TEST(Tutorial, LeftBySkippingOrBySurrenderingGoesHomeWithNothingSwitchedOffAndDo
     SCOPED_TRACE(skip ? "skipped" : "surrendered");
     Rig rig;
     Runtime& firstRun = LaunchNewGame(rig);
-    WatchTheOpening(rig);
-    // Left where the villager's button has just gone quiet.
-    Hand(rig).TapAt(Newcomer::Buildings("buildings/types/town_center", true).at(0)->Position() + kUp);
+    rig.RunUntil(InTutorial, 60);
+    Step intro("seIntroEnds");
+    // In a hurry: the opening skipped and the town centre tapped while the camera is still high above it. The hand
+    // goes to the villager's button as soon as the camera is down.
+    EndOpeningConversation(rig, true);
+    Hand(rig).TapWorld(Newcomer::Buildings("buildings/types/town_center", true).at(0)->Position() + kUp);
     rig.Run(0.5f);
+    ASSERT_EQ(intro.done, 0);
+    rig.RunUntil([&] { return intro.done == 1; }, 15);
+    rig.Step(2);
+    EXPECT_TRUE(FindByName("HandPicture")->IsActive());
+    // Left where the villager's button has just gone quiet.
     Hand(rig).Tap(*Shown<ButtonCreateNewUnitUI>().at(0));
     rig.Run(0.5f);
     ASSERT_FALSE(Value(kTouchValues[0]));
