@@ -65,7 +65,7 @@ class Services {
   Friends friends{context, accounts, push};
   BattleServers battleServers;
   Lobbies lobbies{context, push};
-  Matchmaker matchmaker{context, accounts, battleServers, lobbies};
+  Matchmaker matchmaker{context, accounts, friends, battleServers, lobbies};
 };
 
 }  // namespace varnokast

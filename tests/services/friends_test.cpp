@@ -1,6 +1,8 @@
+#include "game/account/records/cloud_replies.h"
 #include "platform/online/client/authentication.h"
 #include "platform/online/client/friends_service.h"
 #include "platform/online/client/push_events.h"
+#include "platform/online/protocol/messages.h"
 #include "platform/online/protocol/paths.h"
 #include "support/rig.h"
 #include "support/test_services.h"
@@ -226,6 +228,44 @@ TEST_F(Friendships, ForgedCallsChangeNothing) {
     EXPECT_THAT(player->messages, IsEmpty());
   }
   EXPECT_THAT(ana.presences, IsEmpty());
+}
+
+}  // namespace
+}  // namespace varnokast
+
+namespace varnokast {
+namespace {
+
+TEST_F(Friendships, AFriendTakenAlongOnTwoAgainstTwoIsSeatedOnTheHoldersTeam) {
+  SignIn(ana, "AnaMaria");
+  SignIn(ben, "Benjamin");
+  Player cleo;
+  Player dario;
+  SignIn(cleo, "Cleopatra");
+  SignIn(dario, "DarioRojo");
+  const auto ticket = [](std::vector<std::string> players) {
+    MatchTicketRequest request{.queueName = "QueueBattle2vs2"};
+    for (std::string& id : players) request.players.push_back({std::move(id), ToNode(WrapperPlayerInQueue{0})});
+    return ToJson(request);
+  };
+  // Only a friend may be taken along, and only as many as a team holds.
+  EXPECT_EQ(Forge(paths::kCreateMatchTicket, ticket({ana.id, ben.id}), ana.token).status, 403);
+  MakeFriends(ana, ben);
+  MakeFriends(ana, cleo);
+  EXPECT_EQ(Forge(paths::kCreateMatchTicket, ticket({ana.id, ben.id, cleo.id}), ana.token).status, 400);
+  EXPECT_EQ(Forge(paths::kCreateMatchTicket, ticket({ben.id}), ana.token).status, 403);
+
+  EXPECT_EQ(Forge(paths::kCreateMatchTicket, ticket({cleo.id}), cleo.token).status, 200);
+  EXPECT_EQ(Forge(paths::kCreateMatchTicket, ticket({ana.id, ben.id}), ana.token).status, 200);
+  EXPECT_EQ(Forge(paths::kCreateMatchTicket, ticket({dario.id}), dario.token).status, 200);
+  rig.Step(2);
+  ASSERT_EQ(services.launches.size(), 1u);
+  std::map<std::string, int> teams;
+  for (const RosterEntry& entry : services.launches[0].roster) teams[entry.playerId] = entry.team;
+  EXPECT_EQ(teams.size(), 4u);
+  EXPECT_EQ(teams[ana.id], teams[ben.id]);
+  EXPECT_EQ(teams[cleo.id], teams[dario.id]);
+  EXPECT_NE(teams[ana.id], teams[cleo.id]);
 }
 
 }  // namespace

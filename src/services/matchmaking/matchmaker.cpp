@@ -10,11 +10,12 @@ Refusal BadTicket(const std::string& message) { return Refusal::BadRequest(messa
 
 }  // namespace
 
-Matchmaker::Matchmaker(const ServiceContext& context, const Accounts& accounts, BattleServers& servers,
-                       const Lobbies& lobbies)
+Matchmaker::Matchmaker(const ServiceContext& context, const Accounts& accounts, const Friends& friends,
+                       BattleServers& servers, const Lobbies& lobbies)
     : context(context),
       configuration(context.configuration.matchmaking),
       accounts(accounts),
+      friends(friends),
       servers(servers),
       lobbies(lobbies) {
   context.router.ForPlayers(paths::kCreateMatchTicket, [this](const std::string& playerId, const Node& arguments) {
@@ -62,7 +63,7 @@ std::vector<RosterEntry> Matchmaker::CheckedPlayers(const std::string& playerId,
                                                     const MatchTicketRequest& request) const {
   const QueueConfiguration* queue = configuration.queues.Find(request.queueName);
   if (!queue) throw BadTicket("there is no such queue");
-  if (request.players.empty() || std::ssize(request.players) > (queue->custom ? queue->players : 1)) {
+  if (request.players.empty() || std::ssize(request.players) > (queue->custom ? queue->players : queue->teamSize)) {
     throw BadTicket("the queue takes no ticket of that many players");
   }
   std::vector<RosterEntry> players;
@@ -75,6 +76,11 @@ std::vector<RosterEntry> Matchmaker::CheckedPlayers(const std::string& playerId,
   }
   if (std::ranges::count(players, playerId, &RosterEntry::playerId) == 0)
     throw Refusal::Forbidden("a ticket must list its creator");
+  for (const RosterEntry& player : players) {
+    if (!queue->custom && player.playerId != playerId && !friends.AreFriends(playerId, player.playerId)) {
+      throw Refusal::Forbidden("only friends may be taken along");
+    }
+  }
   // The creator's own ticket gives way to the new one; anybody else's search stands, so nobody is on two at once.
   for (const Ticket& ticket : tickets) {
     if (!ticket.InProgress() || ticket.holderId == playerId) continue;
@@ -129,35 +135,55 @@ void Matchmaker::Follow(Ticket& ticket) const {
   }
 }
 
+/// Fills the teams of one match in the tickets' order, each ticket on one team; one that fits on none waits for the
+/// next match.
 void Matchmaker::MakeMatches(const std::string& queueName, const QueueConfiguration& queue) {
-  std::vector<Ticket*> match;
+  const size_t teams = queue.custom ? 1 : static_cast<size_t>(queue.players / queue.teamSize);
+  const size_t seats = queue.custom ? 1 : static_cast<size_t>(queue.teamSize);
+  std::vector<std::vector<Ticket*>> match(teams);
+  std::vector<size_t> taken(teams, 0);
+  size_t placed = 0;
   for (Ticket& ticket : tickets) {
     if (!ticket.Waiting() || ticket.queueName != queueName) continue;
     ticket.assignment.waitingForServer = false;
     const auto playing = [&](const RosterEntry& player) { return servers.HasBattleOf(player.playerId); };
     if (std::ranges::any_of(ticket.players, playing)) continue;
-    match.push_back(&ticket);
-    if (!queue.custom && std::ssize(match) < queue.players) continue;
+    const auto team = std::ranges::find_if(taken, [&](size_t used) { return used + ticket.players.size() <= seats; });
+    if (!queue.custom && team == taken.end()) continue;
+    const size_t index = queue.custom ? 0 : static_cast<size_t>(team - taken.begin());
+    match[index].push_back(&ticket);
+    taken[index] += ticket.players.size();
+    placed += ticket.players.size();
+    if (!queue.custom && placed < static_cast<size_t>(queue.players)) continue;
     if (servers.HasRoom()) {
       Launch(match, queue);
     } else {
-      for (Ticket* matched : match) matched->assignment.waitingForServer = true;
+      for (const std::vector<Ticket*>& matched : match) {
+        for (Ticket* waiting : matched) waiting->assignment.waitingForServer = true;
+      }
     }
-    match.clear();
+    match.assign(teams, {});
+    taken.assign(teams, 0);
+    placed = 0;
   }
 }
 
-void Matchmaker::Launch(const std::vector<Ticket*>& match, const QueueConfiguration& queue) {
+void Matchmaker::Launch(const std::vector<std::vector<Ticket*>>& match, const QueueConfiguration& queue) {
   std::vector<RosterEntry> roster;
-  for (const Ticket* ticket : match) {
-    for (RosterEntry player : ticket->players) {
-      player.team = static_cast<uint8_t>(roster.size() / queue.teamSize);
-      roster.push_back(std::move(player));
+  for (size_t team = 0; team < match.size(); ++team) {
+    for (const Ticket* ticket : match[team]) {
+      for (RosterEntry player : ticket->players) {
+        // A custom battle's players bring their teams to the battle themselves.
+        player.team = static_cast<uint8_t>(queue.custom ? roster.size() : team);
+        roster.push_back(std::move(player));
+      }
     }
   }
-  const Ticket& first = *match.front();
+  const Ticket& first = *match.front().front();
   const std::string battleId = servers.Launch(first.queueName, std::move(roster), queue.custom ? first.holderId : "");
-  for (Ticket* ticket : match) ticket->battleId = battleId;
+  for (const std::vector<Ticket*>& team : match) {
+    for (Ticket* ticket : team) ticket->battleId = battleId;
+  }
 }
 
 }  // namespace varnokast

@@ -2,6 +2,7 @@
 
 #include <list>
 
+#include "services/friends/friends.h"
 #include "services/http/call_rate.h"
 #include "services/lobbies/lobbies.h"
 #include "services/matchmaking/battle_servers.h"
@@ -11,10 +12,14 @@ namespace varnokast {
 /// Keeps the players' tickets and makes matches of them, first come first served. Tickets live in memory: a search
 /// lasts a minute, and one that a restart loses is simply begun again. A player is in one battle at a time: a ticket
 /// that lists him waits while a battle that he is on the roster of, or hosts, starts or runs.
+///
+/// A ticket on a queue of teams may list friends of its holder, up to a team: they are put on his team, and the
+/// battle server admits them as players because they are on its roster. A custom battle's ticket lists its lobby.
 class Matchmaker {
  public:
   /// A custom battle's ticket may list, besides its holder, only the players of the lobby that the holder hosts.
-  Matchmaker(const ServiceContext& context, const Accounts& accounts, BattleServers& servers, const Lobbies& lobbies);
+  Matchmaker(const ServiceContext& context, const Accounts& accounts, const Friends& friends, BattleServers& servers,
+             const Lobbies& lobbies);
 
   void Tick();
   /// Those that have found no battle yet, or wait for its server to listen.
@@ -42,11 +47,13 @@ class Matchmaker {
   void WithdrawTicketOf(const std::string& playerId);
   void Follow(Ticket& ticket) const;
   void MakeMatches(const std::string& queueName, const QueueConfiguration& queue);
-  void Launch(const std::vector<Ticket*>& match, const QueueConfiguration& queue);
+  /// Each ticket of a team is put on it.
+  void Launch(const std::vector<std::vector<Ticket*>>& match, const QueueConfiguration& queue);
 
   ServiceContext context;
   const MatchmakingConfiguration& configuration;
   const Accounts& accounts;
+  const Friends& friends;
   BattleServers& servers;
   const Lobbies& lobbies;
   /// Each search launches a battle server at once on the custom queue, so a burst of good tickets is refused.
