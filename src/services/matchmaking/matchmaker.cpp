@@ -76,11 +76,6 @@ std::vector<RosterEntry> Matchmaker::CheckedPlayers(const std::string& playerId,
   }
   if (std::ranges::count(players, playerId, &RosterEntry::playerId) == 0)
     throw Refusal::Forbidden("a ticket must list its creator");
-  for (const RosterEntry& player : players) {
-    if (!queue->custom && player.playerId != playerId && !friends.AreFriends(playerId, player.playerId)) {
-      throw Refusal::Forbidden("only friends may be taken along");
-    }
-  }
   // The creator's own ticket gives way to the new one; anybody else's search stands, so nobody is on two at once.
   for (const Ticket& ticket : tickets) {
     if (!ticket.InProgress() || ticket.holderId == playerId) continue;
@@ -88,6 +83,11 @@ std::vector<RosterEntry> Matchmaker::CheckedPlayers(const std::string& playerId,
       if (std::ranges::count(ticket.players, player.playerId, &RosterEntry::playerId)) {
         throw BadTicket("a player of the ticket is already searching");
       }
+    }
+  }
+  for (const RosterEntry& player : players) {
+    if (!queue->custom && player.playerId != playerId && !friends.AreFriends(playerId, player.playerId)) {
+      throw Refusal::Forbidden("only friends may be taken along");
     }
   }
   std::vector<std::string> playerIds;

@@ -11,6 +11,7 @@
 #include "game/social/party/friends_party.h"
 #include "platform/localization/localization.h"
 #include "platform/online/client/authentication.h"
+#include "platform/online/client/friends_service.h"
 #include "platform/online/client/lobbies.h"
 #include "platform/online/protocol/paths.h"
 #include "platform/render/particle_emitter.h"
@@ -164,16 +165,24 @@ TEST_F(Matchmaking, ARefusedTicketLeavesTheModesOpenAndOnlyAMissingQueueIsExplai
 }
 
 TEST_F(Matchmaking, APartyPlaysOnlyTwoAgainstTwoAndOnlyItsOwnerSearches) {
-  AtHome();
-  Hand hand(rig);
-  FriendsParty& party = *FriendsParty::Instance;
-  std::vector<MessageType> sent;
-  party.teamMates = {"mate"};
-  party.onSend.Add([&](const std::string&, const PartyMessage& message) { sent.push_back(message.messageType); });
-  hand.Press("Play");
-  hand.Press("PanelInformation/Accept");
+  Runtime& mate = AtHome("mate");
+  const std::string mateId = Authentication::Current().PlayerId();
+  const std::string mateName = Authentication::Current().PlayerName();
+  Runtime& owner = AtHome("owner");
+  const std::string ownerId = Authentication::Current().PlayerId();
+  const std::string ownerName = Authentication::Current().PlayerName();
+  const auto await = [&](Task<Relationship> task) { rig.RunUntil([&] { return task.Done(); }); };
+  await(FriendsService::Current().AddFriendByName(mateName));
+  On(mate);
+  await(FriendsService::Current().AddFriendByName(ownerName));
+  FriendsParty::Instance->AddPlayerIdToParty(ownerId, ownerName);
+  Hand(rig).Press("Play");
+  Hand(rig).Press("PanelInformation/Accept");
 
-  party.partyOwner = true;
+  On(owner);
+  FriendsParty::Instance->SetPartyOwnerIfOnlyPlayerExitsInParty();
+  FriendsParty::Instance->AddPlayerIdToParty(mateId, mateName);
+  Hand hand(rig);
   hand.Press("Play");
   for (const char* mode : {"Battle1vs1", "BattlePvpAll", "BattleRoyal"}) {
     hand.Press(mode);
@@ -181,10 +190,14 @@ TEST_F(Matchmaking, APartyPlaysOnlyTwoAgainstTwoAndOnlyItsOwnerSearches) {
   }
   EXPECT_EQ(services.CallsTo(paths::kCreateMatchTicket), 0);
   hand.Press("Battle2vs2");
+  // The partner searches along, without a ticket of his own.
+  rig.RunUntil([&] { return On(mate), PanelSearchMatch::Instance->IsOpen(); }, 3);
+  EXPECT_EQ(services.CallsTo(paths::kCreateMatchTicket), 1);
+  EXPECT_EQ(PlayerDataFromLobby::Instance->battleModeSelected, BattleMode::Battle2vs2);
+  On(owner);
   hand.Press("StopSearch");
   WaitForSearchToEnd(3);
-  EXPECT_THAT(sent, ElementsAre(MessageType::StartSearchMatch2vs2, MessageType::StopSearchMatchInParty,
-                                MessageType::StopSearchMatchInPartyConfirmed));
+  rig.RunUntil([&] { return On(mate), !PanelSearchMatch::Instance->GetObject().IsActive(); }, 3);
 }
 
 TEST_F(Matchmaking, ACustomTicketMatchesAloneAndItsHostBringsHisTeamMates) {

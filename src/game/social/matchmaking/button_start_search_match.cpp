@@ -31,7 +31,7 @@ void ButtonStartSearchMatch::OnUpdate() {
 }
 
 bool ButtonStartSearchMatch::ButtonIsLocked() {
-  return FriendsParty::Instance->ThisPlayerIsInParty() && !FriendsParty::Instance->partyOwner;
+  return FriendsParty::Instance->ThisPlayerIsInParty() && !FriendsParty::Instance->PartyOwner;
 }
 
 }  // namespace varnokast

@@ -8,6 +8,7 @@
 #include "game/shell/scenes_loader.h"
 #include "game/social/lobbies/lobbies_manager.h"
 #include "game/social/matchmaking/panel_search_match.h"
+#include "game/social/party/friends_messages.h"
 #include "game/social/party/friends_party.h"
 #include "platform/online/client/authentication.h"
 #include "platform/online/client/matchmaking.h"
@@ -46,17 +47,26 @@ Task<> FindMatch::StartQueueBattleCustom(std::vector<PlayerInQueue> players) {
 }
 
 void FindMatch::JoinSearchMatchBattle2vs2() {
+  // The partner enters the battle as a player of its mode, with a connection request of his own.
   PlayerDataFromLobby::Instance->battleModeSelected = BattleMode::Battle2vs2;
   GameIsOnline::Instance->SetOnlineMode();
+  stopSearchMatch = false;
+  ticketHolder = false;
   StopAllSequences();
   StartSequence(CouCountTimeSearchMatch());
   OpenSearchPanel();
 }
 
+void FindMatch::PartnerSearchEnded() {
+  if (matchServerFounded || ticketHolder) return;
+  StopAllSequences();
+  if (PanelSearchMatch::Instance->GetObject().IsActive()) PanelSearchMatch::Instance->ClosePanel();
+}
+
 void FindMatch::ThisPlayerStopSearchMatch() {
   if (matchServerFounded) return;
   if (refCreateTicketResponse) stopSearchMatch = true;
-  FriendsParty::Instance->SendToTeamMates({MessageType::StopSearchMatchInParty});
+  FriendsMessages::Instance->SendStopSearchMatchInParty();
   PanelSearchMatch::Instance->ThisPlayerStopSearchMatch();
   Log("PartyOwnerStopSearchMatch");
 }
@@ -72,9 +82,8 @@ void FindMatch::MatchFound(const std::string& address, uint16_t port) {
   if (std::exchange(matchServerFounded, true)) return;
   StopAllSequences();
   const BattleMode mode = PlayerDataFromLobby::Instance->battleModeSelected;
-  if (mode == BattleMode::Battle2vs2 && FriendsParty::Instance->partyOwner) {
-    FriendsParty::Instance->SendToTeamMates({MessageType::BattleForPartyFound, address, port});
-  }
+  // Only the one who held the ticket hands the battle on: a partner never sends it back.
+  if (mode == BattleMode::Battle2vs2 && ticketHolder) FriendsMessages::Instance->SendBattleForPartyFound(address, port);
   if (mode == BattleMode::BattleCustom) LobbiesManager::Instance->SetupServerAllocatedBattleModeCustom(address, port);
   JoinToServer(address, port);
 }
@@ -98,13 +107,21 @@ Task<bool> FindMatch::StartSearch(BattleMode mode, std::string queueName, bool r
     PanelInformation::Instance->ShowInformation(localizedStringThisPlayerIsInPartyAndCantPlayThisMode.Get());
     co_return false;
   }
-  const PlayerInQueue self{Authentication::Current().PlayerId(), PlayerDataFromLobby::SoEmpireIdSelectedToBattle()};
-  if (!co_await StartQueue(std::move(queueName), {self})) co_return false;
+  std::vector<PlayerInQueue> players{
+      {Authentication::Current().PlayerId(), PlayerDataFromLobby::SoEmpireIdSelectedToBattle()}};
+  // The owner's ticket keeps his partner's seat on his own team; the partner brings his empire when he connects.
+  if (mode == BattleMode::Battle2vs2) {
+    for (const std::string& mate : FriendsParty::Instance->GetAllPlayersIdsOfPartyThatAreTeamMates()) {
+      players.push_back({mate, 0});
+    }
+  }
+  if (!co_await StartQueue(std::move(queueName), std::move(players))) co_return false;
 
   OpenSearchPanel();
   PlayerDataFromLobby::Instance->battleModeSelected = mode;
   GameIsOnline::Instance->SetOnlineMode();
-  if (mode == BattleMode::Battle2vs2) FriendsParty::Instance->SendToTeamMates({MessageType::StartSearchMatch2vs2});
+  ticketHolder = true;
+  if (mode == BattleMode::Battle2vs2) FriendsMessages::Instance->SendStartSearchMatchInParty();
   StopAllSequences();
   StartSequence(CouWaitForMatchFind(refCreateTicketResponse->id));
   StartSequence(CouCountTimeSearchMatch());
@@ -180,7 +197,7 @@ Task<> FindMatch::EndSearch(std::string ticketId, bool tellParty) {
   stopSearchMatch = false;
   refCreateTicketResponse.reset();
   StopAllSequences();
-  if (tellParty) FriendsParty::Instance->SendToTeamMates({MessageType::StopSearchMatchInPartyConfirmed});
+  if (tellParty) FriendsMessages::Instance->SendStopSearchMatchInPartyConfirmed();
   try {
     co_await DeleteMatchTicket(std::move(ticketId));
   } catch (const ServiceError& error) {

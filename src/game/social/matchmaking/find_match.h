@@ -39,6 +39,8 @@ class FindMatch : public Component {
   Task<> StartQueueBattleCustom(std::vector<PlayerInQueue> players);
   /// The party owner's partner waits along, without a ticket of his own.
   void JoinSearchMatchBattle2vs2();
+  /// At the partner: the owner's search has ended without a battle, so his countdown stops too.
+  void PartnerSearchEnded();
 
   // A stop takes effect at the next poll that finds the ticket still in progress.
   void ThisPlayerStopSearchMatch();
@@ -61,6 +63,7 @@ class FindMatch : public Component {
   std::optional<MatchTicket> refCreateTicketResponse;
   bool matchServerFounded = false;
   bool stopSearchMatch = false;
+  bool ticketHolder = false;  ///< this phone's ticket is the search, not a partner's
 
   AUTHORED(FindMatch, Component,
            (queueNameBattle1vs1, queueNameBattle2vs2, queueNameBattlePvpAll, queueNameBattleRoyal,

@@ -1,0 +1,223 @@
+#include "game/core/panels/message_panels.h"
+#include "game/shell/records/player_data_from_lobby.h"
+#include "game/social/friends/friend_rows.h"
+#include "game/social/friends/panel_friends.h"
+#include "game/social/matchmaking/find_match.h"
+#include "game/social/matchmaking/panel_search_match.h"
+#include "game/social/party/friend_messages.h"
+#include "game/social/party/friends_party.h"
+#include "platform/base/codec.h"
+#include "platform/online/client/authentication.h"
+#include "platform/online/client/friends_service.h"
+#include "platform/online/protocol/paths.h"
+#include "platform/ui/ui_rect.h"
+#include "support/hand.h"
+#include "support/home_screen.h"
+#include "support/test_services.h"
+
+namespace varnokast {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Players at home who are friends, and form parties through the friends screen.
+class Party : public testing::Test {
+ protected:
+  struct Player {
+    Runtime* runtime = nullptr;
+    std::string id;
+    std::string name;
+  };
+
+  Player Home(const std::string& profile) {
+    Player player{&LaunchGame(rig, profile)};
+    WaitForHome(rig);
+    Authentication& me = Authentication::Current();
+    player.id = me.PlayerId();
+    player.name = me.PlayerName();
+    return player;
+  }
+
+  template <class T>
+  void Await(Task<T> task) {
+    rig.RunUntil([&] { return task.Done(); });
+  }
+
+  void MakeFriends(const Player& a, const Player& b) {
+    On(*a.runtime);
+    Await(FriendsService::Current().AddFriendByName(b.name));
+    On(*b.runtime);
+    Await(FriendsService::Current().AddFriendByName(a.name));
+    rig.Step(2);
+  }
+
+  /// Taps a button of the row that shows that player, in the current runtime's friends screen.
+  void PressRow(const Player& player, std::string_view button) {
+    Ref<ButtonFriend> row;
+    rig.RunUntil([&] {
+      for (const Ref<ButtonFriend>& shown : Shown<ButtonFriend>()) {
+        if (shown->refMember.id == player.id) row = shown;
+      }
+      return static_cast<bool>(row);
+    });
+    Hand(rig).Tap(*row->GetObject().Find(button)->GetComponent<UiRect>());
+  }
+
+  /// Waits for the notice that the current runtime shows, and closes it.
+  std::string Notice() {
+    rig.RunUntil([] { return PanelInformation::Instance->IsOpen(); });
+    const std::string text = Hand(rig).TextOf("PanelInformation/Message");
+    Hand(rig).Press("PanelInformation/Accept");
+    rig.RunUntil([] { return !PanelInformation::Instance->GetObject().IsActive(); });
+    return text;
+  }
+
+  /// By touch: `from` opens his friends, invites `to`, who accepts.
+  void FormParty(const Player& from, const Player& to) {
+    On(*from.runtime);
+    Hand(rig).Press("OpenFriends");
+    rig.RunUntil([] { return PanelFriends::Instance->IsOpen(); });
+    PressRow(to, "InviteToParty");
+    EXPECT_EQ(Notice(), "Invitacion a party envida.");
+    Hand(rig).Press("PanelFriends/Window/Close");
+    On(*to.runtime);
+    Hand(rig).Press("PanelInformationDecision/Accept");
+    rig.RunUntil([&] { return On(*from.runtime), FriendsParty::Instance->PartyOf2PlayerIsReady(); }, 3);
+    EXPECT_EQ(Notice(), to.name + " se ha unido a tu grupo.");
+  }
+
+  static std::vector<std::string> PartyOf(const Player& player) {
+    On(*player.runtime);
+    return FriendsParty::Instance->GetAllPlayersIdsOfParty();
+  }
+
+  /// A message as the services carry it from `from`, whatever it says.
+  void Send(const Player& from, const Player& to, MessageType kind, std::string payload = {}) {
+    On(*from.runtime);
+    Await(FriendsService::Current().Message(to.id, {static_cast<uint8_t>(kind), std::move(payload)}));
+  }
+
+  Rig rig;
+  TestServices& services = rig.Shared<TestServices>();
+};
+
+TEST_F(Party, AnInvitationAcceptedByTouchMakesAPartyWhoseOwnerAloneSearches) {
+  const Player ana = Home("ana");
+  const Player ben = Home("ben");
+  MakeFriends(ana, ben);
+  FormParty(ana, ben);
+  EXPECT_THAT(PartyOf(ana), ElementsAre(ana.id, ben.id));
+  EXPECT_THAT(PartyOf(ben), ElementsAre(ben.id, ana.id));
+  On(*ana.runtime);
+  EXPECT_TRUE(FriendsParty::Instance->PartyOwner);
+  EXPECT_EQ(Hand(rig).TextOf("PartyBar/Mate/Name"), ben.name);
+  On(*ben.runtime);
+  EXPECT_FALSE(FriendsParty::Instance->PartyOwner);
+  Hand(rig).Press("Play");
+  EXPECT_EQ(Notice(), "Solo el líder del grupo puede buscar batalla.");
+
+  // A third who invites one of them is told that he is taken.
+  const Player cleo = Home("cleo");
+  MakeFriends(cleo, ben);
+  On(*cleo.runtime);
+  Hand(rig).Press("OpenFriends");
+  PressRow(ben, "InviteToParty");
+  // His answer comes so soon that it may take the place of the notice that the invitation went.
+  rig.RunUntil([&] { return Hand(rig).TextOf("PanelInformation/Message") == "Ese jugador ya está en un grupo."; }, 3);
+
+  // Leaving is told to the other, and each is alone again.
+  On(*ben.runtime);
+  Hand(rig).Press("PartyBar/PartyButtons/LeaveParty");
+  rig.RunUntil([&] { return PartyOf(ana).size() == 1; }, 3);
+  EXPECT_THAT(PartyOf(ben), ElementsAre(ben.id));
+}
+
+TEST_F(Party, MessagesFromWhoMayNotSendThemChangeNothing) {
+  const Player ana = Home("ana");
+  const Player ben = Home("ben");
+  const Player eve = Home("eve");
+  MakeFriends(ana, ben);
+  MakeFriends(eve, ben);
+  MakeFriends(eve, ana);
+  FormParty(ana, ben);
+
+  const AllowLog dropped("was dropped");
+  const std::string found = ToJson(MessageBattleForPartyFound{"far.test", 7800});
+  const std::string self = ToJson(MessageRequestPlayerData{ana.id, ana.name});
+  struct Forgery {
+    const Player* from;
+    const Player* to;
+    MessageType kind;
+    std::string payload;
+  };
+  const std::vector<Forgery> forgeries = {
+      // Only the owner starts, hands on or ends the search, and Eve is no member; nor is Ben the owner.
+      {&eve, &ben, MessageType::StartSearchMatch2vs2, ""},
+      {&eve, &ben, MessageType::BattleForPartyFound, found},
+      {&eve, &ben, MessageType::StopSearchMatchInPartyConfirmed, ""},
+      {&ben, &ana, MessageType::StartSearchMatch2vs2, ""},
+      {&ben, &ana, MessageType::BattleForPartyFound, found},
+      // Only the mate stops a search or leaves.
+      {&eve, &ana, MessageType::StopSearchMatchInParty, ""},
+      {&eve, &ana, MessageType::PlayerLeaveParty, self},
+      // Only one who was invited accepts, and the party is full anyway; nor does a repeated acceptance count.
+      {&eve, &ana, MessageType::InvitePartyAcceptedByFriend, self},
+      {&ben, &ana, MessageType::InvitePartyAcceptedByFriend, self},
+      // A payload that cannot be read, a battle that is no server, and kinds that do not exist.
+      {&ana, &ben, MessageType::BattleForPartyFound, "{\"ip\": 3"},
+      {&ana, &ben, MessageType::BattleForPartyFound, ToJson(MessageBattleForPartyFound{"far.test", 70000})},
+      {&ana, &ben, MessageType::PlayerLeaveParty, "[]"},
+      {&ana, &ben, MessageType{0}, ""},
+      {&ana, &ben, MessageType{14}, ""},
+  };
+  for (const Forgery& forgery : forgeries) Send(*forgery.from, *forgery.to, forgery.kind, forgery.payload);
+  rig.Step(3);
+  EXPECT_THAT(PartyOf(ana), ElementsAre(ana.id, ben.id));
+  EXPECT_THAT(PartyOf(ben), ElementsAre(ben.id, ana.id));
+  for (const Player* player : {&ana, &ben}) {
+    On(*player->runtime);
+    EXPECT_FALSE(PanelSearchMatch::Instance->GetObject().IsActive());
+    EXPECT_EQ(PlayerDataFromLobby::Instance->port, 0);
+  }
+  On(*ana.runtime);
+  EXPECT_TRUE(FriendsParty::Instance->PartyOwner);
+
+  // Who is no friend cannot write at all, and a blocked friend is not heard.
+  const Player zed = Home("zed");
+  On(*zed.runtime);
+  const Task<> stranger = FriendsService::Current().Message(ben.id, {3, ""});
+  rig.RunUntil([&] { return stranger.Done(); });
+  EXPECT_THROW(stranger.Result(), ServiceError);
+  On(*ben.runtime);
+  Await(FriendsService::Current().AddBlock(ana.id));
+  Send(ana, ben, MessageType::StartSearchMatch2vs2);
+  rig.Step(3);
+  On(*ben.runtime);
+  EXPECT_FALSE(PanelSearchMatch::Instance->GetObject().IsActive());
+}
+
+TEST_F(Party, APartnerWhoGoesOfflineLeavesThePartyAndStopsItsSearch) {
+  const Player ana = Home("ana");
+  const Player ben = Home("ben");
+  MakeFriends(ana, ben);
+  FormParty(ana, ben);
+  On(*ana.runtime);
+  Hand(rig).Press("Play");
+  Hand(rig).Press("Battle2vs2");
+  rig.RunUntil([&] { return On(*ben.runtime), PanelSearchMatch::Instance->IsOpen(); }, 3);
+
+  // Ben's game is gone: once the services count him offline, Ana's party and search end.
+  services.reachable = false;
+  rig.Run(static_cast<float>(services->configuration.push.offlineAfterSeconds) / 2);
+  services.reachable = true;
+  On(*ben.runtime);
+  Authentication::Current().onSignedOut.Raise();
+  rig.RunUntil([&] { return PartyOf(ana).size() == 1; }, 20);
+  On(*ana.runtime);
+  rig.RunUntil([] { return !PanelSearchMatch::Instance->GetObject().IsActive(); }, 5);
+  EXPECT_EQ(PlayerDataFromLobby::Instance->port, 0);
+}
+
+}  // namespace
+}  // namespace varnokast
