@@ -10,14 +10,13 @@ namespace varnokast {
 namespace {
 
 /// Delivery is never awaited; only a refusal is seen, and logged. One of an invitation to a lobby is shown too.
-Task<> Deliver(std::string operation, std::string playerId, MessageRequest message) {
-  const bool shown = message.messageType == static_cast<uint8_t>(MessageType::InviteLobbyCustom);
+Task<> Deliver(std::string operation, std::string playerId, MessageRequest message, LocalizedText failure) {
   try {
     co_await FriendsService::Current().Message(playerId, std::move(message));
   } catch (const ServiceError& error) {
     LogError("{} to {} failed: {}", operation, playerId, error.what());
-    if (shown && PanelInformation::Instance) {
-      PanelInformation::Instance->ShowInformation(fmt::format("SendInviteToLobbyCustom Exception {}", error.what()));
+    if (!failure.IsEmpty() && PanelInformation::Instance) {
+      PanelInformation::Instance->ShowInformation(failure.Format(error.what()));
     }
   }
 }
@@ -30,7 +29,9 @@ MessageRequestPlayerData FriendsMessages::CreateMessageRequestPlayerData() {
 }
 
 void FriendsMessages::Send(const char* operation, const std::string& playerId, MessageType type, std::string payload) {
-  Deliver(operation, playerId, {static_cast<uint8_t>(type), std::move(payload)});
+  const bool shown = type == MessageType::InviteLobbyCustom;
+  Deliver(operation, playerId, {static_cast<uint8_t>(type), std::move(payload)},
+          shown ? localizedTextLobbyInvitationFailed : LocalizedText());
   Log("{} sent to {}", operation, playerId);
 }
 

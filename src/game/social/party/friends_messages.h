@@ -14,6 +14,8 @@ class FriendsMessages : public Component {
   LocalizedText localizedTextPartyFull;
   LocalizedText localizedTextInvitationSent;
   LocalizedText localizedTextChallengeSent;
+  /// Takes the services' reason.
+  LocalizedText localizedTextLobbyInvitationFailed;
 
   void SendInvitePartyToPlayerId(const std::string& playerId);
   void SendInvitePvpToPlayerId(const std::string& playerId);
@@ -46,7 +48,8 @@ class FriendsMessages : public Component {
   static inline PerRuntime<std::vector<std::string>> invitedPlayerIds;
 
   AUTHORED(FriendsMessages, Component,
-           (localizedTextPartyFull, localizedTextInvitationSent, localizedTextChallengeSent))
+           (localizedTextPartyFull, localizedTextInvitationSent, localizedTextChallengeSent,
+            localizedTextLobbyInvitationFailed))
 };
 
 }  // namespace varnokast
