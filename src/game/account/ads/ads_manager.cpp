@@ -14,9 +14,8 @@ void AdsManager::OnKept() {
                                  retryAttemptRewardAd = 0;
                                  Log("OnRewardAdLoadedEvent = rewarded ad");
                                }});
-  ads.rewardedAd.onLoadFailed.Add({this, [this](const std::string&) {
-                                     StartSequence(CouLoadAfter(RetryDelay(++retryAttemptRewardAd), false));
-                                   }});
+  ads.rewardedAd.onLoadFailed.Add(
+      {this, [this](const std::string&) { StartSequence(CouLoadAfter(RetryDelay(++retryAttemptRewardAd), false)); }});
   ads.rewardedAd.onRewardEarned.Add({this, [this] { Decide(true); }});
   ads.rewardedAd.onClosed.Add({this, [this] { Decide(false); }});
   ads.rewardedAd.onOpenFailed.Add({this, [this] { Decide(false); }});

@@ -77,9 +77,7 @@ Sequence LocalRewardedAds::CouShow() {
   PanelLocalRewardedAd::Instance->Watch(*this, secondsToWatch);
 }
 
-void LocalRewardedAds::OnWatched() {
-  rewardedAd.onRewardEarned.Raise();
-}
+void LocalRewardedAds::OnWatched() { rewardedAd.onRewardEarned.Raise(); }
 
 void LocalRewardedAds::OnClosedEarly() {
   showing = false;

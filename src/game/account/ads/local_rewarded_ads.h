@@ -85,7 +85,8 @@ class PanelLocalRewardedAd : public PanelUI<PanelLocalRewardedAd> {
 
   Ref<LocalRewardedAds> ads;
 
-  AUTHORED(PanelLocalRewardedAd, PanelUI, (textCountdown, localizedStringCountdown, localizedStringRewardEarned, ButtonClose))
+  AUTHORED(PanelLocalRewardedAd, PanelUI,
+           (textCountdown, localizedStringCountdown, localizedStringRewardEarned, ButtonClose))
 };
 
 }  // namespace varnokast
