@@ -15,9 +15,6 @@
 
 #include "game/battle_setup/start_gate/waiting_start_game.h"
 #include "platform/base/files.h"
-#include "platform/online/client/hosted_services.h"
-#include "platform/online/web/curl_transport.h"
-#include "platform/online/web/web.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
 #include "support/services_process.h"
@@ -96,10 +93,7 @@ TEST(FloodedBattle, StillAdmitsItsPlayersAndStarts) {
   rig.onFrame.Add([&](float) { std::this_thread::sleep_until(started + std::chrono::duration<double>(rig.Now())); });
   std::vector<Runtime*> phones;
   for (const char* name : {"ana", "bruno"}) {
-    Runtime& phone = rig.Start(name);
-    Web::Current().SetTransport(MakeCurlTransport());
-    HostedServices::Current().locate = [url = services.Url()] { return url; };
-    Scenes().LoadNow(Setting("firstScene"));
+    Runtime& phone = LaunchGameOnline(rig, services.Url(), name);
     WaitForHome(rig);
     phones.push_back(&phone);
   }
