@@ -27,15 +27,18 @@
 #include "game/buildings/technologies/dictionary_technologies_player.h"
 #include "game/modes/outcome/battle_winner.h"
 #include "game/modes/outcome/player_surrender.h"
+#include "game/social/party/friend_messages.h"
 #include "game/units/catalogue/so_unit_type.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/villagers/unit_villager.h"
 #include "game/world/nature/gridmap_nature_decoration.h"
 #include "game/world/resources/gridmap_resources.h"
+#include "platform/base/codec.h"
 #include "platform/net/network_client.h"
 #include "platform/net/network_object.h"
 #include "platform/net/network_server.h"
 #include "platform/net/remote_call.h"
+#include "platform/online/client/friends_service.h"
 #include "support/armies.h"
 #include "support/test_services.h"
 
@@ -590,6 +593,25 @@ TEST_P(HostileClient, EveryCallWithArbitraryArgumentsMovesNothingButHisOwnAndEnd
       EXPECT_TRUE(NetworkClient::Current().IsStarted()) << seat;
     }
   }
+
+  // From his phone he also forges calls to the friends service, and messages to a rival who is no friend of his.
+  battle.Phone(kAttacker);
+  FriendsService& friends = FriendsService::Current();
+  const std::string rival = battle.Login(0);
+  const std::string party = ToJson(MessageBattleForPartyFound{"far.test", 7800});
+  const std::vector<Task<>> forged = {
+      friends.Message(rival, {static_cast<uint8_t>(MessageType::BattleForPartyFound), party}),
+      friends.Message(rival, {static_cast<uint8_t>(MessageType::StartSearchMatch2vs2), std::string(5000, 'x')}),
+      friends.Message(battle.Login(kAttacker), {1, ""}),
+      friends.DeleteIncomingRequest(std::string(300, '\'')),
+      friends.SetPresence(Availability::Online, {std::string(500, '<')}),
+  };
+  const Task<Relationship> unnamed = friends.AddFriendByName("<b>" + std::string(200, '#'));
+  battle.RunUntil([&] { return unnamed.Done() && std::ranges::all_of(forged, &Task<>::Done); }, 5);
+  EXPECT_THROW(unnamed.Result(), ServiceError);
+  for (const Task<>& call : forged) EXPECT_ANY_THROW(call.Result());
+  const Relationships untouched = battle.Shared<TestServices>()->friends.ListsOf(rival);
+  EXPECT_TRUE(untouched.friends.empty() && untouched.incoming.empty() && untouched.blocks.empty());
 
   fmt::print("{} calls sent in {} frames, of {} kinds:\n", attacker.calls, attacker.frame, attacker.Sent().size());
   for (const auto& [kind, count] : attacker.Sent()) fmt::print("  {}: {}\n", kind.Name(), count);
