@@ -4,6 +4,7 @@
 #include "game/progression/currencies/economy_manager.h"
 #include "game/progression/tech_tree/manage_tech_tree_empire.h"
 #include "game/progression/tech_tree/so_tech_tree_empire.h"
+#include "platform/base/codec.h"
 #include "platform/online/client/authentication.h"
 #include "platform/scene/preferences.h"
 #include "support/expect_log.h"
@@ -96,6 +97,35 @@ TEST_F(TechTree, APurchaseIsMadeOnThePhoneAtOnceAndKeptOnlyIfTheServicesAgree) {
     }
   }
   EXPECT_EQ(ServicesSoft(), 1000 - price);
+}
+
+TEST_F(TechTree, ARefusalThatComesAfterAnotherPurchaseWasAgreedLeavesTheCacheAsTheServicesHoldIt) {
+  WaitForHome(rig);
+  services->balances.Credit(Me(), kSoftCurrencyId, 1000);
+  Restart();
+  Manager().SetSOTechTreeEmpireToManage(Revazaroriv());
+  // The second purchase is refused, after the first has been agreed and cached while the second was still unanswered.
+  services.intercept = [](const ServiceRequest& request) -> std::optional<HttpResponse> {
+    if (request.body.find(fmt::format("\"argTechTreeItemId\":{}", kRangedDamage)) == std::string_view::npos) {
+      return std::nullopt;
+    }
+    return HttpResponse{200, R"({"response": "NotEnoughCurrency"})"};
+  };
+  ASSERT_TRUE(Manager().BuyTechTreeItem(Item(kMeleeDamage), CurrencyType::SoftCurrency));
+  ASSERT_TRUE(Manager().BuyTechTreeItem(Item(kRangedDamage), CurrencyType::SoftCurrency));
+  rig.Run(1);
+  ASSERT_EQ(services.CallsTo("BuyTechTreeItemIdWithSoftCurrency"), 2);
+  const auto cached =
+      FromJson<WraperTechTreeEmpire>(Prefs().GetString(ManageTechTreeEmpire::KeyForPlayerPrefsTechTreeEmpire(0)));
+  ASSERT_TRUE(cached);
+  EXPECT_TRUE(cached->arrayTechTreeItems.at(kMeleeDamage).researched);
+  EXPECT_FALSE(cached->arrayTechTreeItems.at(kRangedDamage).researched);
+
+  services.intercept = nullptr;
+  Restart();
+  EXPECT_TRUE(Item(kMeleeDamage).researched);
+  EXPECT_FALSE(Item(kRangedDamage).researched) << "the refused item came back from the cache";
+  EXPECT_EQ(services.CallsTo("GetTechTreeEmpireById"), 2) << "the trees came from the cache";
 }
 
 }  // namespace

@@ -135,14 +135,37 @@ void ManageTechTreeEmpire::SaveCurrentTechTree() {
   if (soEmpireSelected) SaveTechTree(*soEmpireSelected);
 }
 
+std::vector<bool> ManageTechTreeEmpire::ConfirmedOwned(const SOTechTreeEmpire& tree) const {
+  const std::vector<Ref<SOTechTreeItem>>& items = tree.ArrayTechTreeItems();
+  std::vector<bool> owned(items.size(), false);
+  for (size_t index = 0; index < items.size(); ++index) {
+    owned[index] = !items[index]->initiallyResearched && items[index]->researched &&
+                   std::ranges::find(purchasesAwaitingServices, items[index]) == purchasesAwaitingServices.end();
+  }
+  // A free item is owned once its prerequisites are; each round settles one more link of a chain of them.
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (size_t index = 0; index < items.size(); ++index) {
+      const SOTechTreeItem& item = *items[index];
+      if (owned[index] || !item.initiallyResearched) continue;
+      if (std::ranges::all_of(item.arrayItemsResearchedRequired,
+                              [&](const Ref<SOTechTreeItem>& prerequisite) { return owned[prerequisite->id]; })) {
+        owned[index] = changed = true;
+      }
+    }
+  }
+  return owned;
+}
+
 void ManageTechTreeEmpire::SaveTechTree(const SOEmpire& empire) {
   if (!empire.soTechTreeEmpire) return;
+  const std::vector<bool> owned = ConfirmedOwned(*empire.soTechTreeEmpire);
   WraperTechTreeEmpire state;
   for (const Ref<SOTechTreeItem>& item : empire.soTechTreeEmpire->ArrayTechTreeItems()) {
     WraperTechTreeItem& entry = state.arrayTechTreeItems.emplace_back(WraperTechTreeItem{
         .techTreeItemId = item->id,
         .initiallyResearched = item->initiallyResearched,
-        .researched = item->researched,
+        .researched = owned[item->id],
         .priceSoftCurrency = item->priceSoftCurrency,
         .priceHardCurrency = item->priceHardCurrency,
     });
@@ -159,6 +182,7 @@ bool ManageTechTreeEmpire::BuyTechTreeItem(SOTechTreeItem& item, CurrencyType cu
   EconomyManager& economy = *EconomyManager::Instance;
   if (!economy.Consume(currency, PriceOf(item, currency))) return false;
   item.researched = true;
+  purchasesAwaitingServices.push_back(item);
   CloudCodeBuyTechTreeItem(soEmpireSelected, item, currency);
   onTechTreeChanged.Raise();
   return true;
@@ -169,18 +193,21 @@ Task<> ManageTechTreeEmpire::CloudCodeBuyTechTreeItem(Ref<SOEmpire> empire, Ref<
   const Ref<ManageTechTreeEmpire> self = this;
   Node arguments = CallArguments({Named("argEmpireId", empire->empireId), Named("argTechTreeItemId", item->id)});
   std::string refusal;
+  bool bought = false;
   try {
     const auto reply = co_await CallCloudScript<BuyTechTreeItemByIdResponse>(ScriptOf(currency), arguments);
-    if (reply.response == tech_tree_replies::kGoodBuy) {
-      // The empire bought from, which need not be the one shown by now.
-      if (self && empire) self->SaveTechTree(*empire);
-      co_return;
-    }
+    bought = reply.response == tech_tree_replies::kGoodBuy;
     refusal = reply.response;
   } catch (const ServiceError& error) {
     LogWarning("CloudCode{} {}", ScriptOf(currency), error.what());
   }
   if (!self || !item) co_return;
+  std::erase(self->purchasesAwaitingServices, item);
+  if (bought) {
+    // The empire bought from, which need not be the one shown by now.
+    if (empire) self->SaveTechTree(*empire);
+    co_return;
+  }
   self->GiveBack(*item, currency);
   if (!refusal.empty()) {
     const char* script =

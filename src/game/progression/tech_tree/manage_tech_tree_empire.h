@@ -43,6 +43,7 @@ class ManageTechTreeEmpire : public Singleton<ManageTechTreeEmpire> {
   /// Stops at the first empire whose cache is missing or unreadable, and tells whether every one was read.
   bool LoadValuesAllTechTreeFromPlayerPrefCache();
   void SaveCurrentTechTree();
+  /// Writes what the services hold: an item bought on the phone goes into the cache only once they have agreed.
   void SaveTechTree(const SOEmpire& empire);
 
   /// The purchase on the phone: checks the prerequisites and the phone's balance, then takes the price and marks the
@@ -57,8 +58,11 @@ class ManageTechTreeEmpire : public Singleton<ManageTechTreeEmpire> {
   static void Apply(const WraperTechTreeEmpire& state, SOTechTreeEmpire& tree);
   Task<> CloudCodeBuyTechTreeItem(Ref<SOEmpire> empire, Ref<SOTechTreeItem> item, CurrencyType currency);
   void GiveBack(SOTechTreeItem& item, CurrencyType currency) const;
+  /// Owned as far as the services know: neither bought and still unanswered, nor free through an item that is.
+  std::vector<bool> ConfirmedOwned(const SOTechTreeEmpire& tree) const;
 
   std::vector<Ref<ButtonTechTreeItem>> dictionaryIndexTechTreeItem;  ///< by item id
+  std::vector<Ref<SOTechTreeItem>> purchasesAwaitingServices;
   /// {0}: the cloud script that refused, {1}: its answer.
   LocalizedText localizedStringBuyRefused{"rewards.buy_refused"};
 
