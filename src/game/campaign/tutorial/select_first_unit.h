@@ -12,12 +12,12 @@ class SelectFirstUnit : public Component {
  public:
   void OnUnitBattleIdSelected(uint16_t unitBattleId);
 
+  Ref<ScriptableEventEmpty> seSelectUnit;
+  Ref<SOUnitType> soUnitTypeToSelect;
+
  private:
   void OnEnable() override;
   void OnDisable() override;
-
-  Ref<ScriptableEventEmpty> seSelectUnit;
-  Ref<SOUnitType> soUnitTypeToSelect;
 
   AUTHORED(SelectFirstUnit, Component, (seSelectUnit, soUnitTypeToSelect))
 };
