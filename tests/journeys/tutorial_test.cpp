@@ -13,6 +13,7 @@
 #include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
 #include "game/campaign/conversations/conversation.h"
 #include "game/campaign/tutorial/launcher_main_tutorial.h"
+#include "game/campaign/tutorial/main_tutorial_sequence.h"
 #include "game/core/scriptable_value.h"
 #include "game/units/catalogue/so_unit_type.h"
 #include "game/units/entity/unit.h"
@@ -135,6 +136,52 @@ void WatchTheOpening(Rig& rig) {
   EXPECT_LT(Camera::Main()->Position().y, 40) << "the camera has come down";
 }
 
+/// The town centre tapped, its villager ordered, a villager selected: the steps up to the first resource.
+void MakeAVillager(Rig& rig, Newcomer& player) {
+  Hand hand(rig);
+  hand.TapAt(Newcomer::Buildings("buildings/types/town_center", true).at(0)->Position() + kUp);
+  rig.Run(0.5f);
+  hand.Tap(*Shown<ButtonCreateNewUnitUI>().at(0));
+  rig.Run(0.4f);
+  player.SelectVillager();
+}
+
+/// Food, wood and gold, each where the hand taps it, and Brena's word on building.
+void GatherWhereTheHandShows(Rig& rig, Newcomer& player) {
+  Hand hand(rig);
+  for (const char* resource : {"seFoodGathered", "seWoodGathered", "seGoldGathered"}) {
+    Step gathered(resource);
+    rig.Run(1);
+    const Vec3 target = HandAt();
+    if (std::string(resource) != "seFoodGathered") player.SelectVillager();
+    const Vec3 cell = GridmapResources::Instance->GetAnyResourceMoreNearToPosition(target, 3).first;
+    ASSERT_FALSE(IsZero(cell)) << "the hand taps a resource for " << resource;
+    hand.TapAt(cell);
+    rig.RunUntil([&] { return gathered.done == 1; }, 90);
+  }
+  player.Read();
+}
+
+/// Taps the barracks and trains three soldiers where the hand presses.
+void TrainThreeSoldiers(Rig& rig) {
+  Hand hand(rig);
+  Step trained("seSoldiersTrained");
+  const Ref<Building> barracks = Newcomer::Buildings("buildings/types/barracks", true).at(0);
+  rig.Run(1);
+  EXPECT_LT(DistanceXZ(HandAt(), barracks->Position()), 3) << "the hand taps the barracks";
+  EXPECT_FALSE(FindByName("HandPicture")->IsActive());
+  hand.TapAt(barracks->Position() + kUp);
+  rig.Run(0.5f);
+  ASSERT_FALSE(Shown<ButtonCreateNewUnitUI>().empty()) << "the step comes once the barracks stands";
+  EXPECT_TRUE(FindByName("HandPicture")->IsActive()) << "the hand presses the soldier's button";
+  for (int press = 0; press < 3; ++press) {
+    hand.Tap(*Shown<ButtonCreateNewUnitUI>().at(0));
+    rig.Run(0.4f);
+  }
+  rig.RunUntil([&] { return trained.done == 1; }, 90);
+  EXPECT_FALSE(FindByName("HandPicture")->IsActive()) << "the hand is back in the world, over the camp";
+}
+
 TEST(Tutorial, TakesANewPlayerFromHisFirstVillagerToHisFirstVictoryByTouchAloneAndThenNeverAgain) {
   Rig rig;
   Runtime& firstRun = LaunchNewGame(rig, "ana");
@@ -144,6 +191,10 @@ TEST(Tutorial, TakesANewPlayerFromHisFirstVillagerToHisFirstVictoryByTouchAloneA
   Hand hand(rig);
   const Ref<Building> townCenter = Newcomer::Buildings("buildings/types/town_center", true).at(0);
   EXPECT_LT(DistanceXZ(HandAt(), townCenter->Position()), 6) << "the hand taps the town centre";
+  // Only the town centre's selection sends the hand to the villager's button.
+  FindByName("Intro")->GetComponent<MainTutorialSequence>()->SetIndexSequence(1);
+  rig.Run(1);
+  EXPECT_FALSE(FindByName("HandPicture")->IsActive());
 
   // Out of turn: a villager sent to the berries and the hammer's button, which is not taught yet, move nothing on.
   Step townCenterSelected("seTownCenterSelected");
@@ -174,18 +225,7 @@ TEST(Tutorial, TakesANewPlayerFromHisFirstVillagerToHisFirstVictoryByTouchAloneA
   player.SelectVillager();
   ASSERT_EQ(villagerSelected.done, 1);
 
-  // Each resource where the hand shows it.
-  for (const char* resource : {"seFoodGathered", "seWoodGathered", "seGoldGathered"}) {
-    Step gathered(resource);
-    rig.Run(1);
-    const Vec3 target = HandAt();
-    if (std::string(resource) != "seFoodGathered") player.SelectVillager();
-    const Vec3 cell = GridmapResources::Instance->GetAnyResourceMoreNearToPosition(target, 3).first;
-    ASSERT_FALSE(IsZero(cell)) << "the hand taps a resource for " << resource;
-    hand.TapAt(cell);
-    rig.RunUntil([&] { return gathered.done == 1; }, 90);
-  }
-  player.Read();
+  GatherWhereTheHandShows(rig, player);
 
   // A house and a barracks where the hand draws them.
   EXPECT_TRUE(hand.CanReach("BuildToggle"));
@@ -195,22 +235,11 @@ TEST(Tutorial, TakesANewPlayerFromHisFirstVillagerToHisFirstVictoryByTouchAloneA
     const Vec3 place = Vec3(HandAt().x, 0, HandAt().z);
     hand.LookAt(place);
     player.Place(kind, place);
+    if (std::string(kind) == "barracks") EXPECT_EQ(built.done, 0) << "a site is not yet a barracks to train in";
     rig.RunUntil([&] { return built.done == 1; }, 120);
   }
 
-  // Three soldiers from the barracks that the hand taps.
-  Step trained("seSoldiersTrained");
-  const Ref<Building> barracks = Newcomer::Buildings("buildings/types/barracks", true).at(0);
-  rig.Run(1);
-  EXPECT_LT(DistanceXZ(HandAt(), barracks->Position()), 3) << "the hand taps the barracks";
-  hand.TapAt(barracks->Position() + kUp);
-  // Its buttons come once its builders have finished it.
-  rig.RunUntil([] { return !Shown<ButtonCreateNewUnitUI>().empty(); }, 90);
-  for (int press = 0; press < 3; ++press) {
-    hand.Tap(*Shown<ButtonCreateNewUnitUI>().at(0));
-    rig.Run(0.4f);
-  }
-  rig.RunUntil([&] { return trained.done == 1; }, 90);
+  TrainThreeSoldiers(rig);
   player.Read();
 
   // The army on the camp that the hand shows.
@@ -242,9 +271,55 @@ TEST(Tutorial, TakesANewPlayerFromHisFirstVillagerToHisFirstVictoryByTouchAloneA
   EXPECT_FALSE(Scenes().Find(kTutorialScene));
 }
 
-TEST(Tutorial, LeftBySkippingOrBySurrenderingGoesHomeWithNothingSwitchedOffAndDoesNotComeBack) {
-  for (const bool skip : {true, false}) {
-    SCOPED_TRACE(skip ? "skipped" : "surrendered");
+TEST(Tutorial, AStepThatThePlayerHasDoneBeforeItsTurnIsDoneAsSoonAsItComes) {
+  Rig rig;
+  LaunchNewGame(rig);
+  WatchTheOpening(rig);
+  Newcomer player(rig);
+  Hand hand(rig);
+  MakeAVillager(rig, player);
+  GatherWhereTheHandShows(rig, player);
+
+  // The barracks first, where the hand draws the house, and then the house where it would have drawn the barracks.
+  Step house("seHouseBuilt");
+  Step barracks("seBarracksBuilt");
+  rig.Run(1);
+  const Vec3 drawn = Vec3(HandAt().x, 0, HandAt().z);
+  hand.LookAt(drawn);
+  player.Place("barracks", drawn);
+  rig.Run(2);
+  EXPECT_EQ(house.done, 0);
+  const Vec3 next = HandIndicationController::Instance->arrayWrapperHandIndicationPosition.at(7).position;
+  hand.LookAt(Vec3(next.x, 0, next.z));
+  player.Place("house", Vec3(next.x, 0, next.z));
+  rig.RunUntil([&] { return house.done == 1; }, 60);
+  rig.RunUntil([&] { return barracks.done == 1; }, 120);
+  // The barracks placed before its turn counts once it stands.
+  EXPECT_EQ(Newcomer::Buildings("buildings/types/barracks", true).size(), 1u);
+
+  // A hut that falls before the army is told to march is one fewer to raze.
+  const std::vector<Ref<Building>> huts = Newcomer::Buildings("buildings/types/house", false);
+  ASSERT_EQ(huts.size(), 2u);
+  huts[0]->RemoveHealthPoints(INT16_MAX);
+  rig.Run(2);
+  ASSERT_FALSE(huts[0]);
+  Step destroyed("seCampDestroyed");
+  TrainThreeSoldiers(rig);
+  player.Read();
+  rig.Run(1);
+  EXPECT_LT(DistanceXZ(HandAt(), huts[1]->Position()), 3) << "the hand goes straight to the hut left";
+  hand.Press("ButtonSelectAllUnitBattleBehaviour");
+  rig.Run(0.4f);
+  hand.TapAt(huts[1]->Position() + kUp);
+  rig.RunUntil([&] { return destroyed.done == 1; }, 120);
+  ASSERT_EQ(destroyed.done, 1);
+  player.Read();
+  EXPECT_TRUE(hand.CanReach("PanelBattleWinnerCampaing/Leave"));
+}
+
+TEST(Tutorial, LeftFromTheFlagOrLostGoesHomeWithNothingSwitchedOffAndDoesNotComeBack) {
+  for (const bool leave : {true, false}) {
+    SCOPED_TRACE(leave ? "left from the flag" : "lost with the town centre");
     Rig rig;
     Runtime& firstRun = LaunchNewGame(rig);
     rig.RunUntil(InTutorial, 60);
@@ -262,12 +337,15 @@ TEST(Tutorial, LeftBySkippingOrBySurrenderingGoesHomeWithNothingSwitchedOffAndDo
     Hand(rig).Tap(*Shown<ButtonCreateNewUnitUI>().at(0));
     rig.Run(0.5f);
     ASSERT_FALSE(Value(kTouchValues[0]));
-    if (skip) {
+    if (leave) {
       Hand(rig).Press("PlayerSide/Surrender");
       EXPECT_EQ(Hand(rig).TextOf("PanelConfirmation/Message"), LocalizedText("battle.surrenderMainTutorial").Get());
       Hand(rig).Press("PanelConfirmation/Accept");
     } else {
-      Content::Current().Load<ScriptableEventEmpty>("battle/channels/sePlayerSurrender").ExecuteEvent();
+      // In the tutorial the flag's surrender is the leave above, and nothing there can fight: the town centre falls
+      // by the server's hand, and the rest is the player's taps.
+      Newcomer::Buildings("buildings/types/town_center", true).at(0)->RemoveHealthPoints(INT16_MAX);
+      rig.RunUntil([&] { return Hand(rig).CanReach("PanelBattleLoserCampaing/Leave"); }, 15);
       Hand(rig).Press("PanelBattleLoserCampaing/Leave");
     }
     rig.RunUntil([] { return Scenes().Find("LobbyScene") && FindByName("PanelListEmpires")->IsActive(); }, 30);

@@ -27,6 +27,8 @@ class ContainerBuildingSelectedUI : public Singleton<ContainerBuildingSelectedUI
   Vec3 GetRectTransformPositionOfUnitBattleButton(int indexChildUnit) const;
   /// Whether the panel holds that unit button, shown.
   bool HasUnitBattleButton(int indexChildUnit) const;
+  /// Empty while none is.
+  Ref<Building> BuildingSelected() const { return refBuildingSelected; }
 
   /// After the unit buttons.
   template <class T>
