@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/scriptable_event.h"
 #include "platform/scene/component.h"
 
 namespace varnokast {
@@ -8,9 +9,12 @@ class CurrencyAnimationRemove;
 class UiRect;
 class UiText;
 
-/// A pair of counters that run toward the two balances. Coins fall out of an icon while its balance drops.
+/// A pair of counters that run toward the two balances as their channels tell them. Coins fall out of an icon while its
+/// balance drops.
 class ContainerSoftHardQuantityCurrency : public Component {
  public:
+  Ref<ScriptableEventInt> seUpdateSoftCoinQuantity;
+  Ref<ScriptableEventInt> seUpdateHardCoinQuantity;
   Ref<UiText> textSoftCurrencyQuantity;
   Ref<UiText> textHardCurrencyQuantity;
   float animationTime = 15;  ///< how fast they close in, a second
@@ -20,20 +24,29 @@ class ContainerSoftHardQuantityCurrency : public Component {
   Ref<CurrencyAnimationRemove> prefabHardCurrencyAnimationRemove;
   Ref<SceneObject> transformCanvas;  ///< takes the falling coins
 
+  /// The balance is read from the game's copy, not from the payload.
+  void UpdateSoftCoinQuantity(int);
+  void UpdateHardCoinQuantity(int);
   void ButtonAddSoftCurrency();
   void ButtonAddHardCurrency();
 
  private:
-  void OnUpdate() override;
-  void CountToward(int balance, double& shown, UiText& text, UiRect* icon, const Ref<CurrencyAnimationRemove>& coin);
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+  Sequence CouAnimationSoftCurrency();
+  Sequence CouAnimationHardCurrency();
+  /// Counts `shown` toward the currency's balance, a step a frame, until it shows the balance.
+  Sequence CouAnimationCurrency(bool hard);
+  void Update(bool hard);
 
   double valueAnimationSoftCurrency = 0;
   double valueAnimationHardCurrency = 0;
 
   AUTHORED(ContainerSoftHardQuantityCurrency, Component,
-           (textSoftCurrencyQuantity, textHardCurrencyQuantity, animationTime, transformSoftCurrencyIcon,
-            transformHardCurrencyIcon, prefabSoftCurrencyAnimationRemove, prefabHardCurrencyAnimationRemove,
-            transformCanvas, ButtonAddSoftCurrency, ButtonAddHardCurrency))
+           (seUpdateSoftCoinQuantity, seUpdateHardCoinQuantity, textSoftCurrencyQuantity, textHardCurrencyQuantity,
+            animationTime, transformSoftCurrencyIcon, transformHardCurrencyIcon, prefabSoftCurrencyAnimationRemove,
+            prefabHardCurrencyAnimationRemove, transformCanvas, ButtonAddSoftCurrency, ButtonAddHardCurrency))
 };
 
 }  // namespace varnokast

@@ -6,18 +6,37 @@
 
 namespace varnokast {
 
-bool EconomyManager::Consume(int& balance, int quantity) {
+void EconomyManager::RequestUpdate() {
+  seUpdateSoftCoinQuantity->ExecuteEvent(softCurrencyQuantity);
+  seUpdateHardCoinQuantity->ExecuteEvent(hardCurrencyQuantity);
+}
+
+bool EconomyManager::Consume(int& balance, int quantity, ScriptableEventInt& told) {
   if (!Have(balance, quantity)) return false;
   balance = static_cast<int>(int64_t{balance} - quantity);
+  told.ExecuteEvent(balance);
   return true;
+}
+
+void EconomyManager::Add(int& balance, int quantity, ScriptableEventInt& told) {
+  // Credits are not bounded here: the services keep balances within what this copy holds.
+  balance = static_cast<int>(int64_t{balance} + quantity);
+  told.ExecuteEvent(balance);
 }
 
 Task<> EconomyManager::GetBalances() {
   auto balances =
       ReadReply<OrderedMap<std::string, int64_t>>(co_await Authentication::Current().Call(paths::kBalances));
   // The copy keeps the low 32 bits, as the services never hold more.
-  softCurrencyQuantity = static_cast<int>(static_cast<uint32_t>(balances[kSoftCurrencyId]));
-  hardCurrencyQuantity = static_cast<int>(static_cast<uint32_t>(balances[kHardCurrencyId]));
+  for (const auto& [currency, balance] : balances) {
+    if (currency == kHardCurrencyId) {
+      hardCurrencyQuantity = static_cast<int>(static_cast<uint32_t>(balance));
+      seUpdateHardCoinQuantity->ExecuteEvent(hardCurrencyQuantity);
+    } else if (currency == kSoftCurrencyId) {
+      softCurrencyQuantity = static_cast<int>(static_cast<uint32_t>(balance));
+      seUpdateSoftCoinQuantity->ExecuteEvent(softCurrencyQuantity);
+    }
+  }
   Log("GetBalances");
 }
 

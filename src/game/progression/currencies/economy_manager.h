@@ -7,10 +7,12 @@
 namespace varnokast {
 
 /// The game's copy of the two balances. It is read from the services at sign-in; after that only the copy changes:
-/// purchases lower it and arriving coins raise it.
+/// purchases lower it and arriving coins raise it. Each change is told on its currency's channel with the new balance.
 class EconomyManager : public Persistent<EconomyManager> {
  public:
   Ref<ScriptableEventEmpty> sePlayerLoginSuccess;
+  Ref<ScriptableEventInt> seUpdateSoftCoinQuantity;
+  Ref<ScriptableEventInt> seUpdateHardCoinQuantity;
 
   int SoftCurrencyQuantity() const { return softCurrencyQuantity; }
   int HardCurrencyQuantity() const { return hardCurrencyQuantity; }
@@ -18,13 +20,19 @@ class EconomyManager : public Persistent<EconomyManager> {
     return currency == CurrencyType::HardCurrency ? hardCurrencyQuantity : softCurrencyQuantity;
   }
 
+  /// Tells both balances on their channels, the soft one first.
+  void RequestUpdate();
   bool HaveThisQuantitySoftCoin(int quantity) const { return Have(softCurrencyQuantity, quantity); }
   bool HaveThisQuantityHardCoin(int quantity) const { return Have(hardCurrencyQuantity, quantity); }
   /// Takes it from the copy only if the copy holds that much.
-  bool ConsumeThisQuantitySoftCoin(int quantity) { return Consume(softCurrencyQuantity, quantity); }
-  bool ConsumeThisQuantityHardCoin(int quantity) { return Consume(hardCurrencyQuantity, quantity); }
-  void AddQuantitySoftCoin(int quantity) { Add(softCurrencyQuantity, quantity); }
-  void AddQuantityHardCoin(int quantity) { Add(hardCurrencyQuantity, quantity); }
+  bool ConsumeThisQuantitySoftCoin(int quantity) {
+    return Consume(softCurrencyQuantity, quantity, *seUpdateSoftCoinQuantity);
+  }
+  bool ConsumeThisQuantityHardCoin(int quantity) {
+    return Consume(hardCurrencyQuantity, quantity, *seUpdateHardCoinQuantity);
+  }
+  void AddQuantitySoftCoin(int quantity) { Add(softCurrencyQuantity, quantity, *seUpdateSoftCoinQuantity); }
+  void AddQuantityHardCoin(int quantity) { Add(hardCurrencyQuantity, quantity, *seUpdateHardCoinQuantity); }
   bool Consume(CurrencyType currency, int quantity) {
     return currency == CurrencyType::HardCurrency ? ConsumeThisQuantityHardCoin(quantity)
                                                   : ConsumeThisQuantitySoftCoin(quantity);
@@ -42,13 +50,13 @@ class EconomyManager : public Persistent<EconomyManager> {
  private:
   void OnKept() override { sePlayerLoginSuccess->Subscribe({this, &EconomyManager::GetBalances}); }
   static bool Have(int balance, int quantity) { return int64_t{balance} - quantity >= 0; }
-  static bool Consume(int& balance, int quantity);
-  static void Add(int& balance, int quantity) { balance = static_cast<int>(int64_t{balance} + quantity); }
+  static bool Consume(int& balance, int quantity, ScriptableEventInt& told);
+  static void Add(int& balance, int quantity, ScriptableEventInt& told);
 
   int softCurrencyQuantity = 0;
   int hardCurrencyQuantity = 0;
 
-  AUTHORED(EconomyManager, Persistent, (sePlayerLoginSuccess))
+  AUTHORED(EconomyManager, Persistent, (sePlayerLoginSuccess, seUpdateSoftCoinQuantity, seUpdateHardCoinQuantity))
 };
 
 }  // namespace varnokast
