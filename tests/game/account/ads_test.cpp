@@ -33,6 +33,10 @@ TEST_F(Ads, TheFirstAdAsksForConsentOnceAndEveryAskerHearsOneOutcome) {
   Show();
   Show();
   Hand hand(rig);
+  // The dialog links to the maker's pages.
+  EXPECT_EQ(Provider().Privacy().userAgreementUrl, Setting("makerSiteUrl") + "/UserAgreement");
+  EXPECT_EQ(Provider().Privacy().privacyPolicyUrl, Setting("makerSiteUrl") + "/privacy-policy");
+  rig.RunUntil([&] { return hand.CanReach("Links/UserAgreement") && hand.CanReach("Links/PrivacyPolicy"); });
   hand.Press("Content/Accept");
   rig.Run(Provider().secondsToWatch + 2);
   EXPECT_EQ(claimed, 2) << "both callers hear the reward";

@@ -35,8 +35,8 @@ void AdsManager::OnKept() {
              .contentText = Color::Rgb(0xDDC6AB),
              .buttonBackground = Color::Rgb(0x7D9723),
              .buttonText = Color::Rgb(0xDDC6AB),
-             .userAgreementUrl = Setting("adsUserAgreementUrl"),
-             .privacyPolicyUrl = Setting("adsPrivacyPolicyUrl")});
+             .userAgreementUrl = Setting("makerSiteUrl") + "/UserAgreement",
+             .privacyPolicyUrl = Setting("makerSiteUrl") + "/privacy-policy"});
 }
 
 void AdsManager::OnStarted(bool success, const std::string& error) {

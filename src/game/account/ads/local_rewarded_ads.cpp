@@ -1,5 +1,6 @@
 #include "game/account/ads/local_rewarded_ads.h"
 
+#include "platform/render/browser.h"
 #include "platform/scene/preferences.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -91,9 +92,12 @@ void PanelAdsPrivacy::Show(const AdPrivacyDialog& privacy, Listener<> onAccept) 
   textContent->color = privacy.contentText;
   imageButtonBackground->color = privacy.buttonBackground;
   textButton->color = privacy.buttonText;
-  textLinks->color = privacy.contentText;
-  textLinks->GetObject().SetActive(!privacy.userAgreementUrl.empty() || !privacy.privacyPolicyUrl.empty());
-  textLinks->SetPlainText(privacy.userAgreementUrl + "\n" + privacy.privacyPolicyUrl);
+  shown = privacy;
+  for (const auto& [link, url] : {std::pair(textUserAgreement, privacy.userAgreementUrl),
+                                  std::pair(textPrivacyPolicy, privacy.privacyPolicyUrl)}) {
+    link->color = privacy.buttonBackground;
+    link->GetObject().Parent()->SetActive(url.starts_with("https://") || url.starts_with("http://"));
+  }
   accepted.Clear();
   accepted.Add(std::move(onAccept));
   OpenPanel();
@@ -105,6 +109,10 @@ void PanelAdsPrivacy::ButtonAccept() {
   accepted.Clear();
   told.Raise();
 }
+
+void PanelAdsPrivacy::ButtonUserAgreement() { OpenInBrowser(shown.userAgreementUrl); }
+
+void PanelAdsPrivacy::ButtonPrivacyPolicy() { OpenInBrowser(shown.privacyPolicyUrl); }
 
 void PanelLocalRewardedAd::Watch(LocalRewardedAds& watchedAds, float seconds) {
   ads = watchedAds;

@@ -57,17 +57,21 @@ class PanelAdsPrivacy : public PanelUI<PanelAdsPrivacy> {
   Ref<UiText> textContent;
   Ref<UiImage> imageButtonBackground;
   Ref<UiText> textButton;
-  Ref<UiText> textLinks;
+  Ref<UiText> textUserAgreement;  ///< a link, shown when there is a page to open
+  Ref<UiText> textPrivacyPolicy;
 
   void Show(const AdPrivacyDialog& privacy, Listener<> onAccept);
   void ButtonAccept();
+  void ButtonUserAgreement();
+  void ButtonPrivacyPolicy();
 
  private:
   Event<> accepted;
+  AdPrivacyDialog shown;
 
   AUTHORED(PanelAdsPrivacy, PanelUI,
            (imageTitleBackground, textTitle, imageContentBackground, textContent, imageButtonBackground, textButton,
-            textLinks, ButtonAccept))
+            textUserAgreement, textPrivacyPolicy, ButtonAccept, ButtonUserAgreement, ButtonPrivacyPolicy))
 };
 
 /// The local "ad": a countdown to the reward, with a button that closes it early.

@@ -8,37 +8,59 @@
 
 namespace varnokast {
 
-void PunchForCoin(SceneObject& object) { PunchScale(object, 1, 0.05f, 3); }
+void PunchForCoin(SceneObject& object) {
+  // A punch takes over from the one that runs, and starts from rest.
+  object.SetLocalScale(Vec3(1));
+  PunchScale(object, 1, 0.05f, 3);
+}
 
-void CurrencyAnimationAdd::Setup(int quantity, float explosionDistance, CurrencyType currency) {
-  quantityCurrencyAdd = quantity;
-  currencyType = currency;
-  if (const Ref<UiImage> image = GetComponent<UiImage>()) {
-    image->sprite = currency == CurrencyType::HardCurrency ? spriteHardCurrency : spriteSoftCurrency;
-  }
+void CurrencyAnimationAdd::Setup(CurrencyType currency, int16_t quantity, float explosionDistance) {
   CanvasSoundManager::Instance->PlaySoundGetSoftCurrency();
-  const char* icon = currency == CurrencyType::HardCurrency ? "IconHardCurrency" : "IconSoftCurrency";
-  StartSequence(CouAnimateMovement(FindByTag(icon), explosionDistance));
+  currencyType = currency;
+  imageCurrency->sprite = currency == CurrencyType::HardCurrency ? spriteHardCurrency : spriteSoftCurrency;
+  transformTarget = GetTransformTargetIconCurrencyAnimationAdd(currency);
+  quantityCurrencyAdd = quantity;
+  StartSequence(CouAnimateMovement(explosionDistance));
+}
+
+Ref<UiRect> CurrencyAnimationAdd::GetTransformTargetIconCurrencyAnimationAdd(CurrencyType currency) const {
+  const char* tag = nullptr;
+  if (currency == CurrencyType::SoftCurrency) tag = "IconSoftCurrency";
+  if (currency == CurrencyType::HardCurrency) tag = "IconHardCurrency";
+  const Ref<SceneObject> icon = tag ? FindByTag(tag) : nullptr;
+  if (!icon) {
+    LogError("GetTransformTargetIconCurrencyAnimationAdd Not found");
+    return nullptr;
+  }
+  return icon->GetComponent<UiRect>();
 }
 
 void CurrencyAnimationAdd::OnDestroy() {
-  if (EconomyManager::Instance) EconomyManager::Instance->Add(currencyType, quantityCurrencyAdd);
+  if (!EconomyManager::Instance) return;
+  if (currencyType == CurrencyType::HardCurrency) {
+    EconomyManager::Instance->AddQuantityHardCoin(quantityCurrencyAdd);
+  } else {
+    EconomyManager::Instance->AddQuantitySoftCoin(quantityCurrencyAdd);
+  }
 }
 
-Sequence CurrencyAnimationAdd::CouAnimateMovement(Ref<SceneObject> target, float explosionDistance) {
+Sequence CurrencyAnimationAdd::CouAnimateMovement(float explosionDistance) {
   UiRect& coin = *GetComponent<UiRect>();
   const Vec2 start = coin.ScreenPosition();
-  const Vec2 end = target->GetComponent<UiRect>()->ScreenPosition();
-  const float angle = glm::radians(Rng().Range(0.0f, 360.0f));
-  const Vec2 burst = coin.Mapping().ToScreen(Vec2(std::cos(angle), std::sin(angle)) * explosionDistance);
-  const Vec2 control = burst - (end - start) * 0.25f;
+  const Vec2 end = transformTarget->ScreenPosition();
+  // A burst to a side, seen face on: a point of the unit ball, flattened onto the screen.
+  const Vec3 inBall = Rng().InsideUnitSphere();
+  const Vec2 flat(inBall.x, inBall.y);
+  const Vec2 side = Length(flat) > 1e-5f ? flat / Length(flat) : Vec2(0);
+  const Vec2 middle = coin.Mapping().ToScreen(side * explosionDistance) - (end - start) * 0.25f;
   for (float elapsed = 0; elapsed < animationTime;) {
     elapsed += Time::Delta();
     const float along = acMovement.Evaluate(Clamp01(elapsed / animationTime));
-    coin.SetScreenPosition(glm::mix(glm::mix(start, control, along), glm::mix(control, end, along), along));
+    coin.SetScreenPosition((1 - along) * (1 - along) * start + 2 * along * (1 - along) * middle + along * along * end);
     co_await NextFrame();
   }
-  PunchForCoin(*target);
+  coin.SetScreenPosition(end);
+  PunchForCoin(transformTarget->GetObject());
   CanvasSoundManager::Instance->PlaySoundGetSoftCurrency();
   Destroy(GetObject());
 }
@@ -67,7 +89,7 @@ Sequence GiveCurrencyAnimationLobby::CouCreateCurrencyAnimationAdd(CurrencyType 
     const int share = std::clamp(quantity - left, 1, int{INT16_MAX});
     CurrencyAnimationAdd& coin = Instantiate(prefabSoftCurrencyAnimationAdd, {.parent = transformCanvas});
     coin.GetComponent<UiRect>()->SetScreenPosition(pixel);
-    coin.Setup(share, explosionDistance, currency);
+    coin.Setup(currency, static_cast<int16_t>(share), explosionDistance);
     quantity -= share;
     if (punched) {
       punched->SetLocalScale(Vec3(1));

@@ -8,6 +8,7 @@
 namespace varnokast {
 
 class UiImage;
+class UiRect;
 
 /// Makes a counter or an icon jump as a coin leaves or reaches it.
 void PunchForCoin(SceneObject& object);
@@ -16,22 +17,27 @@ void PunchForCoin(SceneObject& object);
 /// not.
 class CurrencyAnimationAdd : public Component {
  public:
-  float animationTime = 1;  ///< seconds
-  Curve acMovement;
+  Ref<UiImage> imageCurrency;
   Sprite spriteSoftCurrency;
   Sprite spriteHardCurrency;
+  float animationTime = 1;  ///< seconds
+  Curve acMovement;  ///< from the share of the time to the share of the way
 
   /// It bursts out by `explosionDistance` points from where it is before it heads for the icon.
-  void Setup(int quantity, float explosionDistance, CurrencyType currency = CurrencyType::SoftCurrency);
+  void Setup(CurrencyType currency, int16_t quantity, float explosionDistance);
 
  private:
   void OnDestroy() override;
-  Sequence CouAnimateMovement(Ref<SceneObject> target, float explosionDistance);
+  /// The icon of the currency's balance that is shown, or null.
+  Ref<UiRect> GetTransformTargetIconCurrencyAnimationAdd(CurrencyType currency) const;
+  Sequence CouAnimateMovement(float explosionDistance);
 
-  int quantityCurrencyAdd = 0;
+  Ref<UiRect> transformTarget;
+  int16_t quantityCurrencyAdd = 0;
   CurrencyType currencyType = CurrencyType::SoftCurrency;
 
-  AUTHORED(CurrencyAnimationAdd, Component, (animationTime, acMovement, spriteSoftCurrency, spriteHardCurrency))
+  AUTHORED(CurrencyAnimationAdd, Component,
+           (imageCurrency, spriteSoftCurrency, spriteHardCurrency, animationTime, acMovement))
 };
 
 /// A coin that falls out of a balance icon as the balance drops. It credits nothing.

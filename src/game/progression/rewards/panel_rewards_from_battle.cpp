@@ -79,7 +79,8 @@ Sequence PanelRewardsFromBattle::CouAnimationClaimRewards() {
   while (softCurrencyGainedInBattle > 0) {
     CurrencyAnimationAdd& coin = Instantiate(prefabSoftCurrencyAnimationAdd, {.parent = transformCanvas});
     coin.GetComponent<UiRect>()->SetScreenPosition(transformIconSoftCurrency->ScreenPosition());
-    coin.Setup(TakeShare(softCurrencyGainedInBattle, *textSoftCurrencyGainedInBattle), kExplosionDistance);
+    const int share = TakeShare(softCurrencyGainedInBattle, *textSoftCurrencyGainedInBattle);
+    coin.Setup(CurrencyType::SoftCurrency, static_cast<int16_t>(share), kExplosionDistance);
     PunchForCoin(transformIconSoftCurrency->GetObject());
     co_await Seconds(0.1f);
   }
@@ -89,7 +90,8 @@ Sequence PanelRewardsFromBattle::CouAnimationClaimRewards() {
 
 int PanelRewardsFromBattle::TakeShare(int& amount, UiText& text) const {
   const int left = static_cast<int>(static_cast<float>(amount) * (1 - Clamp01(animationSpeed * Time::Delta())));
-  const int share = std::max(amount - left, 1);
+  // A coin carries at most what its share can hold; the rest follows in the next ones.
+  const int share = std::clamp(amount - left, 1, int{INT16_MAX});
   amount -= share;
   text.SetNumber(amount);
   return share;
