@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <csignal>
@@ -9,11 +12,14 @@
 #include "game/battle_setup/server/dedicated_server.h"
 #include "platform/audio/audio_system.h"
 #include "platform/base/files.h"
+#include "platform/base/process_title.h"
 #include "platform/base/version.h"
 #include "platform/content/content.h"
 #include "platform/localization/localization.h"
 #include "platform/online/client/hosted_services.h"
+#include "platform/online/hosting/battle_forks.h"
 #include "platform/online/hosting/local_services.h"
+#include "platform/online/hosting/probes.h"
 #include "platform/online/web/curl_transport.h"
 #include "platform/online/web/web.h"
 #include "platform/render/graphics.h"
@@ -31,6 +37,8 @@ struct Arguments {
   std::string battleServerFile;
   std::string battleAddress;
   std::optional<uint16_t> battlePort;
+  std::optional<uint16_t> probePort;
+  bool battleLauncher = false;
 };
 
 void DeclareOptions(CLI::App& app, Arguments& arguments) {
@@ -64,6 +72,14 @@ void DeclareOptions(CLI::App& app, Arguments& arguments) {
   app.add_option("--port", arguments.battlePort, "The UDP port of this battle server, in place of the services' choice")
       ->type_name("PORT")
       ->needs(battleServer);
+  app.add_option("--probes", arguments.probePort,
+                 "Answer a scheduler's GET /health and GET /ready on this TCP port while the battle is served")
+      ->type_name("PORT")
+      ->needs(battleServer);
+  app.add_flag("--battle-launcher", arguments.battleLauncher,
+               "Load the content once and serve each battle that the services ask for on the standard input in a "
+               "process of its own")
+      ->excludes(battleServer);
 }
 
 /// The user's own settings, then those of the command line.
@@ -116,22 +132,85 @@ void ConnectToServices() {
 
 double UnixTime() { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
 
+/// Serves one battle on a runtime that has its content, until the battle ends or the process is told to stop.
+int ServeBattle(Runtime& runtime, BattleLaunch launch, const Arguments& arguments) {
+  if (arguments.battlePort) launch.port = *arguments.battlePort;
+  // Its lines share the services' log with those of the other battles.
+  runtime.options.name = "battle " + launch.battleId;
+  runtime.options.settings["servicesUrl"] = launch.servicesUrl;
+  runtime.random = Random(std::random_device()());
+  runtime.clock.unixTimeAtStart = UnixTime();
+  const Runtime::Scope scope(runtime);
+  std::optional<Probes> probes;
+  if (arguments.probePort) probes.emplace(*arguments.probePort);
+  DedicatedServer& server = runtime.Install<DedicatedServer>(launch, arguments.battleAddress);
+  ConnectToServices();
+  server.Start();
+  if (probes) runtime.On(Phase::EndOfFrame, [&] { probes->Answer(server.IsReady()); });
+  return RunFrames(runtime);
+}
+
 int ServeBattle(const Arguments& arguments) {
   const std::string& file = arguments.battleServerFile;
   const std::string record =
       file == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : ReadFile(file).value_or("");
   auto launch = ReadAs<BattleLaunch>(ParseJson(record));
-  if (arguments.battlePort) launch.port = *arguments.battlePort;
-  // Its lines share the services' log with those of the other battles.
-  Runtime runtime({.name = "battle " + launch.battleId,
-                   .seed = std::random_device()(),
-                   .unixTime = UnixTime(),
-                   .settings = {{"servicesUrl", launch.servicesUrl}}});
-  DedicatedServer& server = runtime.Install<DedicatedServer>(launch, arguments.battleAddress);
+  Runtime runtime({});
   runtime.Install<Content>(std::make_shared<ContentLibrary>(ProgramFolder() + "/content"));
-  ConnectToServices();
-  server.Start();
-  return RunFrames(runtime);
+  return ServeBattle(runtime, std::move(launch), arguments);
+}
+
+/// Makes ahead what every battle server reads alike: each file of the content parsed, and each template and asset that
+/// is not a scene made, with no hook run. What fails to load here fails again where a battle uses it, and is told
+/// there.
+void Preload(ContentLibrary& library) {
+  for (const std::string& file : library.Files()) {
+    if (file.starts_with("scenes/")) continue;
+    try {
+      for (const std::string& id : library.IdsIn(file)) {
+        try {
+          const Node definition = library.Definition(id);
+          if (definition.Has("asset") || definition.Has("components") || definition.Has("children")) {
+            Content::Current().Load<Object>(id);
+          }
+        } catch (const DataError&) {  // a base that others extend, which need not stand on its own
+        }
+      }
+    } catch (const DataError&) {
+    }
+  }
+}
+
+/// The launcher of the battle servers of one services process, whose requests come on the standard input. Each battle
+/// is forked from it, so its server shares, until it writes to them, the pages that hold the content, and starts with
+/// nothing left to read; a crash still ends that battle alone. It ends when the services close their end.
+int LaunchBattles(const Arguments& arguments) {
+  Runtime runtime({.name = "battle launcher"});
+  const auto library = std::make_shared<ContentLibrary>(ProgramFolder() + "/content");
+  runtime.Install<Content>(library);
+  Preload(*library);
+  // The servers are no business of ours once forked: the services watch them by their process ids.
+  std::signal(SIGCHLD, SIG_IGN);
+  while (const std::optional<ForkRequest> request = ReceiveForkRequest(STDIN_FILENO)) {
+    const pid_t child = fork();
+    if (child != 0) {
+      close(request->logDescriptor);
+      SendForkAnswer(STDIN_FILENO, child > 0 ? child : -errno);
+      continue;
+    }
+    std::signal(SIGCHLD, SIG_DFL);
+    dup2(request->logDescriptor, STDOUT_FILENO);
+    dup2(request->logDescriptor, STDERR_FILENO);
+    close(request->logDescriptor);
+    const int nothing = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    dup2(nothing, STDIN_FILENO);
+    close(nothing);
+    // The child leaves the loop, and ends as a server started by command would.
+    auto launch = ReadAs<BattleLaunch>(ParseJson(request->record));
+    SetProcessTitle(request->title, "battle " + launch.battleId);
+    return ServeBattle(runtime, std::move(launch), arguments);
+  }
+  return 0;
 }
 
 int Play(const Arguments& arguments) {
@@ -159,8 +238,10 @@ int main(int count, char** words) {
   CLI::App app("Varnokast, a real-time strategy game for touch screens", "varnokast");
   varnokast::Arguments arguments;
   varnokast::DeclareOptions(app, arguments);
+  varnokast::KeepProcessArguments(count, words);
   CLI11_PARSE(app, count, words);
   try {
+    if (arguments.battleLauncher) return varnokast::LaunchBattles(arguments);
     return arguments.battleServerFile.empty() ? varnokast::Play(arguments) : varnokast::ServeBattle(arguments);
   } catch (const std::exception& error) {
     fmt::print(stderr, "varnokast: {}\n", error.what());

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <filesystem>
 #include <regex>
 #include <thread>
 
@@ -22,7 +24,7 @@ namespace {
 #if __has_feature(address_sanitizer)
 constexpr int kBattles = 4;  // each server is a whole sanitized game
 #else
-constexpr int kBattles = 20;
+constexpr int kBattles = 32;
 #endif
 
 void RunUntilOnEach(Rig& rig, const std::vector<Runtime*>& phones, const std::function<bool()>& condition,
@@ -89,8 +91,10 @@ TEST(ServicesProgram, HoldManyBattlesAtOnceAndKeepNothingOfThem) {
   rig.Run(2);
   for (Runtime* phone : phones) rig.Stop(*phone);
 
-  ASSERT_TRUE(Eventually([&] { return ChildrenOf(id).empty(); }, 30)) << log();
-  EXPECT_THAT(ProcessesWith(files.File("battle-start-files")), testing::IsEmpty());
+  // Of what the services started, only the launcher of the battle servers is left, and of those, none.
+  const std::vector<int> launcher = ProcessesWith("--battle-launcher");
+  ASSERT_TRUE(Eventually([&] { return ProcessesWith(files.File("battle-start-files")).empty(); }, 30)) << log();
+  EXPECT_THAT(ChildrenOf(id), testing::ElementsAre(testing::AnyOfArray(launcher)));
   EXPECT_TRUE(Eventually([&] { return SocketsOf(id) <= sockets; }, 10)) << SocketsOf(id) << " sockets, not " << sockets;
   const int64_t after = ResidentKib(id);
   RecordProperty("services_rss_kib_before", before);
@@ -104,6 +108,11 @@ TEST(ServicesProgram, HoldManyBattlesAtOnceAndKeepNothingOfThem) {
   Database database(files.File("services.sqlite"));
   EXPECT_EQ(database.Integer("SELECT count(*) FROM battle_results", {}), kBattles);
   EXPECT_THAT(log(), testing::Not(testing::HasSubstr(" error "))) << log();
+  // The launcher goes with the services.
+  const std::vector<int> children = ChildrenOf(id);
+  services.Process().Signal(SIGTERM);
+  EXPECT_EQ(services.Process().Wait(), 0);
+  for (const int child : children) EXPECT_FALSE(std::filesystem::exists(fmt::format("/proc/{}", child))) << child;
 }
 
 }  // namespace

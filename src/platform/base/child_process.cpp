@@ -43,6 +43,8 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const Option
   posix_spawn_file_actions_init(&files);
   if (input[0] >= 0) {
     posix_spawn_file_actions_adddup2(&files, input[0], STDIN_FILENO);
+  } else if (options.inputDescriptor >= 0) {
+    posix_spawn_file_actions_adddup2(&files, options.inputDescriptor, STDIN_FILENO);
   } else {
     posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   }

@@ -15,6 +15,7 @@ class ChildProcess {
     std::vector<std::string> environment;  ///< NAME=VALUE entries that override our own
     bool detached = false;  ///< it leaves our terminal, and may outlive us
     std::string input;  ///< what it reads on its standard input, which then ends; at most 64 KiB
+    int inputDescriptor = -1;  ///< or else a descriptor of ours that it gets as its standard input
   };
 
   /// The first word names the program, which is looked for on the PATH. Throws a std::system_error.

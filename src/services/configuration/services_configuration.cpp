@@ -2,6 +2,7 @@
 
 #include "platform/base/codec.h"
 #include "platform/base/files.h"
+#include "services/configuration/machine_size.h"
 
 namespace varnokast {
 namespace {
@@ -13,7 +14,8 @@ void ApplyFile(const std::string& path, ServicesConfiguration& configuration) {
   Read(file, configuration);
 
   const MatchmakingConfiguration& matchmaking = configuration.matchmaking;
-  if (matchmaking.command.empty()) file["matchmaking"].Fail("the command is empty");
+  if (!matchmaking.command.empty() && matchmaking.command[0].empty())
+    file["matchmaking"].Fail("the command has no program");
   if (matchmaking.firstPort == 0 || matchmaking.firstPort > matchmaking.lastPort) {
     file["matchmaking"].Fail("the range of ports is empty");
   }
@@ -28,6 +30,8 @@ ServicesConfiguration ServicesConfiguration::Load(const std::string& path) {
   ServicesConfiguration configuration;
   ApplyFile(ProgramFolder() + "/content/services.yaml", configuration);
   if (!path.empty()) ApplyFile(path, configuration);
+  uint16_t& battles = configuration.matchmaking.maxBattles;
+  if (battles == 0) battles = BattlesOfThisMachine();
   return configuration;
 }
 

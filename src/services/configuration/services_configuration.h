@@ -23,7 +23,7 @@ struct MatchmakingConfiguration {
   std::string servicesUrl;
   uint16_t firstPort = 0;
   uint16_t lastPort = 0;
-  uint16_t maxBattles = 0;
+  uint16_t maxBattles = 0;  ///< 0 in a file for as many as this machine carries
   double ticketSeconds = 0;
   double abandonedSeconds = 0;
   double launchSeconds = 0;

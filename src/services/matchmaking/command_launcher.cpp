@@ -84,11 +84,22 @@ class CommandProcess : public BattleProcess {
   ChildProcess process;
 };
 
-/// A server that an earlier services process launched, and that is no child of ours.
+/// A server that is no child of ours: one that an earlier services process launched, or that the battle launcher
+/// forked.
 class TakenOverProcess : public BattleProcess {
  public:
   TakenOverProcess(const std::string& folder, const std::string& battleId, int processId, uint64_t start)
       : files(folder, battleId), processId(processId), start(start) {}
+  /// Has the launcher fork the server of a battle, after writing its start file, and then the file of its process.
+  TakenOverProcess(const std::string& folder, const BattleLaunch& launch, BattleForker& forker)
+      : files(folder, launch.battleId) {
+    const std::string record = ToJson(launch);
+    WriteFileAtomically(files.startFile, record);
+    // Shown as the command that would have started it, so that it is found by its start file as ever.
+    processId = forker.Fork(record, fmt::format("{}/varnokast --battle-server {}", ProgramFolder(), files.startFile));
+    start = StartOf(processId).value_or(0);
+    WriteFileAtomically(files.processFile, fmt::format("{} {}", processId, start));
+  }
   ~TakenOverProcess() override {
     if (!files.kept && processId > 0 && !HasEnded()) kill(processId, SIGTERM);
   }
@@ -98,8 +109,8 @@ class TakenOverProcess : public BattleProcess {
 
  private:
   BattleFiles files;
-  int processId;
-  uint64_t start;
+  int processId = 0;
+  uint64_t start = 0;
 };
 
 }  // namespace
@@ -107,7 +118,10 @@ class TakenOverProcess : public BattleProcess {
 CommandLauncher::CommandLauncher(std::vector<std::string> command, std::string folder)
     : command(std::move(command)), folder(std::move(folder)) {
   std::filesystem::create_directories(this->folder);
+  if (this->command.empty()) forker = std::make_unique<BattleForker>(ProgramFolder() + "/varnokast");
 }
+
+CommandLauncher::~CommandLauncher() = default;
 
 bool CommandLauncher::PortIsFree(uint16_t port) const {
   const int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
@@ -118,6 +132,7 @@ bool CommandLauncher::PortIsFree(uint16_t port) const {
 }
 
 std::unique_ptr<BattleProcess> CommandLauncher::Launch(const BattleLaunch& launch) {
+  if (forker) return std::make_unique<TakenOverProcess>(folder, launch, *forker);
   return std::make_unique<CommandProcess>(command, folder, launch);
 }
 

@@ -54,6 +54,7 @@ Task<> DedicatedServer::StopServerRunning() {
 Task<> DedicatedServer::ReportListening() {
   try {
     co_await ReportBattleListening(address, launch.port);
+    ready = true;
   } catch (const ServiceError& error) {
     LogError("The services did not take this battle server: {}", error.what());
     Runtime::Current().Quit(1);

@@ -27,6 +27,8 @@ class DedicatedServer : public Object {
   bool MayPresent(std::string_view ticket) const;
   /// Leaves the last calls time to arrive, and quits.
   Task<> StopServerRunning();
+  /// Whether it listens and the services have taken it, so that players are on their way.
+  bool IsReady() const { return ready; }
 
  private:
   Task<> ReportListening();
@@ -35,6 +37,7 @@ class DedicatedServer : public Object {
   std::string address;
   ServerJSONConfiguration configuration;
   BattleTicketChecker tickets;
+  bool ready = false;
 };
 
 }  // namespace varnokast
