@@ -256,6 +256,8 @@ TEST(Tutorial, TakesANewPlayerFromHisFirstVillagerToHisFirstVictoryByTouchAloneA
   }
   ASSERT_EQ(destroyed.done, 1);
   player.Read();
+  EXPECT_EQ(hand.TextOf("PanelBattleWinnerCampaing/Message"),
+            LocalizedText("campaign_stage.tutorial_victory_message").Get());
   hand.Press("PanelBattleWinnerCampaing/Leave");
 
   // Home, to choose an empire, and with everything switched on again.
