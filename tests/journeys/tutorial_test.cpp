@@ -227,8 +227,10 @@ TEST(Tutorial, TakesANewPlayerFromHisFirstVillagerToHisFirstVictoryByTouchAloneA
 
   GatherWhereTheHandShows(rig, player);
 
-  // A house and a barracks where the hand draws them.
+  // A house and a barracks where the hand draws them, and which the camera shows once Brena has spoken.
   EXPECT_TRUE(hand.CanReach("BuildToggle"));
+  rig.Run(1);
+  EXPECT_LT(DistanceXZ(CameraMovement::Instance->Position(), HandAt()), 8) << "the camera is over the place to build";
   for (const auto& [kind, step] : {std::pair("house", "seHouseBuilt"), {"barracks", "seBarracksBuilt"}}) {
     Step built(step);
     rig.Run(1);
