@@ -5,6 +5,9 @@
 #include <sstream>
 #include <thread>
 
+#include "game/battle_setup/start_gate/waiting_start_game.h"
+#include "game/campaign/conversations/conversation.h"
+#include "game/core/panels/message_panels.h"
 #include "game/core/panels/panel_ui.h"
 #include "game/progression/rewards/panel_rewards_from_battle.h"
 #include "game/shell/records/player_data_from_battle_pvp.h"
@@ -40,9 +43,9 @@ float Difference(const Image& one, const Image& other) {
 
 }  // namespace
 
-GameProcess::GameProcess(const std::string& home, const std::string& profile)
+GameProcess::GameProcess(const std::string& home, const std::string& profile, bool tutorialPlayed)
     : logFile(fmt::format("{}/{}.log", home, profile)), display(fmt::format("{}/{}.display", home, profile)) {
-  MarkTutorialPlayed(fmt::format("{}/varnokast/profiles/{}/preferences.json", home, profile));
+  if (tutorialPlayed) MarkTutorialPlayed(fmt::format("{}/varnokast/profiles/{}/preferences.json", home, profile));
   game.emplace(std::vector<std::string>{ProgramFolder() + "/varnokast", "--profile", profile},
                ChildProcess::Options{.outputFile = logFile,
                                      .environment = {display.Variable(), "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null",
@@ -99,6 +102,34 @@ Controls FindControls() {
   rig.RunUntil([] { return static_cast<bool>(PanelRewardsFromBattle::Instance.Find()); });
   controls.claim = button(*PanelRewardsFromBattle::Instance, "Claim");
   return controls;
+}
+
+TutorialControls FindTutorialControls() {
+  Rig rig;
+  LaunchNewGame(rig);
+  Localization::Current().SetLocaleOfSystem(kLanguage);
+  AddGraphics();
+  rig.RunUntil([] { return Scenes().Find("CampaingStageMainTutorial") && WaitingStartGame::BattleHasStarted(); }, 60);
+  rig.RunUntil([] { return static_cast<bool>(*Conversation::actualConversationTextPopup); }, 10);
+  rig.Run(1);
+  Hand hand(rig);
+  const auto button = [&](std::string_view name) {
+    const Vec2 at = hand.PixelOf(name);
+    return Button{at, LookAt(Screenshot(rig), at)};
+  };
+  TutorialControls controls{.skip = button("Skip")};
+  hand.Press("Skip");
+  rig.Run(1);
+  controls.leave = hand.PixelOf("PlayerSide/Surrender");
+  hand.Press("PlayerSide/Surrender");
+  rig.RunUntil([] { return PanelConfirmation::Instance->IsOpen(); });
+  rig.Run(1);
+  controls.accept = button("PanelConfirmation/Accept");
+  return controls;
+}
+
+bool Shows(const GameProcess& game, const Button& button) {
+  return Difference(LookAt(game.Picture(), button.at), button.look) < kAlike;
 }
 
 bool StartSearching(const GameProcess& game, const Controls& controls) {

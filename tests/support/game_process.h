@@ -10,9 +10,9 @@ namespace varnokast {
 /// The real `varnokast` in a window of 1280 by 720 on a virtual display of its own, killed with this object.
 class GameProcess {
  public:
-  /// `home` stands in for the user's folders: games that share it share the local services. The profile has played the
-  /// tutorial.
-  GameProcess(const std::string& home, const std::string& profile);
+  /// `home` stands in for the user's folders: games that share it share the local services. Unless told otherwise, the
+  /// profile has played the tutorial.
+  GameProcess(const std::string& home, const std::string& profile, bool tutorialPlayed = true);
 
   /// With the mouse. Pixels count from the bottom left, as in the game.
   void Click(Vec2 pixel) const;
@@ -48,6 +48,20 @@ struct Controls {
 };
 
 Controls FindControls();
+/// Whether the game shows the button as it looks.
+bool Shows(const GameProcess& game, const Button& button);
+
+/// The tutorial's ways out, as a first launch shows them.
+struct TutorialControls {
+  /// Of the opening conversation.
+  Button skip;
+  /// The flag, which in the tutorial asks whether to leave it.
+  Vec2 leave;
+  /// The question's yes.
+  Button accept;
+};
+
+TutorialControls FindTutorialControls();
 /// A tap that comes before its screen falls on nothing, so the player simply tries again. Whether the services took a
 /// search for a battle of one against one.
 bool StartSearching(const GameProcess& game, const Controls& controls);
