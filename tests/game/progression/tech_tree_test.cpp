@@ -1,15 +1,21 @@
 #include <gmock/gmock.h>
 
 #include "game/battle_setup/empires/dictionary_so_empires_lobby.h"
+#include "game/progression/currencies/currency_animation_add.h"
 #include "game/progression/currencies/economy_manager.h"
+#include "game/progression/tech_tree/button_tech_tree_item.h"
+#include "game/progression/tech_tree/draw_line_connection.h"
 #include "game/progression/tech_tree/manage_tech_tree_empire.h"
+#include "game/progression/tech_tree/panel_tech_tree.h"
 #include "game/progression/tech_tree/so_tech_tree_empire.h"
 #include "platform/base/codec.h"
 #include "platform/online/client/authentication.h"
 #include "platform/scene/preferences.h"
+#include "platform/ui/ui_rect.h"
 #include "support/expect_log.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
+#include "support/pictures.h"
 #include "support/test_services.h"
 
 namespace varnokast {
@@ -32,6 +38,10 @@ class TechTree : public testing::Test {
   static SOTechTreeItem& Item(int id) { return *Revazaroriv().soTechTreeEmpire->Find(id); }
   static EconomyManager& Economy() { return *EconomyManager::Instance; }
   static ManageTechTreeEmpire& Manager() { return *ManageTechTreeEmpire::Instance; }
+  /// The purchase on the phone of an item of the tree shown.
+  static bool Buy(int id) {
+    return Manager().GetButtonTechTreeItemFromSOTechTreeItemId(id)->BuyTechnologyWithSoftCurrency();
+  }
   std::string Me() const { return Authentication::Current().PlayerId(); }
   int64_t ServicesSoft() { return services->balances.Of(Me(), kSoftCurrencyId); }
 
@@ -68,9 +78,9 @@ TEST_F(TechTree, APurchaseIsMadeOnThePhoneAtOnceAndKeptOnlyIfTheServicesAgree) {
   ASSERT_EQ(Economy().SoftCurrencyQuantity(), 1000);
   Manager().SetSOTechTreeEmpireToManage(Revazaroriv());
 
-  EXPECT_FALSE(Manager().BuyTechTreeItem(Item(0), CurrencyType::SoftCurrency)) << "owned already";
-  EXPECT_FALSE(Manager().BuyTechTreeItem(Item(kRangedDamage + 1), CurrencyType::SoftCurrency)) << "prerequisites";
-  ASSERT_TRUE(Manager().BuyTechTreeItem(Item(kMeleeDamage), CurrencyType::SoftCurrency));
+  EXPECT_FALSE(Buy(0)) << "owned already";
+  EXPECT_FALSE(Buy(kRangedDamage + 1)) << "prerequisites";
+  ASSERT_TRUE(Buy(kMeleeDamage));
   const int price = Item(kMeleeDamage).priceSoftCurrency;
   EXPECT_EQ(Economy().SoftCurrencyQuantity(), 1000 - price);
   EXPECT_TRUE(Item(kMeleeDamage).researched);
@@ -88,7 +98,7 @@ TEST_F(TechTree, APurchaseIsMadeOnThePhoneAtOnceAndKeptOnlyIfTheServicesAgree) {
     services.intercept = [=](const ServiceRequest& request) {
       return request.path.ends_with("WithSoftCurrency") ? std::optional(answer) : std::nullopt;
     };
-    ASSERT_TRUE(Manager().BuyTechTreeItem(Item(kRangedDamage), CurrencyType::SoftCurrency));
+    ASSERT_TRUE(Buy(kRangedDamage));
     rig.Run(1);
     EXPECT_FALSE(Item(kRangedDamage).researched) << answer.body;
     EXPECT_EQ(Economy().SoftCurrencyQuantity(), 1000 - price);
@@ -111,8 +121,8 @@ TEST_F(TechTree, ARefusalThatComesAfterAnotherPurchaseWasAgreedLeavesTheCacheAsT
     }
     return HttpResponse{200, R"({"response": "NotEnoughCurrency"})"};
   };
-  ASSERT_TRUE(Manager().BuyTechTreeItem(Item(kMeleeDamage), CurrencyType::SoftCurrency));
-  ASSERT_TRUE(Manager().BuyTechTreeItem(Item(kRangedDamage), CurrencyType::SoftCurrency));
+  ASSERT_TRUE(Buy(kMeleeDamage));
+  ASSERT_TRUE(Buy(kRangedDamage));
   rig.Run(1);
   ASSERT_EQ(services.CallsTo("BuyTechTreeItemIdWithSoftCurrency"), 2);
   const auto cached =
@@ -126,6 +136,72 @@ TEST_F(TechTree, ARefusalThatComesAfterAnotherPurchaseWasAgreedLeavesTheCacheAsT
   EXPECT_TRUE(Item(kMeleeDamage).researched);
   EXPECT_FALSE(Item(kRangedDamage).researched) << "the refused item came back from the cache";
   EXPECT_EQ(services.CallsTo("GetTechTreeEmpireById"), 2) << "the trees came from the cache";
+}
+
+TEST_F(TechTree, EachEmpiresTreeIsScrolledCentredAndBoughtFromByTouch) {
+  WaitForHome(rig);
+  services->balances.Credit(Me(), kSoftCurrencyId, 1000);
+  Restart();
+  AddGraphics();
+  Hand hand(rig);
+  hand.Press("OpenEmpires");
+  FindByName("Cards")->Child(1).name = "Second";
+  hand.Press("Second/OpenTechTree");
+  rig.RunUntil([] { return PanelTechTree::Instance->IsOpen(); });
+  rig.Run(1);
+  EXPECT_THAT(LayoutFaults(), testing::IsEmpty());
+  Screenshot(rig, "tech_tree_zovezivuzir");
+  hand.Press("LeaveTechTree");
+  FindByName("Cards")->Child(0).name = "First";
+  hand.Press("First/OpenTechTree");
+  rig.RunUntil([] { return PanelTechTree::Instance->IsOpen(); });
+  rig.Run(1);
+  ASSERT_EQ(Manager().soEmpireSelected.Get(), &Revazaroriv());
+  Screenshot(rig, "tech_tree_revazaroriv");
+  // A line turns through two corners, or goes straight down with none where the two buttons stand one above the
+  // other; either way each item keeps the fraction that it was given.
+  const auto lines = Shown<DrawLineConnection>();
+  ASSERT_EQ(lines.size(), 24u);
+  for (const Ref<DrawLineConnection>& line : lines) {
+    const std::vector<std::string> corners{"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"};
+    const auto shown = std::ranges::count_if(
+        corners, [&](const std::string& corner) { return line->GetObject().Find(corner)->IsActive(); });
+    const bool straight = line->rectTransformInit->at.x == line->rectTransformFinish->at.x;
+    EXPECT_EQ(shown, straight ? 0 : 2) << line->GetObject().Path();
+  }
+  for (const Ref<SOTechTreeItem>& each : Revazaroriv().soTechTreeEmpire->ArrayTechTreeItems()) {
+    for (const float fraction : each->positionXVerticalConection)
+      EXPECT_TRUE(fraction == 0 || fraction == 0.5f || fraction == 1) << each->Name();
+  }
+
+  // The item lies below the screen: a drag brings it up, and a press on it centres the canvas on it.
+  const std::string item = "Buttonmelee_damage_3";
+  const Vec2 middle = Vec2(1280, 720) * 0.5f;
+  for (int drag = 0; drag < 4 && !hand.CanReach(item); ++drag)
+    hand.Drag(middle - Vec2(300, 150), middle + Vec2(300, 150));
+  hand.Press(item);
+  rig.Run(2);
+  const Vec2 view = FindByName("Canvas")->GetComponent<UiRect>()->ScreenRect().Center();
+  EXPECT_LT(Length(hand.PixelOf(item) - view), 40) << "the canvas glides to centre the item pressed";
+  EXPECT_TRUE(hand.CanReach("PanelTechnologyTechTreeDescriptionBasic/Prices/Coins"));
+  Screenshot(rig, "tech_tree_described");
+
+  const int price = Item(kMeleeDamage).priceSoftCurrency;
+  hand.Press("PanelTechnologyTechTreeDescriptionBasic/Prices/Coins");
+  rig.Run(0.1f);
+  EXPECT_THAT(FindAllByType<CurrencyAnimationRemove>(), testing::Not(testing::IsEmpty())) << "coins fall as it pays";
+  Screenshot(rig, "tech_tree_bought");
+  rig.Run(2);
+  EXPECT_TRUE(Item(kMeleeDamage).researched);
+  EXPECT_FALSE(hand.CanReach("PanelTechnologyTechTreeDescriptionBasic/Prices/Coins")) << "nothing is left to buy";
+  EXPECT_EQ(hand.TextOf("PanelContainerCurrenciesTechTree/Coins/Amount"), std::to_string(1000 - price));
+  EXPECT_EQ(ServicesSoft(), 1000 - price);
+
+  // The armour needs the ranged damage too, which flashes; nothing is bought.
+  hand.Press("Buttonarmor_3");
+  hand.Press("PanelTechnologyTechTreeDescriptionBasic/Prices/Coins");
+  EXPECT_FALSE(Item(kRangedDamage + 1).researched);
+  EXPECT_EQ(Economy().SoftCurrencyQuantity(), 1000 - price);
 }
 
 }  // namespace

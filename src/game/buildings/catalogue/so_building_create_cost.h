@@ -29,7 +29,7 @@ class SOBuildingCreateCost : public Asset {
   float zoomAmountInCustomizationPreview = 0;
   float horizontalOffsetInCustomizationPreview = 0;
   float verticalOffsetInCustomizationPreview = 0;
-  Vec3 positionCameraPreviewTechTree;
+  Vec3 positionCameraPreviewTechTree{0, 5, -13};  ///< of the tree's preview camera, from the model
 
   uint8_t Id = 0;  ///< its place in this battle's catalogue
 

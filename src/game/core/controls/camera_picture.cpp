@@ -3,6 +3,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/texture.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/ui_image.h"
 
 namespace varnokast {
@@ -15,7 +16,13 @@ void CameraPicture::OnEnable() {
 }
 
 void CameraPicture::OnDisable() {
-  if (camera) camera->SetEnabled(false);
+  if (!camera) return;
+  // Another picture of the same camera may be shown already, as one panel closes while the next opens.
+  const auto others = FindAllByType<CameraPicture>();
+  const bool stillShown = std::ranges::any_of(others, [&](const Ref<CameraPicture>& other) {
+    return other.Get() != this && other->camera == camera && other->IsActiveAndEnabled();
+  });
+  if (!stillShown) camera->SetEnabled(false);
 }
 
 }  // namespace varnokast

@@ -35,9 +35,7 @@ Ref<SceneObject> CreateDummyWithCosmeticsUnitsBuildings::CreateUnitCaptainRepres
   if (const auto upgrades = figure.GetComponentInChildren<UnitVisualUpgradesController>(Search::WithInactive)) {
     upgrades->SetUnitVisualsToLevel(cosmetics.unitCaptainLevelIndex);
   }
-  for (const Ref<Component>& component : figure.GetComponentsInChildren<Component>(Search::WithInactive)) {
-    if (!BelongsOnAFigure(component)) DestroyImmediate(component);
-  }
+  KeepOnlyTheFigure(figure);
   if (const std::optional<Color> color = Color::FromHex(cosmetics.empireCustomColor.value_or(""))) {
     for (const Ref<MeshRenderer>& renderer : figure.GetComponentsInChildren<MeshRenderer>(Search::WithInactive)) {
       renderer->SetTeamColor(*color);
@@ -45,6 +43,12 @@ Ref<SceneObject> CreateDummyWithCosmeticsUnitsBuildings::CreateUnitCaptainRepres
   }
   figure.SetActive(true);
   return figure;
+}
+
+void CreateDummyWithCosmeticsUnitsBuildings::KeepOnlyTheFigure(SceneObject& copy) {
+  for (const Ref<Component>& component : copy.GetComponentsInChildren<Component>(Search::WithInactive)) {
+    if (!BelongsOnAFigure(component)) DestroyImmediate(component);
+  }
 }
 
 }  // namespace varnokast

@@ -12,6 +12,8 @@ struct CreateDummyWithCosmeticsUnitsBuildings {
   static Ref<SceneObject> CreateUnitCaptainRepresentation(const WrapperPlayerEmpireSelected& choice,
                                                           SceneObject& parent, Vec3 localPosition = {},
                                                           Vec3 localScale = Vec3(1), Quat localRotation = {});
+  /// Takes from a copy of a model all that needs a battle round it, so that it only stands and idles.
+  static void KeepOnlyTheFigure(SceneObject& copy);
 };
 
 }  // namespace varnokast

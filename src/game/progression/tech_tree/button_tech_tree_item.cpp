@@ -2,7 +2,11 @@
 
 #include "game/buildings/catalogue/so_building_create_cost.h"
 #include "game/buildings/catalogue/so_technology.h"
+#include "game/progression/currencies/economy_manager.h"
+#include "game/progression/currencies/panel_buy_soft_hard_currency.h"
+#include "game/progression/tech_tree/manage_tech_tree_empire.h"
 #include "game/progression/tech_tree/panel_tech_tree.h"
+#include "game/progression/tech_tree/preview_object_3d_tech_tree.h"
 #include "game/progression/tech_tree/so_tech_tree_item.h"
 #include "game/progression/tech_tree/tech_tree_descriptions.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
@@ -12,51 +16,35 @@
 #include "platform/ui/ui_text.h"
 
 namespace varnokast {
-namespace {
-
-const Color kNotOwned{0.42f, 0.44f, 0.48f, 1};
-
-}  // namespace
 
 Ref<ButtonTechTreeItem>& ButtonTechTreeItem::buttonSelected() {
   static PerRuntime<Ref<ButtonTechTreeItem>> selected;
   return *selected;
 }
 
-void ButtonTechTreeItem::SetupTechTreeItem(SOTechTreeItem& item) {
+void ButtonTechTreeItem::SetupCommon(SOTechTreeItem& item) {
   soTechTreeItem = item;
   textPrice->SetNumber(item.priceSoftCurrency);
   rectTransform->at = item.positionCanvas;
-  SetupStateResearched();
 }
 
 void ButtonTechTreeItem::SetupStateResearched() {
   SOTechTreeItem& item = *soTechTreeItem;
   if (item.initiallyResearched) item.researched = item.PrerequisitesResearched();
   textPrice->GetObject().Parent()->SetActive(!item.AvaibleInBattle());
-  for (const Ref<UiImage>& image : arrayImagesToSetGrayColor) image->color = item.researched ? kWhite : kNotOwned;
-  const bool hidden = !item.researched && spriteNoResearched.kind != Sprite::Kind::None;
-  imageIconTechTreeItem->sprite = hidden ? spriteNoResearched : OwnedIcon();
-  imageIconTechTreeItem->color = item.researched ? kWhite : kNotOwned;
-  const auto* technology = dynamic_cast<const SOTechTreeItemTechnology*>(&item);
-  imageTechnologyArrowUpAnimation->SetActive(technology && item.researched);
+  for (const Ref<UiImage>& image : arrayImagesToSetGrayColor) {
+    image->color = item.researched ? UiColor(kWhite) : materialShaderGrayTechTreeItemNotResearched;
+  }
 }
 
-Sprite ButtonTechTreeItem::OwnedIcon() const {
-  if (const auto* building = dynamic_cast<const SOTechTreeItemBuilding*>(soTechTreeItem.Get())) {
-    return building->soBuildingCreateCost->icon;
-  }
-  if (const auto* unit = dynamic_cast<const SOTechTreeItemUnit*>(soTechTreeItem.Get())) {
-    return unit->soUnitCreateCost->icon;
-  }
-  if (const auto* technology = dynamic_cast<const SOTechTreeItemTechnology*>(soTechTreeItem.Get())) {
-    return technology->soTechnology->spriteTechnology;
-  }
-  return spriteNoResearched;
+void ButtonTechTreeItem::ShowIcon(const Sprite& owned) {
+  const bool hidden = !soTechTreeItem->researched && spriteNoResearched;
+  imageIconTechTreeItem->sprite = hidden ? spriteNoResearched : owned;
+  imageIconTechTreeItem->color =
+      soTechTreeItem->researched ? UiColor(kWhite) : materialShaderGrayTechTreeItemNotResearched;
 }
 
-void ButtonTechTreeItem::OpenPanelTechTreeDescription() {
-  DescribeTechTreeItem(*soTechTreeItem);
+void ButtonTechTreeItem::CentreAndSelect() {
   PanelTechTree::Instance->CenterScrollViewToRectTransform(*rectTransform);
   Select();
 }
@@ -83,18 +71,153 @@ void ButtonTechTreeItem::ResearchMySoTechTreeItem() {
   Select();
 }
 
+void ButtonTechTreeItem::Reset() {
+  soTechTreeItem->researched = false;
+  SetupStateResearched();
+}
+
 void ButtonTechTreeItem::FeedbackNeedResearch() { StartSequence(CouFeedbackResearch()); }
 
 Sequence ButtonTechTreeItem::CouFeedbackResearch() {
   constexpr float kStrength = 8;
   constexpr int kVibrato = 15;
   ShakePosition(GetObject(), timeAnimationFeedbackNeedResearch, kStrength, kVibrato);
-  for (float elapsed = 0; elapsed < timeAnimationFeedbackNeedResearch; elapsed += Time::Delta()) {
-    const float fading = 1 - elapsed / timeAnimationFeedbackNeedResearch;
-    imageFeedbackNeedResearch->color = Color{0.85f, 0, 0, 0.8f * fading};
+  for (float elapsed = 0; elapsed < timeAnimationFeedbackNeedResearch;) {
+    elapsed += Time::Delta();
+    const float opacity = acFeedbackNeedResearch.Evaluate(elapsed / timeAnimationFeedbackNeedResearch);
+    imageFeedbackNeedResearch->color = Color{0.85f, 0, 0, opacity};
     co_await NextFrame();
   }
   imageFeedbackNeedResearch->color = Color{0, 0, 0, 0};
+}
+
+bool ButtonTechTreeItem::BuyTechnology(CurrencyType currency) {
+  SOTechTreeItem& item = *soTechTreeItem;
+  ManageTechTreeEmpire& manager = *ManageTechTreeEmpire::Instance;
+  // Bought already, or free: the price buttons do not show, and nothing is taken twice.
+  if (item.AvaibleInBattle()) return false;
+  bool missing = false;
+  for (const Ref<SOTechTreeItem>& prerequisite : item.arrayItemsResearchedRequired) {
+    if (prerequisite->researched) continue;
+    missing = true;
+    if (ButtonTechTreeItem* button = manager.GetButtonTechTreeItemFromSOTechTreeItemId(prerequisite->id)) {
+      button->FeedbackNeedResearch();
+    }
+  }
+  if (missing) return false;
+  EconomyManager& economy = *EconomyManager::Instance;
+  const bool hard = currency == CurrencyType::HardCurrency;
+  const int price = hard ? item.priceHardCurrency : item.priceSoftCurrency;
+  if (!(hard ? economy.HaveThisQuantityHardCoin(price) : economy.HaveThisQuantitySoftCoin(price))) {
+    const int missingAmount = static_cast<int>(int64_t{price} - economy.QuantityOf(currency));
+    hard ? PanelEnoughHardCurrency::Instance->Setup(missingAmount)
+         : PanelEnoughSoftCurrency::Instance->Setup(missingAmount);
+    return false;
+  }
+  manager.CloudCodeBuyTechTreeItem(item, currency);
+  hard ? economy.ConsumeThisQuantityHardCoin(price) : economy.ConsumeThisQuantitySoftCoin(price);
+  ResearchMySoTechTreeItem();
+  return true;
+}
+
+void ButtonTechTreeItemBuilding::SetupTechTreeItem(SOTechTreeItem& item) {
+  refSoTechTreeItemBuilding = &dynamic_cast<SOTechTreeItemBuilding&>(item);
+  SetupCommon(item);
+  SetupStateResearched();
+}
+
+void ButtonTechTreeItemBuilding::SetupStateResearched() {
+  ButtonTechTreeItem::SetupStateResearched();
+  if (buttonSelected().Get() == this) Preview();
+  ShowIcon(refSoTechTreeItemBuilding->soBuildingCreateCost->icon);
+}
+
+void ButtonTechTreeItemBuilding::Describe() {
+  CloseAllPanelsDescription(ExcludePanelFromClose::PanelBuildingTechTreeDescriptionBasic);
+  PanelBuildingTechTreeDescriptionBasic::Instance->SetupValues(*soTechTreeItem,
+                                                               *refSoTechTreeItemBuilding->soBuildingCreateCost);
+}
+
+void ButtonTechTreeItemBuilding::Preview() {
+  if (!PreviewObject3DTechTree::Instance) return;
+  PreviewObject3DTechTree::Instance->SetupBuildingPreview(*refSoTechTreeItemBuilding->soBuildingCreateCost,
+                                                          !soTechTreeItem->AvaibleInBattle());
+}
+
+void ButtonTechTreeItemBuilding::OpenPanelTechTreeDescription() {
+  Describe();
+  Preview();
+  CentreAndSelect();
+}
+
+void ButtonTechTreeItemUnit::SetupTechTreeItem(SOTechTreeItem& item) {
+  refSOTechTreeItemUnit = &dynamic_cast<SOTechTreeItemUnit&>(item);
+  refSOUnitCreateCost = refSOTechTreeItemUnit->soUnitCreateCost;
+  SetupCommon(item);
+  SetupStateResearched();
+}
+
+void ButtonTechTreeItemUnit::SetupStateResearched() {
+  ButtonTechTreeItem::SetupStateResearched();
+  if (buttonSelected().Get() == this) Preview();
+  ShowIcon(refSOUnitCreateCost->icon);
+}
+
+void ButtonTechTreeItemUnit::Describe() {
+  CloseAllPanelsDescription(ExcludePanelFromClose::PanelUnitTechTreeDescriptionBasic);
+  PanelUnitTechTreeDescriptionBasic::Instance->SetupValuesWithTechnologies(*soTechTreeItem, *refSOUnitCreateCost,
+                                                                           refSOTechTreeItemUnit->indexGeneration);
+}
+
+void ButtonTechTreeItemUnit::Preview() {
+  // A free unit shows blocked too until it is owned.
+  if (!PreviewObject3DTechTree::Instance) return;
+  PreviewObject3DTechTree::Instance->SetupUnitPreview(*refSOUnitCreateCost, refSOTechTreeItemUnit->indexGeneration,
+                                                      !soTechTreeItem->researched);
+}
+
+void ButtonTechTreeItemUnit::OpenPanelTechTreeDescription() {
+  Describe();
+  Preview();
+  CentreAndSelect();
+}
+
+void ButtonTechTreeItemTechnology::SetupTechTreeItem(SOTechTreeItem& item) {
+  refSOTechTreeItemTechnology = &dynamic_cast<SOTechTreeItemTechnology&>(item);
+  refSOUnitCreateCost = refSOTechTreeItemTechnology->SoUnitCreateCost;
+  SetupCommon(item);
+  SetupStateResearched();
+}
+
+void ButtonTechTreeItemTechnology::SetupStateResearched() {
+  ButtonTechTreeItem::SetupStateResearched();
+  if (buttonSelected().Get() == this) Preview();
+  ShowIcon(refSOTechTreeItemTechnology->soTechnology->spriteTechnology);
+  imageTechnologyArrowUpAnimation->SetActive(soTechTreeItem->researched);
+}
+
+void ButtonTechTreeItemTechnology::Describe() {
+  if (refSOUnitCreateCost) {
+    CloseAllPanelsDescription(ExcludePanelFromClose::PanelUnitTechTreeDescriptionBasic);
+    PanelUnitTechTreeDescriptionBasic::Instance->SetupValuesWithTechnologies(
+        *soTechTreeItem, *refSOUnitCreateCost, refSOTechTreeItemTechnology->unitLevelGeneration);
+  } else {
+    CloseAllPanelsDescription(ExcludePanelFromClose::PanelTechnologyTechTreeDescriptionBasic);
+    PanelTechnologyTechTreeDescriptionBasic::Instance->SetupValues(*soTechTreeItem,
+                                                                   *refSOTechTreeItemTechnology->soTechnology);
+  }
+}
+
+void ButtonTechTreeItemTechnology::Preview() {
+  if (!refSOUnitCreateCost || !PreviewObject3DTechTree::Instance) return;
+  PreviewObject3DTechTree::Instance->SetupUnitPreview(
+      *refSOUnitCreateCost, refSOTechTreeItemTechnology->unitLevelGeneration, !soTechTreeItem->AvaibleInBattle());
+}
+
+void ButtonTechTreeItemTechnology::OpenPanelTechTreeDescription() {
+  Describe();
+  Preview();
+  CentreAndSelect();
 }
 
 }  // namespace varnokast

@@ -21,6 +21,11 @@ const char* ScriptOf(CurrencyType currency) {
                                                 : "BuyTechTreeItemIdWithSoftCurrency";
 }
 
+/// How the phone's operation is named in what it writes.
+const char* OperationOf(CurrencyType currency) {
+  return currency == CurrencyType::HardCurrency ? "BuyTechTreeItemWithHardCurrency" : "BuyTechTreeItemWithSoftCurrency";
+}
+
 int PriceOf(const SOTechTreeItem& item, CurrencyType currency) {
   return currency == CurrencyType::HardCurrency ? item.priceHardCurrency : item.priceSoftCurrency;
 }
@@ -55,14 +60,22 @@ void ManageTechTreeEmpire::CreateAllTechTreeItems() {
   Vec2 least(0);
   Vec2 most(0);
   for (const Ref<SOTechTreeItem>& item : soTechTreeEmpireSelected->ArrayTechTreeItems()) {
-    ButtonTechTreeItem& button = Instantiate(prefabButtonTechTreeItem, {.parent = container});
+    const Ref<ButtonTechTreeItem>& prefab = item.As<SOTechTreeItemBuilding>()     ? prefabButtonTechTreeItemBuilding
+                                            : item.As<SOTechTreeItemUnit>()       ? prefabButtonTechTreeItemUnit
+                                            : item.As<SOTechTreeItemTechnology>() ? prefabButtonTechTreeItemTechnology
+                                                                                  : Ref<ButtonTechTreeItem>();
+    // Ids index the registry, so an item of no known kind keeps its place without a button.
+    dictionaryIndexTechTreeItem.emplace_back();
+    if (!prefab) continue;
+    ButtonTechTreeItem& button = Instantiate(prefab, {.parent = container});
     button.GetObject().name = "Button" + item->Name();
     button.SetupTechTreeItem(*item);
-    dictionaryIndexTechTreeItem.push_back(button);
+    dictionaryIndexTechTreeItem.back() = button;
     least = glm::min(least, item->positionCanvas);
     most = glm::max(most, item->positionCanvas);
   }
   for (const Ref<ButtonTechTreeItem>& button : dictionaryIndexTechTreeItem) {
+    if (!button) continue;
     SOTechTreeItem& item = button->SoTechTreeItem();
     for (size_t index = 0; index < item.arrayItemsResearchedRequired.size(); ++index) {
       ButtonTechTreeItem* prerequisite =
@@ -177,19 +190,25 @@ void ManageTechTreeEmpire::SaveTechTree(const SOEmpire& empire) {
   onTechTreeChanged.Raise();
 }
 
-bool ManageTechTreeEmpire::BuyTechTreeItem(SOTechTreeItem& item, CurrencyType currency) {
-  if (!soEmpireSelected || item.AvaibleInBattle() || !item.PrerequisitesResearched()) return false;
-  EconomyManager& economy = *EconomyManager::Instance;
-  if (!economy.Consume(currency, PriceOf(item, currency))) return false;
-  item.researched = true;
-  purchasesAwaitingServices.push_back(item);
-  CloudCodeBuyTechTreeItem(soEmpireSelected, item, currency);
-  onTechTreeChanged.Raise();
-  return true;
+void ManageTechTreeEmpire::CloudCodeBuyTechTreeItemWithSoftCurrency() {
+  if (const Ref<ButtonTechTreeItem>& selected = ButtonTechTreeItem::buttonSelected()) {
+    CloudCodeBuyTechTreeItem(selected->SoTechTreeItem(), CurrencyType::SoftCurrency);
+  }
 }
 
-Task<> ManageTechTreeEmpire::CloudCodeBuyTechTreeItem(Ref<SOEmpire> empire, Ref<SOTechTreeItem> item,
-                                                      CurrencyType currency) {
+void ManageTechTreeEmpire::CloudCodeBuyTechTreeItemWithHardCurrency() {
+  if (const Ref<ButtonTechTreeItem>& selected = ButtonTechTreeItem::buttonSelected()) {
+    CloudCodeBuyTechTreeItem(selected->SoTechTreeItem(), CurrencyType::HardCurrency);
+  }
+}
+
+void ManageTechTreeEmpire::CloudCodeBuyTechTreeItem(SOTechTreeItem& item, CurrencyType currency) {
+  if (!soEmpireSelected) return;
+  purchasesAwaitingServices.push_back(item);
+  CouBuyTechTreeItem(soEmpireSelected, item, currency);
+}
+
+Task<> ManageTechTreeEmpire::CouBuyTechTreeItem(Ref<SOEmpire> empire, Ref<SOTechTreeItem> item, CurrencyType currency) {
   const Ref<ManageTechTreeEmpire> self = this;
   Node arguments = CallArguments({Named("argEmpireId", empire->empireId), Named("argTechTreeItemId", item->id)});
   std::string refusal;
@@ -199,7 +218,7 @@ Task<> ManageTechTreeEmpire::CloudCodeBuyTechTreeItem(Ref<SOEmpire> empire, Ref<
     bought = reply.response == tech_tree_replies::kGoodBuy;
     refusal = reply.response;
   } catch (const ServiceError& error) {
-    LogWarning("CloudCode{} {}", ScriptOf(currency), error.what());
+    LogWarning("CloudCode{} {}", OperationOf(currency), error.reason);
   }
   if (!self || !item) co_return;
   std::erase(self->purchasesAwaitingServices, item);
@@ -210,9 +229,7 @@ Task<> ManageTechTreeEmpire::CloudCodeBuyTechTreeItem(Ref<SOEmpire> empire, Ref<
   }
   self->GiveBack(*item, currency);
   if (!refusal.empty()) {
-    const char* script =
-        currency == CurrencyType::HardCurrency ? "BuyTechTreeItemWithHardCurrency" : "BuyTechTreeItemWithSoftCurrency";
-    PanelInformation::Instance->ShowInformation(self->localizedStringBuyRefused.Format(script, refusal));
+    PanelInformation::Instance->ShowInformation(self->localizedStringBuyRefused.Format(OperationOf(currency), refusal));
   }
 }
 

@@ -20,7 +20,9 @@ class UiRect;
 class ManageTechTreeEmpire : public Singleton<ManageTechTreeEmpire> {
  public:
   Ref<ScriptableEventEmpty> sePlayerDataFromServerLoaded;
-  Ref<ButtonTechTreeItem> prefabButtonTechTreeItem;
+  Ref<ButtonTechTreeItem> prefabButtonTechTreeItemBuilding;
+  Ref<ButtonTechTreeItem> prefabButtonTechTreeItemUnit;
+  Ref<ButtonTechTreeItem> prefabButtonTechTreeItemTechnology;
   Ref<DrawLineConnection> prefabDrawLineConnection;
   Ref<UiRect> transformContainerTechTreeItems;  ///< the point of the canvas where items at (0, 0) stand
   Ref<UiRect> rectTransformCanvas;  ///< what scrolls, sized to the items
@@ -46,9 +48,12 @@ class ManageTechTreeEmpire : public Singleton<ManageTechTreeEmpire> {
   /// Writes what the services hold: an item bought on the phone goes into the cache only once they have agreed.
   void SaveTechTree(const SOEmpire& empire);
 
-  /// The purchase on the phone: checks the prerequisites and the phone's balance, then takes the price and marks the
-  /// item owned at once, and asks the services. If they refuse or fail, both are given back. Tells whether it bought.
-  bool BuyTechTreeItem(SOTechTreeItem& item, CurrencyType currency);
+  /// Ask the services to buy the selected item of the empire shown. The phone has taken the price and marked the item
+  /// owned already; if the services refuse or fail, both are given back.
+  void CloudCodeBuyTechTreeItemWithSoftCurrency();
+  void CloudCodeBuyTechTreeItemWithHardCurrency();
+  /// The same for an item of the empire shown.
+  void CloudCodeBuyTechTreeItem(SOTechTreeItem& item, CurrencyType currency);
 
  private:
   void OnEnable() override;
@@ -56,7 +61,7 @@ class ManageTechTreeEmpire : public Singleton<ManageTechTreeEmpire> {
   void OnPlayerDataFromServerLoaded();
   /// Copies the owned flags of an answer or a cache onto the tree. Ids outside the tree are left out.
   static void Apply(const WraperTechTreeEmpire& state, SOTechTreeEmpire& tree);
-  Task<> CloudCodeBuyTechTreeItem(Ref<SOEmpire> empire, Ref<SOTechTreeItem> item, CurrencyType currency);
+  Task<> CouBuyTechTreeItem(Ref<SOEmpire> empire, Ref<SOTechTreeItem> item, CurrencyType currency);
   void GiveBack(SOTechTreeItem& item, CurrencyType currency) const;
   /// Owned as far as the services know: neither bought and still unanswered, nor free through an item that is.
   std::vector<bool> ConfirmedOwned(const SOTechTreeEmpire& tree) const;
@@ -67,8 +72,9 @@ class ManageTechTreeEmpire : public Singleton<ManageTechTreeEmpire> {
   LocalizedText localizedStringBuyRefused{"rewards.buy_refused"};
 
   AUTHORED(ManageTechTreeEmpire, Singleton,
-           (sePlayerDataFromServerLoaded, prefabButtonTechTreeItem, prefabDrawLineConnection,
-            transformContainerTechTreeItems, rectTransformCanvas, onTechTreeChanged, localizedStringBuyRefused))
+           (sePlayerDataFromServerLoaded, prefabButtonTechTreeItemBuilding, prefabButtonTechTreeItemUnit,
+            prefabButtonTechTreeItemTechnology, prefabDrawLineConnection, transformContainerTechTreeItems,
+            rectTransformCanvas, onTechTreeChanged, localizedStringBuyRefused))
 };
 
 }  // namespace varnokast

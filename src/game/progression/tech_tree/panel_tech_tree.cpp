@@ -18,7 +18,8 @@ void PanelTechTree::OnEnable() {
   if (manager.soEmpireSelected) textEmpireName->SetPlainText(manager.soEmpireSelected->empireName);
   PanelContainerCurrenciesTechTree::Instance->OpenPanel();
   const std::vector<Ref<ButtonTechTreeItem>>& buttons = manager.Buttons();
-  if (!buttons.empty()) buttons.front()->OpenPanelTechTreeDescription();
+  const auto first = std::ranges::find_if(buttons, [](const Ref<ButtonTechTreeItem>& button) { return bool(button); });
+  if (first != buttons.end()) (*first)->OpenPanelTechTreeDescription();
 }
 
 void PanelTechTree::OnDisable() {
@@ -29,8 +30,9 @@ void PanelTechTree::OnDisable() {
 
 void PanelTechTree::OnTechTreeChanged() {
   ManageTechTreeEmpire::Instance->RefreshStateAllButtonTechTree();
-  if (const Ref<ButtonTechTreeItem>& selected = ButtonTechTreeItem::buttonSelected(); selected) {
-    RefreshTechTreeDescription(selected->SoTechTreeItem());
+  if (const Ref<ButtonTechTreeItem>& selected = ButtonTechTreeItem::buttonSelected();
+      selected && AnyPanelDescriptionShown()) {
+    selected->Describe();
   }
 }
 

@@ -55,36 +55,12 @@ void CloseAllPanelsDescription(ExcludePanelFromClose kept) {
   close(PanelTechnologyTechTreeDescriptionBasic::Instance.Get(), PanelTechnologyTechTreeDescriptionBasic);
 }
 
-void DescribeTechTreeItem(SOTechTreeItem& item) {
-  using enum ExcludePanelFromClose;
-  if (auto* building = dynamic_cast<SOTechTreeItemBuilding*>(&item)) {
-    CloseAllPanelsDescription(PanelBuildingTechTreeDescriptionBasic);
-    PanelBuildingTechTreeDescriptionBasic::Instance->SetupValues(item, *building->soBuildingCreateCost);
-  } else if (auto* unit = dynamic_cast<SOTechTreeItemUnit*>(&item)) {
-    CloseAllPanelsDescription(PanelUnitTechTreeDescriptionBasic);
-    PanelUnitTechTreeDescriptionBasic::Instance->SetupValuesWithTechnologies(item, *unit->soUnitCreateCost,
-                                                                             unit->indexGeneration);
-  } else if (auto* technology = dynamic_cast<SOTechTreeItemTechnology*>(&item)) {
-    if (technology->SoUnitCreateCost) {
-      CloseAllPanelsDescription(PanelUnitTechTreeDescriptionBasic);
-      PanelUnitTechTreeDescriptionBasic::Instance->SetupValuesWithTechnologies(item, *technology->SoUnitCreateCost,
-                                                                               technology->unitLevelGeneration);
-    } else {
-      CloseAllPanelsDescription(PanelTechnologyTechTreeDescriptionBasic);
-      PanelTechnologyTechTreeDescriptionBasic::Instance->SetupValues(item, *technology->soTechnology);
-    }
-  }
-}
-
-void RefreshTechTreeDescription(SOTechTreeItem& item) {
-  for (Panel* panel : std::initializer_list<Panel*>{PanelBuildingTechTreeDescriptionBasic::Instance.Get(),
-                                                    PanelUnitTechTreeDescriptionBasic::Instance.Get(),
-                                                    PanelTechnologyTechTreeDescriptionBasic::Instance.Get()}) {
-    if (panel && (panel->IsOpen() || panel->IsOpening()) && !panel->IsClosing()) {
-      DescribeTechTreeItem(item);
-      return;
-    }
-  }
+bool AnyPanelDescriptionShown() {
+  return std::ranges::any_of(
+      std::initializer_list<Panel*>{PanelBuildingTechTreeDescriptionBasic::Instance.Get(),
+                                    PanelUnitTechTreeDescriptionBasic::Instance.Get(),
+                                    PanelTechnologyTechTreeDescriptionBasic::Instance.Get()},
+      [](Panel* panel) { return panel && (panel->IsOpen() || panel->IsOpening()) && !panel->IsClosing(); });
 }
 
 void ButtonsBuyCostTechTreeItem::SetupPrices(SOTechTreeItem& item) {
@@ -98,36 +74,12 @@ void ButtonsBuyCostTechTreeItem::ActiveButtonsWhenCanBuy() { GetObject().SetActi
 
 void ButtonsBuyCostTechTreeItem::Buy(CurrencyType currency) {
   ManageTechTreeEmpire& manager = *ManageTechTreeEmpire::Instance;
-  SOTechTreeItem& item = *soTechTreeItem;
-  bool missing = false;
-  for (const Ref<SOTechTreeItem>& prerequisite : item.arrayItemsResearchedRequired) {
-    if (prerequisite->researched) continue;
-    missing = true;
-    if (ButtonTechTreeItem* button = manager.GetButtonTechTreeItemFromSOTechTreeItemId(prerequisite->id)) {
-      button->FeedbackNeedResearch();
-    }
-  }
-  if (missing) {
+  ButtonTechTreeItem* button = manager.GetButtonTechTreeItemFromSOTechTreeItemId(soTechTreeItem->id);
+  const bool bought = button && (currency == CurrencyType::HardCurrency ? button->BuyTechnologyWithHardCurrency()
+                                                                        : button->BuyTechnologyWithSoftCurrency());
+  if (!bought) {
     CanvasSoundManager::Instance->PlaySoundWrong();
     return;
-  }
-  const int price = currency == CurrencyType::HardCurrency ? item.priceHardCurrency : item.priceSoftCurrency;
-  const int balance = EconomyManager::Instance->QuantityOf(currency);
-  if (int64_t{balance} < price) {
-    CanvasSoundManager::Instance->PlaySoundWrong();
-    if (currency == CurrencyType::HardCurrency) {
-      PanelEnoughHardCurrency::Instance->Setup(price - balance);
-    } else {
-      PanelEnoughSoftCurrency::Instance->Setup(price - balance);
-    }
-    return;
-  }
-  if (!manager.BuyTechTreeItem(item, currency)) {
-    CanvasSoundManager::Instance->PlaySoundWrong();
-    return;
-  }
-  if (ButtonTechTreeItem* button = manager.GetButtonTechTreeItemFromSOTechTreeItemId(item.id)) {
-    button->ResearchMySoTechTreeItem();
   }
   ActiveButtonsWhenCanBuy();
   manager.RefreshStateAllButtonTechTree();
@@ -137,8 +89,6 @@ void PanelBuildingTechTreeDescriptionBasic::SetupValues(SOTechTreeItem& item, co
   shown = cost;
   const SOBuilding& building = *cost.prefabBuilding->soBuilding;
   const SOUnitBattle* defender = building.soUnitBattleInsideBuilding.Get();
-  imagePreview->sprite = cost.icon;
-  imagePreview->color = item.AvaibleInBattle() ? kWhite : Color{0.42f, 0.44f, 0.48f, 1};
   textBuildingName->SetPlainText(building.BuildingName());
   textHealthPoints->SetNumber(building.healthPoints);
   textPopulation->SetNumber(building.quantityMaxPopulationAdd);
@@ -187,8 +137,6 @@ void PanelUnitTechTreeDescriptionBasic::SetupValuesWithTechnologies(SOTechTreeIt
   shownGeneration = generation;
   const SOUnitBattle& first = Generation(cost, 0);
   const SOUnitBattle& shownOne = Generation(cost, generation);
-  imagePreview->sprite = cost.icon;
-  imagePreview->color = item.researched ? kWhite : Color{0.42f, 0.44f, 0.48f, 1};
   const auto* technology = dynamic_cast<const SOTechTreeItemTechnology*>(&item);
   textUnitName->SetPlainText(technology ? technology->soTechnology->TechnologyName() : first.UnitName());
   textUnitDescription->SetPlainText(technology ? technology->soTechnology->TechnologyDescription()

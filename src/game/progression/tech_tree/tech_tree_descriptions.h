@@ -22,10 +22,8 @@ enum class ExcludePanelFromClose {
 
 /// Closes the basic descriptions that are open or opening, but the one named.
 void CloseAllPanelsDescription(ExcludePanelFromClose kept);
-/// Opens the description of the item's kind with its values, closing the others.
-void DescribeTechTreeItem(SOTechTreeItem& item);
-/// Writes the item's values again into its description if that is open, as after a purchase.
-void RefreshTechTreeDescription(SOTechTreeItem& item);
+/// Whether a basic description is open or opening.
+bool AnyPanelDescriptionShown();
 
 /// The two prices of an item, each a button that buys it. Shown only while it is for sale.
 class ButtonsBuyCostTechTreeItem : public Component {
@@ -36,6 +34,7 @@ class ButtonsBuyCostTechTreeItem : public Component {
   void SetupPrices(SOTechTreeItem& item);
   void BuyWithSoftCurrency() { Buy(CurrencyType::SoftCurrency); }
   void BuyWithHardCurrency() { Buy(CurrencyType::HardCurrency); }
+  /// Shows them only while the item is not owned.
   void ActiveButtonsWhenCanBuy();
 
  private:
@@ -49,7 +48,6 @@ class ButtonsBuyCostTechTreeItem : public Component {
 
 class PanelBuildingTechTreeDescriptionBasic : public PanelUI<PanelBuildingTechTreeDescriptionBasic> {
  public:
-  Ref<UiImage> imagePreview;
   Ref<UiText> textBuildingName;
   Ref<UiText> textHealthPoints;
   Ref<UiText> textPopulation;
@@ -64,7 +62,7 @@ class PanelBuildingTechTreeDescriptionBasic : public PanelUI<PanelBuildingTechTr
   Ref<const SOBuildingCreateCost> shown;
 
   AUTHORED(PanelBuildingTechTreeDescriptionBasic, PanelUI,
-           (imagePreview, textBuildingName, textHealthPoints, textPopulation, textAttack, textBuildingDescription,
+           (textBuildingName, textHealthPoints, textPopulation, textAttack, textBuildingDescription,
             refButtonsBuyCostTechTreeItem, ButtonMoreInfo))
 };
 
@@ -104,7 +102,6 @@ class PanelTechnologyTechTreeDescriptionBasic : public PanelUI<PanelTechnologyTe
 /// A unit's stats at a generation, each with what it gains over the first generation.
 class PanelUnitTechTreeDescriptionBasic : public PanelUI<PanelUnitTechTreeDescriptionBasic> {
  public:
-  Ref<UiImage> imagePreview;
   Ref<UiText> textUnitName;
   Ref<UiText> textHealthPoints;
   Ref<UiText> textAttack;
@@ -123,8 +120,8 @@ class PanelUnitTechTreeDescriptionBasic : public PanelUI<PanelUnitTechTreeDescri
   int shownGeneration = 0;
 
   AUTHORED(PanelUnitTechTreeDescriptionBasic, PanelUI,
-           (imagePreview, textUnitName, textHealthPoints, textAttack, textArmor, textVisionRange, textAttackRange,
-            textSpeed, textUnitDescription, refButtonsBuyCostTechTreeItem, ButtonMoreInfo))
+           (textUnitName, textHealthPoints, textAttack, textArmor, textVisionRange, textAttackRange, textSpeed,
+            textUnitDescription, refButtonsBuyCostTechTreeItem, ButtonMoreInfo))
 };
 
 class PanelUnitTechTreeFullDescription : public PanelUI<PanelUnitTechTreeFullDescription> {

@@ -30,7 +30,7 @@ class SOUnitCreateCost : public Asset {
   uint8_t populationCost = 1;
   /// Only once it is available does a battle offer the unit.
   Ref<SOTechTreeItem> soTechTreeItemRequeriment;
-  Vec3 positionCameraPreviewTechTree;
+  Vec3 positionCameraPreviewTechTree{0, 0.6f, -4.5f};  ///< of the tree's preview camera, from the model
   std::vector<Ref<SOTechnology>> arrayTechnologiesRequiried;  ///< read by nothing
 
   // How the menus frame it.
