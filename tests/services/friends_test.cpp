@@ -1,4 +1,5 @@
 #include "game/account/records/cloud_replies.h"
+#include "game/social/party/friend_messages.h"
 #include "platform/online/client/authentication.h"
 #include "platform/online/client/friends_service.h"
 #include "platform/online/client/push_events.h"
@@ -77,6 +78,18 @@ class Friendships : public testing::Test {
     rig.Step(2);
     EXPECT_EQ(Await(As(b).AddFriendByName(a.name)).type, RelationshipType::Friend);
     rig.Step(2);
+  }
+
+  /// What two games say to each other when one invites the other and he accepts.
+  void FormParty(Player& owner, Player& partner) {
+    Await(As(owner).Message(partner.id, {static_cast<uint8_t>(MessageType::InvitedToParty), "{}"}));
+    Await(As(partner).Message(owner.id, {static_cast<uint8_t>(MessageType::InvitePartyAcceptedByFriend), "{}"}));
+  }
+
+  static std::string Ticket(std::vector<std::string> players) {
+    MatchTicketRequest request{.queueName = "QueueBattle2vs2"};
+    for (std::string& id : players) request.players.push_back({std::move(id), ToNode(WrapperPlayerInQueue{0})});
+    return ToJson(request);
   }
 
   static MessageRequest Invitation(const std::string& claimedId) {
@@ -236,28 +249,23 @@ TEST_F(Friendships, ForgedCallsChangeNothing) {
 namespace varnokast {
 namespace {
 
-TEST_F(Friendships, AFriendTakenAlongOnTwoAgainstTwoIsSeatedOnTheHoldersTeam) {
+TEST_F(Friendships, APartyMateTakenAlongOnTwoAgainstTwoIsSeatedOnTheHoldersTeam) {
   SignIn(ana, "AnaMaria");
   SignIn(ben, "Benjamin");
   Player cleo;
   Player dario;
   SignIn(cleo, "Cleopatra");
   SignIn(dario, "DarioRojo");
-  const auto ticket = [](std::vector<std::string> players) {
-    MatchTicketRequest request{.queueName = "QueueBattle2vs2"};
-    for (std::string& id : players) request.players.push_back({std::move(id), ToNode(WrapperPlayerInQueue{0})});
-    return ToJson(request);
-  };
-  // Only a friend may be taken along, and only as many as a team holds.
-  EXPECT_EQ(Forge(paths::kCreateMatchTicket, ticket({ana.id, ben.id}), ana.token).status, 403);
   MakeFriends(ana, ben);
   MakeFriends(ana, cleo);
-  EXPECT_EQ(Forge(paths::kCreateMatchTicket, ticket({ana.id, ben.id, cleo.id}), ana.token).status, 400);
-  EXPECT_EQ(Forge(paths::kCreateMatchTicket, ticket({ben.id}), ana.token).status, 403);
+  FormParty(ana, ben);
+  // Only as many as a team holds, and the holder among them.
+  EXPECT_EQ(Forge(paths::kCreateMatchTicket, Ticket({ana.id, ben.id, cleo.id}), ana.token).status, 400);
+  EXPECT_EQ(Forge(paths::kCreateMatchTicket, Ticket({ben.id}), ana.token).status, 403);
 
-  EXPECT_EQ(Forge(paths::kCreateMatchTicket, ticket({cleo.id}), cleo.token).status, 200);
-  EXPECT_EQ(Forge(paths::kCreateMatchTicket, ticket({ana.id, ben.id}), ana.token).status, 200);
-  EXPECT_EQ(Forge(paths::kCreateMatchTicket, ticket({dario.id}), dario.token).status, 200);
+  EXPECT_EQ(Forge(paths::kCreateMatchTicket, Ticket({cleo.id}), cleo.token).status, 200);
+  EXPECT_EQ(Forge(paths::kCreateMatchTicket, Ticket({ana.id, ben.id}), ana.token).status, 200);
+  EXPECT_EQ(Forge(paths::kCreateMatchTicket, Ticket({dario.id}), dario.token).status, 200);
   rig.Step(2);
   ASSERT_EQ(services.launches.size(), 1u);
   std::map<std::string, int> teams;
@@ -266,6 +274,110 @@ TEST_F(Friendships, AFriendTakenAlongOnTwoAgainstTwoIsSeatedOnTheHoldersTeam) {
   EXPECT_EQ(teams[ana.id], teams[ben.id]);
   EXPECT_EQ(teams[cleo.id], teams[dario.id]);
   EXPECT_NE(teams[ana.id], teams[cleo.id]);
+}
+
+/// A friend who has not accepted the holder's party, or is no longer in it, keeps his seat and his own searches.
+TEST_F(Friendships, OnlyAPartnerWhoAcceptedThePartyIsTakenAlong) {
+  SignIn(ana, "AnaMaria");
+  SignIn(ben, "Benjamin");
+  Player cleo;
+  SignIn(cleo, "Cleopatra");
+  MakeFriends(ana, ben);
+  MakeFriends(ana, cleo);
+  MakeFriends(ben, cleo);
+  const auto send = [&](const Player& from, const Player& to, MessageType kind) {
+    Await(As(from).Message(to.id, {static_cast<uint8_t>(kind), "{}"}));
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> before;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"a friend never asked", [] {}, 403},
+      {"invited, not answered", [&] { send(ana, ben, MessageType::InvitedToParty); }, 403},
+      {"an acceptance nobody asked for", [&] { send(ben, ana, MessageType::InvitePartyAcceptedByFriend); }, 403},
+      {"invited and declined",
+       [&] {
+         send(ana, ben, MessageType::InvitedToParty);
+         send(ben, ana, MessageType::InvitePartyDecline);
+         send(ben, ana, MessageType::InvitePartyAcceptedByFriend);
+       },
+       403},
+      {"an invitation that went stale",
+       [&] {
+         send(ana, ben, MessageType::InvitedToParty);
+         rig.Run(150);
+         send(ben, ana, MessageType::InvitePartyAcceptedByFriend);
+       },
+       403},
+      {"the holder's party is full with another",
+       [&] {
+         FormParty(ana, cleo);
+         send(ana, ben, MessageType::InvitedToParty);
+         send(ben, ana, MessageType::InvitePartyAcceptedByFriend);
+       },
+       403},
+      {"accepted", [&] { FormParty(ana, ben); }, 200},
+      {"accepted, then he left",
+       [&] {
+         FormParty(ana, ben);
+         send(ben, ana, MessageType::PlayerLeaveParty);
+       },
+       403},
+      {"accepted, then the holder left",
+       [&] {
+         FormParty(ana, ben);
+         send(ana, ben, MessageType::PlayerLeaveParty);
+       },
+       403},
+      {"accepted, then he blocked the holder",
+       [&] {
+         FormParty(ana, ben);
+         Await(As(ben).AddBlock(ana.id));
+       },
+       403},
+      {"accepted, then he joined another party",
+       [&] {
+         FormParty(ana, ben);
+         FormParty(cleo, ben);
+       },
+       403},
+  };
+  std::map<std::string, std::string> searches;  ///< each player's ticket
+  const auto search = [&](const Player& holder, std::vector<std::string> players) {
+    const HttpResponse reply = Forge(paths::kCreateMatchTicket, Ticket(std::move(players)), holder.token);
+    if (reply.Succeeded()) searches[holder.token] = FromJson<MatchTicket>(reply.body).value().id;
+    return reply.status;
+  };
+  for (const Case& tried : cases) {
+    tried.before();
+    rig.Step(2);
+    EXPECT_EQ(search(ana, {ana.id, ben.id}), tried.status) << tried.what;
+    // Ben's own search is refused only while he is seated on Ana's.
+    EXPECT_EQ(search(ben, {ben.id}), tried.status == 200 ? 400 : 200) << tried.what;
+
+    // The next case starts with no party and no search.
+    for (const auto& [token, id] : searches) Forge(paths::kDeleteMatchTicket, ToJson(MatchTicket{id}), token);
+    searches.clear();
+    send(ben, ana, MessageType::InvitePartyDecline);
+    send(ana, ben, MessageType::PlayerLeaveParty);
+    send(ana, cleo, MessageType::PlayerLeaveParty);
+    send(ben, cleo, MessageType::PlayerLeaveParty);
+    Await(As(ben).DeleteBlock(ana.id));
+    rig.Run(2);
+  }
+}
+
+TEST_F(Friendships, APartnerWhoGoesOfflineLeavesTheParty) {
+  SignIn(ana, "AnaMaria");
+  SignIn(ben, "Benjamin");
+  MakeFriends(ana, ben);
+  FormParty(ana, ben);
+  On(*ben.runtime);
+  Authentication::Current().onSignedOut.Raise();
+  rig.Run(static_cast<float>(services->configuration.push.offlineAfterSeconds) * 2);
+  EXPECT_EQ(Forge(paths::kCreateMatchTicket, Ticket({ana.id, ben.id}), ana.token).status, 403);
 }
 
 }  // namespace

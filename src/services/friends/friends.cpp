@@ -1,5 +1,6 @@
 #include "services/friends/friends.h"
 
+#include "game/social/party/friend_messages.h"
 #include "platform/base/codec.h"
 #include "platform/online/protocol/paths.h"
 
@@ -11,6 +12,9 @@ constexpr int64_t kMostRelationships = 200;
 constexpr size_t kLongestMessage = 4096;
 constexpr size_t kLongestStatus = 64;
 constexpr size_t kLongestName = 64;
+/// An invitation to a party that has not been answered by then is no longer good. The inviter's game gives up on it
+/// a little sooner, and tells a partner who accepts later that he is not in the party, which ends it here too.
+constexpr double kInvitationSeconds = 150;
 
 int64_t Code(RelationshipType type) { return static_cast<int64_t>(type); }
 
@@ -54,7 +58,13 @@ Friends::Friends(const ServiceContext& context, const Accounts& accounts, PushCh
     Message(playerId, Other(playerId, arguments), Argument<MessageRequest>(arguments, "message"));
     return true;
   });
-  push.OnConnectionChanged([this](const std::string& playerId, bool) { TellFriendsOfPresence(playerId); });
+  push.OnConnectionChanged([this](const std::string& playerId, bool connected) {
+    if (!connected) {
+      EndPartyOf(playerId);
+      invitations.erase(playerId);
+    }
+    TellFriendsOfPresence(playerId);
+  });
 }
 
 Relationships Friends::ListsOf(const std::string& playerId) const {
@@ -77,6 +87,11 @@ bool Friends::AreFriends(const std::string& playerId, const std::string& otherId
 
 bool Friends::Blocks(const std::string& playerId, const std::string& otherId) const {
   return Has(playerId, otherId, RelationshipType::Block);
+}
+
+bool Friends::InPartyWith(const std::string& playerId, const std::string& otherId) const {
+  const auto mate = mates.find(playerId);
+  return mate != mates.end() && mate->second == otherId;
 }
 
 Presence Friends::PresenceOf(const std::string& playerId) const {
@@ -156,6 +171,7 @@ RelationshipChange Friends::AddFriend(const std::string& playerId, const std::st
 }
 
 RelationshipChange Friends::DeleteFriend(const std::string& playerId, const std::string& otherId) {
+  if (InPartyWith(playerId, otherId)) EndPartyOf(playerId);
   context.database.Execute(
       "DELETE FROM relationships WHERE type = ? AND ((player_id = ? AND other_id = ?) OR (player_id = ? AND other_id = "
       "?))",
@@ -165,6 +181,9 @@ RelationshipChange Friends::DeleteFriend(const std::string& playerId, const std:
 
 RelationshipChange Friends::AddBlock(const std::string& playerId, const std::string& otherId) {
   RequireRoom(playerId, RelationshipType::Block);
+  if (InPartyWith(playerId, otherId)) EndPartyOf(playerId);
+  TakeInvitation(playerId, otherId);
+  TakeInvitation(otherId, playerId);
   context.database.Execute("INSERT OR IGNORE INTO relationships VALUES (?, ?, ?)",
                            {playerId, otherId, Code(RelationshipType::Block)});
   return Tell("relationshipAdded", RelationshipType::Block, playerId, otherId);
@@ -211,8 +230,62 @@ void Friends::Message(const std::string& playerId, const std::string& recipientI
   if (message.message.size() > kLongestMessage) throw Refusal::TooLarge();
   if (!AreFriends(playerId, recipientId)) throw Refusal::Forbidden("Solo puedes escribir a tus amigos");
   // The sender is not told that he was blocked.
-  if (Blocks(recipientId, playerId) || Blocks(playerId, recipientId)) return;
+  const bool delivered = !Blocks(recipientId, playerId) && !Blocks(playerId, recipientId);
+  FollowParty(playerId, recipientId, message.messageType, delivered);
+  if (!delivered) return;
   push.Publish(recipientId, "messageReceived", ToJson(FriendMessage{playerId, accounts.NameOf(playerId), message}));
+}
+
+/// Only what both players agreed to makes a party, so that nobody is taken into a battle that he never asked for.
+void Friends::FollowParty(const std::string& senderId, const std::string& recipientId, uint8_t kind, bool delivered) {
+  switch (MessageType{kind}) {
+    case MessageType::InvitedToParty:
+      if (!delivered) return;
+      TakeInvitation(senderId, recipientId);
+      invitations[senderId].push_back({recipientId, context.now()});
+      break;
+    case MessageType::InvitePartyAcceptedByFriend: {
+      if (!delivered || !TakeInvitation(recipientId, senderId)) return;
+      // The inviter's game refuses a second partner; the one who accepts has left whatever party he was in.
+      const auto inviterMate = mates.find(recipientId);
+      if (inviterMate != mates.end() && inviterMate->second != senderId) return;
+      EndPartyOf(senderId);
+      mates[senderId] = recipientId;
+      mates[recipientId] = senderId;
+      break;
+    }
+    case MessageType::InvitePartyDecline:
+    case MessageType::PlayerInvitedIsAlreadyInParty:
+      TakeInvitation(recipientId, senderId);
+      break;
+    case MessageType::PlayerLeaveParty:
+      if (InPartyWith(senderId, recipientId)) EndPartyOf(senderId);
+      break;
+    default:
+      break;
+  }
+}
+
+/// Stale invitations are let go of on the way.
+bool Friends::TakeInvitation(const std::string& inviterId, const std::string& inviteeId) {
+  const auto sent = invitations.find(inviterId);
+  if (sent == invitations.end()) return false;
+  std::vector<Invitation>& pending = sent->second;
+  const double stale = context.now() - kInvitationSeconds;
+  std::erase_if(pending, [&](const Invitation& invitation) { return invitation.sentAt < stale; });
+  const auto found = std::ranges::find(pending, inviteeId, &Invitation::inviteeId);
+  const bool standing = found != pending.end();
+  if (standing) pending.erase(found);
+  if (pending.empty()) invitations.erase(sent);
+  return standing;
+}
+
+void Friends::EndPartyOf(const std::string& playerId) {
+  const auto mate = mates.find(playerId);
+  if (mate == mates.end()) return;
+  const std::string mateId = mate->second;
+  mates.erase(mate);
+  if (const auto back = mates.find(mateId); back != mates.end() && back->second == playerId) mates.erase(back);
 }
 
 }  // namespace varnokast

@@ -12,6 +12,10 @@ namespace varnokast {
 /// for each side; a request and a block are one, from the player who made it. Each change is pushed to both players
 /// with their lists as they stand after it, and each message goes only from one friend to another, named as the
 /// sender's token names him.
+///
+/// The parties are followed from the messages that form and end them, in memory: a party is formed when a player
+/// accepts the invitation of a friend who has nobody else in his party, and ends when either leaves it, goes
+/// offline, removes or blocks the other. Only a party mate is taken along on a search.
 class Friends {
  public:
   Friends(const ServiceContext& context, const Accounts& accounts, PushChannel& push);
@@ -22,6 +26,8 @@ class Friends {
   bool Blocks(const std::string& playerId, const std::string& otherId) const;
   /// As his friends see it: offline without a stream, and never invisible.
   Presence PresenceOf(const std::string& playerId) const;
+  /// Whether the two are in one party, which both of them agreed to.
+  bool InPartyWith(const std::string& playerId, const std::string& otherId) const;
 
  private:
   RelationshipChange AddFriend(const std::string& playerId, const std::string& name);
@@ -42,11 +48,22 @@ class Friends {
   RelationshipChange Tell(const char* kind, RelationshipType type, const std::string& playerId,
                           const std::string& otherId);
   void TellFriendsOfPresence(const std::string& playerId);
+  /// Keeps the parties as the message that was just delivered, or would have been, changes them.
+  void FollowParty(const std::string& senderId, const std::string& recipientId, uint8_t kind, bool delivered);
+  /// Whether that invitation stood; it stands no longer.
+  bool TakeInvitation(const std::string& inviterId, const std::string& inviteeId);
+  void EndPartyOf(const std::string& playerId);
 
   ServiceContext context;
   const Accounts& accounts;
   PushChannel& push;
   std::unordered_map<std::string, Presence> presences;  ///< as each player set it
+  struct Invitation {
+    std::string inviteeId;
+    double sentAt = 0;
+  };
+  std::unordered_map<std::string, std::vector<Invitation>> invitations;  ///< not yet answered, by inviter
+  std::unordered_map<std::string, std::string> mates;  ///< each party member's partner
 };
 
 }  // namespace varnokast

@@ -85,9 +85,10 @@ std::vector<RosterEntry> Matchmaker::CheckedPlayers(const std::string& playerId,
       }
     }
   }
+  // Only a partner who accepted the holder's party comes along: a friend's seat is never taken without his word.
   for (const RosterEntry& player : players) {
-    if (!queue->custom && player.playerId != playerId && !friends.AreFriends(playerId, player.playerId)) {
-      throw Refusal::Forbidden("only friends may be taken along");
+    if (!queue->custom && player.playerId != playerId && !friends.InPartyWith(playerId, player.playerId)) {
+      throw Refusal::Forbidden("only a party mate may be taken along");
     }
   }
   std::vector<std::string> playerIds;

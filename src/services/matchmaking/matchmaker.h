@@ -13,8 +13,9 @@ namespace varnokast {
 /// lasts a minute, and one that a restart loses is simply begun again. A player is in one battle at a time: a ticket
 /// that lists him waits while a battle that he is on the roster of, or hosts, starts or runs.
 ///
-/// A ticket on a queue of teams may list friends of its holder, up to a team: they are put on his team, and the
-/// battle server admits them as players because they are on its roster. A custom battle's ticket lists its lobby.
+/// A ticket on a queue of teams may list the holder's party mate, who accepted the party: they are put on one team,
+/// and the battle server admits the mate as a player because he is on its roster. A custom battle's ticket lists its
+/// lobby.
 class Matchmaker {
  public:
   /// A custom battle's ticket may list, besides its holder, only the players of the lobby that the holder hosts.

@@ -8,6 +8,7 @@
 #include "game/social/matchmaking/find_match.h"
 #include "game/social/matchmaking/panel_search_match.h"
 #include "game/social/matchmaking/panel_select_play_mode.h"
+#include "game/social/party/friends_messages.h"
 #include "game/social/party/friends_party.h"
 #include "platform/localization/localization.h"
 #include "platform/online/client/authentication.h"
@@ -169,20 +170,25 @@ TEST_F(Matchmaking, APartyPlaysOnlyTwoAgainstTwoAndOnlyItsOwnerSearches) {
   const std::string mateId = Authentication::Current().PlayerId();
   const std::string mateName = Authentication::Current().PlayerName();
   Runtime& owner = AtHome("owner");
-  const std::string ownerId = Authentication::Current().PlayerId();
   const std::string ownerName = Authentication::Current().PlayerName();
   const auto await = [&](Task<Relationship> task) { rig.RunUntil([&] { return task.Done(); }); };
   await(FriendsService::Current().AddFriendByName(mateName));
   On(mate);
   await(FriendsService::Current().AddFriendByName(ownerName));
-  FriendsParty::Instance->AddPlayerIdToParty(ownerId, ownerName);
+  rig.Step(2);
+  On(owner);
+  FriendsMessages::Instance->SendInvitePartyToPlayerId(mateId);
+  Hand(rig).Press("PanelInformation/Accept");
+  On(mate);
+  Hand(rig).Press("PanelInformationDecision/Accept");
   Hand(rig).Press("Play");
   Hand(rig).Press("PanelInformation/Accept");
 
   On(owner);
-  FriendsParty::Instance->SetPartyOwnerIfOnlyPlayerExitsInParty();
-  FriendsParty::Instance->AddPlayerIdToParty(mateId, mateName);
+  rig.RunUntil([] { return FriendsParty::Instance->PartyOf2PlayerIsReady(); }, 3);
+  EXPECT_TRUE(FriendsParty::Instance->PartyOwner);
   Hand hand(rig);
+  hand.Press("PanelInformation/Accept");
   hand.Press("Play");
   for (const char* mode : {"Battle1vs1", "BattlePvpAll", "BattleRoyal"}) {
     hand.Press(mode);

@@ -4,13 +4,16 @@
 #include "game/social/friends/panel_friends.h"
 #include "game/social/matchmaking/find_match.h"
 #include "game/social/matchmaking/panel_search_match.h"
+#include "game/social/party/container_players_party.h"
 #include "game/social/party/friend_messages.h"
+#include "game/social/party/friends_messages.h"
 #include "game/social/party/friends_party.h"
 #include "platform/base/codec.h"
 #include "platform/online/client/authentication.h"
 #include "platform/online/client/friends_service.h"
 #include "platform/online/protocol/paths.h"
 #include "platform/ui/ui_rect.h"
+#include "support/expect_log.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
 #include "support/test_services.h"
@@ -195,6 +198,52 @@ TEST_F(Party, MessagesFromWhoMayNotSendThemChangeNothing) {
   rig.Step(3);
   On(*ben.runtime);
   EXPECT_FALSE(PanelSearchMatch::Instance->GetObject().IsActive());
+}
+
+/// An answer counts once, and only while the invitation stands; a late acceptance is undone where it was made.
+TEST_F(Party, AnInvitationIsGoodUntilItIsAnsweredWithdrawnOrStale) {
+  const Player ana = Home("ana");
+  const Player ben = Home("ben");
+  MakeFriends(ana, ben);
+  const AllowLog dropped("was dropped");
+  const auto invite = [&] {
+    On(*ana.runtime);
+    Hand(rig).Press("OpenFriends");
+    rig.RunUntil([] { return PanelFriends::Instance->IsOpen(); });
+    PressRow(ben, "InviteToParty");
+    EXPECT_EQ(Notice(), "Invitacion a party envida.");
+    Hand(rig).Press("PanelFriends/Window/Close");
+    On(*ben.runtime);
+    rig.RunUntil([] { return PanelInformationDecision::Instance->IsOpen(); }, 3);
+  };
+  const std::string self = ToJson(MessageRequestPlayerData{ben.id, ben.name});
+
+  // Declined: the refusal is shown once, and an acceptance after it makes no party.
+  invite();
+  Hand(rig).Press("PanelInformationDecision/Cancel");
+  On(*ana.runtime);
+  EXPECT_THAT(Notice(), testing::HasSubstr(ben.name));
+  Send(ben, ana, MessageType::InvitePartyDecline, self);
+  Send(ben, ana, MessageType::InvitePartyAcceptedByFriend, self);
+  rig.Step(3);
+  On(*ana.runtime);
+  EXPECT_FALSE(PanelInformation::Instance->IsOpen());
+  EXPECT_THAT(PartyOf(ana), ElementsAre(ana.id));
+
+  // Answered after more than two minutes: Ben's game took Ana in, and is told that he is not in her party.
+  invite();
+  rig.Run(130);
+  Hand(rig).Press("PanelInformationDecision/Accept");
+  rig.RunUntil([&] { return PartyOf(ben).size() == 1; }, 3);
+  EXPECT_THAT(PartyOf(ana), ElementsAre(ana.id));
+
+  // Withdrawn: a friend removed is no longer invited.
+  invite();
+  On(*ana.runtime);
+  EXPECT_TRUE(FriendsMessages::Instance->Invited(ben.id));
+  Hand(rig).Press("OpenFriends");
+  PressRow(ben, "Remove");
+  EXPECT_FALSE(FriendsMessages::Instance->Invited(ben.id));
 }
 
 TEST_F(Party, APartnerWhoGoesOfflineLeavesThePartyAndStopsItsSearch) {

@@ -36,12 +36,14 @@ void ButtonFriend::Setup(const Member& member) {
 
 void ButtonFriend::ButtonRemoveFriend() {
   FriendsParty::Instance->RemovePlayerFromParty(refMember.id);
+  FriendsMessages::Instance->ForgetInvitation(refMember.id);
   FriendsManager::Instance->RemoveFriendUsingPlayerId(refMember.id);
   Refresh();
 }
 
 void ButtonFriend::ButtonBlockFriend() {
   FriendsParty::Instance->RemovePlayerFromParty(refMember.id);
+  FriendsMessages::Instance->ForgetInvitation(refMember.id);
   FriendsManager::Instance->BlockFriendUsingPlayerId(refMember.id);
   Refresh();
 }

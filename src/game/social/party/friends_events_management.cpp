@@ -104,7 +104,8 @@ void FriendsEventsManagement::OnMessageReceived(const FriendMessage& message) {
     return;
   }
   const MessageType kind{message.message.messageType};
-  // A lobby's password goes into no log.
+  // A lobby's password goes into no log. Each message is logged as it comes, at the level of news rather than of
+  // errors: a message that came is no failure.
   Log("OnMessageReceived message type : {} content message : {}", message.message.messageType,
       kind == MessageType::InviteLobbyCustom ? std::string("(an invitation to a lobby)") : message.message.message);
   // The services let only friends write; one whom the player has blocked since is not heard either.
@@ -148,14 +149,20 @@ void FriendsEventsManagement::Obey(const FriendMessage& message) {
     case MessageType::InvitePartyDecline:
       if (!messages.Invited(sender)) return refuse("nobody invited him");
       if (ReadPayload<MessageRequestPlayerData>(message.message)) {
+        messages.ForgetInvitation(sender);
         PanelInformation::Instance->ShowInformation(localizedTextInvitationToPartyRejected.Format(name));
       }
       break;
     case MessageType::InvitePartyAcceptedByFriend:
-      if (!messages.Invited(sender)) return refuse("nobody invited him");
       if (party.Holds(sender)) return refuse("he is in the party already");
-      if (party.PartyIsFull()) return refuse("the party is full");
       if (!ReadPayload<MessageRequestPlayerData>(message.message)) return;
+      // His game has taken him into the party, so he is told that he is not in it.
+      if (!messages.Invited(sender) || party.PartyIsFull()) {
+        messages.ForgetInvitation(sender);
+        messages.SendNotInPartyToPlayerId(sender);
+        return refuse(party.PartyIsFull() ? "the party is full" : "nobody invited him, or long ago");
+      }
+      messages.ForgetInvitation(sender);
       party.SetPartyOwnerIfOnlyPlayerExitsInParty();
       party.AddPlayerIdToParty(sender, message.senderName);
       PanelInformation::Instance->ShowInformation(localizedTextInvitationToPartyAccepted.Format(name));
@@ -177,6 +184,7 @@ void FriendsEventsManagement::Obey(const FriendMessage& message) {
     }
     case MessageType::PlayerInvitedIsAlreadyInParty:
       if (!messages.Invited(sender)) return refuse("nobody invited him");
+      messages.ForgetInvitation(sender);
       PanelInformation::Instance->ShowInformation(localizedTextPlayerAlreadyInParty.Get());
       break;
     case MessageType::PlayerLeaveParty:

@@ -42,8 +42,19 @@ void FriendsMessages::SendToTeamMates(const char* operation, MessageType type, s
   }
 }
 
+namespace {
+
+constexpr double kInvitationSeconds = 120;
+
+}  // namespace
+
 bool FriendsMessages::Invited(const std::string& playerId) const {
-  return std::ranges::count(*invitedPlayerIds, playerId) > 0;
+  std::erase_if(*invitations, [](const Invitation& old) { return old.sentAt < Time::Real() - kInvitationSeconds; });
+  return std::ranges::count(*invitations, playerId, &Invitation::playerId) > 0;
+}
+
+void FriendsMessages::ForgetInvitation(const std::string& playerId) {
+  std::erase_if(*invitations, [&](const Invitation& old) { return old.playerId == playerId; });
 }
 
 void FriendsMessages::SendInvitePartyToPlayerId(const std::string& playerId) {
@@ -51,7 +62,9 @@ void FriendsMessages::SendInvitePartyToPlayerId(const std::string& playerId) {
     PanelInformation::Instance->ShowInformation(localizedTextPartyFull.Get());
     return;
   }
-  if (!Invited(playerId)) invitedPlayerIds->push_back(playerId);
+  // Asked again, he has two minutes from now.
+  ForgetInvitation(playerId);
+  invitations->push_back({playerId, Time::Real()});
   Send("SendInvitePartyToPlayerId", playerId, MessageType::InvitedToParty, ToJson(CreateMessageRequestPlayerData()));
   PanelInformation::Instance->ShowInformation(localizedTextInvitationSent.Get());
 }
@@ -91,6 +104,10 @@ void FriendsMessages::SendPlayerAlreadyInPartyWhenThisPlayerIsInvited(const std:
 void FriendsMessages::SendLeaveParty() {
   SendToTeamMates("SendLeaveParty", MessageType::PlayerLeaveParty, ToJson(CreateMessageRequestPlayerData()));
   ForgetInvitations();
+}
+
+void FriendsMessages::SendNotInPartyToPlayerId(const std::string& playerId) {
+  Send("SendNotInPartyToPlayerId", playerId, MessageType::PlayerLeaveParty, ToJson(CreateMessageRequestPlayerData()));
 }
 
 void FriendsMessages::SendInviteToLobbyCustom(const std::string& playerId, const std::string& lobbyId,

@@ -26,15 +26,20 @@ class FriendsMessages : public Component {
   void SendBattleForPartyFound(const std::string& address, int32_t port);
   void SendPlayerAlreadyInPartyWhenThisPlayerIsInvited(const std::string& playerId);
   void SendLeaveParty();
+  /// To one whose acceptance came too late or to a full party: he is not in it, though his game took him in.
+  void SendNotInPartyToPlayerId(const std::string& playerId);
   void SendInviteToLobbyCustom(const std::string& playerId, const std::string& lobbyId,
                                const std::string& lobbyPassword);
   void SendRequestInviteToLobbyCustomAccepted(const std::string& playerId);
   void SendRequestInviteToLobbyCustomDeclined(const std::string& playerId);
   void SendStopSearchMatchInPartyConfirmed();
 
-  /// Whether this phone has invited that player to its party since it was last alone.
+  /// Whether this phone has invited that player to its party, and he has not answered yet. An invitation is good for
+  /// two minutes, the time a player may be expected to take over the question.
   bool Invited(const std::string& playerId) const;
-  void ForgetInvitations() { invitedPlayerIds->clear(); }
+  /// Once answered or withdrawn, an invitation is good no longer.
+  void ForgetInvitation(const std::string& playerId);
+  void ForgetInvitations() { invitations->clear(); }
 
   static MessageRequestPlayerData CreateMessageRequestPlayerData();
 
@@ -45,7 +50,11 @@ class FriendsMessages : public Component {
   void Send(const char* operation, const std::string& playerId, MessageType type, std::string payload = {});
   void SendToTeamMates(const char* operation, MessageType type, std::string payload = {});
 
-  static inline PerRuntime<std::vector<std::string>> invitedPlayerIds;
+  struct Invitation {
+    std::string playerId;
+    double sentAt = 0;  ///< on the real clock
+  };
+  static inline PerRuntime<std::vector<Invitation>> invitations;
 
   AUTHORED(FriendsMessages, Component,
            (localizedTextPartyFull, localizedTextInvitationSent, localizedTextChallengeSent,
