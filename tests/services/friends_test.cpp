@@ -45,7 +45,8 @@ class Friendships : public testing::Test {
     return 200;
   }
 
-  void SignIn(Player& player, const std::string& name) {
+  /// One that is not `started` has his stream open, and has neither fetched his lists nor heard his messages.
+  void SignIn(Player& player, const std::string& name, bool started = true) {
     player.runtime = &rig.Start(name);
     services.Attach(*player.runtime);
     Authentication& me = Authentication::Current();
@@ -64,8 +65,11 @@ class Friendships : public testing::Test {
     friends.onMessageReceived.Add([&player](const FriendMessage& message) { player.messages.push_back(message); });
     friends.onPresenceUpdated.Add(
         [&player](const std::string&, const Presence& presence) { player.presences.push_back(presence.availability); });
-    Await(friends.Start());
+    PushEvents::Current().Start();
     rig.RunUntil([] { return PushEvents::Current().IsOpen(); });
+    if (!started) return;
+    Await(friends.Start());
+    friends.ReleaseHeldMessages();
   }
 
   FriendsService& As(const Player& player) {
@@ -166,6 +170,51 @@ TEST_F(Friendships, MessagesGoOnlyBetweenFriendsAndNameTheirTrueSender) {
   EXPECT_THAT(As(ana).Lists().friends, IsEmpty());
   EXPECT_THAT(As(ben).Lists().friends, IsEmpty());
   EXPECT_EQ(Refused(As(ben).Message(ana.id, Invitation(ben.id))), 403);
+}
+
+/// While the first lists are on their way, what changes is pushed: neither of the two undoes the other.
+TEST_F(Friendships, WhatChangesWhileTheListsAreFetchedIsKeptAndNeverUndone) {
+  SignIn(ana, "AnaMaria", false);
+  SignIn(ben, "Benjamin");
+  Player cleo;
+  SignIn(cleo, "Cleopatra");
+  MakeFriends(ben, ana);
+  MakeFriends(cleo, ana);
+  const std::string cleoToken = cleo.token;
+  const std::string anaId = ana.id;
+  bool fetched = false;
+  services.intercept = [&](const ServiceRequest& request) -> std::optional<HttpResponse> {
+    if (!request.path.ends_with(paths::kFriendsRelationships) || std::exchange(fetched, true)) return std::nullopt;
+    // The lists are read first, and the changes come after them, while the answer is on its way.
+    const std::string stale = ToJson((*services).friends.ListsOf(anaId));
+    Forge(paths::kDeleteFriend, fmt::format(R"({{"playerId": "{}"}})", anaId), cleoToken);
+    Forge(paths::kSetPresence, R"({"presence": {"availability": "Away"}})", ben.token);
+    Forge(paths::kMessageFriend,
+          fmt::format(R"({{"playerId": "{}", "message": {{"messageType": 2, "message": ""}}}})", anaId), ben.token);
+    return HttpResponse{200, stale};
+  };
+  Await(As(ana).Start());
+  rig.Step(4);
+  EXPECT_THAT(As(ana).Lists().friends, ElementsAre(Field(&Member::id, ben.id)));
+  ASSERT_EQ(As(ana).Lists().friends.size(), 1u);
+  EXPECT_EQ(As(ana).Lists().friends[0].presence.availability, Availability::Away);
+  // The message waits for its receiver to listen.
+  EXPECT_THAT(ana.messages, IsEmpty());
+  As(ana).ReleaseHeldMessages();
+  EXPECT_THAT(ana.messages, ElementsAre(Field(&FriendMessage::senderId, ben.id)));
+
+  // A fetch that comes back after a newer change is let go of.
+  On(*ana.runtime);
+  const Relationships before = As(ana).Lists();
+  services.intercept = [&](const ServiceRequest& request) -> std::optional<HttpResponse> {
+    if (!request.path.ends_with(paths::kAddFriend)) return std::nullopt;
+    Relationships older = before;
+    older.version -= 1;
+    older.friends.clear();
+    return HttpResponse{200, ToJson(RelationshipChange{{RelationshipType::FriendRequest, {}}, older})};
+  };
+  Await(As(ana).AddFriendByName(cleo.name));
+  EXPECT_THAT(As(ana).Lists().friends, ElementsAre(Field(&Member::id, ben.id)));
 }
 
 TEST_F(Friendships, RequestsAreDeletedFromEitherEnd) {

@@ -15,13 +15,18 @@ constexpr size_t kLongestName = 64;
 /// An invitation to a party that has not been answered by then is no longer good. The inviter's game gives up on it
 /// a little sooner, and tells a partner who accepts later that he is not in the party, which ends it here too.
 constexpr double kInvitationSeconds = 150;
+constexpr double kVersionsPerSecond = 1e6;
 
 int64_t Code(RelationshipType type) { return static_cast<int64_t>(type); }
 
 }  // namespace
 
 Friends::Friends(const ServiceContext& context, const Accounts& accounts, PushChannel& push)
-    : context(context), accounts(accounts), push(push) {
+    : context(context),
+      accounts(accounts),
+      push(push),
+      // Versions go on growing across a restart, so that a game that kept its lists sees the new ones as newer.
+      version(static_cast<uint64_t>(context.now() * kVersionsPerSecond)) {
   context.database.Migrate("friends", {R"(
     CREATE TABLE relationships (
       player_id TEXT NOT NULL REFERENCES players, other_id TEXT NOT NULL REFERENCES players, type INTEGER NOT NULL,
@@ -71,7 +76,8 @@ Relationships Friends::ListsOf(const std::string& playerId) const {
   return {.friends = MembersOf(playerId, RelationshipType::Friend, false),
           .blocks = MembersOf(playerId, RelationshipType::Block, false),
           .incoming = MembersOf(playerId, RelationshipType::FriendRequest, true),
-          .outgoing = MembersOf(playerId, RelationshipType::FriendRequest, false)};
+          .outgoing = MembersOf(playerId, RelationshipType::FriendRequest, false),
+          .version = version};
 }
 
 bool Friends::Has(const std::string& playerId, const std::string& otherId, RelationshipType type) const {
@@ -205,6 +211,7 @@ RelationshipChange Friends::DeleteRequest(const std::string& fromId, const std::
 /// A block is the blocker's own business: the blocked player is not told.
 RelationshipChange Friends::Tell(const char* kind, RelationshipType type, const std::string& playerId,
                                  const std::string& otherId) {
+  ++version;
   RelationshipChange change{{type, MemberOf(otherId)}, ListsOf(playerId)};
   push.Publish(playerId, kind, ToJson(change));
   if (type != RelationshipType::Block && !Blocks(otherId, playerId)) {
@@ -220,7 +227,7 @@ void Friends::SetPresence(const std::string& playerId, Presence presence) {
 }
 
 void Friends::TellFriendsOfPresence(const std::string& playerId) {
-  const std::string change = ToJson(PresenceChange{playerId, PresenceOf(playerId)});
+  const std::string change = ToJson(PresenceChange{playerId, PresenceOf(playerId), ++version});
   for (const Member& member : MembersOf(playerId, RelationshipType::Friend, false)) {
     if (!Blocks(member.id, playerId)) push.Publish(member.id, "presenceUpdated", change);
   }

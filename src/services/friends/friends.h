@@ -58,6 +58,7 @@ class Friends {
   const Accounts& accounts;
   PushChannel& push;
   std::unordered_map<std::string, Presence> presences;  ///< as each player set it
+  uint64_t version;  ///< of the last change
   struct Invitation {
     std::string inviteeId;
     double sentAt = 0;

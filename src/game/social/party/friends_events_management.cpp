@@ -47,6 +47,7 @@ void FriendsEventsManagement::Subscribe() {
   friends.onMessageReceived.Add({this, &FriendsEventsManagement::OnMessageReceived});
   Scenes().onSceneLoaded.Add({this, &FriendsEventsManagement::OnSceneLoaded});
   Runtime::Current().onFocusChanged.Add({this, &FriendsEventsManagement::OnFocusChanged});
+  friends.ReleaseHeldMessages();
   if (GetIfIsInLobbyScene() && PanelFriends::Instance.Cached()) PanelFriends::Instance->RefreshAll();
 }
 

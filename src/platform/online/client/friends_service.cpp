@@ -9,6 +9,9 @@
 namespace varnokast {
 namespace {
 
+/// Of those that come before the game listens to them, which is within a few frames of the first lists.
+constexpr size_t kMostHeldMessages = 64;
+
 /// Nothing, with a log line, for data that is not of its record.
 template <class T>
 std::optional<T> ReadEvent(const Node& data, std::string_view kind) {
@@ -39,20 +42,31 @@ Task<> FriendsService::Start() {
 }
 
 Task<> FriendsService::Fetch() {
-  lists = ReadReply<Relationships>(co_await Authentication::Current().Call(paths::kFriendsRelationships));
+  Take(ReadReply<Relationships>(co_await Authentication::Current().Call(paths::kFriendsRelationships)));
+}
+
+bool FriendsService::Take(Relationships newer) {
+  if (newer.version < lists.version) return false;
+  lists = std::move(newer);
+  return true;
+}
+
+void FriendsService::ReleaseHeldMessages() {
+  released = true;
+  for (const FriendMessage& message : std::exchange(held, {})) onMessageReceived.Raise(message);
 }
 
 Task<Relationship> FriendsService::AddFriendByName(std::string name) {
-  const auto change = ReadReply<RelationshipChange>(
+  auto change = ReadReply<RelationshipChange>(
       co_await Authentication::Current().Call(paths::kAddFriend, CallArguments({Named("name", name)})));
-  lists = change.lists;
+  Take(std::move(change.lists));
   co_return change.relationship;
 }
 
 Task<Relationship> FriendsService::Change(const char* path, std::string playerId) {
-  const auto change = ReadReply<RelationshipChange>(
+  auto change = ReadReply<RelationshipChange>(
       co_await Authentication::Current().Call(path, CallArguments({Named("playerId", playerId)})));
-  lists = change.lists;
+  Take(std::move(change.lists));
   co_return change.relationship;
 }
 
@@ -76,32 +90,39 @@ Task<> FriendsService::Message(std::string playerId, MessageRequest message) {
                                           CallArguments({Named("playerId", playerId), Named("message", message)}));
 }
 
+// Events that come before the first lists are fetched still bring the copy up to date, and only a started service
+// raises them.
+
 void FriendsService::OnAdded(const Node& data) {
-  if (const auto change = ReadEvent<RelationshipChange>(data, "relationshipAdded"); change && started) {
-    lists = change->lists;
-    onRelationshipAdded.Raise(change->relationship);
-  }
+  auto change = ReadEvent<RelationshipChange>(data, "relationshipAdded");
+  if (change && Take(std::move(change->lists)) && started) onRelationshipAdded.Raise(change->relationship);
 }
 
 void FriendsService::OnDeleted(const Node& data) {
-  if (const auto change = ReadEvent<RelationshipChange>(data, "relationshipDeleted"); change && started) {
-    lists = change->lists;
-    onRelationshipDeleted.Raise(change->relationship);
-  }
+  auto change = ReadEvent<RelationshipChange>(data, "relationshipDeleted");
+  if (change && Take(std::move(change->lists)) && started) onRelationshipDeleted.Raise(change->relationship);
 }
 
 void FriendsService::OnPresence(const Node& data) {
   const auto change = ReadEvent<PresenceChange>(data, "presenceUpdated");
-  if (!change || !started) return;
+  // Lists of that version or later were made after the change, and hold it.
+  if (!change || change->version <= lists.version) return;
+  lists.version = change->version;
   for (Member& member : lists.friends) {
     if (member.id == change->playerId) member.presence = change->presence;
   }
-  onPresenceUpdated.Raise(change->playerId, change->presence);
+  if (started) onPresenceUpdated.Raise(change->playerId, change->presence);
 }
 
 void FriendsService::OnMessage(const Node& data) {
-  if (const auto message = ReadEvent<FriendMessage>(data, "messageReceived"); message && started) {
+  std::optional<FriendMessage> message = ReadEvent<FriendMessage>(data, "messageReceived");
+  if (!message) return;
+  if (released) {
     onMessageReceived.Raise(*message);
+  } else if (held.size() < kMostHeldMessages) {
+    held.push_back(std::move(*message));
+  } else {
+    LogWarning("A friend message from {} was dropped: too many came before they were listened to", message->senderId);
   }
 }
 

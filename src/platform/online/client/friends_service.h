@@ -9,7 +9,8 @@ namespace varnokast {
 
 /// The signed-in player's friends, requests, blocks and presence, and the messages between friends. The lists are a
 /// copy, read without waiting, that every change and every pushed event brings up to date before its event is raised.
-/// Tasks throw a ServiceError.
+/// Lists and presences carry the service's version, so whatever came last by another way never undoes a newer one;
+/// those that come while the first lists are fetched are kept. Tasks throw a ServiceError.
 class FriendsService : public Object {
  public:
   Event<const Relationship&> onRelationshipAdded;
@@ -24,6 +25,9 @@ class FriendsService : public Object {
   Task<> Start();
   bool IsStarted() const { return started; }
   const Relationships& Lists() const { return lists; }
+  /// Messages are kept from the moment the stream opens until their receiver is listening, and then raised in their
+  /// order; from then on each is raised as it comes.
+  void ReleaseHeldMessages();
 
   /// Asks the player with that name and its digits. Asking one who has asked you makes you friends.
   Task<Relationship> AddFriendByName(std::string name);
@@ -39,7 +43,8 @@ class FriendsService : public Object {
  private:
   Task<Relationship> Change(const char* path, std::string playerId);
   Task<> Fetch();
-  void Apply(const RelationshipChange& change);
+  /// Whether they were newer than the copy, which they then replace.
+  bool Take(Relationships newer);
   void OnAdded(const Node& data);
   void OnDeleted(const Node& data);
   void OnPresence(const Node& data);
@@ -48,6 +53,8 @@ class FriendsService : public Object {
 
   Relationships lists;
   bool started = false;
+  bool released = false;
+  std::vector<FriendMessage> held;
 };
 
 }  // namespace varnokast

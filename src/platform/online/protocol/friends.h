@@ -48,7 +48,10 @@ struct Relationships {
   std::vector<Member> blocks;  ///< players he blocked
   std::vector<Member> incoming;  ///< requests to him
   std::vector<Member> outgoing;  ///< his requests
-  RECORD(Relationships, (friends, blocks, incoming, outgoing))
+  /// Grows with every change that the service makes, so that an older copy never replaces a newer one, whichever way
+  /// each of them came.
+  uint64_t version = 0;
+  RECORD(Relationships, (friends, blocks, incoming, outgoing, version))
 };
 
 /// A relationship that was made or ended, with the lists as they stand after it. It is the reply to each change and
@@ -63,7 +66,8 @@ struct RelationshipChange {
 struct PresenceChange {
   std::string playerId;
   Presence presence;
-  RECORD(PresenceChange, (playerId, presence))
+  uint64_t version = 0;  ///< of the change, as the lists count it: lists of this version or later hold it already
+  RECORD(PresenceChange, (playerId, presence, version))
 };
 
 /// The envelope of every message between friends: its kind says what the payload holds.
