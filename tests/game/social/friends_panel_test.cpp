@@ -1,0 +1,209 @@
+#include "game/core/panels/message_panels.h"
+#include "game/social/friends/friend_rows.h"
+#include "game/social/friends/panel_friends.h"
+#include "platform/online/client/authentication.h"
+#include "platform/online/client/friends_service.h"
+#include "platform/online/client/push_events.h"
+#include "platform/online/protocol/paths.h"
+#include "platform/ui/controls/ui_text_field.h"
+#include "platform/ui/controls/ui_toggle.h"
+#include "platform/ui/ui_image.h"
+#include "support/expect_log.h"
+#include "support/hand.h"
+#include "support/home_screen.h"
+#include "support/test_services.h"
+
+namespace varnokast {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
+
+/// Ana's game at home, and other players who are only accounts, each with his own runtime.
+class FriendsPanel : public testing::Test {
+ protected:
+  struct Player {
+    Runtime* runtime = nullptr;
+    std::string id;
+    std::string name;
+  };
+
+  template <class T>
+  T Await(Task<T> task) {
+    rig.RunUntil([&] { return task.Done(); });
+    return task.Result();
+  }
+
+  void SetUp() override {
+    ana.runtime = &LaunchGame(rig, "ana");
+    WaitForHome(rig);
+    ana.id = Authentication::Current().PlayerId();
+    ana.name = Authentication::Current().PlayerName();
+  }
+
+  /// Online while his stream is open; without one he counts as offline.
+  Player Account(const std::string& name, bool online) {
+    Player player{&rig.Start(name)};
+    services.Attach(*player.runtime);
+    Authentication& me = Authentication::Current();
+    Await(me.SignInAnonymously(true));
+    player.id = me.PlayerId();
+    player.name = Await(me.UpdatePlayerName(name));
+    if (online) {
+      PushEvents::Current().Start();
+      rig.RunUntil([] { return PushEvents::Current().IsOpen(); });
+    }
+    return player;
+  }
+
+  FriendsService& As(const Player& player) {
+    On(*player.runtime);
+    return FriendsService::Current();
+  }
+
+  void MakeFriends(const Player& other) {
+    Await(As(ana).AddFriendByName(other.name));
+    Await(As(other).AddFriendByName(ana.name));
+  }
+
+  void OpenFriends() {
+    On(*ana.runtime);
+    Hand(rig).Press("OpenFriends");
+    rig.RunUntil([] { return PanelFriends::Instance->IsOpen(); });
+    Settle();
+  }
+
+  /// Rows come one a frame; these lists are short.
+  void Settle() { rig.Step(30); }
+
+  template <class Row>
+  static std::vector<std::string> RowsOf() {
+    std::vector<std::string> names;
+    for (const Ref<Row>& row : Shown<Row>()) names.push_back(row->refMember.profileName);
+    return names;
+  }
+
+  /// The rows of the requests' tab, from the top down, as "in" or "out" and the name.
+  static std::vector<std::string> RequestRows() {
+    std::vector<std::string> rows;
+    for (const SceneObject* child : PanelFriends::Instance->transformContainerFriendRequest->Children()) {
+      if (const Ref<ButtonIncomingFriendRequest> incoming = child->GetComponent<ButtonIncomingFriendRequest>()) {
+        rows.push_back("in " + incoming->refMember.profileName);
+      } else if (const Ref<ButtonOutgoingFriendRequest> outgoing = child->GetComponent<ButtonOutgoingFriendRequest>()) {
+        rows.push_back("out " + outgoing->refMember.profileName);
+      }
+    }
+    return rows;
+  }
+
+  std::string Notice() {
+    rig.RunUntil([] { return PanelInformation::Instance->IsOpen(); });
+    const std::string text = Hand(rig).TextOf("PanelInformation/Message");
+    Hand(rig).Press("PanelInformation/Accept");
+    rig.RunUntil([] { return !PanelInformation::Instance->GetObject().IsActive(); });
+    return text;
+  }
+
+  Rig rig;
+  TestServices& services = rig.Shared<TestServices>();
+  Player ana;
+};
+
+TEST_F(FriendsPanel, ShowsEachListInItsOwnTabWithTheFriendsTabFirst) {
+  const Player ben = Account("Benjamin", true);
+  const Player cleo = Account("Cleopatra", false);
+  const Player dora = Account("Dorotea", true);
+  const Player eli = Account("Eliseo", true);
+  const Player fay = Account("Fayna", true);
+  const Player gus = Account("Gustavo", true);
+  MakeFriends(ben);
+  MakeFriends(cleo);
+  Await(As(ana).AddBlock(dora.id));
+  Await(As(eli).AddFriendByName(ana.name));
+  Await(As(ana).AddFriendByName(fay.name));
+  Await(As(gus).AddFriendByName(ana.name));
+  rig.Step(3);
+
+  OpenFriends();
+  ASSERT_THAT(RowsOf<ButtonFriend>(), UnorderedElementsAre(ben.name, cleo.name));
+  // Each friend's presence picks its icon, the sixth for one who is offline.
+  for (const Ref<ButtonFriend>& row : Shown<ButtonFriend>()) {
+    const size_t icon = row->refMember.id == ben.id ? 1 : 5;
+    EXPECT_EQ(row->imageConectionStatus->sprite, row->arraySpritesConnectionStatus[icon]) << row->refMember.profileName;
+  }
+  // Two requests came that the player has not looked at.
+  EXPECT_EQ(Hand(rig).TextOf("RequestsTab/Badge/Count"), "2");
+
+  Hand(rig).Press("Tabs/RequestsTab");
+  Settle();
+  EXPECT_THAT(RequestRows(), UnorderedElementsAre("in " + eli.name, "in " + gus.name, "out " + fay.name));
+  EXPECT_EQ(RequestRows().back(), "out " + fay.name) << "the requests received come first";
+  EXPECT_FALSE(Hand(rig).CanReach("RequestsTab/Badge"));
+  Hand(rig).Press("Tabs/BlockedTab");
+  Settle();
+  EXPECT_THAT(RowsOf<ButtonFriendBlocked>(), ElementsAre(dora.name));
+  EXPECT_TRUE(RowsOf<ButtonFriend>().empty());
+
+  // A request that comes while its tab is hidden leaves that list as it was, and lights the badge.
+  const Player hal = Account("Hilario", true);
+  Await(As(hal).AddFriendByName(ana.name));
+  rig.Step(3);
+  On(*ana.runtime);
+  Settle();
+  EXPECT_EQ(RequestRows().size(), 3u);
+  EXPECT_EQ(Hand(rig).TextOf("RequestsTab/Badge/Count"), "1");
+
+  // Opened again, the panel shows the friends, whatever tab was shown last.
+  Hand(rig).Press("PanelFriends/Window/Close");
+  rig.RunUntil([] { return !PanelFriends::Instance->GetObject().IsActive(); });
+  OpenFriends();
+  EXPECT_TRUE(PanelFriends::Instance->toggleFriendList->IsOn());
+  EXPECT_THAT(RowsOf<ButtonFriend>(), UnorderedElementsAre(ben.name, cleo.name));
+  Hand(rig).Press("Tabs/RequestsTab");
+  Settle();
+  EXPECT_THAT(RequestRows(),
+              UnorderedElementsAre("in " + eli.name, "in " + gus.name, "in " + hal.name, "out " + fay.name));
+  EXPECT_EQ(RequestRows().back(), "out " + fay.name);
+}
+
+TEST_F(FriendsPanel, ASecondRefreshStopsTheFirstOnesFillSoThatNoRowAppearsTwice) {
+  std::vector<std::string> names;
+  for (const char* name : {"Benjamin", "Cleopatra", "Dorotea", "Eliseo", "Fayna", "Gustavo"}) {
+    const Player friendly = Account(name, true);
+    MakeFriends(friendly);
+    names.push_back(friendly.name);
+  }
+  OpenFriends();
+  ASSERT_THAT(RowsOf<ButtonFriend>(), UnorderedElementsAreArray(names));
+  // The first fill has put two rows when the second begins.
+  PanelFriends::Instance->RefreshAll();
+  rig.Step(2);
+  PanelFriends::Instance->RefreshAll();
+  Settle();
+  EXPECT_THAT(RowsOf<ButtonFriend>(), UnorderedElementsAreArray(names));
+}
+
+TEST_F(FriendsPanel, AddsAFriendByANameOfAtLeastFourCharacters) {
+  const Player ben = Account("Benjamin", true);
+  OpenFriends();
+  const AllowLog refused("SendFriendRequestUsingPlayerName Failed");
+  const auto add = [&](const std::string& typed) {
+    PanelFriends::Instance->inputFieldNickname->SetText("");
+    Hand(rig).Press("FriendsPane/Add/Nickname");
+    Hand(rig).Type(typed);
+    Hand(rig).Press("FriendsPane/Add/AddFriend");
+    return Notice();
+  };
+  EXPECT_EQ(add("Ben"), "El nombre es demasiado corto.");
+  EXPECT_EQ(services.CallsTo(paths::kAddFriend), 0);
+  EXPECT_THAT(add("Nadie#0000"), HasSubstr("SendFriendRequestUsingPlayerName Failed"));
+  EXPECT_EQ(add(ben.name), "Solicitud de amistad enviada a " + ben.name + ".");
+  Hand(rig).Press("Tabs/RequestsTab");
+  Settle();
+  EXPECT_THAT(RequestRows(), ElementsAre("out " + ben.name));
+}
+
+}  // namespace
+}  // namespace varnokast
