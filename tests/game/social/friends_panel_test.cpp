@@ -1,6 +1,7 @@
 #include "game/core/panels/message_panels.h"
 #include "game/social/friends/friend_rows.h"
 #include "game/social/friends/panel_friends.h"
+#include "game/social/friends/shown_name.h"
 #include "platform/online/client/authentication.h"
 #include "platform/online/client/friends_service.h"
 #include "platform/online/client/push_events.h"
@@ -203,6 +204,25 @@ TEST_F(FriendsPanel, AddsAFriendByANameOfAtLeastFourCharacters) {
   Hand(rig).Press("Tabs/RequestsTab");
   Settle();
   EXPECT_THAT(RequestRows(), ElementsAre("out " + ben.name));
+}
+
+TEST(ShownName, DropsMarkupAndCutsBetweenCharacters) {
+  struct Case {
+    std::string name;
+    size_t longest;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"Ana#1234", 40, "Ana#1234"},
+      {"<color=red>Ana</color>", 40, "color=redAna/color"},
+      {"Abcdef", 4, "Abcd"},
+      // A cut inside "ñ" or inside a four-byte character keeps the whole of the one before.
+      {"Peña", 3, "Pe"},
+      {"Peña", 4, "Peñ"},
+      {"ab\xF0\x9F\x98\x80", 5, "ab"},
+      {"ab\xF0\x9F\x98\x80", 6, "ab\xF0\x9F\x98\x80"},
+  };
+  for (const Case& tried : cases) EXPECT_EQ(ShownName(tried.name, tried.longest), tried.shown) << tried.name;
 }
 
 }  // namespace
