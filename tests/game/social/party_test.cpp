@@ -119,6 +119,14 @@ TEST_F(Party, AnInvitationAcceptedByTouchMakesAPartyWhoseOwnerAloneSearches) {
   EXPECT_FALSE(FriendsParty::Instance->PartyOwner);
   Hand(rig).Press("Play");
   EXPECT_EQ(Notice(), "Solo el líder del grupo puede buscar batalla.");
+  // The microphone's switch shows which way it is.
+  for (const bool muted : {true, false}) {
+    Hand(rig).Press("PartyBar/PartyButtons/MuteMicrophone");
+    const ContainerPlayersParty& bar = *ContainerPlayersParty::Instance;
+    EXPECT_EQ(bar.IsMuted(), muted);
+    EXPECT_EQ(bar.microphoneMute->IsActive(), muted);
+    EXPECT_EQ(bar.microphoneUnmute->IsActive(), !muted);
+  }
 
   // A third who invites one of them is told that he is taken.
   const Player cleo = Home("cleo");

@@ -3,11 +3,13 @@
 #include "game/account/profile/panel_party_user_info_small.h"
 #include "game/social/party/friends_messages.h"
 #include "game/social/party/friends_party.h"
+#include "platform/ui/controls/ui_toggle.h"
 
 namespace varnokast {
 
 void ContainerPlayersParty::OnStart() {
   Instance = this;
+  ToggleMuteParty(toggleMicrophoneMute && toggleMicrophoneMute->IsOn());
   if (FriendsParty::Instance) FriendsParty::Instance->BindPanels();
 }
 
@@ -31,6 +33,16 @@ Ref<PanelPartyUserInfoSmall> ContainerPlayersParty::GetPanelPartyUserInfoSmall(c
 void ContainerPlayersParty::ButtonLeaveParty() {
   FriendsMessages::Instance->SendLeaveParty();
   FriendsParty::Instance->CreateNewParty();
+}
+
+}  // namespace varnokast
+
+namespace varnokast {
+
+void ContainerPlayersParty::ToggleMuteParty(bool mute) {
+  muted = mute;
+  if (microphoneMute) microphoneMute->SetActive(mute);
+  if (microphoneUnmute) microphoneUnmute->SetActive(!mute);
 }
 
 }  // namespace varnokast
