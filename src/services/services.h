@@ -57,7 +57,7 @@ class Services {
   Balances balances{context};
   Inventory inventory{context};
   TechTrees techTrees{context, content, balances};
-  PlayerFunctions playerFunctions{context, records, techTrees};
+  PlayerFunctions playerFunctions{context, records, techTrees, inventory};
   CurrencyScripts currencyScripts{context, balances};
   LootBoxes lootBoxes{context, content, balances, inventory};
   BattleResults results{context, records, balances};

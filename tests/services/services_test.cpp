@@ -207,6 +207,45 @@ TEST_F(Online, BadArgumentsAreRefusedAndChangeNothing) {
   EXPECT_EQ(Record().CosmeticsOf(0)->empireCustomColor, "12AB34");
 }
 
+// A slot takes only what the player owns or the slot's own default, of its kind, and no cosmetic is worn twice: a
+// default counts as worn in its own slot even where another is chosen there.
+TEST_F(Online, ASaveOfCosmeticsTakesOnlyWhatThePlayerCanWear) {
+  SignIn("ana");
+  services->inventory.Add(Me().PlayerId(), "HELMET_REVAZARORIV_LAUREL");
+  services->inventory.Add(Me().PlayerId(), "HELMET_ZOVEZIVUZIR_THORN_CROWN");
+  const auto choose = [](uint8_t empire, const std::string& slots) {
+    return fmt::format(R"({{"argWrapperEmpireCosmetics": {{"empireId": {}, )"
+                       R"("dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId": {{{}}}}}}})",
+                       empire, slots);
+  };
+  const std::string before = ToJson(Record());
+  const std::string refused[] = {
+      choose(0, R"("revazarorivarcherHelmet": "HELMET_REVAZARORIV_SUN_CREST")"),  // not owned
+      choose(0, R"("revazarorivarcherHelmet": "HELMET_REVAZARORIV_SWORDSMAN")"),  // the swordsman's own
+      choose(0, R"("revazarorivarcherHelmet": "HELMET_REVAZARORIV_LAUREL", )"
+                R"("revazarorivspearmanHelmet": "HELMET_REVAZARORIV_LAUREL")"),  // twice
+      choose(0, R"("revazarorivarcherHelmet": "HELMET_ZOVEZIVUZIR_THORN_CROWN")"),  // the other empire's
+      choose(0, R"("revazarorivvillagerHelmet": "HELMET_REVAZARORIV_LAUREL")"),  // no such slot
+      choose(0, R"("revazarorivarcherHelmet": "HELMET_OF_NOBODY")"),
+      choose(2, R"("revazarorivarcherHelmet": "HELMET_REVAZARORIV_LAUREL")"),
+      R"({"argWrapperEmpireUnitCaptainPendingToSave": {"empireId": 0, "indexUnitSelectedAsCaptain": 10}})",
+      R"({"argWrapperEmpireUnitCaptainPendingToSave": {"empireId": 1, "unitCaptainLevelIndex": 3}})",
+  };
+  for (const std::string& json : refused) EXPECT_EQ(Refused(Module("SavePlayerCloudData", json)), 400) << json;
+  EXPECT_EQ(ToJson(Record()), before);
+
+  // Each empire keeps its own last choice; the slot's own default is always there to go back to.
+  Await(Module("SavePlayerCloudData", choose(0, R"("revazarorivarcherHelmet": "HELMET_REVAZARORIV_LAUREL")")));
+  Await(Module("SavePlayerCloudData", choose(1, R"("zovezivuzirarcherHelmet": "HELMET_ZOVEZIVUZIR_THORN_CROWN")")));
+  EXPECT_EQ(Record().CosmeticsOf(0)->dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId,
+            (CosmeticsBySlot{{"revazarorivarcherHelmet", "HELMET_REVAZARORIV_LAUREL"}}));
+  EXPECT_EQ(Record().CosmeticsOf(1)->dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId,
+            (CosmeticsBySlot{{"zovezivuzirarcherHelmet", "HELMET_ZOVEZIVUZIR_THORN_CROWN"}}));
+  Await(Module("SavePlayerCloudData", choose(0, R"("revazarorivspearmanHelmet": "HELMET_REVAZARORIV_LAUREL", )"
+                                                R"("revazarorivarcherHelmet": "HELMET_REVAZARORIV_ARCHER")")));
+  EXPECT_EQ(Record().CosmeticsOf(0)->dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId.size(), 2u);
+}
+
 // What a careless or hostile caller sends, refused before it is read as something that it is not.
 TEST_F(Online, ArgumentsAreReadStrictly) {
   SignIn("ana");

@@ -7,11 +7,23 @@
 namespace varnokast {
 namespace {
 
-void RequireValid(const WrapperEmpireCosmeticsPendingToSave& change, const EmpireConfiguration& empire) {
-  constexpr size_t kLongestInventoryId = 64;
-  for (const auto& [slot, item] : change.dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId) {
-    if (!empire.defaultCosmetics.contains(slot)) throw Refusal::BadRequest("the empire has no such cosmetic slot");
-    if (item.empty() || item.size() > kLongestInventoryId) throw Refusal::BadRequest("that is no inventory item");
+/// Each slot takes a cosmetic of its kind that the player owns or that is the slot's own default, and no cosmetic is
+/// worn in two slots. A default counts as worn in its own slot even where the player has chosen another there.
+void RequireWearable(const WrapperEmpireCosmeticsPendingToSave& change, const EmpireConfiguration& empire,
+                     const std::function<bool(const std::string&)>& owns) {
+  const CosmeticsBySlot& chosen = change.dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId;
+  for (const auto& [slot, item] : chosen) {
+    const std::string* standard = empire.defaultCosmetics.Find(slot);
+    if (!standard) throw Refusal::BadRequest("the empire has no such cosmetic slot");
+    const std::string* type = empire.cosmetics.Find(item);
+    if (!type || !slot.ends_with(*type)) throw Refusal::BadRequest("that is no cosmetic for this slot");
+    if (item != *standard && !owns(item)) throw Refusal::BadRequest("the player does not own that cosmetic");
+    for (const auto& [otherSlot, otherDefault] : empire.defaultCosmetics) {
+      const std::string* otherChoice = chosen.Find(otherSlot);
+      if (otherSlot != slot && (otherDefault == item || (otherChoice && *otherChoice == item))) {
+        throw Refusal::BadRequest("that cosmetic is worn in another slot");
+      }
+    }
   }
 }
 
@@ -30,8 +42,9 @@ void RequireValid(const WrapperEmpireUnitCaptainPendingToSave& change, const Emp
 
 }  // namespace
 
-PlayerFunctions::PlayerFunctions(const ServiceContext& context, PlayerRecords& records, const TechTrees& techTrees)
-    : context(context), records(records), techTrees(techTrees) {
+PlayerFunctions::PlayerFunctions(const ServiceContext& context, PlayerRecords& records, const TechTrees& techTrees,
+                                 const Inventory& inventory)
+    : context(context), records(records), techTrees(techTrees), inventory(inventory) {
   const auto function = [](const char* name) { return paths::CloudModule(kVarnokastBackend, name); };
   Router& router = context.router;
   router.ForPlayers(function("GetPlayerCloudData"),
@@ -57,7 +70,12 @@ WrapperGenericResponse PlayerFunctions::SavePlayerCloudData(const std::string& p
   WrapperPlayerCloudData record = records.Load(playerId);
   Arguments<PendingChanges>(arguments).ForEach([&](const auto& change) {
     if (change.empireId >= empires.size()) throw Refusal::BadRequest("there is no such empire");
-    RequireValid(change, empires[change.empireId]);
+    if constexpr (std::is_same_v<std::decay_t<decltype(change)>, WrapperEmpireCosmeticsPendingToSave>) {
+      RequireWearable(change, empires[change.empireId],
+                      [&](const std::string& item) { return inventory.Owns(playerId, item); });
+    } else {
+      RequireValid(change, empires[change.empireId]);
+    }
     change.ApplyTo(*record.CosmeticsOf(change.empireId));
   });
   records.Store(playerId, record);

@@ -2,6 +2,7 @@
 
 #include "game/account/records/cloud_replies.h"
 #include "services/cloud/player_records.h"
+#include "services/economy/inventory.h"
 #include "services/economy/tech_trees.h"
 
 namespace varnokast {
@@ -9,7 +10,8 @@ namespace varnokast {
 /// The cloud module's functions and the cloud scripts that read and change a player's record.
 class PlayerFunctions {
  public:
-  PlayerFunctions(const ServiceContext& context, PlayerRecords& records, const TechTrees& techTrees);
+  PlayerFunctions(const ServiceContext& context, PlayerRecords& records, const TechTrees& techTrees,
+                  const Inventory& inventory);
 
  private:
   WrapperGenericResponse SavePlayerCloudData(const std::string& playerId, const Node& arguments);
@@ -22,6 +24,7 @@ class PlayerFunctions {
   ServiceContext context;
   PlayerRecords& records;
   const TechTrees& techTrees;
+  const Inventory& inventory;
 };
 
 }  // namespace varnokast

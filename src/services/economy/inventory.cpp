@@ -27,6 +27,12 @@ void Inventory::Add(const std::string& playerId, const std::string& inventoryIte
   database.Execute("INSERT INTO inventory (player_id, item_id) VALUES (?, ?)", {playerId, inventoryItemId});
 }
 
+bool Inventory::Owns(const std::string& playerId, const std::string& inventoryItemId) const {
+  return database
+      .Text("SELECT 1 FROM inventory WHERE player_id = ? AND item_id = ? LIMIT 1", {playerId, inventoryItemId})
+      .has_value();
+}
+
 InventoryPage Inventory::Page(const std::string& playerId, int64_t after, int count) const {
   // One more than asked for tells whether more follow.
   const std::optional<std::string> rows = database.Text(

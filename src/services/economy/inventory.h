@@ -15,6 +15,7 @@ class Inventory {
   explicit Inventory(const ServiceContext& context);
 
   void Add(const std::string& playerId, const std::string& inventoryItemId);
+  bool Owns(const std::string& playerId, const std::string& inventoryItemId) const;
   /// The entries after the one of id `after`, in the order in which they were added.
   InventoryPage Page(const std::string& playerId, int64_t after, int count) const;
 

@@ -2,6 +2,7 @@
 
 #include "game/battle_setup/empires/dictionary_so_empires_lobby.h"
 #include "game/core/drawing/blob_shadows.h"
+#include "game/progression/cosmetics/cosmetic_equipables_references.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
 #include "game/units/entity/unit.h"
 #include "game/units/view/unit_visual_upgrades_controller.h"
@@ -34,6 +35,11 @@ Ref<SceneObject> CreateDummyWithCosmeticsUnitsBuildings::CreateUnitCaptainRepres
   figure.SetLocalRotation(localRotation);
   if (const auto upgrades = figure.GetComponentInChildren<UnitVisualUpgradesController>(Search::WithInactive)) {
     upgrades->SetUnitVisualsToLevel(cosmetics.unitCaptainLevelIndex);
+  }
+  if (const auto references = figure.GetComponentInChildren<CosmeticEquipablesReferences>(Search::WithInactive)) {
+    for (const Ref<SetupCosmeticEquipableOfObjectType>& slot : references->ListSetupCosmeticEquipableOfObjectType()) {
+      slot->SetupAllCosmeticsFromWrapperEmpireCosmetic(cosmetics, cosmetics.unitCaptainLevelIndex);
+    }
   }
   KeepOnlyTheFigure(figure);
   if (const std::optional<Color> color = Color::FromHex(cosmetics.empireCustomColor.value_or(""))) {

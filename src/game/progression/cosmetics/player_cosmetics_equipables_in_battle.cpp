@@ -1,22 +1,60 @@
 #include "game/progression/cosmetics/player_cosmetics_equipables_in_battle.h"
 
+#include "game/battle_setup/empires/dictionary_so_empires_battle.h"
 #include "game/battle_setup/players/dictionary_player_cloud_data_server_side.h"
+#include "game/progression/cosmetics/empire_cosmetics.h"
+#include "game/progression/inventory/dictionary_inventory_objects.h"
 
 namespace varnokast {
+namespace {
+
+Ref<SOEmpire> BattleEmpire(uint8_t empireId) {
+  return DictionarySOEmpiresBattle::Instance ? (*DictionarySOEmpiresBattle::Instance)[empireId] : Ref<SOEmpire>{};
+}
+
+}  // namespace
+
+CosmeticsBySlot PlayerCosmeticsEquipablesInBattle::Dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId() const {
+  return dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId.Get();
+}
+
+CosmeticsBySlot PlayerCosmeticsEquipablesInBattle::DictionaryDefault_OwnerNameObjectTypeName_ObjectCloudInventoryId()
+    const {
+  return dictionaryDefault_OwnerNameObjectTypeName_ObjectCloudInventoryId.Get();
+}
+
+Ref<SOObjectCosmeticEquipable> PlayerCosmeticsEquipablesInBattle::GetSOObjectCosmeticEquipable(
+    const std::string& cosmeticKey) const {
+  const DictionaryObjectCosmeticEquipable& catalogue = *DictionaryObjectCosmeticEquipable::Instance;
+  for (const auto* dictionary : {&dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId.Get(),
+                                 &dictionaryDefault_OwnerNameObjectTypeName_ObjectCloudInventoryId.Get()}) {
+    if (const std::string* id = dictionary->Find(cosmeticKey)) {
+      if (const Ref<SOObjectCosmeticEquipable> cosmetic = catalogue.Find(*id)) return cosmetic;
+    }
+  }
+  return {};
+}
 
 WrapperPlayerEmpireSelected PlayerCosmeticsEquipablesInBattle::EmpireSelected() const {
-  return {empireIdSelected.Get(),
-          {empireCustomColor.Get(), indexUnitSelectedAsCaptain.Get(), unitCaptainLevelIndex.Get(),
-           dictionaryDefault_OwnerNameObjectTypeName_ObjectCloudInventoryId.Get(),
-           dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId.Get()}};
+  const WrapperEmpireCosmetics synced{empireCustomColor.Get(), indexUnitSelectedAsCaptain.Get(),
+                                      unitCaptainLevelIndex.Get(),
+                                      dictionaryDefault_OwnerNameObjectTypeName_ObjectCloudInventoryId.Get(),
+                                      dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId.Get()};
+  const Ref<SOEmpire> empire = BattleEmpire(empireIdSelected.Get());
+  return {empireIdSelected.Get(), empire ? CheckedEmpireCosmetics(synced, *empire) : synced};
 }
 
 Sequence PlayerCosmeticsEquipablesInBattle::CouFill() {
+  co_await Until([] {
+    return DictionaryPlayerCloudDataServerSide::Instance &&
+           DictionaryPlayerCloudDataServerSide::Instance->PlayerCloudDataServerLoaded();
+  });
   const auto& records = DictionaryPlayerCloudDataServerSide::Instance;
-  co_await Until([] { return DictionaryPlayerCloudDataServerSide::Instance->PlayerCloudDataServerLoaded(); });
-  const WrapperEmpireCosmetics cosmetics = records->GetEmpireCosmetics(PlayerIdLogin());
+  const uint8_t empireId = records->GetPlayerEmpireIdSelected(PlayerIdLogin());
+  WrapperEmpireCosmetics cosmetics = records->GetEmpireCosmetics(PlayerIdLogin());
+  if (const Ref<SOEmpire> empire = BattleEmpire(empireId)) cosmetics = CheckedEmpireCosmetics(cosmetics, *empire);
   empireCustomColor.Set(cosmetics.empireCustomColor);
-  empireIdSelected.Set(records->GetPlayerEmpireIdSelected(PlayerIdLogin()));
+  empireIdSelected.Set(empireId);
   indexUnitSelectedAsCaptain.Set(cosmetics.indexUnitSelectedAsCaptain);
   unitCaptainLevelIndex.Set(cosmetics.unitCaptainLevelIndex);
   for (const auto& [slot, item] : cosmetics.dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId) {
@@ -25,7 +63,7 @@ Sequence PlayerCosmeticsEquipablesInBattle::CouFill() {
   for (const auto& [slot, item] : cosmetics.dictionaryDefault_OwnerNameObjectTypeName_ObjectCloudInventoryId) {
     dictionaryDefault_OwnerNameObjectTypeName_ObjectCloudInventoryId.Set(slot, item);
   }
-  cosmeticsLoaded.Set(true);
+  cosmeticsLoaded.Set(1);
 }
 
 }  // namespace varnokast

@@ -5,6 +5,7 @@
 
 namespace varnokast {
 
+class SOObjectType;
 class SOTechnology;
 class SOTechTreeItem;
 class Unit;
@@ -32,6 +33,7 @@ class SOUnitCreateCost : public Asset {
   Ref<SOTechTreeItem> soTechTreeItemRequeriment;
   Vec3 positionCameraPreviewTechTree{0, 0.6f, -4.5f};  ///< of the tree's preview camera, from the model
   std::vector<Ref<SOTechnology>> arrayTechnologiesRequiried;  ///< read by nothing
+  std::vector<Ref<SOObjectType>> arraySoObjectType;  ///< the kinds of its cosmetic slots
 
   // How the menus frame it.
   float zoomAmountInCustomizationPreview = 0;
@@ -52,7 +54,7 @@ class SOUnitCreateCost : public Asset {
   AUTHORED(SOUnitCreateCost, Asset,
            (icon, timeToCreate, soUnitType, prefabUnit, woodCost, goldCost, foodCost, quantityUnitsRestriction,
             populationCost, soTechTreeItemRequeriment, positionCameraPreviewTechTree, arrayTechnologiesRequiried,
-            zoomAmountInCustomizationPreview, horizontalOffsetInCustomizationPreview,
+            arraySoObjectType, zoomAmountInCustomizationPreview, horizontalOffsetInCustomizationPreview,
             verticalOffsetInCustomizationPreview, offsetPositionCustomLobby, scaleCustomLobby,
             rotationYAxisCustomLobby))
 };
