@@ -99,7 +99,7 @@ TEST_F(MetaEconomy, ANewPlayerOwnsTheFreeStartersAndBuysTheRestOnceWithEitherCur
 
 TEST_F(MetaEconomy, ABattleServerLearnsWhatEachOfItsPlayersOwns) {
   const Player bruno = NewPlayer();
-  services.balances.Credit(ana.id, kSoftCurrencyId, 150);
+  services.balances.Credit(ana.id, kSoftCurrencyId, 1000);
   ASSERT_EQ(BoughtAs(ana, kMeleeDamage), kGoodBuy);
   const std::string battle = services.tokens.IssueCredential({RandomHex(8), "QueueBattle1vs1", {ana.id, bruno.id}}, 60);
   const HttpResponse reply = services.Handle(
@@ -155,7 +155,9 @@ TEST_F(MetaEconomy, FiftyPurchasesOfOneItemAtOnceSpendOnce) {
   rig.RunUntil([&] { return std::ranges::all_of(purchases, [](const auto& task) { return task.Done(); }); });
   const auto bought = std::ranges::count_if(purchases, [](auto& task) { return task.Result().response == kGoodBuy; });
   EXPECT_EQ(bought, 1);
-  EXPECT_EQ(Soft(me), 1000 - 150);
+  const WraperTechTreeEmpire tree =
+      FromJson<WraperTechTreeEmpire>(Script(ana, "GetTechTreeEmpireById", R"({"argEmpireId": 0})").body).value();
+  EXPECT_EQ(Soft(me), 1000 - tree.arrayTechTreeItems.at(kMeleeDamage).priceSoftCurrency);
   (void)game;
 }
 

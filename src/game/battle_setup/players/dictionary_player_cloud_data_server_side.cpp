@@ -1,5 +1,7 @@
 #include "game/battle_setup/players/dictionary_player_cloud_data_server_side.h"
 
+#include <fmt/ranges.h>
+
 #include "game/account/records/cloud_replies.h"
 #include "game/battle_setup/start_gate/waiting_start_game.h"
 #include "game/world/team_color.h"
@@ -51,7 +53,8 @@ Sequence DictionaryPlayerCloudDataServerSide::CouLoadAllPlayersCloudData() {
                          Named("argListPlayerLoginId", listPlayerLoginId)}));
       for (const WrapperPlayerLoginIdPlayerCloudData& record : records) {
         Add(record);
-        Log("LoadAllPlayersCloudData {}", record.playerIdLogin);
+        Log("LoadAllPlayersCloudData {} owns tree items {}", record.playerIdLogin,
+            fmt::join(record.arrayTechTreeItemsResearched.value_or(std::vector<uint8_t>{}), ","));
       }
       loaded.Set(true);
       co_return;
