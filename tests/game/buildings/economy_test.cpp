@@ -27,6 +27,7 @@
 #include "game/world/fog_of_war/fog_war_setup.h"
 #include "game/world/nature/gridmap_nature_decoration.h"
 #include "platform/render/particle_emitter.h"
+#include "platform/ui/ui_text.h"
 #include "support/armies.h"
 #include "support/pictures.h"
 
@@ -361,6 +362,11 @@ TEST_F(Economy, WhatAKindOfBuildingLacksIsLeftOut) {
   EXPECT_TRUE(shows("Health"));
   for (const std::string row : {"Attack", "Armor", "Vision", "Range", "Accuracy", "Blast", "Reload"})
     EXPECT_FALSE(shows(row)) << row;
+  // Its lists put a comma between names and none after the last.
+  panel.SetupValues(CostOf("barracks"));
+  const std::string barracks = panel.GetObject().Find("Text")->GetComponent<UiText>()->Text();
+  EXPECT_THAT(barracks, testing::HasSubstr(", ")) << "the barracks trains more than one kind";
+  EXPECT_THAT(barracks, testing::Not(testing::HasSubstr(", \n")));
 
   // A town centre that would bring a unit which its empire does not have brings the others.
   battle.Server();

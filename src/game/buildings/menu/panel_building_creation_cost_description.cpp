@@ -29,6 +29,12 @@ std::string ListHeading(std::string_view color, const LocalizedText& label) {
   return fmt::format("<color={}>{} : </color>", color, label.Get());
 }
 
+/// Names with a comma between each two, and none after the last.
+void AddToList(std::string& list, bool& first, const std::string& name) {
+  if (!std::exchange(first, false)) list += ", ";
+  list += name;
+}
+
 }  // namespace
 
 void PanelBuildingCreationCostDescription::SetupValues(const SOBuildingCreateCost& cost) {
@@ -64,22 +70,26 @@ std::string PanelBuildingCreationCostDescription::Describe(const SOBuildingCreat
   std::string text;
   if (!cost.arraySoTechnologiesRequerimentToBuild.empty()) {
     text += ListHeading("red", localizedStringBuildingRequeriment);
+    bool first = true;
     for (const Ref<SOTechnology>& technology : cost.arraySoTechnologiesRequerimentToBuild) {
-      if (!LocalTechnologies().GetIfTechnologyIsResearched(technology->Id)) text += technology->TechnologyName() + ", ";
+      if (!LocalTechnologies().GetIfTechnologyIsResearched(technology->Id))
+        AddToList(text, first, technology->TechnologyName());
     }
     text += '\n';
   }
   if (!kind.arraySoUnitCreateCostThatCanCreate.empty()) {
     text += ListHeading("green", localizedStringUnitsCanRecruit);
+    bool first = true;
     for (const Ref<SOUnitCreateCost>& unit : kind.arraySoUnitCreateCostThatCanCreate) {
-      text += unit->prefabUnit->SoUnitBattle().UnitName() + ", ";
+      AddToList(text, first, unit->prefabUnit->SoUnitBattle().UnitName());
     }
     text += '\n';
   }
   if (!kind.arraySoTechnologiesThatCanResearch.empty()) {
     text += ListHeading("green", localizedStringTechnologiesCanResearch);
+    bool first = true;
     for (const Ref<SOTechnology>& technology : kind.arraySoTechnologiesThatCanResearch) {
-      text += technology->TechnologyName() + ", ";
+      AddToList(text, first, technology->TechnologyName());
     }
     text += '\n';
   }
