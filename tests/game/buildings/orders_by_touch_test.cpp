@@ -29,6 +29,7 @@
 #include "game/units/view/unit_visual_upgrades_controller.h"
 #include "game/world/camera/camera_movement.h"
 #include "game/world/map/dictionary_so_nature_map_data.h"
+#include "platform/render/camera.h"
 #include "platform/ui/controls/ui_button.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/ui_image.h"
@@ -332,6 +333,18 @@ TEST_P(OrdersByTouch, TheQueueAboveABuildingPassesUnderTheHudsOwnControls) {
   ASSERT_GE(lastOfQueue, 0);
   ASSERT_EQ(firstOf.size(), 3u);
   for (const auto& [control, first] : firstOf) EXPECT_LT(lastOfQueue, first) << control;
+
+  // With the building near the top of the screen, the queue stops beneath the bar instead of going under it.
+  const Ref<Camera> camera = Camera::Main();
+  const float bar = FindByName("ContainerResources")->GetComponent<UiRect>()->ScreenRect().min.y;
+  for (float south = 0; camera->ToScreen(home + Vec3(0, 5, 0)).y < bar && south < 40; south += 2) {
+    CameraMovement::Instance->SetCameraPositionInmediatly(home - Vec3(0, 0, south));
+    battle.Run(0.1f);
+  }
+  ASSERT_GT(camera->ToScreen(home + Vec3(0, 5, 0)).y, bar) << "the building's queue would reach into the bar";
+  const Rect shown = queue->GetComponent<UiRect>()->ScreenRect();
+  EXPECT_LE(shown.max.y, bar + 0.5f);
+  EXPECT_GT(shown.min.y, 0);
 }
 
 TEST_P(OrdersByTouch, ThePicturesOfWhatThePlayerOrdersWearHisColour) {

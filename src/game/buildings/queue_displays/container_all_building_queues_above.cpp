@@ -10,11 +10,17 @@
 #include "game/units/catalogue/dictionary_so_unit_create_cost.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scenes.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_group.h"
 #include "platform/ui/ui_rect.h"
 
 namespace varnokast {
+namespace {
+
+constexpr char kTopBarTag[] = "ContainerResources";
+
+}  // namespace
 
 void ContainerAllBuildingQueuesAbove::Setup(Building& building, BuildingQueuesHandle& queues) {
   using Self = ContainerAllBuildingQueuesAbove;
@@ -95,8 +101,18 @@ void ContainerAllBuildingQueuesAbove::OnLateUpdate() {
     ShowSelection(selected);
   }
   if (const Ref<Camera> camera = Camera::Main(); camera && canvasGroup->alpha > 0) {
-    GetComponent<UiRect>()->SetScreenPosition(
-        camera->ToScreen(refBuildingOwner->WorldPosition() + worldPositionOffset));
+    UiRect& rect = *GetComponent<UiRect>();
+    Vec2 pixel = camera->ToScreen(refBuildingOwner->WorldPosition() + worldPositionOffset);
+    // It passes under the bar at the top, so it stops short of it rather than be cut: a building near the top of the
+    // screen still shows its whole queue, just beneath the bar.
+    if (!topBar) {
+      if (const Ref<SceneObject> bar = FindByTag(kTopBarTag)) topBar = bar->GetComponent<UiRect>();
+    }
+    if (topBar && topBar->GetObject().IsActive()) {
+      const float height = rect.ScreenRect().Size().y;
+      pixel.y = std::min(pixel.y, topBar->ScreenRect().min.y - height);
+    }
+    rect.SetScreenPosition(pixel);
   }
 }
 

@@ -6,6 +6,7 @@
 namespace varnokast {
 
 class Building;
+class UiRect;
 class BuildingQueuesHandle;
 class BuildingQueueTechnologyAbove;
 class BuildingQueueUnitsAbove;
@@ -40,6 +41,8 @@ class ContainerAllBuildingQueuesAbove : public Component {
   LocalizedText localizedStringCantRemoveTechnologyFromQueue;
 
   Ref<Building> refBuildingOwner;
+  /// The resources' bar, which the queue stays beneath.
+  Ref<UiRect> topBar;
   Ref<BuildingQueuesHandle> refBuildingQueuesHandle;
   OrderedMap<uint8_t, Ref<BuildingQueueUnitsAbove>> dictionaryUnitCreationCostId_BuildingQueueUnitsAbove;
   OrderedMap<uint16_t, Ref<BuildingQueueTechnologyAbove>> dictionaryTechnologyId_BuildingQueueTechnologyAbove;
