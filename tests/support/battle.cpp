@@ -172,16 +172,19 @@ void TestBattle::PrepareStage() {
 
 void TestBattle::PrepareLobby(size_t index) {
   LobbiesManager& lobbies = *LobbiesManager::Instance;
-  lobbies.playerCreatedLobby = index == 0;
-  for (size_t seat = 0; seat < options.empires.size(); ++seat)
-    lobbies.players.push_back({Login(seat), options.teams[seat]});
+  lobbies.PlayerCreatedLobby = index == 0;
+  Lobby lobby{.id = "lobby", .hostId = Login(0), .maxPlayers = 4};
+  for (size_t seat = 0; seat < options.empires.size(); ++seat) {
+    lobby.players.push_back({Login(seat), {{lobby_keys::kPlayerTeam, std::to_string(options.teams[seat])}}});
+  }
+  lobbies.refLobbyActual = lobby;
 
-  PlayerDataFromLobby& lobby = *PlayerDataFromLobby::Instance;
-  lobby.AddPlayerIdLoginToTeam(lobbies.BuildTeamPlayerId(Login(index)));
-  lobby.quantityPlayersInBattleModeCustom = lobbies.QuantityPlayersInActualLobby();
+  PlayerDataFromLobby& player = *PlayerDataFromLobby::Instance;
+  player.AddPlayerIdLoginToTeam(LobbyTeamMates(lobby, Login(index)));
+  player.quantityPlayersInBattleModeCustom = lobbies.QuantityPlayersInActualLobby();
   // Where the map has too few seats, the host's phone draws another.
   const SONatureMapData& map = Content::Current().Load<SONatureMapData>(options.map);
-  if (map.QuantityPlayers() >= options.empires.size()) lobby.idSoNatureMapSelectedToCustom = map.id;
+  if (map.QuantityPlayers() >= options.empires.size()) player.idSoNatureMapSelectedToCustom = map.id;
 }
 
 void TestBattle::LaunchServer() {

@@ -207,17 +207,22 @@ TEST_F(Matchmaking, APartyPlaysOnlyTwoAgainstTwoAndOnlyItsOwnerSearches) {
 }
 
 TEST_F(Matchmaking, ACustomTicketMatchesAloneAndItsHostBringsHisTeamMates) {
+  const auto onTeam = [](const char* team) { return LobbyData{{lobby_keys::kPlayerTeam, team}}; };
   Runtime& guestPhone = AtHome("guest");
   const std::string guest = Authentication::Current().PlayerId();
+  Runtime& rivalPhone = AtHome("rival");
   Runtime& hostPhone = AtHome("host");
   const std::string host = Authentication::Current().PlayerId();
-  Task<Lobby> created = CreateLobby({.name = "Mesa"});
+  Task<Lobby> created = CreateLobby({.name = "Mesa", .playerData = onTeam("1")});
   rig.RunUntil([&] { return created.Done(); });
-  On(guestPhone);
-  Task<Lobby> joined = JoinLobby({.id = created.Result().id});
-  rig.RunUntil([&] { return joined.Done(); });
+  for (auto [phone, team] : {std::pair{&rivalPhone, "0"}, std::pair{&guestPhone, "1"}}) {
+    On(*phone);
+    Task<Lobby> joined = JoinLobby({.id = created.Result().id, .playerData = onTeam(team)});
+    rig.RunUntil([&] { return joined.Done(); });
+  }
   On(hostPhone);
-  LobbiesManager::Instance->players = {{host, 1}, {"rival", 0}, {guest, 1}};
+  LobbiesManager::Instance->refLobbyActual = created.Result();
+  LobbiesManager::Instance->PlayerCreatedLobby = true;
   FindMatch::Instance->StartQueueBattleCustom({{host, 0}, {guest, 1}});
   rig.RunUntil([&] { return !services.launches.empty(); });
   EXPECT_EQ(services.launches[0].hostPlayerId, host);

@@ -6,25 +6,14 @@
 #include "game/campaign/data/so_campaing.h"
 #include "game/shell/records/player_data_from_lobby.h"
 #include "game/social/lobbies/lobbies_manager.h"
-#include "game/world/map/dictionary_so_nature_map_data.h"
 
 namespace varnokast {
 namespace {
 
+/// Only the host's choice counts, and only where it fits the players who start the battle.
 uint16_t MapOfCustomBattle() {
-  const uint16_t chosen = PlayerDataFromLobby::Instance->idSoNatureMapSelectedToCustom;
-  if (chosen != kNoNatureMapId) return chosen;
-  const DictionarySoNatureMapData& maps = *DictionarySoNatureMapData::Instance;
-  switch (LobbiesManager::Instance->QuantityPlayersInActualLobby()) {
-    case 2:
-      return maps.GetRandomMapFor2Players();
-    case 3:
-      return maps.GetRandomMapFor3Players();
-    case 4:
-      return maps.GetRandomMapFor4Players();
-    default:
-      return 0;
-  }
+  const PlayerDataFromLobby& lobby = *PlayerDataFromLobby::Instance;
+  return MapForCustomBattle(lobby.idSoNatureMapSelectedToCustom, lobby.quantityPlayersInBattleModeCustom);
 }
 
 }  // namespace
@@ -85,7 +74,7 @@ Sequence DictionaryConnectionPlayers::CouRequestConnection() {
       RpcPlayerRequestConnectionBattleModeRoyal(login, name, empireId);
       break;
     case BattleMode::BattleCustom:
-      if (LobbiesManager::Instance->playerCreatedLobby) {
+      if (LobbiesManager::Instance->PlayerCreatedLobby) {
         RpcMainPlayerRequestConnectionBattleModeCustom(login, name, empireId, lobby.quantityPlayersInBattleModeCustom,
                                                        MapOfCustomBattle(), lobby.ArrayPlayersIdInTeam());
       } else {

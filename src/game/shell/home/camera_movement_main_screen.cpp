@@ -41,6 +41,21 @@ void CameraMovementMainScreen::OnLateUpdate() {
   if (userCanMoveCamera) ZoomTo(targetZoom * Touches::Current().PinchRatio());
 }
 
+void CameraMovementMainScreen::SetCameraModeInLobbyContainer(Vec3 tablePosition) {
+  MoveToPosition(tablePosition);
+  ZoomTo(zoomInLobbyContainer);
+  userCanMoveCamera = false;
+  cameraOffSet = cameraOffSetInLobbyContainer;
+  transformCamera->SetLocalRotation(AngleAxis(degreesDownInLobbyContainer, kRight));
+}
+
+void CameraMovementMainScreen::SetCameraModeOutLobbyContainer() {
+  ZoomTo(zoomOutLobbyContainer);
+  userCanMoveCamera = true;
+  cameraOffSet = {};
+  transformCamera->SetLocalRotation(AngleAxis(degreesDownOutLobbyContainer, kRight));
+}
+
 void CameraMovementMainScreen::ZoomTo(float zoom) {
   targetZoom = std::clamp(zoom, minZoom, maxZoom);
   if (refSliderZoom) refSliderZoom->SetValueWithoutNotice(targetZoom);

@@ -15,6 +15,12 @@ class CameraMovementMainScreen : public Component {
 
   Vec3 cameraOffSet;
   float targetZoom = 10;  ///< metres from the rig
+  // How it looks at a lobby's table and over the room of tables, for a room of the size of its scene.
+  float zoomInLobbyContainer = 4;
+  Vec3 cameraOffSetInLobbyContainer{0, -1.27f, -0.61f};
+  float degreesDownInLobbyContainer = 27;
+  float zoomOutLobbyContainer = 10;
+  float degreesDownOutLobbyContainer = 60;
   bool userCanMoveCamera = true;
 
   void MoveToPosition(Vec3 position) { svActualCameraPositionTarget->SetValue(position); }
@@ -24,6 +30,10 @@ class CameraMovementMainScreen : public Component {
   void ResetZoomToMin() { ZoomTo(minZoom); }
   /// Within its bounds.
   void ZoomTo(float zoom);
+  /// Looks down at a lobby's table from close by, where the player cannot move it.
+  void SetCameraModeInLobbyContainer(Vec3 tablePosition);
+  /// Back over the whole room, free to move.
+  void SetCameraModeOutLobbyContainer();
 
  private:
   void OnEnable() override;
@@ -50,9 +60,11 @@ class CameraMovementMainScreen : public Component {
   bool touchGround = false;
 
   AUTHORED(CameraMovementMainScreen, Component,
-           (cameraOffSet, worldExtends, movemenSpeedX, movemenSpeedZ, velocityMoveToTarget, minZoom, maxZoom, zoomSpeed,
-            quantityZoomAddFromButton, transformCamera, svActualCameraPositionTarget, refSliderZoom, MoveToPosition,
-            ZoomAddFromButton, ZoomRemoveFromButton, ResetZoomToMax, ResetZoomToMin, ZoomTo))
+           (cameraOffSet, zoomInLobbyContainer, cameraOffSetInLobbyContainer, degreesDownInLobbyContainer,
+            zoomOutLobbyContainer, degreesDownOutLobbyContainer, worldExtends, movemenSpeedX, movemenSpeedZ,
+            velocityMoveToTarget, minZoom, maxZoom, zoomSpeed, quantityZoomAddFromButton, transformCamera,
+            svActualCameraPositionTarget, refSliderZoom, MoveToPosition, ZoomAddFromButton, ZoomRemoveFromButton,
+            ResetZoomToMax, ResetZoomToMin, ZoomTo))
 };
 
 }  // namespace varnokast

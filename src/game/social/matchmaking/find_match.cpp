@@ -7,6 +7,7 @@
 #include "game/shell/records/player_data_from_lobby.h"
 #include "game/shell/scenes_loader.h"
 #include "game/social/lobbies/lobbies_manager.h"
+#include "game/social/lobbies/search_server_if_all_players_ready.h"
 #include "game/social/matchmaking/panel_search_match.h"
 #include "game/social/party/friends_messages.h"
 #include "game/social/party/friends_party.h"
@@ -38,12 +39,15 @@ Task<bool> FindMatch::StartQueueBattleRoyal() {
   return StartSearch(BattleMode::BattleRoyal, queueNameBattleRoyal, FriendsParty::Instance->PartyOf2PlayerIsReady());
 }
 
-Task<> FindMatch::StartQueueBattleCustom(std::vector<PlayerInQueue> players) {
-  if (!co_await StartQueue(queueNameBattleCustom, std::move(players))) co_return;
+Task<bool> FindMatch::StartQueueBattleCustom(std::vector<PlayerInQueue> players) {
+  if (!co_await StartQueue(queueNameBattleCustom, std::move(players))) co_return false;
   PlayerDataFromLobby::Instance->battleModeSelected = BattleMode::BattleCustom;
+  matchServerFounded = false;
+  ticketHolder = true;
   StopAllSequences();
   StartSequence(CouWaitForMatchFind(refCreateTicketResponse->id));
   Log("StartQueueBattleCustom");
+  co_return true;
 }
 
 void FindMatch::JoinSearchMatchBattle2vs2() {
@@ -84,8 +88,23 @@ void FindMatch::MatchFound(const std::string& address, uint16_t port) {
   const BattleMode mode = PlayerDataFromLobby::Instance->battleModeSelected;
   // Only the one who held the ticket hands the battle on: a partner never sends it back.
   if (mode == BattleMode::Battle2vs2 && ticketHolder) FriendsMessages::Instance->SendBattleForPartyFound(address, port);
-  if (mode == BattleMode::BattleCustom) LobbiesManager::Instance->SetupServerAllocatedBattleModeCustom(address, port);
+  if (mode == BattleMode::BattleCustom) {
+    HandOverToLobby(address, port);
+    return;
+  }
   JoinToServer(address, port);
+}
+
+/// The host goes only once his guests can follow: a server that nobody comes to ends by itself.
+Task<> FindMatch::HandOverToLobby(std::string address, uint16_t port) {
+  const bool published = co_await LobbiesManager::Instance->SetupServerAllocatedBattleModeCustom(address, port);
+  if (IsDestroyed()) co_return;
+  if (published) {
+    JoinToServer(address, port);
+  } else {
+    matchServerFounded = false;
+    SearchServerIfAllPlayersReadyInLobbyCustom::SearchEndedWithoutServer();
+  }
 }
 
 void FindMatch::JoinToServer(const std::string& address, uint16_t port) {
@@ -97,7 +116,9 @@ void FindMatch::JoinToServer(const std::string& address, uint16_t port) {
   if (player.battleModeSelected == BattleMode::BattleCustom) {
     GameIsOnline::Instance->SetOnlineMode();
     player.CleanAllPlayerIdLoginInTeam();
-    player.AddPlayerIdLoginToTeam(LobbiesManager::Instance->BuildTeamPlayerId(player.PlayerIdLogin()));
+    if (LobbyCustomBuildTeams::Instance) {
+      player.AddPlayerIdLoginToTeam(LobbyCustomBuildTeams::Instance->BuildTeamPlayerId(player.PlayerIdLogin()));
+    }
   }
   ScenesLoader::Instance->LoadSceneBattlePreparationLoad();
 }
@@ -194,6 +215,9 @@ Task<> FindMatch::PoolMatchmakerTicket(std::string ticketId) {
 }
 
 Task<> FindMatch::EndSearch(std::string ticketId, bool tellParty) {
+  const bool custom = PlayerDataFromLobby::Instance->battleModeSelected == BattleMode::BattleCustom;
+  if (custom) SearchServerIfAllPlayersReadyInLobbyCustom::SearchEndedWithoutServer();
+  tellParty = tellParty && !custom;
   stopSearchMatch = false;
   refCreateTicketResponse.reset();
   StopAllSequences();

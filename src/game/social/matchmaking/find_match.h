@@ -35,8 +35,9 @@ class FindMatch : public Component {
   Task<bool> StartQueueBattle2vs2();
   Task<bool> StartQueueBattlePvpAll();
   Task<bool> StartQueueBattleRoyal();
-  /// The lobby's host searches for all of its players, with no search panel and no countdown.
-  Task<> StartQueueBattleCustom(std::vector<PlayerInQueue> players);
+  /// The lobby's host searches for all of its players, with no search panel and no countdown. Whether the ticket was
+  /// taken.
+  Task<bool> StartQueueBattleCustom(std::vector<PlayerInQueue> players);
   /// The party owner's partner waits along, without a ticket of his own.
   void JoinSearchMatchBattle2vs2();
   /// At the partner: the owner's search has ended without a battle, so his countdown stops too.
@@ -57,6 +58,7 @@ class FindMatch : public Component {
   Sequence CouWaitForMatchFind(std::string ticketId);
   Task<> PoolMatchmakerTicket(std::string ticketId);
   Task<> EndSearch(std::string ticketId, bool tellParty);
+  Task<> HandOverToLobby(std::string address, uint16_t port);
   Sequence CouCountTimeSearchMatch();
   bool Holds(const std::string& ticketId) const;
 

@@ -4,6 +4,7 @@
 #include "game/campaign/map_screen/panel_list_campaings.h"
 #include "game/shell/home/panel_home.h"
 #include "game/shell/home/panel_not_implemented_yet.h"
+#include "game/social/lobbies/lobbies_manager.h"
 #include "game/social/matchmaking/find_match.h"
 #include "game/social/party/friends_party.h"
 #include "platform/ui/controls/ui_scroll.h"
@@ -33,6 +34,11 @@ void PanelSelectPlayMode::StartSearchMatchBattle1vs1() {
 void PanelSelectPlayMode::ButtonPlayCampaign() {
   PanelListCampaings::Instance->OpenPanel();
   ClosePanel();
+}
+
+void PanelSelectPlayMode::ShowLobbyScreen() {
+  OnPlayModeLobbyCustomSelected.Raise();
+  LobbiesManager::Instance->InitializeAllLobbiesAvailables();
 }
 
 void PanelSelectPlayMode::StartSearchMatchBattle2vs2() {

@@ -18,12 +18,17 @@ class PanelSelectPlayMode : public PanelUI<PanelSelectPlayMode> {
   Ref<UiScroll> scrollRectPlayMode;
   /// They only inform: the rule is matchmaking's.
   std::vector<Ref<SceneObject>> arrayImageBlockPlayWithoutParty;
+  /// Raised when custom lobbies are chosen, before their list is fetched.
+  Event<> OnPlayModeLobbyCustomSelected;
 
   void ButtonPlayModeBattle1vs1();
   void ButtonPlayModeBattle2vs2();
   void ButtonPlayModeBattlePvpAll();
   void ButtonPlayModeBattleRoyal();
   void ButtonPlayCampaign();
+  void ButtonPlayCustom() { ShowLobbyScreen(); }
+  /// Opens the room of lobby tables, as the custom card does and as coming home to a lobby does.
+  void ShowLobbyScreen();
   void ButtonPlayTraining();
   void ButtonPlayWeekChallenge();
   void ButtonBack();
@@ -42,9 +47,9 @@ class PanelSelectPlayMode : public PanelUI<PanelSelectPlayMode> {
 
   AUTHORED(PanelSelectPlayMode, PanelUI,
            (playMode1vs1Avaible, playMode2vs2Avaible, playModeAllvsAllAvaible, playModeBattleRoyal, scrollRectPlayMode,
-            arrayImageBlockPlayWithoutParty, ButtonPlayModeBattle1vs1, ButtonPlayModeBattle2vs2,
-            ButtonPlayModeBattlePvpAll, ButtonPlayModeBattleRoyal, ButtonPlayCampaign, ButtonPlayTraining,
-            ButtonPlayWeekChallenge, ButtonBack))
+            arrayImageBlockPlayWithoutParty, OnPlayModeLobbyCustomSelected, ButtonPlayModeBattle1vs1,
+            ButtonPlayModeBattle2vs2, ButtonPlayModeBattlePvpAll, ButtonPlayModeBattleRoyal, ButtonPlayCampaign,
+            ButtonPlayCustom, ButtonPlayTraining, ButtonPlayWeekChallenge, ButtonBack))
 };
 
 }  // namespace varnokast

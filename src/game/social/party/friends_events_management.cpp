@@ -6,6 +6,8 @@
 #include "game/social/friends/panel_friends.h"
 #include "game/social/friends/panel_notify_new_connections.h"
 #include "game/social/friends/shown_name.h"
+#include "game/social/lobbies/lobbies_manager.h"
+#include "game/social/lobbies/panel_lobby_custom.h"
 #include "game/social/matchmaking/find_match.h"
 #include "game/social/matchmaking/panel_search_match.h"
 #include "game/social/matchmaking/panel_select_play_mode.h"
@@ -230,21 +232,36 @@ void FriendsEventsManagement::InvitedToParty(const std::string& senderId, const 
                                                       {this, accept}, {this, reject});
 }
 
-/// Lobbies cannot be joined yet: the invitation is only answered.
+/// Accepting leaves the lobby that the player is in, if any, and takes him to the room of tables with the new one.
 void FriendsEventsManagement::InvitedToLobby(const std::string& senderId, const std::string& payload) {
   const std::optional<MessageRequestInviteLobbyCustom> invitation = FromJson<MessageRequestInviteLobbyCustom>(payload);
-  if (!invitation) {
+  if (!invitation || invitation->lobbyId.empty()) {
     LogWarning("An invitation to a lobby from {} was dropped: it cannot be read", senderId);
     return;
   }
-  const auto accept = [senderId] {
+  const auto accept = [this, senderId, lobbyId = invitation->lobbyId, password = invitation->lobbyPassword] {
     FriendsMessages::Instance->SendRequestInviteToLobbyCustomAccepted(senderId);
-    LogWarning("Custom lobbies cannot be joined in this version");
+    AcceptLobbyInvitation(lobbyId, password);
   };
   const auto reject = [senderId] { FriendsMessages::Instance->SendRequestInviteToLobbyCustomDeclined(senderId); };
   PanelInformationDecision::Instance->ShowInformation(localizedTextInvitationToLobbyCustom.Get(),
                                                       localizedTextAccept.Get(), localizedTextReject.Get(),
                                                       {this, accept}, {this, reject});
+}
+
+Task<> FriendsEventsManagement::AcceptLobbyInvitation(std::string lobbyId, std::string password) {
+  LobbiesManager& lobbies = *LobbiesManager::Instance;
+  if (lobbies.ActualLobbyId() == lobbyId) co_return;
+  if (lobbies.PlayerCreatedLobby) co_await lobbies.DeleteLobbyCreatedByLocalPlayer();
+  if (lobbies.PlayerJoinedToLobby) co_await lobbies.LocalPlayerLeaveActualLobby();
+  if (lobbies.InLobby() || !GetIfIsInLobbyScene()) co_return;
+  const bool roomShown = PanelLobbyCustom::Instance && PanelLobbyCustom::Instance->GetObject().IsActive();
+  if (!roomShown) {
+    // From anywhere else at home the room opens first, so that the lobby has its table when the join comes.
+    PanelSelectPlayMode::Instance->OnPlayModeLobbyCustomSelected.Raise();
+    co_await lobbies.InitializeAllLobbiesAvailables();
+  }
+  co_await lobbies.JoinToLobby(lobbyId, password, {this, &FriendsEventsManagement::OnJoinedToLobby}, {});
 }
 
 }  // namespace varnokast

@@ -43,6 +43,7 @@ class FriendsEventsManagement : public Persistent<FriendsEventsManagement> {
   void Obey(const FriendMessage& message);
   void InvitedToParty(const std::string& senderId, const std::string& senderName);
   void InvitedToLobby(const std::string& senderId, const std::string& payload);
+  Task<> AcceptLobbyInvitation(std::string lobbyId, std::string password);
   /// The other member of the party, and its owner when the player is not.
   bool FromOwner(const std::string& senderId) const;
   bool FromMate(const std::string& senderId) const;

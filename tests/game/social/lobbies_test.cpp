@@ -1,0 +1,408 @@
+#include "platform/online/client/lobbies.h"
+
+#include "game/account/cloud/panel_load_data_from_server.h"
+#include "game/core/panels/message_panels.h"
+#include "game/shell/records/player_data_from_lobby.h"
+#include "game/shell/transition_animation_ui.h"
+#include "game/social/lobbies/lobbies_containers_manager.h"
+#include "game/social/lobbies/lobbies_manager.h"
+#include "game/social/lobbies/panel_configure_lobby_custom.h"
+#include "game/social/lobbies/panel_lobby_custom.h"
+#include "game/world/map/dictionary_so_nature_map_data.h"
+#include "platform/localization/localized_text.h"
+#include "platform/online/client/authentication.h"
+#include "platform/online/protocol/paths.h"
+#include "platform/ui/ui_image.h"
+#include "support/expect_log.h"
+#include "support/hand.h"
+#include "support/home_screen.h"
+#include "support/pictures.h"
+#include "support/test_services.h"
+
+namespace varnokast {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Players at home who meet at the tables of the tavern.
+class Lobbies : public testing::Test {
+ protected:
+  struct Player {
+    Runtime* runtime = nullptr;
+    std::string id;
+    std::string name;
+  };
+
+  Player Home(const std::string& profile) {
+    Player player{&LaunchGame(rig, profile)};
+    WaitForHome(rig);
+    player.id = Authentication::Current().PlayerId();
+    player.name = Authentication::Current().PlayerName();
+    return player;
+  }
+
+  /// By touch, from the home screen to the room of tables.
+  void OpenRoom(const Player& player) {
+    On(*player.runtime);
+    Hand(rig).Press("Play");
+    Hand(rig).Press("Custom");
+    rig.RunUntil([] { return PanelLobbyCustom::Instance->IsOpen() && !Busy(); });
+  }
+
+  static bool Busy() {
+    const Ref<PanelLoadDataFromServer> busy = PanelLoadDataFromServer::FindInstanceInScene();
+    return busy && busy->GetObject().IsActive();
+  }
+
+  void CreateTable(const std::string& name, const std::string& password = "") {
+    Hand hand(rig);
+    hand.Press("Outside/CreateLobby");
+    rig.RunUntil([] { return PanelCreateCustomLobby::Instance->IsOpen(); });
+    hand.Press("PanelCreateCustomLobby/Name");
+    hand.Type(name);
+    if (!password.empty()) {
+      hand.Press("PanelCreateCustomLobby/WithPassword");
+      hand.Press("PanelCreateCustomLobby/Password");
+      hand.Type(password);
+    }
+    hand.Press("PanelCreateCustomLobby/Buttons/Create");
+    rig.RunUntil([] { return LobbiesManager::Instance->PlayerCreatedLobby && !Busy(); });
+  }
+
+  /// Taps the table that shows that lobby, which brings the camera over it.
+  void WalkTo(const std::string& lobbyId) {
+    Ref<ContainerPlayersInLobby> table;
+    rig.RunUntil(
+        [&] {
+          table = LobbiesContainersManager::Instance->TableOf(lobbyId);
+          return static_cast<bool>(table);
+        },
+        10);
+    Hand(rig).TapWorld(table->Position() + Vec3(0, 0.8f, 0));
+    rig.RunUntil(
+        [&] {
+          const Ref<SceneObject> selected = InteractionWithLobbyTables::Instance->ActualGoInteractableInCollision();
+          return selected && selected.Get() == &table->GetObject();
+        },
+        5);
+  }
+
+  /// By touch: the guest walks to the host's table and sits at it.
+  void Sit(const Player& guest, const Player& host) {
+    const std::string lobbyId = LobbyIdOf(host);
+    OpenRoom(guest);
+    WalkTo(lobbyId);
+    Hand(rig).Press("Outside/JoinLobby");
+    rig.RunUntil([&] { return LobbiesManager::Instance->ActualLobbyId() == lobbyId && !Busy(); });
+    rig.RunUntil([&] { return Seated(host) == Seated(guest) && Seated(guest).size() >= 2; }, 5);
+  }
+
+  /// The ids at the player's own table, as his room shows them.
+  std::vector<std::string> Seated(const Player& player) {
+    On(*player.runtime);
+    std::vector<std::string> ids;
+    if (const Ref<ContainerPlayersInLobby> table = LobbiesManager::Instance->ActualLobbyContainerLocalPlayer()) {
+      for (const Ref<PlayerRepresentationInLobby>& seat : table->ArrayPlayerRepresentationInLobby()) {
+        if (seat->PlayerSetted()) ids.push_back(seat->PlayerId());
+      }
+    }
+    std::ranges::sort(ids);
+    return ids;
+  }
+
+  /// By touch, until the player's team is that one.
+  void ChooseTeam(const Player& player, int team) {
+    On(*player.runtime);
+    while (LobbiesManager::Instance->LocalPlayerTeam != team) {
+      Hand(rig).Press("Inside/Team");
+      rig.Run(1.1f);
+    }
+  }
+
+  /// Whether every phone sees that player's ready flag so.
+  bool SeenReady(const Player& player, bool ready, std::initializer_list<const Player*> by) {
+    return std::ranges::all_of(by, [&](const Player* other) {
+      On(*other->runtime);
+      return LobbiesManager::Instance->GetPlayerData(player.id).ready == ready;
+    });
+  }
+
+  static uint8_t ServerFound() { return LobbiesManager::Instance->ActualServerData().serverFound; }
+
+  void Answer(std::string_view path, HttpResponse answer) {
+    services.intercept = [=](const ServiceRequest& request) {
+      return request.path == path ? std::optional(answer) : std::nullopt;
+    };
+  }
+
+  std::string LobbyIdOf(const Player& player) {
+    On(*player.runtime);
+    return LobbiesManager::Instance->ActualLobbyId();
+  }
+
+  Rig rig;
+  TestServices& services = rig.Shared<TestServices>();
+};
+
+TEST_F(Lobbies, AHostOpensAProtectedTableAndAGuestSitsAtItWithItsPassword) {
+  const Player ana = Home("ana");
+  const Player ben = Home("ben");
+  OpenRoom(ana);
+  CreateTable("Mesa de Ana", "abc");
+  const std::string lobbyId = LobbyIdOf(ana);
+  ASSERT_FALSE(lobbyId.empty());
+  EXPECT_EQ(LobbiesManager::Instance->PasswordLobbyCreated, "abc00000");
+
+  OpenRoom(ben);
+  AddGraphics();
+  WalkTo(lobbyId);
+  Screenshot(rig, "lobby_room");
+  Hand hand(rig);
+  hand.Press("Outside/JoinLobby");
+  rig.RunUntil([] { return PanelJoinLobbyWithPassword::Instance->IsOpen(); });
+  hand.Press("PanelJoinLobbyWithPassword/Password");
+  hand.Type("abd");
+  {
+    const ExpectLog refused("JoinToLobby Exception IncorrectPassword");
+    hand.Press("PanelJoinLobbyWithPassword/Buttons/Enter");
+    rig.RunUntil([] { return PanelJoinLobbyWithPassword::Instance->textIncorrectPassword->IsActive(); });
+  }
+  EXPECT_FALSE(LobbiesManager::Instance->PlayerJoinedToLobby);
+  hand.Press("PanelJoinLobbyWithPassword/Password");
+  hand.PressKey(Key::Backspace);
+  hand.Type("c");
+  hand.Press("PanelJoinLobbyWithPassword/Buttons/Enter");
+  rig.RunUntil([] { return LobbiesManager::Instance->PlayerJoinedToLobby; });
+  EXPECT_EQ(LobbiesManager::Instance->ActualLobbyId(), lobbyId);
+
+  // Both see both at the one table.
+  for (const Player* player : {&ana, &ben}) {
+    rig.RunUntil(
+        [&] {
+          On(*player->runtime);
+          const Ref<ContainerPlayersInLobby> table = LobbiesManager::Instance->ActualLobbyContainerLocalPlayer();
+          return table && table->QuantityPlayerInLobby() == 2;
+        },
+        10);
+  }
+  On(*ben.runtime);
+  rig.Run(2);
+  Screenshot(rig, "lobby_guest");
+}
+
+TEST_F(Lobbies, AllReadyTheHostSearchesAndAFailedTicketOpensTheLobbyAgainUntilTheServerIsHandedOver) {
+  const Player ana = Home("ana");
+  const Player ben = Home("ben");
+  OpenRoom(ana);
+  CreateTable("Mesa abierta");
+  Sit(ben, ana);
+  for (const Player* player : {&ana, &ben}) {
+    On(*player->runtime);
+    TransitionAnimationUI::Instance->timeAnimation = 600;  // no battle server is really there
+  }
+  ChooseTeam(ana, 0);
+  ChooseTeam(ben, 0);
+
+  // The host readies last, and only against an enemy team.
+  On(*ana.runtime);
+  Hand(rig).Press("Inside/Ready");
+  EXPECT_EQ(Hand(rig).TextOf("PanelTextMessageToPlayer"), LocalizedText("lobbies.others_not_ready").Get());
+  On(*ben.runtime);
+  Hand(rig).Press("Inside/Ready");
+  rig.RunUntil([&] { return SeenReady(ben, true, {&ana, &ben}); }, 5);
+  On(*ana.runtime);
+  rig.Run(1.1f);
+  Hand(rig).Press("Inside/Ready");
+  EXPECT_EQ(Hand(rig).TextOf("PanelTextMessageToPlayer"), LocalizedText("lobbies.no_enemy_teams").Get());
+  EXPECT_FALSE(LobbiesManager::Instance->LocalPlayerReadyStatus);
+  On(*ben.runtime);
+  Hand(rig).Press("Inside/Ready");
+  rig.RunUntil([&] { return SeenReady(ben, false, {&ana, &ben}); }, 5);
+  rig.Run(1.1f);
+  ChooseTeam(ben, 1);
+  Hand(rig).Press("Inside/Ready");
+  rig.RunUntil([&] { return SeenReady(ben, true, {&ana, &ben}); }, 5);
+
+  // The first search fails: the lobby opens again and nobody is ready any more.
+  Answer(paths::kMatchTicketStatus, {200, R"({"status": 3})"});
+  On(*ana.runtime);
+  rig.Run(1.1f);
+  {
+    const AllowLog failed("PoolMatchmakerTicket Failed");
+    Hand(rig).Press("Inside/Ready");
+    rig.RunUntil([&] { return On(*ben.runtime), ServerFound() == WrapperBattleModeCustomServerData::kSearching; }, 5);
+    EXPECT_TRUE(FindByName("LobbyScreens/PanelLobbyCustom/Searching")->IsActive());
+    EXPECT_TRUE(LobbiesManager::Instance->refLobbyActual->isLocked);
+    Hand(rig).Press("Inside/Ready");
+    EXPECT_EQ(Hand(rig).TextOf("PanelTextMessageToPlayer"), LocalizedText("lobbies.battle_about_to_start").Get());
+    EXPECT_TRUE(LobbiesManager::Instance->LocalPlayerReadyStatus);
+    Answer(paths::kMatchTicketStatus, {200, R"({"status": 2})"});
+    rig.RunUntil([&] { return On(*ben.runtime), ServerFound() == WrapperBattleModeCustomServerData::kIdle; }, 10);
+  }
+  EXPECT_FALSE(LobbiesManager::Instance->refLobbyActual->isLocked);
+  rig.RunUntil([&] { return SeenReady(ben, false, {&ana, &ben}) && SeenReady(ana, false, {&ana, &ben}); }, 5);
+  EXPECT_FALSE(FindByName("LobbyScreens/PanelLobbyCustom/Searching")->IsActive());
+  EXPECT_EQ(PlayerDataFromLobby::Instance->port, 0);
+
+  // The second finds a server, which the host hands over to his guest.
+  services.intercept = nullptr;
+  const size_t launched = services.launches.size();
+  On(*ben.runtime);
+  rig.Run(1.1f);
+  Hand(rig).Press("Inside/Ready");
+  rig.RunUntil([&] { return SeenReady(ben, true, {&ana, &ben}); }, 5);
+  On(*ana.runtime);
+  Hand(rig).Press("Inside/Ready");
+  rig.RunUntil([&] { return services.launches.size() > launched; }, 10);
+  EXPECT_EQ(services.launches.back().roster.size(), 2u);
+  (*services).Handle(
+      {HttpMethod::Post, paths::kBattleListening, services.launches.back().credential, R"({"address": "far.test"})"});
+  for (const Player* player : {&ana, &ben}) {
+    rig.RunUntil([&] { return On(*player->runtime), PlayerDataFromLobby::Instance->port != 0; }, 10);
+    EXPECT_EQ(PlayerDataFromLobby::Instance->ipToConnectClient, "far.test");
+    EXPECT_EQ(PlayerDataFromLobby::Instance->battleModeSelected, BattleMode::BattleCustom);
+    EXPECT_THAT(PlayerDataFromLobby::Instance->ArrayPlayersIdInTeam(), IsEmpty()) << "each is alone in his team";
+    EXPECT_EQ(ServerFound(), WrapperBattleModeCustomServerData::kAllocated);
+  }
+}
+
+TEST_F(Lobbies, AKickedGuestIsBackAmongTheTablesAndAHostWhoLeavesTakesHisTableAlong) {
+  const Player ana = Home("ana");
+  const Player ben = Home("ben");
+  const Player cleo = Home("cleo");
+  OpenRoom(ana);
+  CreateTable("Mesa de Ana");
+  Sit(ben, ana);
+  Sit(cleo, ana);
+
+  // The host sends Ben away from his settings; he cannot send himself.
+  On(*ana.runtime);
+  Hand hand(rig);
+  hand.Press("Inside/Configure");
+  rig.RunUntil([] { return PanelConfigureLobbyCustom::Instance->IsOpen(); });
+  EXPECT_EQ(hand.TextOf("Players/Row1/Name"), ben.name);
+  hand.Press("Players/Row0/Joined/Kick");
+  EXPECT_EQ(hand.TextOf("PanelTextMessageToPlayer"), LocalizedText("lobbies.cant_kick_host").Get());
+  hand.Press("Players/Row1/Joined/Kick");
+  EXPECT_EQ(hand.TextOf("Players/Row1/Name"), LocalizedText("lobbies.seat_free").Get()) << "at once";
+  rig.RunUntil([&] { return On(*ben.runtime), !LobbiesManager::Instance->InLobby(); }, 5);
+  EXPECT_FALSE(PanelInformation::Instance->IsOpen()) << "a kick says nothing";
+  EXPECT_TRUE(FindByName("Outside/CreateLobby")->IsActive());
+  EXPECT_TRUE(InteractionWithLobbyTables::Instance->IsEnabled());
+  rig.RunUntil([&] { return Seated(ana) == Seated(cleo) && Seated(cleo).size() == 2; }, 5);
+
+  // The host closes his table: Cleo is told, and it is free again for all.
+  On(*ana.runtime);
+  hand.Press("PanelConfigureLobbyCustom/Close");
+  const std::string lobbyId = LobbyIdOf(ana);
+  hand.Press("PanelLobbyCustom/Back");
+  hand.Press("PanelInformationDecision/Accept");
+  rig.RunUntil([] { return !LobbiesManager::Instance->InLobby() && !Busy(); }, 5);
+  EXPECT_FALSE(PanelInformation::Instance->IsOpen()) << "the host is not told that he left";
+  EXPECT_TRUE(LobbiesManager::Instance->PasswordLobbyCreated.empty());
+  On(*cleo.runtime);
+  rig.RunUntil([] { return PanelInformation::Instance->IsOpen(); }, 5);
+  EXPECT_EQ(Hand(rig).TextOf("PanelInformation/Message"), "El dueño de la mesa se fue");
+  EXPECT_FALSE(LobbiesManager::Instance->InLobby());
+  EXPECT_FALSE(LobbiesContainersManager::Instance->TableOf(lobbyId));
+}
+
+TEST_F(Lobbies, ALobbyWhoseHostFallsSilentExpiresAndEndsForItsGuest) {
+  const Player ana = Home("ana");
+  const Player ben = Home("ben");
+  OpenRoom(ana);
+  CreateTable("Mesa de Ana");
+  Sit(ben, ana);
+  rig.Stop(*ana.runtime);
+  services.SkipAhead((*services).configuration.lobbies.expirySeconds + 1);
+  On(*ben.runtime);
+  rig.RunUntil([] { return PanelInformation::Instance->IsOpen(); }, 10);
+  EXPECT_EQ(Hand(rig).TextOf("PanelInformation/Message"), "El dueño de la mesa se fue");
+  EXPECT_FALSE(LobbiesManager::Instance->InLobby());
+}
+
+TEST_F(Lobbies, ALobbyDeletedDuringItsSearchLeavesNobodyWaiting) {
+  const Player ana = Home("ana");
+  const Player ben = Home("ben");
+  OpenRoom(ana);
+  CreateTable("Mesa de Ana");
+  Sit(ben, ana);
+  ChooseTeam(ana, 0);
+  ChooseTeam(ben, 1);
+  Hand(rig).Press("Inside/Ready");
+  rig.RunUntil([&] { return SeenReady(ben, true, {&ana, &ben}); }, 5);
+  On(*ana.runtime);
+  Hand(rig).Press("Inside/Ready");
+  rig.RunUntil([&] { return On(*ben.runtime), ServerFound() == WrapperBattleModeCustomServerData::kSearching; }, 5);
+
+  On(*ana.runtime);
+  Hand(rig).Press("PanelLobbyCustom/Back");
+  Hand(rig).Press("PanelInformationDecision/Accept");
+  rig.RunUntil([] { return !LobbiesManager::Instance->InLobby(); }, 5);
+  On(*ben.runtime);
+  rig.RunUntil([] { return !LobbiesManager::Instance->InLobby(); }, 5);
+  EXPECT_FALSE(LobbiesManager::Instance->SearchingServer);
+  EXPECT_FALSE(FindByName("LobbyScreens/PanelLobbyCustom/Searching")->IsActive());
+  // The server found meanwhile is handed to nobody, and the host stays home.
+  (*services).Handle(
+      {HttpMethod::Post, paths::kBattleListening, services.launches.back().credential, R"({"address": "far.test"})"});
+  rig.Run(5);
+  for (const Player* player : {&ana, &ben}) {
+    On(*player->runtime);
+    EXPECT_EQ(PlayerDataFromLobby::Instance->port, 0);
+  }
+}
+
+/// A game that writes misshapen entries of its own spoils nothing of the room for the others.
+TEST_F(Lobbies, MisshapenEntriesOfAnotherPlayerShowAsDefaults) {
+  const Player ana = Home("ana");
+  OpenRoom(ana);
+  CreateTable("Mesa de Ana");
+  const std::string lobbyId = LobbyIdOf(ana);
+  const Player ben = Home("ben");
+  const LobbyData forged = {
+      {lobby_keys::kPlayerNickname, "Ben"},
+      {lobby_keys::kPlayerTeam, "7"},
+      {lobby_keys::kPlayerReadyStatus, "yes"},
+      {lobby_keys::kPlayerEmpireSelected,
+       R"({"empireIdSelectedToBattle": 9, "wrapperEmpireCosmetics": {"indexUnitSelectedAsCaptain": 200}})"}};
+  Task<Lobby> joined = JoinLobby({.id = lobbyId, .password = "00000000", .playerData = forged});
+  rig.RunUntil([&] { return joined.Done(); });
+  rig.RunUntil([&] { return Seated(ana).size() == 2; }, 5);
+  AddGraphics();
+  rig.Run(1);
+  const LobbyPlayerView view = LobbiesManager::Instance->GetPlayerData(ben.id);
+  EXPECT_EQ(view.team, -1);
+  EXPECT_FALSE(view.ready);
+  const Ref<ContainerPlayersInLobby> table = LobbiesManager::Instance->ActualLobbyContainerLocalPlayer();
+  for (const Ref<PlayerRepresentationInLobby>& seat : table->ArrayPlayerRepresentationInLobby()) {
+    if (seat->PlayerId() != ben.id) continue;
+    EXPECT_EQ(seat->GetObject().Children().size(), 2u) << "a figure of the first empire stands in";
+    EXPECT_FALSE(seat->imagePlayerTeamInCanvas->GetObject().IsActive()) << "no flag for no team";
+  }
+  EXPECT_EQ(LobbiesManager::Instance->GetArrayTupple_PlayerId_PlayerEmpireIdSelected().back().second, 0);
+  Screenshot(rig);
+}
+
+TEST_F(Lobbies, APasswordIsPaddedAndTheHostsMapIsKeptOnlyWhereItHoldsTheBattlesPlayers) {
+  EXPECT_EQ(FixPasswordLenght(""), "00000000");
+  EXPECT_EQ(FixPasswordLenght("abc"), "abc00000");
+  EXPECT_EQ(FixPasswordLenght("abcdefghij"), "abcdefghij");
+
+  Home("ana");
+  const DictionarySoNatureMapData& maps = *DictionarySoNatureMapData::Instance;
+  const uint16_t small = maps.arraySoNatureMapFor2Players.at(0)->id;
+  const uint16_t large = maps.arraySoNatureMapFor4Players.at(0)->id;
+  EXPECT_EQ(MapForCustomBattle(large, 2), large);
+  EXPECT_EQ(MapForCustomBattle(small, 2), small);
+  for (const uint8_t players : {2, 3, 4}) {
+    for (const uint16_t chosen : {small, kNoNatureMapId}) {
+      const uint16_t map = MapForCustomBattle(chosen, players);
+      EXPECT_GE(maps.GetSoNatureMapFromId(map)->QuantityPlayers(), players) << chosen << " for " << int(players);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varnokast
