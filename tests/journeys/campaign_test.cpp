@@ -7,6 +7,7 @@
 #include "game/buildings/panel/button_create_new_unit_ui.h"
 #include "game/buildings/selection/buildings_selection.h"
 #include "game/campaign/data/dictionary_so_campaing.h"
+#include "game/campaign/data/so_campaing_stage.h"
 #include "game/campaign/map/stage_point_scroll_map.h"
 #include "game/campaign/map_screen/container_mission_tier_selection.h"
 #include "game/shell/loading/panel_loading.h"
@@ -17,6 +18,7 @@
 #include "platform/online/client/authentication.h"
 #include "platform/scene/preferences.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
 #include "support/border_plan.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
@@ -268,8 +270,24 @@ TEST(CampaignScreens, TheMapShowsWhatIsWonOpensOnlyOpenStagesAndLetsGoOfTheSelec
   EXPECT_NEAR(FindByName("Stage1/Banners/Tier0")->LocalScale().x, 0.09f, 0.01f);
   EXPECT_FALSE(FindByName("Stage1/Banners/Tier1")->IsActive());
   EXPECT_FALSE(FindByName("Stage2/Banners/Tier0")->IsActive());
-
+  // Each stage is named over its point, open or not, once the camera has come to rest.
   Hand hand(rig);
+  rig.Run(2);
+  std::vector<std::string> names;
+  for (SceneObject* label : FindByName("StageNames")->Children()) {
+    if (label->IsActive()) names.push_back(label->GetComponent<UiText>()->Text());
+  }
+  EXPECT_THAT(names, testing::Contains(legion.arraySoCampaingStages[0]->StageName()));
+  EXPECT_THAT(names, testing::Contains(legion.arraySoCampaingStages[1]->StageName())) << "a stage still locked";
+  const Ref<StagePointScrollMap> stage2 = FindByName("Stage2")->GetComponent<StagePointScrollMap>();
+  const Vec2 point = hand.PixelOf(stage2->Position());
+  for (SceneObject* label : FindByName("StageNames")->Children()) {
+    if (label->GetComponent<UiText>()->Text() != stage2->Stage()->StageName()) continue;
+    const Rect named = label->GetComponent<UiRect>()->ScreenRect();
+    EXPECT_LT(std::abs(named.Center().x - point.x), 24) << "above its point";
+    EXPECT_GT(named.min.y, point.y);
+  }
+
   const Ref<SceneObject> description = FindByName("PanelStageDescription");
   hand.TapWorld(FindByName("Stage3")->Position());
   rig.Run(0.5f);
