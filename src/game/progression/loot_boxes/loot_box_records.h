@@ -5,13 +5,20 @@
 #include <vector>
 
 #include "platform/base/describe.h"
+#include "platform/scene/object.h"
+
+namespace varnokast {
+class SOObject;
+}  // namespace varnokast
 
 namespace varnokast {
 
-/// An object that a chest may hold, by the inventory id of what it gives.
+/// An object that a chest may hold, by the inventory id of what it gives. The services read the same tables, so the
+/// object itself is not written in them: the game finds it by its id.
 struct WrapperRewardObject {
   float possibility = 0;  ///< 0 to 1
   std::string objectCloudInventoryId;
+  Ref<SOObject> soObject;  ///< on the phone, once the chests are listed
   RECORD(WrapperRewardObject, (possibility, objectCloudInventoryId))
 };
 

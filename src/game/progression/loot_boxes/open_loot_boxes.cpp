@@ -1,10 +1,15 @@
 #include "game/progression/loot_boxes/open_loot_boxes.h"
 
+#include <fmt/ranges.h>
+
 #include "game/account/cloud/panel_load_data_from_server.h"
 #include "game/account/records/cloud_replies.h"
 #include "game/battle_ui/sound/canvas_sound_manager.h"
 #include "game/progression/currencies/currency_animation_add.h"
 #include "game/progression/currencies/economy_manager.h"
+#include "game/progression/inventory/so_object.h"
+#include "game/progression/loot_boxes/so_object_loot_box_chest.h"
+#include "platform/animation/animator.h"
 #include "platform/base/codec.h"
 #include "platform/online/client/cloud.h"
 #include "platform/tween/tween.h"
@@ -35,18 +40,15 @@ Task<> OpenLootBoxes::OpenLootBoxGray() {
 void PlayAnimationLootBox::Play() {
   goParticlesWhenLootBoxIsOpen->SetActive(false);
   playing.Stop();
+  if (animatorLootBox) {
+    animatorLootBox->JumpTo("Closed");
+    animatorLootBox->SetTrigger(OpenLootBox);
+  }
   playing = StartSequence(CouPlay());
 }
 
 Sequence PlayAnimationLootBox::CouPlay() {
-  constexpr float kShake = 10;
-  constexpr int kVibrato = 18;
-  if (animatorLootBox) ShakePosition(*animatorLootBox, delayToPlayOpenChestAnimation, kShake, kVibrato);
   co_await Seconds(delayToPlayOpenChestAnimation);
-  if (animatorLootBox) {
-    animatorLootBox->SetLocalScale(Vec3(1));
-    PunchScale(*animatorLootBox, 0.35f, 0.4f, 4);
-  }
   goParticlesWhenLootBoxIsOpen->SetActive(true);
   co_await Seconds(animationLenght);
   goParticlesWhenLootBoxIsOpen->SetActive(false);
@@ -103,19 +105,23 @@ void PanelLootBoxGray::OnOpened(bool opened) {
   refPlayAnimationLootBox->Play();
   int coins = 0;
   int gems = 0;
-  size_t objects = 0;
+  std::vector<std::string> objects;
   for (const WrapperItemsGetFromLootBox& won : refOpenLootBoxes->Result()) {
     coins += won.bonusRewardSoftCurrency;
     gems += won.bonusRewardHardCurrency;
-    objects += won.listWrapperItemsWon.size();
+    for (const WrapperItemWon& item : won.listWrapperItemsWon) {
+      const Ref<SOObject> object =
+          refDictionaryLootBoxes ? refDictionaryLootBoxes->ObjectOf(item.objectCloudInventoryId) : nullptr;
+      objects.push_back(object ? object->ObjectName() : item.objectCloudInventoryId);
+    }
   }
   std::string told = localizedStringWonCurrency.Format(coins, gems);
-  if (objects > 0) told += "\n" + localizedStringWonObjects.Format(objects);
+  if (!objects.empty()) told += "\n" + localizedStringWonObjects.Format(fmt::format("{}", fmt::join(objects, ", ")));
   textWon->SetText(told);
   GiveCurrencyAnimationLobby* coinsFlight = GiveCurrencyAnimationLobby::Instance.Get();
   if (!coinsFlight) return;
-  SceneObject& chest = *refPlayAnimationLootBox->animatorLootBox;
-  const Vec2 from = chest.GetComponent<UiRect>()->ScreenPosition();
+  SceneObject& chest = transformChest->GetObject();
+  const Vec2 from = transformChest->ScreenPosition();
   if (coins > 0) coinsFlight->CreateSoftCurrency(coins, from, chest, kExplosionDistance, 0.1f);
   if (gems > 0) coinsFlight->CreateHardCurrency(gems, from, chest, kExplosionDistance, 0.1f);
 }

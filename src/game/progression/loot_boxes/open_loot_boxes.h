@@ -6,6 +6,8 @@
 
 namespace varnokast {
 
+class Animator;
+class DictionaryLootBoxes;
 class UiText;
 
 /// Opens gray chests through the cloud module and keeps what the last opening gave.
@@ -25,15 +27,18 @@ class OpenLootBoxes : public Component {
   AUTHORED(OpenLootBoxes, Component, (onOpened))
 };
 
-/// The chest's opening: it shakes and bursts open, and sparks show around it for a while.
+/// The chest's opening: its animator rattles it and throws its lid open, and sparks show around it for a while.
 class PlayAnimationLootBox : public Component {
  public:
-  Ref<SceneObject> animatorLootBox;  ///< what shakes and pops
+  /// The trigger of the chest's graph that opens it.
+  static constexpr char OpenLootBox[] = "OpenLootBox";
+
+  Ref<Animator> animatorLootBox;
   float delayToPlayOpenChestAnimation = 0.45f;  ///< seconds
   float animationLenght = 1.2f;  ///< seconds
   Ref<SceneObject> goParticlesWhenLootBoxIsOpen;
 
-  /// Starts over when called again.
+  /// Starts over, from a closed chest, when called again.
   void Play();
 
  private:
@@ -64,11 +69,13 @@ class PanelLootBoxGray : public PanelUI<PanelLootBoxGray> {
  public:
   Ref<OpenLootBoxes> refOpenLootBoxes;
   Ref<PlayAnimationLootBox> refPlayAnimationLootBox;
+  Ref<UiRect> transformChest;  ///< the chest's picture, where won coins start
+  Ref<DictionaryLootBoxes> refDictionaryLootBoxes;  ///< names what was won
   Ref<UiText> textPrice;
   Ref<UiText> textWon;
   Ref<SceneObject> buttonOpen;
   LocalizedText localizedStringWonCurrency;  ///< {0}: coins, {1}: gems
-  LocalizedText localizedStringWonObjects;  ///< {0}: how many
+  LocalizedText localizedStringWonObjects;  ///< {0}: their names
   LocalizedText localizedStringNotEnough;
   int priceSoftCurrency = 100;  ///< of one chest's keys, as the services charge it
 
@@ -79,8 +86,9 @@ class PanelLootBoxGray : public PanelUI<PanelLootBoxGray> {
   void OnOpened(bool opened);
 
   AUTHORED(PanelLootBoxGray, PanelUI,
-           (refOpenLootBoxes, refPlayAnimationLootBox, textPrice, textWon, buttonOpen, localizedStringWonCurrency,
-            localizedStringWonObjects, localizedStringNotEnough, priceSoftCurrency, ButtonOpenLootBox))
+           (refOpenLootBoxes, refPlayAnimationLootBox, transformChest, refDictionaryLootBoxes, textPrice, textWon,
+            buttonOpen, localizedStringWonCurrency, localizedStringWonObjects, localizedStringNotEnough,
+            priceSoftCurrency, ButtonOpenLootBox))
 };
 
 }  // namespace varnokast
