@@ -5,6 +5,7 @@
 #include "game/account/cloud/save_cloud_data_manager.h"
 #include "game/account/start_up/check_game_version.h"
 #include "game/account/start_up/login_player_with_google_play_services.h"
+#include "game/core/panels/message_panels.h"
 #include "game/progression/rewards/panel_rewards_from_battle.h"
 #include "game/shell/records/player_data_from_battle_pvp.h"
 #include "game/shell/records/player_data_from_lobby.h"
@@ -187,6 +188,11 @@ TEST_F(Account, OnlyWhatTheServicesAcceptedLeavesTheQueue) {
     EXPECT_EQ(services.CallsTo("SavePlayerCloudData"), ++calls) << refusal.status;
     EXPECT_EQ(successes, 0);
     EXPECT_FALSE(IsBusy()) << refusal.status;
+    // A refusal for good is told; an answer that only says no is not.
+    EXPECT_EQ(PanelInformation::Instance->IsOpen() || PanelInformation::Instance->IsOpening(), refusal.status != 200)
+        << refusal.status;
+    PanelInformation::Instance->ClosePanel();
+    rig.Run(1);
   }
 
   services.intercept = nullptr;

@@ -9,6 +9,7 @@
 #include "game/account/start_up/check_game_version.h"
 #include "game/account/start_up/login_player.h"
 #include "game/core/panels/message_panels.h"
+#include "game/progression/inventory/dictionary_inventory_objects.h"
 #include "game/shell/records/player_data_from_lobby.h"
 #include "platform/online/client/cloud.h"
 #include "platform/scene/preferences.h"
@@ -105,6 +106,26 @@ void PlayerCloudDataManager::AddQuestProgress(uint16_t questId, uint16_t progres
     Log("AddQuestProgress QuestId {}, QuestProgress {}", questId, progress);
     return CachePlayerCloudDataInPlayerPrefs();
   }
+}
+
+bool PlayerCloudDataManager::GetIfCosmeticOfUnitBattleIsUnlocked(int empireId, const std::string& inventoryId) {
+  return Empire(empireId).GetIfThisEmpireHaveThisObjectCloudInventoryIdAsDefaultCosmetic(inventoryId) ||
+         DictionaryInventoryObjects::Instance->GetIfPlayerHaveObjectInInventory(inventoryId);
+}
+
+bool PlayerCloudDataManager::GetIfObjectCloudInventoryIdOfThisIsEquipedInUnitBattle(int empireId,
+                                                                                    const std::string& unitBattleName,
+                                                                                    const std::string& objectTypeName,
+                                                                                    const std::string& inventoryId) {
+  return Empire(empireId).GetIfThisEmpireHaveThisObjectCloudInventoryIdEquipedInUnitBattle(unitBattleName,
+                                                                                           objectTypeName, inventoryId);
+}
+
+bool PlayerCloudDataManager::GetIfObjectCloudInventoryIdOfThisIsEquipedInAnyUnitBattle(
+    int empireId, const std::string& unitBattleNameExclude, const std::string& objectTypeName,
+    const std::string& inventoryId) {
+  return Empire(empireId).GetIfThisEmpireHaveThisObjectCloudInventoryIdEquipedInAnyUnitBattle(
+      unitBattleNameExclude, objectTypeName, inventoryId);
 }
 
 void PlayerCloudDataManager::SaveAllObjectEquipedOfEmpireId(uint8_t empireId, std::span<const CosmeticChoice> choices) {

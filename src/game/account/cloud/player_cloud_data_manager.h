@@ -30,6 +30,14 @@ class PlayerCloudDataManager : public Persistent<PlayerCloudDataManager> {
     return Empire(empireId).empireCustomColor;
   }
 
+  /// One of the empire's defaults, or something that the player owns.
+  bool GetIfCosmeticOfUnitBattleIsUnlocked(int empireId, const std::string& inventoryId);
+  bool GetIfObjectCloudInventoryIdOfThisIsEquipedInUnitBattle(int empireId, const std::string& unitBattleName,
+                                                              const std::string& objectTypeName,
+                                                              const std::string& inventoryId);
+  bool GetIfObjectCloudInventoryIdOfThisIsEquipedInAnyUnitBattle(int empireId, const std::string& unitBattleNameExclude,
+                                                                 const std::string& objectTypeName,
+                                                                 const std::string& inventoryId);
   /// Applies the choices, and queues them to be saved.
   void SaveAllObjectEquipedOfEmpireId(uint8_t empireId, std::span<const CosmeticChoice> choices);
   /// Behind the busy panel. A failure is shown to the player.

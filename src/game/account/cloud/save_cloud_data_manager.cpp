@@ -4,6 +4,7 @@
 #include "game/account/cloud/player_cloud_data_manager.h"
 #include "game/account/records/cloud_replies.h"
 #include "game/account/start_up/login_player.h"
+#include "game/core/panels/message_panels.h"
 #include "platform/online/client/cloud.h"
 #include "platform/scene/preferences.h"
 
@@ -62,6 +63,7 @@ void SaveCloudDataManager::SavePlayerCloudDataInCloudCode(Listener<> onSaveSucce
 Sequence SaveCloudDataManager::CouSend(Listener<> onSaveSuccess, int attempt) {
   PanelLoadDataFromServer::Open();
   bool accepted = false;
+  bool refused = false;
   for (;; co_await Milliseconds(++attempt * 1000)) {
     const PendingChanges sent = dictionaryDataPendingToSave;
     CacheDictionaryDataInPlayerPrefs();
@@ -74,18 +76,31 @@ Sequence SaveCloudDataManager::CouSend(Listener<> onSaveSuccess, int attempt) {
       break;
     } catch (const ServiceError& error) {
       LogError("SendToCloudDictionaryEmpireCosmeticsDataPendingToSave Error {}", error.what());
-      if (error.IsFinal()) break;
+      if (error.IsFinal()) {
+        refused = true;
+        break;
+      }
     }
   }
   PanelLoadDataFromServer::Close();
+  if (refused) OnRefused();
   if (accepted) onSaveSuccess();
 }
 
-void SaveCloudDataManager::OnAccepted(const PendingChanges& sent) {
+void SaveCloudDataManager::DropSent(const PendingChanges& sent) {
   ForEachMember<PendingChanges>([&](std::string_view, auto kind) {
     if (dictionaryDataPendingToSave.*kind == sent.*kind) (dictionaryDataPendingToSave.*kind).reset();
   });
   CacheDictionaryDataInPlayerPrefs();
+}
+
+void SaveCloudDataManager::OnRefused() {
+  // The changes stay queued: the player sees why, and may choose again before he leaves.
+  PanelInformation::Instance->ShowInformation(localizedStringSaveRefused.Get());
+}
+
+void SaveCloudDataManager::OnAccepted(const PendingChanges& sent) {
+  DropSent(sent);
   // Changes from before a restart are not in the record yet; those queued since go on top of them again.
   sent.ForEach(kApplyToRecord);
   dictionaryDataPendingToSave.ForEach(kApplyToRecord);

@@ -3,6 +3,7 @@
 #include "game/account/records/pending_changes.h"
 #include "game/core/persistent.h"
 #include "game/core/scriptable_event.h"
+#include "platform/localization/localized_text.h"
 
 namespace varnokast {
 
@@ -15,7 +16,8 @@ class SaveCloudDataManager : public Persistent<SaveCloudDataManager> {
   void SaveEmpireCustomColor(uint8_t empireId, std::string colorHexagesimalCode);
   void SaveEmpireUnitCaptain(uint8_t empireId, uint8_t indexUnitSelectedAsCaptain, uint8_t unitCaptainLevelIndex);
 
-  /// Behind the busy panel. Changes that the services turn down stay queued, and `onSaveSuccess` is then not called.
+  /// Behind the busy panel. `onSaveSuccess` is called only once the services have taken the changes. Changes that they
+  /// refuse for good stay queued, and the player is told.
   void SavePlayerCloudDataInCloudCode(Listener<> onSaveSuccess = {}, int attempt = 1);
 
  private:
@@ -23,12 +25,15 @@ class SaveCloudDataManager : public Persistent<SaveCloudDataManager> {
   void OnPlayerLoginSuccess();
   Sequence CouSend(Listener<> onSaveSuccess, int attempt);
   void OnAccepted(const PendingChanges& sent);
+  void OnRefused();
+  void DropSent(const PendingChanges& sent);
   void CacheDictionaryDataInPlayerPrefs() const;
 
   Ref<ScriptableEventEmpty> sePlayerLoginSuccess;
   PendingChanges dictionaryDataPendingToSave;
+  LocalizedText localizedStringSaveRefused{"account.save_refused"};
 
-  AUTHORED(SaveCloudDataManager, Persistent, (sePlayerLoginSuccess))
+  AUTHORED(SaveCloudDataManager, Persistent, (sePlayerLoginSuccess, localizedStringSaveRefused))
 };
 
 }  // namespace varnokast

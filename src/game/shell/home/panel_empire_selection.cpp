@@ -3,6 +3,7 @@
 #include "game/battle_setup/empires/so_empire.h"
 #include "game/battle_ui/sound/canvas_sound_manager.h"
 #include "game/core/panels/message_panels.h"
+#include "game/progression/customization/panel_empire_customization.h"
 #include "game/progression/tech_tree/manage_tech_tree_empire.h"
 #include "game/progression/tech_tree/panel_tech_tree.h"
 #include "game/progression/tech_tree/so_tech_tree_empire.h"
@@ -60,6 +61,11 @@ void PanelEmpireSelection::ButtonOpenTechTree() {
   ManageTechTreeEmpire::Instance->SetSOTechTreeEmpireToManage(const_cast<SOEmpire&>(*soEmpire));
   PanelTechTree::Instance->SetPanelEmpireSelectionToUpdateWhenBack(*this);
   PanelTechTree::Instance->OpenPanel();
+}
+
+void PanelEmpireSelection::ButtonCustomizeEmpire() {
+  if (!PressedWhileSelectable()) return;
+  PanelEmpireCustomization::Instance->Setup(const_cast<SOEmpire*>(soEmpire.Get()));
 }
 
 bool PanelEmpireSelection::IsShownAsSelected() const {

@@ -20,6 +20,8 @@ class PanelEmpireSelection : public Component {
   void ButtonSelectEmpire();
   /// Shows the empire's tree, and has its progress brought up to date on the way back.
   void ButtonOpenTechTree();
+  /// Opens the customization screen on this empire.
+  void ButtonCustomizeEmpire();
   /// Counts the share of the tree that is owned toward its value now, over a second.
   void UpdateTechTreeProgress();
 
@@ -55,7 +57,7 @@ class PanelEmpireSelection : public Component {
             textButtonSelectEmpireToBattle, imageButtonSelectEmpire, spriteButtonEmpireSelected,
             spriteButtonEmpireNormal, localizedStringEmpireSelected, localizedStringSelectEmpire,
             localizedStringEmpireNoAvaible, textTechTreeProgression, sliderProgressionValue, textButtonResearch,
-            localizedStringResearch, localizedStringSee, ButtonSelectEmpire, ButtonOpenTechTree))
+            localizedStringResearch, localizedStringSee, ButtonSelectEmpire, ButtonOpenTechTree, ButtonCustomizeEmpire))
 };
 
 }  // namespace varnokast
