@@ -23,6 +23,7 @@ Sequence PlayerContainerBattlePreparation::CouShowPlayer(std::string playerName,
   const Color color = TeamColor::Instance->GetTeamColorOfPlayerIdLogin(playerIdLogin);
   WrapperPlayerEmpireSelected choice = player->RefPlayerCosmeticsEquipablesInBattle->EmpireSelected();
   choice.wrapperEmpireCosmetics.empireCustomColor = color.ToHex();
+  Log("The captain of {} on a stand: {}", playerIdLogin, ToJson(choice));
   CreateDummyWithCosmeticsUnitsBuildings::CreateUnitCaptainRepresentation(choice, *transformContainerUnitCaptain);
   goPlayerBanner->GetComponent<MeshRenderer>()->SetTeamColor(color);
 

@@ -78,8 +78,13 @@ void SetupCosmeticEquipableOfObjectType::OnClientStart() {
 }
 
 void CosmeticEquipablesReferences::OnCreate() {
+  // What content leaves out is the unit above, or else the building.
+  if (!refUnit) refUnit = GetComponentInParent<Unit>();
+  const Ref<Component> owner =
+      refUnit ? Ref<Component>(refUnit.Get()) : Ref<Component>(GetComponentInParent<Building>().Get());
   for (const Ref<SetupCosmeticEquipableOfObjectType>& slot : listSetupCosmeticEquipableOfObjectType) {
     slot->RefUnitFogWar = refUnitFogWar;
+    if (!slot->refOwner) slot->refOwner = owner;
     auto& registered = dictionarySOObjectType_SetupCosmeticEquipableOfObjectType[slot->SoObjectTypeCosmeticEquipable()];
     if (registered) throw std::logic_error("a model has two cosmetic slots of one type");
     registered = slot;

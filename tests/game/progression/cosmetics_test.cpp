@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "game/progression/cosmetics/player_cosmetics_equipables_in_battle.h"
+#include "game/progression/inventory/dictionary_inventory_objects.h"
+#include "game/units/catalogue/so_unit_create_cost.h"
+#include "game/units/entity/unit.h"
+#include "game/units/registry/dictionary_units_network_syncronized.h"
+#include "platform/model/model.h"
+#include "platform/render/mesh_renderer.h"
+#include "support/battle.h"
+#include "support/expect_log.h"
+#include "support/test_services.h"
+
+namespace varnokast {
+namespace {
+
+constexpr char kLaurel[] = "HELMET_REVAZARORIV_LAUREL";
+constexpr char kArcherSlot[] = "revazarorivarcherHelmet";
+constexpr uint8_t kArcher = 4;  ///< in the Revazaroriv's list of units
+
+/// How the services keep a player's Revazaroriv, changed as they would take it.
+void Dress(Services& services, const std::string& login, const std::function<void(WrapperEmpireCosmetics&)>& change) {
+  WrapperPlayerCloudData record = services.records.Load(login);
+  change(*record.CosmeticsOf(0));
+  services.records.Store(login, record);
+}
+
+/// What the phone shows on the helmet of the first of the player's units.
+const MeshRenderer& HelmetOf(const std::string& login) {
+  const Ref<Unit> unit = DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(login).at(0);
+  return *unit->transformUnit3DVisual->Find("Helmet")->GetComponentsInChildren<MeshRenderer>().at(0);
+}
+
+// The server fills each player's record from what the services keep, and every phone dresses his units, his stand's
+// captain and his colour from it. What the record holds that the empire cannot wear goes back to the defaults.
+TEST(BattleCosmetics, EveryPhoneSeesEachPlayersHelmetsCaptainAndColour) {
+  TestBattle battle({.mode = BattleMode::Battle1vs1, .empires = {0, 0}, .start = false});
+  Services& services = *battle.Shared<TestServices>();
+  services.inventory.Add(battle.Login(0), kLaurel);
+  Dress(services, battle.Login(0), [](WrapperEmpireCosmetics& empire) {
+    empire.dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId[kArcherSlot] = kLaurel;
+    empire.indexUnitSelectedAsCaptain = kArcher;
+    empire.unitCaptainLevelIndex = 2;
+    empire.empireCustomColor = "3E9E4F";
+  });
+  // A record that no save would have let through, as a damaged or forged one could hold.
+  Dress(services, battle.Login(1), [](WrapperEmpireCosmetics& empire) {
+    empire.dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId[kArcherSlot] = "HELMET_OF_NOBODY";
+    empire.dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId["revazarorivspearmanHelmet"] =
+        "HELMET_ZOVEZIVUZIR_THORN_CROWN";
+    empire.indexUnitSelectedAsCaptain = 200;
+    empire.empireCustomColor = "not a colour";
+  });
+
+  const AllowLog stands("on a stand: ");
+  battle.Join(0);
+  battle.Join(1);
+  battle.RunUntil([&] { return stands.lines.size() >= 4; }, 10);
+  const auto standOf = [&](const std::string& login) {
+    std::vector<WrapperPlayerEmpireSelected> seen;
+    for (const std::string& line : stands.lines) {
+      if (line.find("The captain of " + login + " ") == std::string::npos) continue;
+      seen.push_back(FromJson<WrapperPlayerEmpireSelected>(line.substr(line.find("{"))).value());
+    }
+    return seen;
+  };
+  // Each of the two phones shows both stands.
+  ASSERT_EQ(standOf(battle.Login(0)).size(), 2u);
+  for (const WrapperPlayerEmpireSelected& stand : standOf(battle.Login(0))) {
+    EXPECT_EQ(stand.wrapperEmpireCosmetics.indexUnitSelectedAsCaptain, kArcher);
+    EXPECT_EQ(stand.wrapperEmpireCosmetics.unitCaptainLevelIndex, 2);
+    EXPECT_EQ(stand.wrapperEmpireCosmetics.empireCustomColor, "3E9E4F");
+    EXPECT_EQ(*stand.wrapperEmpireCosmetics.EquippedIn(kArcherSlot), kLaurel);
+  }
+  for (const WrapperPlayerEmpireSelected& stand : standOf(battle.Login(1))) {
+    EXPECT_EQ(stand.wrapperEmpireCosmetics.indexUnitSelectedAsCaptain, 0);
+    EXPECT_THAT(stand.wrapperEmpireCosmetics.dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId,
+                testing::IsEmpty());
+  }
+  battle.RunToStart();
+
+  battle.Server();
+  const auto& archer = Content::Current().Load<SOUnitCreateCost>("empires/revazaroriv/units/archer/cost");
+  for (const uint8_t seat : {0, 1}) {
+    Unit::Create(archer, {40 + 10.0f * seat, 0, 40}, battle.Player(seat))
+        .Spawn(battle.Player(seat).RefNetworkConnection);
+  }
+  battle.Run(1);
+  for (const size_t phone : {0, 1}) {
+    battle.Phone(phone);
+    // Each program has its own copy of the content.
+    const auto lookOf = [](const char* id) {
+      return DictionaryObjectCosmeticEquipable::Instance->Find(id)
+          ->ArrayWrapperCosmeticEquipable()[0]
+          .meshLowQuality.Get();
+    };
+    const Model* laurel = lookOf(kLaurel);
+    const Model* plain = lookOf("HELMET_REVAZARORIV_ARCHER");
+    const PlayerCosmeticsEquipablesInBattle& dressed = *battle.Player(0).RefPlayerCosmeticsEquipablesInBattle;
+    EXPECT_TRUE(dressed.CosmeticsLoaded());
+    EXPECT_EQ(dressed.EmpireCustomColor(), "3E9E4F");
+    EXPECT_EQ(HelmetOf(battle.Login(0)).model.Get(), laurel) << "on phone " << phone;
+    EXPECT_EQ(HelmetOf(battle.Login(1)).model.Get(), plain) << "on phone " << phone;
+    EXPECT_FALSE(battle.Player(1).RefPlayerCosmeticsEquipablesInBattle->EmpireCustomColor().has_value());
+  }
+}
+
+}  // namespace
+}  // namespace varnokast
