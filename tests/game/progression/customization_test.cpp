@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+
+#include "game/account/cloud/player_cloud_data_manager.h"
+#include "game/account/cloud/save_cloud_data_manager.h"
+#include "game/account/records/cloud_replies.h"
+#include "game/battle_setup/empires/so_empire.h"
+#include "game/progression/cosmetics/cosmetic_equipables_references.h"
+#include "game/progression/customization/customization_buttons.h"
+#include "game/progression/customization/panel_empire_customization.h"
+#include "game/progression/customization/preview_object_3d_customization.h"
+#include "game/progression/inventory/dictionary_inventory_objects.h"
+#include "game/units/catalogue/so_unit_create_cost.h"
+#include "platform/online/client/authentication.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/ui/controls/ui_toggle.h"
+#include "platform/ui/ui_rect.h"
+#include "support/hand.h"
+#include "support/home_screen.h"
+#include "support/test_services.h"
+
+namespace varnokast {
+namespace {
+
+constexpr char kArchersHelmet[] = "revazarorivarcherHelmet";
+constexpr size_t kArcherButton = 4;  ///< in the Revazaroriv's list of units
+
+class Customization : public testing::Test {
+ protected:
+  Runtime& Open() {
+    Runtime& phone = LaunchGame(rig);
+    WaitForHome(rig);
+    hand.emplace(rig);
+    hand->Press("OpenEmpires");
+    FindByName("Cards")->Child(0).name = "First";
+    hand->Press("First/Customize");
+    rig.Run(1.5f);
+    return phone;
+  }
+  PreviewObject3DCustomization& Preview() { return *PreviewObject3DCustomization::Instance; }
+  void PressUnit(size_t index) {
+    hand->Tap(*PanelEmpireUnitsCustomization::Instance->Buttons().at(index));
+    rig.Run(0.5f);
+  }
+  /// The inventory button of a cosmetic.
+  ButtonObject& Cosmetic(const std::string& id) {
+    for (const Ref<ButtonObject>& button : ContainerUIInventoryObjects::Instance->ListButtonSelectObjects()) {
+      if (button->SoObject()->ObjectCloudInventoryId() == id) return *button;
+    }
+    throw std::logic_error("no button for " + id);
+  }
+  WrapperEmpireCosmetics& Record() { return *PlayerCloudDataManager::Instance->CosmeticsOf(0); }
+  WrapperEmpireCosmetics Stored() {
+    return *rig.Shared<TestServices>()->records.Load(Authentication::Current().PlayerId()).CosmeticsOf(0);
+  }
+
+  Rig rig;
+  std::optional<Hand> hand;
+};
+
+// Another section's preview takes the unit's place; coming back shows the unit chosen before, and nothing meant for a
+// unit acts while none is shown.
+TEST_F(Customization, TheUnitSectionShowsItsUnitAgainAndNothingActsOnAUnitThatIsGone) {
+  Open();
+  EXPECT_EQ(Preview().ActualSoUnitCreateCostInPreview(),
+            PanelEmpireCustomization::Instance->SoEmpireSelectedToCustomize()->arraySOUnitCreateCost[0])
+      << "the first unit, pressed as the screen opens";
+  PressUnit(kArcherButton);
+  hand->Press("Levels/Level3");
+  EXPECT_EQ(Preview().ActualLevelUnitInPreview(), 2);
+
+  hand->Press("Sections/Buildings");
+  rig.Run(1);
+  EXPECT_FALSE(Preview().ActualSoUnitCreateCostInPreview());
+  const std::string before = ToJson(Record());
+  PanelEmpireUnitsCustomization::Instance->SetUnitLevel(0);
+  PanelEmpireUnitsCustomization::Instance->SetUnitSelectedAsCaptain();
+  ButtonSaveObjectsEquiped::Instance->OnButtonSaveObjectsEquiped();
+  EXPECT_EQ(ToJson(Record()), before);
+
+  hand->Press("Sections/Colour");
+  rig.Run(1);
+  EXPECT_GT(ChangeColorToAllUnitsAndBuildings::Instance->RenderersRecoloured(), 30u) << "every building and unit";
+  hand->Press("Sections/Units");
+  rig.Run(1);
+  const Ref<SOUnitCreateCost> archer =
+      PanelEmpireCustomization::Instance->SoEmpireSelectedToCustomize()->arraySOUnitCreateCost[kArcherButton];
+  EXPECT_EQ(Preview().ActualSoUnitCreateCostInPreview(), archer);
+  EXPECT_EQ(Preview().ActualLevelUnitInPreview(), 2);
+}
+
+// A chest's prize goes on the archers, an archer of the third generation leads, the empire turns green, and all of it
+// is still there when the game starts again; what the player does not own is refused and changes nothing.
+TEST_F(Customization, AChestsHelmetTheCaptainAndTheColourAreSavedAndKept) {
+  Runtime& first = LaunchGame(rig);
+  WaitForHome(rig);
+  Services& services = *rig.Shared<TestServices>();
+  const std::string player = Authentication::Current().PlayerId();
+  services.balances.Credit(player, kSoftCurrencyId, 100'000);
+  rig.Stop(first);
+
+  // Chests until one gives a helmet of the legion. What a chest gives is worn from the next start on.
+  Runtime& second = LaunchGame(rig);
+  WaitForHome(rig);
+  hand.emplace(rig);
+  hand->Press("OpenChests");
+  rig.Run(1);
+  const auto wonHelmet = [&]() -> std::string {
+    for (const char* id : {"HELMET_REVAZARORIV_LAUREL", "HELMET_REVAZARORIV_SUN_CREST"}) {
+      if (services.inventory.Owns(player, id)) return id;
+    }
+    return "";
+  };
+  for (int chest = 0; chest < 60 && wonHelmet().empty(); ++chest) {
+    hand->Press("PanelLootBoxGray/Open");
+    rig.Run(2.5f);
+  }
+  const std::string won = wonHelmet();
+  ASSERT_FALSE(won.empty());
+  const std::string other =
+      won == "HELMET_REVAZARORIV_LAUREL" ? "HELMET_REVAZARORIV_SUN_CREST" : "HELMET_REVAZARORIV_LAUREL";
+  rig.Stop(second);
+
+  Runtime& third = Open();
+  PressUnit(kArcherButton);
+  const bool ownsBoth = services.inventory.Owns(player, other);
+  if (!ownsBoth) {
+    // Not owned: shown on the archer, but not saved.
+    hand->Tap(Cosmetic(other));
+    EXPECT_FALSE(Cosmetic(other).ObjectIsUnlocked());
+    hand->Press("SaveCosmetics");
+    EXPECT_FALSE(Record().EquippedIn(kArchersHelmet) && *Record().EquippedIn(kArchersHelmet) == other);
+  }
+  // Another unit's own helmet is worn by it, so the archers cannot have it.
+  hand->Tap(Cosmetic("HELMET_REVAZARORIV_SWORDSMAN"));
+  EXPECT_TRUE(Cosmetic("HELMET_REVAZARORIV_SWORDSMAN").ObjectIsEquipedInAnotherUnit());
+  hand->Press("SaveCosmetics");
+  EXPECT_EQ(*Record().EquippedIn(kArchersHelmet), "HELMET_REVAZARORIV_ARCHER");
+
+  hand->Tap(Cosmetic(won));
+  EXPECT_TRUE(Cosmetic(won).ObjectIsUnlocked());
+  hand->Press("SaveCosmetics");
+  EXPECT_TRUE(ButtonSaveObjectsEquiped::Instance->ObjectAlreadyEquipedInThisUnit());
+  hand->Press("Levels/Level3");
+  hand->Press("Captain");
+  hand->Press("Sections/Colour");
+  rig.Run(1);
+  hand->Tap(*FindByName("Swatches")->Child(5).GetComponent<UiRect>());  // green
+  hand->Press("SaveColour");
+  hand->Press("LeaveCustomization");
+  rig.Run(2);
+  EXPECT_TRUE(FindByName("PanelListEmpires")->IsActive()) << "back once the services took the changes";
+
+  const WrapperEmpireCosmetics stored = Stored();
+  EXPECT_EQ(*stored.EquippedIn(kArchersHelmet), won);
+  EXPECT_EQ(stored.indexUnitSelectedAsCaptain, kArcherButton);
+  EXPECT_EQ(stored.unitCaptainLevelIndex, 2);
+  EXPECT_EQ(stored.empireCustomColor, "3E9E4F");
+
+  // Kept: the next start shows them, on the home screen's captain and in the screen.
+  rig.Stop(third);
+  Open();
+  EXPECT_EQ(*Record().EquippedIn(kArchersHelmet), won);
+  EXPECT_EQ(Record().empireCustomColor, "3E9E4F");
+  PressUnit(kArcherButton);
+  EXPECT_FALSE(FindByName("Captain")->GetComponent<UiToggle>()->IsOn()) << "at another level";
+  hand->Press("Levels/Level3");
+  EXPECT_TRUE(FindByName("Captain")->GetComponent<UiToggle>()->IsOn()) << "at the captain's level";
+  const Ref<CosmeticEquipablesReferences> references = Preview().RefCosmeticEquipablesReferences();
+  EXPECT_EQ(references->ListSetupCosmeticEquipableOfObjectType()
+                .at(0)
+                ->ActualSOObjectCosmeticEquipable()
+                ->ObjectCloudInventoryId(),
+            won);
+}
+
+}  // namespace
+}  // namespace varnokast
