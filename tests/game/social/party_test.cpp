@@ -254,6 +254,27 @@ TEST_F(Party, AnInvitationIsGoodUntilItIsAnsweredWithdrawnOrStale) {
   EXPECT_FALSE(FriendsMessages::Instance->Invited(ben.id));
 }
 
+/// His play button would stay locked in a party that is over where it was formed.
+TEST_F(Party, APartnerWhoIsBlockedOrRemovedIsAloneAgainOnBothSides) {
+  const Player ana = Home("ana");
+  const Player ben = Home("ben");
+  MakeFriends(ana, ben);
+  for (const char* button : {"Block", "Remove"}) {
+    FormParty(ana, ben);
+    On(*ana.runtime);
+    Hand(rig).Press("OpenFriends");
+    PressRow(ben, button);
+    Notice();
+    EXPECT_THAT(PartyOf(ana), ElementsAre(ana.id)) << button;
+    rig.RunUntil([&] { return PartyOf(ben).size() == 1; }, 3);
+    On(*ana.runtime);
+    Hand(rig).Press("PanelFriends/Window/Close");
+    rig.RunUntil([] { return !PanelFriends::Instance->GetObject().IsActive(); });
+    Await(FriendsService::Current().DeleteBlock(ben.id));
+    rig.Step(3);
+  }
+}
+
 TEST_F(Party, APartnerWhoGoesOfflineLeavesThePartyAndStopsItsSearch) {
   const Player ana = Home("ana");
   const Player ben = Home("ben");

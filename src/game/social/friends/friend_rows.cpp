@@ -34,16 +34,21 @@ void ButtonFriend::Setup(const Member& member) {
   }
 }
 
+/// A partner who is removed or blocked is told first that the party is over, while he may still be written to.
+void ButtonFriend::LeavePartyWith(const std::string& playerId) {
+  if (FriendsParty::Instance->Holds(playerId)) FriendsMessages::Instance->SendNotInPartyToPlayerId(playerId);
+  FriendsParty::Instance->RemovePlayerFromParty(playerId);
+  FriendsMessages::Instance->ForgetInvitation(playerId);
+}
+
 void ButtonFriend::ButtonRemoveFriend() {
-  FriendsParty::Instance->RemovePlayerFromParty(refMember.id);
-  FriendsMessages::Instance->ForgetInvitation(refMember.id);
+  LeavePartyWith(refMember.id);
   FriendsManager::Instance->RemoveFriendUsingPlayerId(refMember.id);
   Refresh();
 }
 
 void ButtonFriend::ButtonBlockFriend() {
-  FriendsParty::Instance->RemovePlayerFromParty(refMember.id);
-  FriendsMessages::Instance->ForgetInvitation(refMember.id);
+  LeavePartyWith(refMember.id);
   FriendsManager::Instance->BlockFriendUsingPlayerId(refMember.id);
   Refresh();
 }

@@ -36,6 +36,9 @@ class ButtonFriend : public FriendRow {
   void ButtonInviteToParty();
   void ButtonInviteToPvp();
 
+ private:
+  void LeavePartyWith(const std::string& playerId);
+
   AUTHORED(ButtonFriend, FriendRow,
            (imageConectionStatus, arraySpritesConnectionStatus, textConnectionStatus, arrayTextsConnectionStatus,
             ButtonRemoveFriend, ButtonBlockFriend, ButtonInviteToParty, ButtonInviteToPvp))

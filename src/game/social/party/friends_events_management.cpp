@@ -68,8 +68,14 @@ bool FriendsEventsManagement::GetIfIsInLobbyScene() const {
   return std::ranges::any_of(Scenes().Loaded(), [&](const Scene* scene) { return scene->Name() == sceneLobby; });
 }
 
-void FriendsEventsManagement::OnRelationshipChanged(const Relationship&) {
-  if (GetIfIsInLobbyScene() && PanelFriends::Instance) PanelFriends::Instance->RefreshAll();
+void FriendsEventsManagement::OnRelationshipChanged(const Relationship& relationship) {
+  if (!GetIfIsInLobbyScene()) return;
+  // A partner who is no longer a friend is no longer in the party either.
+  if (relationship.type == RelationshipType::Friend && FriendsParty::Instance && FriendsList::Instance &&
+      !FriendsList::Instance->GetIfThisPlayerIdIsFriend(relationship.member.id)) {
+    FriendsParty::Instance->RemovePlayerFromParty(relationship.member.id);
+  }
+  if (PanelFriends::Instance) PanelFriends::Instance->RefreshAll();
 }
 
 void FriendsEventsManagement::OnPresenceUpdated(const std::string& playerId, const Presence& presence) {
