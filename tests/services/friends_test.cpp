@@ -134,6 +134,10 @@ TEST_F(Friendships, ARequestByNameAskedBackMakesFriendsWhoSeeEachOtherOnline) {
   Await(As(ben).SetPresence(Availability::Away, {"En batalla"}));
   rig.Step(2);
   EXPECT_THAT(ana.presences, ElementsAre(Availability::Away));
+  // The same presence again is no news.
+  Await(As(ben).SetPresence(Availability::Away, {"En batalla"}));
+  rig.Step(2);
+  EXPECT_THAT(ana.presences, ElementsAre(Availability::Away));
   EXPECT_EQ(As(ana).Lists().friends[0].presence.activity.Status, "En batalla");
 }
 

@@ -108,10 +108,16 @@ void FriendsService::OnPresence(const Node& data) {
   // Lists of that version or later were made after the change, and hold it.
   if (!change || change->version <= lists.version) return;
   lists.version = change->version;
+  // A game that connects and then sets its presence is told twice over, and only a change is news.
+  bool changed = true;
   for (Member& member : lists.friends) {
-    if (member.id == change->playerId) member.presence = change->presence;
+    if (member.id != change->playerId) continue;
+    const Presence& old = member.presence;
+    changed =
+        old.availability != change->presence.availability || old.activity.Status != change->presence.activity.Status;
+    member.presence = change->presence;
   }
-  if (started) onPresenceUpdated.Raise(change->playerId, change->presence);
+  if (started && changed) onPresenceUpdated.Raise(change->playerId, change->presence);
 }
 
 void FriendsService::OnMessage(const Node& data) {
