@@ -1,15 +1,19 @@
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <random>
 #include <thread>
 
 #include "game/battle_setup/server/dedicated_server.h"
+#include "game/battle_setup/start_gate/waiting_start_game.h"
 #include "platform/audio/audio_system.h"
 #include "platform/base/files.h"
 #include "platform/base/process_title.h"
@@ -97,8 +101,41 @@ OrderedMap<std::string, std::string> ReadSettings(const Arguments& arguments, Co
   return settings;
 }
 
+/// How long a battle server's frames take from start to end, in wall time, so that the log tells whether the machine
+/// holds its battles: a frame that takes longer than its share of a second holds the battle back.
+class FrameTimes {
+ public:
+  void Add(double seconds) {
+    const auto tenths = static_cast<size_t>(seconds * 10'000);
+    ++counts[std::min(tenths, counts.size() - 1)];
+    ++frames;
+    longest = std::max(longest, seconds);
+  }
+  /// The time within which 99 frames of 100 ended, to a tenth of a millisecond.
+  double Percentile99() const {
+    uint64_t seen = 0;
+    for (size_t tenths = 0; tenths < counts.size(); ++tenths) {
+      seen += counts[tenths];
+      if (seen * 100 >= frames * 99) return static_cast<double>(tenths + 1) / 10;
+    }
+    return 0;
+  }
+  uint64_t Frames() const { return frames; }
+  void Log() const {
+    if (frames == 0) return;
+    varnokast::Log("Served {} frames: 99 in 100 within {:.1f} ms, the longest {:.1f} ms", frames, Percentile99(),
+                   longest * 1000);
+  }
+
+ private:
+  std::array<uint64_t, 10'000> counts{};  ///< by tenths of a millisecond, the last for a second and more
+  uint64_t frames = 0;
+  double longest = 0;
+};
+
 /// Steps the runtime at its target frame rate until it quits or the process is told to stop.
-int RunFrames(Runtime& runtime) {
+/// `onFrame` hears how long each frame took, in seconds.
+int RunFrames(Runtime& runtime, const std::function<void(double)>& onFrame = {}) {
   using SteadyClock = std::chrono::steady_clock;
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int number) { stopSignal = number; });
 
@@ -107,6 +144,7 @@ int RunFrames(Runtime& runtime) {
   while (!runtime.ExitCode() && !stopSignal) {
     const SteadyClock::time_point now = SteadyClock::now();
     runtime.Step(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
+    if (onFrame) onFrame(std::chrono::duration<double>(SteadyClock::now() - now).count());
     const std::chrono::nanoseconds period(std::nano::den / std::max(runtime.clock.targetFrameRate, 1));
     due = std::max(due + period, now);
     std::this_thread::sleep_until(due);
@@ -147,7 +185,16 @@ int ServeBattle(Runtime& runtime, BattleLaunch launch, const Arguments& argument
   ConnectToServices();
   server.Start();
   if (probes) runtime.On(Phase::EndOfFrame, [&] { probes->Answer(server.IsReady()); });
-  return RunFrames(runtime);
+  // The frames of the battle itself, not of the loading and waiting before it.
+  FrameTimes times;
+  const int code = RunFrames(runtime, [&](double seconds) {
+    if (!WaitingStartGame::BattleHasStarted()) return;
+    // Loading the battle leaves much of the heap free, in pages that are this server's alone until given back.
+    if (times.Frames() == 0) malloc_trim(0);
+    times.Add(seconds);
+  });
+  times.Log();
+  return code;
 }
 
 int ServeBattle(const Arguments& arguments) {
@@ -165,8 +212,9 @@ int ServeBattle(const Arguments& arguments) {
 /// there.
 void Preload(ContentLibrary& library) {
   for (const std::string& file : library.Files()) {
-    if (file.starts_with("scenes/")) continue;
     try {
+      library.Document(file);
+      if (file.starts_with("scenes/")) continue;
       for (const std::string& id : library.IdsIn(file)) {
         try {
           const Node definition = library.Definition(id);
@@ -189,6 +237,8 @@ int LaunchBattles(const Arguments& arguments) {
   const auto library = std::make_shared<ContentLibrary>(ProgramFolder() + "/content");
   runtime.Install<Content>(library);
   Preload(*library);
+  // What loading left free would otherwise be copied into each server that allocates there.
+  malloc_trim(0);
   // The servers are no business of ours once forked: the services watch them by their process ids.
   std::signal(SIGCHLD, SIG_IGN);
   while (const std::optional<ForkRequest> request = ReceiveForkRequest(STDIN_FILENO)) {

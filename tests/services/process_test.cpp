@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -289,15 +291,29 @@ TEST(ServicesProgram, CountSignUpsByWhomTheProxyOfThisMachineForwardsFor) {
 }
 
 // As a scheduler would run it on another machine: with no start file, and an address and a port of that machine's own.
+/// The status line of a GET to a port of this machine.
+std::string StatusOfGet(uint16_t port, const std::string& path) {
+  const int connection = ConnectToLoopback(fmt::format("http://127.0.0.1:{}", port));
+  const std::string request = fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", path);
+  send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+  std::string reply;
+  char bytes[256];
+  for (ssize_t received; (received = recv(connection, bytes, sizeof bytes, 0)) > 0;) reply.append(bytes, received);
+  close(connection);
+  return reply.substr(0, reply.find("\r\n"));
+}
+
 TEST(ServicesProgram, SendPlayersWhereABattleServerThatReadItsInputSaysItListens) {
   const TemporaryFolder folder;
   const ServicesFolder files(folder.Path());
   const BattlePorts ports;
+  // A scheduler's probes of the server, on a TCP port of our stretch.
+  const uint16_t probes = ports.Last() - 1;
   const std::string site = folder.Path() + "/site.yaml";
   WriteFileAtomically(
       site, fmt::format("matchmaking:\n  firstPort: {}\n  lastPort: {}\n  command: [\"{{programs}}/varnokast\", "
-                        "--battle-server, \"-\", --address, 127.0.0.1, --port, \"{}\"]\n",
-                        ports.First(), ports.Last() - 1, ports.Last()));
+                        "--battle-server, \"-\", --address, 127.0.0.1, --port, \"{}\", --probes, \"{}\"]\n",
+                        ports.First(), ports.Last() - 2, ports.Last(), probes));
   ChildProcess services(
       {ProgramFolder() + "/varnokast-services", "--listen", "127.0.0.1:0", "--data", folder.Path(), "--config", site},
       {.outputFile = folder.Path() + "/services.log"});
@@ -336,6 +352,14 @@ TEST(ServicesProgram, SendPlayersWhereABattleServerThatReadItsInputSaysItListens
   const auto& [token, id] = tickets[1];
   const std::string address = fmt::format(R"({{"address": "127.0.0.1", "port": {}}})", ports.Last());
   EXPECT_TRUE(client.Post(paths::kBattleTicket, address, token).Succeeded());
+  // It told the services, so it is ready for its players, and healthy for as long as its frames run.
+  EXPECT_EQ(StatusOfGet(probes, "/ready"), "HTTP/1.1 200 OK");
+  EXPECT_EQ(StatusOfGet(probes, "/health"), "HTTP/1.1 200 OK");
+  // Nobody comes, so the battle ends, and with it its command, which is all that a scheduler needs to see.
+  EXPECT_TRUE(Eventually(
+      [&] { return ReadFile(folder.Path() + "/services.log").value_or("").find(" is over") != std::string::npos; },
+      40));
+  EXPECT_THAT(ReadFile(folder.Path() + "/services.log").value_or(""), testing::Not(testing::HasSubstr(" error ")));
   services.Signal(SIGTERM);
   EXPECT_EQ(services.Wait(), 0);
 }

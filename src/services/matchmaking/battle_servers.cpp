@@ -145,6 +145,7 @@ void BattleServers::MarkListening(const std::string& battleId, const std::string
     // One that runs elsewhere may listen on a port of that machine's choosing.
     if (port) battle.launch.port = *port;
     battle.listening = true;
+    Log("Battle {} listens at {}:{}", battleId, battle.address, battle.launch.port);
     return;
   }
   throw Refusal::NotFound("that battle was called off");
