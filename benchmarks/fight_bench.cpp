@@ -5,27 +5,35 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <numeric>
 #include <regex>
+#include <sstream>
 #include <thread>
 
 #include "game/account/records/cloud_replies.h"
 #include "game/battle_setup/connection/game_is_online.h"
+#include "game/battle_setup/players/dictionary_connection_players.h"
 #include "game/battle_setup/start_gate/waiting_start_game.h"
 #include "game/shell/records/player_data_from_lobby.h"
 #include "game/shell/scenes_loader.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/world/camera/camera_movement.h"
 #include "game/world/map/so_nature_map_data.h"
+#include "light_client.h"
 #include "platform/base/files.h"
 #include "platform/online/client/authentication.h"
 #include "platform/online/client/hosted_services.h"
 #include "platform/online/client/matchmaking.h"
+#include "platform/online/protocol/messages.h"
+#include "platform/online/protocol/paths.h"
 #include "platform/online/web/web.h"
 #include "support/armies.h"
 #include "support/pictures.h"
+#include "support/processes.h"
 #include "support/services_process.h"
 #include "support/simulated_network.h"
+#include "support/virtual_display.h"
 
 namespace varnokast {
 namespace {
@@ -257,23 +265,6 @@ bool RunInRealTime(Rig& rig, double seconds, const std::function<bool()>& condit
   return condition();
 }
 
-/// The program with that parent, if one runs.
-std::optional<int> ChildOf(int parent, std::string_view name) {
-  for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
-    const std::string stat = ReadFile(entry.path() / "stat").value_or("");
-    const size_t named = stat.find('('), after = stat.rfind(')');
-    if (named == std::string::npos || after == std::string::npos) continue;
-    std::istringstream rest(stat.substr(after + 1));
-    std::string state;
-    int parentId = 0;
-    rest >> state >> parentId;
-    if (parentId == parent && stat.substr(named + 1, after - named - 1) == name) {
-      return std::stoi(entry.path().filename());
-    }
-  }
-  return std::nullopt;
-}
-
 /// The peak resident memory of a process, from the kernel's own count.
 double PeakMebibytes(int process) {
   std::istringstream status(ReadFile(fmt::format("/proc/{}/status", process)).value_or(""));
@@ -324,13 +315,10 @@ struct Phone {
   }
 };
 
-/// The same fight on a real battle server: the services launch it for the royale's queue, and four
-/// phones in this process find it there, play it over UDP and send their own units the attack-move order.
-void ServerMemoryInTheFight(benchmark::State& state) {
-  const StagedPrograms programs;
-  const TemporaryFolder data;
-  ServicesProcess services(data.Path(), programs.Folder());
-  Rig rig(programs.Content());
+/// Four phones of the rig, signed in to the services, that search the royale's queue together and enter the battle
+/// that the services launch for them. Empty, with the reason in `failure`, when they did not get as far as their
+/// armies.
+std::vector<Phone> PhonesInTheFight(Rig& rig, ServicesProcess& services, std::string& failure) {
   std::vector<Phone> phones(kPlayers);
   for (int index = 0; index < kPlayers; ++index) {
     Phone& phone = phones[index];
@@ -340,7 +328,10 @@ void ServerMemoryInTheFight(benchmark::State& state) {
     HostedServices::Current().locate = [url = services.Url()] { return url; };
     GameIsOnline::Instance->SetOnlineMode();
     const Task<> signIn = Authentication::Current().SignInAnonymously(true);
-    if (!RunInRealTime(rig, 10, [&] { return signIn.Done(); })) return state.SkipWithError("a phone did not sign in");
+    if (!RunInRealTime(rig, 10, [&] { return signIn.Done(); })) {
+      failure = "a phone did not sign in";
+      return {};
+    }
     On(*phone.runtime);
     signIn.Result();
     PlayerDataFromLobby::Instance->SetPlayerIdLogin(Authentication::Current().PlayerId());
@@ -361,14 +352,32 @@ void ServerMemoryInTheFight(benchmark::State& state) {
              phone.OwnUnits().size() == kUnitsEach;
     });
   };
-  if (!RunInRealTime(rig, 90, armed)) return state.SkipWithError("the armies did not reach the phones");
-  const std::optional<int> server = ChildOf(services.Process().Id(), "varnokast");
-  if (!server) return state.SkipWithError("the services run no battle server");
-
+  if (!RunInRealTime(rig, 90, armed)) {
+    failure = "the armies did not reach the phones";
+    return {};
+  }
   for (const Phone& phone : phones) {
     const Runtime::Scope scope(*phone.runtime);
     for (const Ref<Unit>& unit : phone.OwnUnits()) unit->RpcSetPositionToMoveAttacking(Fight::kMiddle);
   }
+  return phones;
+}
+
+/// The same fight on a real battle server: the services launch it for the royale's queue, and four
+/// phones in this process find it there, play it over UDP and send their own units the attack-move order.
+void ServerMemoryInTheFight(benchmark::State& state) {
+  const StagedPrograms programs;
+  const TemporaryFolder data;
+  ServicesProcess services(data.Path(), programs.Folder());
+  Rig rig(programs.Content());
+  std::string failure;
+  const std::vector<Phone> phones = PhonesInTheFight(rig, services, failure);
+  if (phones.empty()) return state.SkipWithError(failure.c_str());
+  const std::optional<int> server = ProcessesWith(data.Path() + "/battle-start-files").size() == 1
+                                        ? std::optional(ProcessesWith(data.Path() + "/battle-start-files")[0])
+                                        : std::nullopt;
+  if (!server) return state.SkipWithError("the services run no battle server");
+
   double peak = 0;
   for (auto _ : state) {
     RunInRealTime(rig, 60);
@@ -389,6 +398,255 @@ void ServerMemoryInTheFight(benchmark::State& state) {
   state.counters["server_rss_mib"] = peak;
 }
 BENCHMARK(ServerMemoryInTheFight)->Name("server_rss_mib")->Iterations(1)->UseRealTime();
+
+}  // namespace
+}  // namespace varnokast
+
+namespace varnokast {
+namespace {
+
+/// Light clients pumped on threads of their own, while the main thread steps the phones and calls the services.
+class LightCrowd {
+ public:
+  explicit LightCrowd(int threads) {
+    for (int thread = 0; thread < threads; ++thread) {
+      workers.emplace_back(std::make_unique<Worker>());
+      Worker& worker = *workers.back();
+      worker.thread = std::jthread([&worker](std::stop_token stop) { worker.Run(stop); });
+    }
+  }
+
+  void Add(std::unique_ptr<LightClient> client) {
+    Worker& worker = *workers[added++ % workers.size()];
+    const std::lock_guard lock(worker.mutex);
+    worker.clients.push_back(std::move(client));
+  }
+  /// How many have ordered all of their army to the middle, and how many have lost their server.
+  std::pair<size_t, size_t> Count(size_t unitsEach) {
+    size_t armed = 0, ended = 0;
+    for (const auto& worker : workers) {
+      const std::lock_guard lock(worker->mutex);
+      for (const auto& client : worker->clients) {
+        armed += client->Ordered() >= unitsEach;
+        ended += client->Ended();
+      }
+    }
+    return {armed, ended};
+  }
+
+ private:
+  struct Worker {
+    std::mutex mutex;
+    std::vector<std::unique_ptr<LightClient>> clients;
+    std::jthread thread;
+
+    void Run(const std::stop_token& stop) {
+      while (!stop.stop_requested()) {
+        {
+          const std::lock_guard lock(mutex);
+          const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+          for (const auto& client : clients) client->Pump(now);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+      const std::lock_guard lock(mutex);
+      clients.clear();
+    }
+  };
+
+  std::vector<std::unique_ptr<Worker>> workers;
+  size_t added = 0;
+};
+
+/// The royale's join as the phones have made it; the units of both empires are among theirs.
+RoyaleJoinPlan PlanOf(const std::vector<Phone>& phones) {
+  std::set<std::string> unitTemplates;
+  for (const Phone& other : phones) {
+    for (const Ref<Unit>& unit : other.OwnUnits()) {
+      const Runtime::Scope scope(*other.runtime);
+      unitTemplates.insert(unit->GetObject().TemplateId());
+    }
+  }
+  const Phone& phone = phones.front();
+  const Runtime::Scope scope(*phone.runtime);
+  RoyaleJoinPlan plan{.middle = Fight::kMiddle, .contentVersion = Content::Current().Library().Version()};
+  const DictionaryConnectionPlayers& players = *DictionaryConnectionPlayers::Instance;
+  plan.players = players.GetNetworkObject().NetworkId();
+  plan.join = players.RpcPlayerRequestConnectionBattleModeRoyal.Slot();
+  plan.gate = WaitingStartGame::Instance->GetNetworkObject().NetworkId();
+  plan.loaded = WaitingStartGame::Instance->RpcClientFinishLoadBattleModeScene.Slot();
+  plan.unitTemplates = std::move(unitTemplates);
+  for (const Ref<Unit>& unit : phone.OwnUnits()) plan.attack = unit->RpcSetPositionToMoveAttacking.Slot();
+  return plan;
+}
+
+/// Milliseconds since midnight of a line of the services' log, which begins with its date and time.
+std::optional<double> LoggedAt(const std::string& line) {
+  int hours = 0, minutes = 0;
+  double seconds = 0;
+  if (line.size() < 23 || std::sscanf(line.c_str() + 11, "%d:%d:%lf", &hours, &minutes, &seconds) != 3) {
+    return std::nullopt;
+  }
+  return ((hours * 60 + minutes) * 60 + seconds) * 1000;
+}
+
+/// Battles of the fight on real battle servers that the services launch for the royale's queue: the first with the
+/// phones of the rig, the others with light clients, four a battle, who join, order their armies to the middle and take
+/// all that their servers send. While 32 fight, the share of memory of each server and the start of more battles are
+/// measured; then 100 fight at once, and each server tells how long its frames took when the services end them.
+void HundredBattlesAtOnce(benchmark::State& state) {
+  constexpr int kMeasuredWhile = 32;
+  constexpr int kAtOnce = 100;
+  constexpr int kStarts = 5;
+  const StagedPrograms programs;
+  const TemporaryFolder data;
+  ServicesProcess services(data.Path(), programs.Folder(), {}, "127.0.0.1:0", 3);
+  const std::string startFiles = data.Path() + "/battle-start-files";
+  const std::string logFile = data.Path() + "/services.log";
+  Rig rig(programs.Content());
+  std::string failure;
+  const std::vector<Phone> phones = PhonesInTheFight(rig, services, failure);
+  if (phones.empty()) return state.SkipWithError(failure.c_str());
+  const RoyaleJoinPlan plan = PlanOf(phones);
+  if (plan.unitTemplates.empty()) return state.SkipWithError("the first phone has no units");
+
+  int accounts = 0;
+  const auto signIn = [&] {
+    const std::string proof = fmt::format(R"({{"secret": "{:040}", "createAccount": true}})", ++accounts);
+    return FromJson<SignInReply>(services.Post(paths::kSignInAnonymously, proof).body).value();
+  };
+  LightCrowd crowd(4);
+  int lightBattles = 0;
+  const auto launch = [&](int battles) {
+    for (int battle = 0; battle < battles; ++battle) {
+      std::vector<std::pair<SignInReply, std::string>> players;
+      for (int seat = 0; seat < kPlayers; ++seat) {
+        const SignInReply player = signIn();
+        const auto empire = static_cast<uint8_t>(seat % 2);
+        MatchTicketRequest request{.queueName = "QueueBattleRoyal"};
+        request.players.push_back({player.playerId, ToNode(WrapperPlayerInQueue{empire})});
+        request.attributes["PlayerEmpireSelected"] = ToNode(empire);
+        players.emplace_back(player,
+                             services.Post(paths::kCreateMatchTicket, ToJson(request), player.accessToken).body);
+      }
+      std::vector<MatchAssignment> found(kPlayers);
+      const bool allFound = RunInRealTime(rig, 30, [&] {
+        for (int seat = 0; seat < kPlayers; ++seat) {
+          if (found[seat].status == MatchStatus::Found) continue;
+          const auto& [player, ticket] = players[seat];
+          found[seat] =
+              FromJson<MatchAssignment>(services.Post(paths::kMatchTicketStatus, ticket, player.accessToken).body)
+                  .value_or(MatchAssignment{});
+        }
+        return std::ranges::all_of(found, [](const MatchAssignment& one) { return one.status == MatchStatus::Found; });
+      });
+      if (!allFound) throw std::runtime_error("a battle of light clients was not found");
+      for (int seat = 0; seat < kPlayers; ++seat) {
+        const SignInReply& player = players[seat].first;
+        const std::string request =
+            fmt::format(R"({{"address": "{}", "port": {}}})", found[seat].address, *found[seat].port);
+        const std::string ticket =
+            FromJson<std::string>(services.Post(paths::kBattleTicket, request, player.accessToken).body).value();
+        crowd.Add(std::make_unique<LightClient>(plan, player.playerId, "light", static_cast<uint8_t>(seat % 2), ticket,
+                                                *found[seat].port));
+      }
+      ++lightBattles;
+    }
+    const size_t clients = static_cast<size_t>(lightBattles) * kPlayers;
+    const bool armed = RunInRealTime(rig, 120, [&] { return crowd.Count(kUnitsEach).first == clients; });
+    const auto [ready, ended] = crowd.Count(kUnitsEach);
+    if (!armed)
+      throw std::runtime_error(fmt::format("{} of {} light clients have their army, {} lost", ready, clients, ended));
+  };
+
+  double pssMib = 0, pssSum = 0, startMs = 0;
+  std::vector<double> frameP99s;
+  try {
+    launch(kMeasuredWhile - 1);
+    RunInRealTime(rig, 20);
+    const std::vector<int> servers = ProcessesWith(startFiles);
+    if (servers.size() != kMeasuredWhile) throw std::runtime_error(fmt::format("{} servers run", servers.size()));
+    for (const int server : servers) {
+      std::istringstream rollup(ReadFile(fmt::format("/proc/{}/smaps_rollup", server)).value_or(""));
+      for (std::string line; std::getline(rollup, line);) {
+        if (!line.starts_with("Pss:")) continue;
+        const double mib = std::stod(line.substr(4)) / 1024;
+        pssMib = std::max(pssMib, mib);
+        pssSum += mib;
+      }
+    }
+    fmt::print("Pss of the {} battle servers: mean {:.2f} MiB, largest {:.2f} MiB\n", servers.size(),
+               pssSum / static_cast<double>(servers.size()), pssMib);
+
+    // Each start is a custom battle of one player, which the services launch at once, and which ends as nobody else
+    // comes. It is timed from the services' log: the launch, once the match is made, to the report that it listens.
+    std::vector<double> starts;
+    for (int start = 0; start < kStarts; ++start) {
+      const SignInReply host = signIn();
+      const std::string ticket =
+          services
+              .Post(paths::kCreateMatchTicket,
+                    ToJson(MatchTicketRequest{.players = {{host.playerId}}, .queueName = "QueueBattleCustom"}),
+                    host.accessToken)
+              .body;
+      MatchAssignment assignment;
+      RunInRealTime(rig, 10, [&] {
+        assignment = FromJson<MatchAssignment>(services.Post(paths::kMatchTicketStatus, ticket, host.accessToken).body)
+                         .value_or(MatchAssignment{});
+        return assignment.status != MatchStatus::InProgress;
+      });
+      if (assignment.status != MatchStatus::Found) throw std::runtime_error("a custom battle did not start");
+      const std::string log = ReadFile(logFile).value_or("");
+      const std::regex launched(R"(\n([^\n]*) info Battle (\w+) of QueueBattleCustom launched on port)");
+      std::string battleId, launchedLine;
+      for (auto found = std::sregex_iterator(log.begin(), log.end(), launched); found != std::sregex_iterator();
+           ++found) {
+        launchedLine = (*found)[1];
+        battleId = (*found)[2];
+      }
+      const std::regex listening("\n([^\n]*) info Battle " + battleId + " listens at");
+      std::smatch heard;
+      if (battleId.empty() || !std::regex_search(log, heard, listening)) throw std::runtime_error("no start is logged");
+      starts.push_back(*LoggedAt(heard[1]) - *LoggedAt(launchedLine));
+      RunInRealTime(rig, 1);
+    }
+    startMs = std::accumulate(starts.begin(), starts.end(), 0.0) / kStarts;
+    fmt::print("Starts while {} fight: {} ms\n", kMeasuredWhile, fmt::join(starts, ", "));
+
+    launch(kAtOnce - kMeasuredWhile);
+    if (const size_t running = ProcessesWith(startFiles).size(); running < kAtOnce) {
+      throw std::runtime_error(fmt::format("{} servers run", running));
+    }
+    for (auto _ : state) RunInRealTime(rig, 30);
+  } catch (const std::exception& error) {
+    failure = error.what();
+  }
+
+  // A stop ends every battle, and each server logs its frames as it goes.
+  services.Process().Signal(SIGTERM);
+  services.Process().Wait();
+  Eventually([&] { return ProcessesWith(startFiles).empty(); }, 30);
+  if (!failure.empty()) return state.SkipWithError(failure.c_str());
+  const std::string log = ReadFile(logFile).value_or("");
+  const std::regex served(R"(Served \d+ frames: 99 in 100 within ([\d.]+) ms)");
+  for (auto found = std::sregex_iterator(log.begin(), log.end(), served); found != std::sregex_iterator(); ++found) {
+    frameP99s.push_back(std::stod((*found)[1]));
+  }
+  // The custom battles ended on their own before.
+  if (frameP99s.size() < kAtOnce) {
+    return state.SkipWithError(fmt::format("only {} servers told their frames", frameP99s.size()).c_str());
+  }
+  std::ranges::sort(frameP99s);
+  fmt::print("Frames of {} servers, 99th percentile: median {:.1f} ms, largest {:.1f} ms\n", frameP99s.size(),
+             frameP99s[frameP99s.size() / 2], frameP99s.back());
+  state.counters["battle_pss_mib"] = pssMib;
+  state.counters["battle_start_ms"] = startMs;
+  state.counters["battles_100_frame_p99_ms"] = frameP99s.back();
+}
+BENCHMARK(HundredBattlesAtOnce)
+    ->Name("battle_pss_mib,battle_start_ms,battles_100_frame_p99_ms")
+    ->Iterations(1)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace varnokast

@@ -15,21 +15,30 @@
 
 namespace varnokast {
 
-BattlePorts::BattlePorts() {
+BattlePorts::BattlePorts(int stretches) {
   const uint16_t start = std::random_device()() % kStretches;
-  for (uint16_t tried = 0; tried < kStretches && !lock; ++tried) {
-    const uint16_t candidate = kLowest + (start + tried) % kStretches * kCount;
-    auto held = std::make_unique<FileLock>(
-        (std::filesystem::temp_directory_path() / fmt::format("varnokast-battle-ports-{}.lock", candidate)).string());
-    if (!held->TryExclusive()) continue;
-    first = candidate;
-    lock = std::move(held);
+  for (uint16_t tried = 0; tried < kStretches && locks.empty(); ++tried) {
+    const uint16_t firstStretch = (start + tried) % kStretches;
+    if (firstStretch + stretches > kStretches) continue;
+    for (int stretch = 0; stretch < stretches; ++stretch) {
+      const uint16_t candidate = kLowest + (firstStretch + stretch) * kCount;
+      auto held = std::make_unique<FileLock>(
+          (std::filesystem::temp_directory_path() / fmt::format("varnokast-battle-ports-{}.lock", candidate)).string());
+      if (!held->TryExclusive()) break;
+      locks.push_back(std::move(held));
+    }
+    if (locks.size() == static_cast<size_t>(stretches)) {
+      first = kLowest + firstStretch * kCount;
+    } else {
+      locks.clear();
+    }
   }
-  if (!lock) throw std::runtime_error("every stretch of battle ports is held");
+  if (locks.empty()) throw std::runtime_error("every stretch of battle ports is held");
 }
 
 ServicesProcess::ServicesProcess(const std::string& dataFolder, const std::string& programs,
-                                 const std::string& configuration, const std::string& listen) {
+                                 const std::string& configuration, const std::string& listen, int portStretches)
+    : ports(portStretches) {
   const ServicesFolder folder(dataFolder);
   std::filesystem::remove(folder.UrlFile());
   const std::string ranges = folder.File("battle-ports.yaml");

@@ -29,11 +29,12 @@ class ServicesClient {
 /// other checkouts may run at the same time, and battle servers of the same ports would shut each other out.
 class BattlePorts {
  public:
-  BattlePorts();
+  /// As many stretches of 50 ports, one after the other.
+  explicit BattlePorts(int stretches = 1);
   BattlePorts(const BattlePorts&) = delete;
 
   uint16_t First() const { return first; }
-  uint16_t Last() const { return first + kCount - 1; }
+  uint16_t Last() const { return static_cast<uint16_t>(first + kCount * locks.size() - 1); }
 
  private:
   static constexpr uint16_t kLowest = 20000;  ///< clear of the shipped range and of the system's own for clients
@@ -41,7 +42,7 @@ class BattlePorts {
   static constexpr uint16_t kStretches = 200;
 
   uint16_t first = 0;
-  std::unique_ptr<FileLock> lock;
+  std::vector<std::unique_ptr<FileLock>> locks;
 };
 
 /// The real `varnokast-services` on a free loopback port, killed with this object. Their battle servers take ports of
@@ -52,7 +53,8 @@ class ServicesProcess : public ServicesClient {
   /// program's folder, and so are the battle servers that they launch. `configuration` is YAML that overrides entries
   /// of the shipped configuration.
   explicit ServicesProcess(const std::string& dataFolder, const std::string& programs = {},
-                           const std::string& configuration = {}, const std::string& listen = "127.0.0.1:0");
+                           const std::string& configuration = {}, const std::string& listen = "127.0.0.1:0",
+                           int portStretches = 1);
 
   ChildProcess& Process() { return *process; }
   const BattlePorts& Ports() const { return ports; }

@@ -24,6 +24,8 @@ class Call {
   bool SendForged(ArbitraryValues& values) const;
   /// Whether a client sends it to the server.
   bool GoesToServer() const { return rules.toServer; }
+  /// Its place among the calls of its object, by which a message names it: for clients that a test writes itself.
+  uint32_t Slot() const { return slot; }
 
  protected:
   struct Rules {
