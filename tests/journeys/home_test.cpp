@@ -161,6 +161,17 @@ TEST(Home, EveryScreenFitsInBothLanguagesAndOnNarrowAndWideScreens) {
     inspect("loading");
     WaitForHome(rig);
     inspect("home");
+    // The buttons along the bottom stand apart, each whole to the eye and to the finger.
+    const std::vector<std::string> bottom = {"OpenEmpires", "OpenChests", "OpenFriends", "Play"};
+    const auto area = [](const std::string& name) { return FindByName(name)->GetComponent<UiRect>()->ScreenRect(); };
+    for (size_t one = 0; one < bottom.size(); ++one) {
+      for (size_t other = one + 1; other < bottom.size(); ++other) {
+        const Rect overlap = area(bottom[one]).Intersection(area(bottom[other]));
+        EXPECT_TRUE(overlap.Empty()) << bottom[one] << " covers " << bottom[other];
+      }
+    }
+    open("OpenFriends");
+    hand.Press("PanelFriends/Window/Close");
     open("OpenEmpires");
     hand.Press("LeaveEmpires");
     // Every way to play is seen whole, with nothing to scroll to.
