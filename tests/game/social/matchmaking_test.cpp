@@ -8,6 +8,7 @@
 #include "game/social/matchmaking/find_match.h"
 #include "game/social/matchmaking/panel_search_match.h"
 #include "game/social/matchmaking/panel_select_play_mode.h"
+#include "game/social/party/friend_messages.h"
 #include "game/social/party/friends_messages.h"
 #include "game/social/party/friends_party.h"
 #include "platform/localization/localization.h"
@@ -170,6 +171,7 @@ TEST_F(Matchmaking, APartyPlaysOnlyTwoAgainstTwoAndOnlyItsOwnerSearches) {
   const std::string mateId = Authentication::Current().PlayerId();
   const std::string mateName = Authentication::Current().PlayerName();
   Runtime& owner = AtHome("owner");
+  const std::string ownerId = Authentication::Current().PlayerId();
   const std::string ownerName = Authentication::Current().PlayerName();
   const auto await = [&](Task<Relationship> task) { rig.RunUntil([&] { return task.Done(); }); };
   await(FriendsService::Current().AddFriendByName(mateName));
@@ -204,6 +206,25 @@ TEST_F(Matchmaking, APartyPlaysOnlyTwoAgainstTwoAndOnlyItsOwnerSearches) {
   hand.Press("StopSearch");
   WaitForSearchToEnd(3);
   rig.RunUntil([&] { return On(mate), !PanelSearchMatch::Instance->GetObject().IsActive(); }, 3);
+
+  // The partner's countdown ended with the search: when it would have run out, he stops nothing.
+  const int messages = services.CallsTo(paths::kMessageFriend);
+  rig.Run(65);
+  EXPECT_EQ(services.CallsTo(paths::kMessageFriend), messages);
+
+  // A stop that comes while nothing is searched is forgotten by the next search, which goes on.
+  On(mate);
+  Task<> stop =
+      FriendsService::Current().Message(ownerId, {static_cast<uint8_t>(MessageType::StopSearchMatchInParty), ""});
+  rig.RunUntil([&] { return stop.Done(); });
+  rig.Step(3);
+  On(owner);
+  hand.Press("Play");
+  hand.Press("Battle2vs2");
+  rig.RunUntil([] { return PanelSearchMatch::Instance->IsOpen(); }, 3);
+  rig.Run(5);
+  EXPECT_TRUE(PanelSearchMatch::Instance->IsOpen());
+  EXPECT_EQ(services.CallsTo(paths::kDeleteMatchTicket), 1);
 }
 
 TEST_F(Matchmaking, ACustomTicketMatchesAloneAndItsHostBringsHisTeamMates) {
