@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/io_context.hpp>
@@ -19,7 +21,9 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
+#include <deque>
 #include <list>
+#include <thread>
 
 #include "platform/base/log.h"
 #include "services/http/refusal.h"
@@ -38,6 +42,8 @@ constexpr auto kTickInterval = std::chrono::milliseconds(50);
 constexpr rlim_t kSpareDescriptors = 64;
 /// Enough for a few password hashes at once, each of which takes tens of megabytes.
 constexpr size_t kSlowWorkThreads = 2;
+/// Read requests and write answers, so that the serving thread only answers them.
+constexpr size_t kNetworkThreads = 3;
 
 auto Into(boost::system::error_code& error) { return asio::redirect_error(asio::use_awaitable, error); }
 
@@ -60,10 +66,7 @@ Tcp::endpoint Resolve(asio::io_context& context, const std::string& address) {
 }
 
 /// Only a proxy on this machine is believed about whom it forwards for: anybody else could name anyone.
-std::string SenderOf(const http::request<http::string_body>& request, const Tcp::socket& socket) {
-  boost::system::error_code error;
-  const asio::ip::address peer = socket.remote_endpoint(error).address();
-  if (error) return {};
+std::string SenderOf(const http::request<http::string_body>& request, const asio::ip::address& peer) {
   std::string_view forwarded = request["X-Forwarded-For"];
   if (!peer.is_loopback() || forwarded.empty()) return peer.to_string();
   forwarded.remove_prefix(std::min(forwarded.size(), forwarded.find_last_of(',') + 1));
@@ -92,6 +95,7 @@ class HttpServer::Listener {
         durability(std::move(durability)),
         acceptor(context, Resolve(context, address)) {
     this->limits.connections = std::min(limits.connections, ConnectionsAllowedBySystem());
+    for (size_t count = 0; count < kNetworkThreads; ++count) networks.emplace_back(1);
     signals.add(SIGHUP);
     AwaitSignal();
   }
@@ -117,24 +121,52 @@ class HttpServer::Listener {
     const auto rethrow = [](const std::exception_ptr& failure) {
       if (failure) std::rethrow_exception(failure);
     };
+    std::vector<std::jthread> readers;
+    for (asio::io_context& network : networks) {
+      readers.emplace_back([&network, idle = asio::make_work_guard(network)] { network.run(); });
+    }
+    // Destroyed before the threads, which it lets end, however serving ends.
+    const auto stop = [](std::deque<asio::io_context>* stopped) {
+      for (asio::io_context& network : *stopped) network.stop();
+    };
+    const std::unique_ptr<std::deque<asio::io_context>, decltype(stop)> stopper(&networks, stop);
     asio::co_spawn(context, Accept(), rethrow);
     asio::co_spawn(context, Tick(std::move(keepGoing)), rethrow);
     context.run();
   }
 
  private:
-  struct Connection {
+  /// What a network thread uses of a connection, on that thread only.
+  struct Link {
+    explicit Link(asio::io_context& network) : executor(network.get_executor()), socket(network) {}
+    asio::io_context::executor_type executor;  ///< the thread's
     Tcp::socket socket;
+    asio::ip::address peer;
+  };
+
+  /// What the serving thread keeps of a connection.
+  struct Connection {
+    std::shared_ptr<Link> link;
     SteadyClock::time_point quietSince = SteadyClock::now();
     bool streaming = false;  ///< and so in `streams`
+    bool dropped = false;  ///< and so in `dropped`
+    std::optional<Tcp::socket> stream;  ///< the socket, once a stream has moved it to the serving thread
   };
   using Connections = std::list<Connection>;
 
   /// The answers that wait for one commit and flush. Shared with those that wait.
   struct Group {
-    explicit Group(asio::io_context& context) : done(context, SteadyClock::time_point::max()) {}
-    asio::steady_timer done;  ///< cancelled once the writes are on disk, or could not be put there
-    bool failed = false;
+    /// The timers of the connections that wait, each woken on its network thread. The serving thread's.
+    std::vector<std::pair<std::shared_ptr<Link>, asio::steady_timer*>> waiting;
+    bool failed = false;  ///< set before they are woken
+  };
+
+  /// What the serving thread gives the connection: an answer, a stream to carry, or nothing when it was dropped.
+  struct Reply {
+    std::optional<HttpResponse> answer;
+    bool last = false;  ///< the connection ends after the answer
+    std::unique_ptr<ServiceStream> stream;
+    std::shared_ptr<Group> group;  ///< whose flush the answer must wait for, since the call wrote
   };
 
   asio::awaitable<void> Tick(std::function<bool()> keepGoing) {
@@ -156,25 +188,33 @@ class HttpServer::Listener {
   asio::awaitable<void> Accept() {
     asio::steady_timer pause(context);
     while (true) {
+      auto link = std::make_shared<Link>(networks[accepted++ % networks.size()]);
       boost::system::error_code error;
-      Tcp::socket socket = co_await acceptor.async_accept(Into(error));
+      co_await acceptor.async_accept(link->socket, Into(error));
       if (error) {
         pause.expires_after(kTickInterval);
         co_await pause.async_wait(asio::use_awaitable);
         continue;
       }
+      // One that has gone already is not served.
+      link->peer = link->socket.remote_endpoint(error).address();
+      if (error) continue;
       if (open.size() + streams.size() >= limits.connections) DropQuietest();
-      socket.set_option(Tcp::no_delay(true), error);
-      const auto connection = open.insert(open.end(), {std::move(socket)});
-      asio::co_spawn(context, Serve(connection), [this, connection](const std::exception_ptr& failure) {
-        if (failure) LogError("A connection ended on an internal error");
-        (connection->streaming ? streams : connection->socket.is_open() ? open : dropped).erase(connection);
+      link->socket.set_option(Tcp::no_delay(true), error);
+      const auto connection = open.insert(open.end(), {.link = link});
+      asio::co_spawn(link->executor, Serve(link, connection), [this, connection](const std::exception_ptr& failure) {
+        asio::post(context, [this, connection, failed = static_cast<bool>(failure)] {
+          if (failed) LogError("A connection ended on an internal error");
+          (connection->streaming ? streams : connection->dropped ? dropped : open).erase(connection);
+        });
       });
     }
   }
 
-  asio::awaitable<void> Serve(Connections::iterator connection) {
-    Tcp::socket& socket = connection->socket;
+  /// Reads requests and writes their answers on the connection's network thread; what they ask is done on the serving
+  /// thread.
+  asio::awaitable<void> Serve(std::shared_ptr<Link> link, Connections::iterator connection) {
+    Tcp::socket& socket = link->socket;
     boost::beast::flat_buffer buffer;
     boost::system::error_code error;
     for (bool keepAlive = true; keepAlive && !error;) {
@@ -182,26 +222,62 @@ class HttpServer::Listener {
       parser.header_limit(kMaxHeaderBytes);
       parser.body_limit(kMaxRequestBodyBytes);
       co_await http::async_read(socket, buffer, parser, Into(error));
-      const std::string sender = error ? std::string() : SenderOf(parser.get(), socket);
-      if (!error && streamer && parser.get().method() == http::verb::get) {
-        std::optional<StreamReply> reply = streamer(RequestOf(parser.get(), sender));
-        if (reply && reply->stream) co_return co_await Stream(connection, std::move(reply->stream));
-        if (reply) {
-          co_await Write(socket, std::move(reply->refusal), false, error);
-          break;
-        }
+      Reply reply;
+      const http::verb method = parser.get().method();
+      if (error) {
+        reply.answer = AnswerUnreadable(error);
+      } else if (method != http::verb::get && method != http::verb::post) {
+        reply.answer = Refusal::BadRequest("only GET and POST are served").Response();
+      } else {
+        const std::string sender = SenderOf(parser.get(), link->peer);
+        asio::steady_timer stored(link->executor, SteadyClock::time_point::max());
+        reply = co_await asio::co_spawn(context, Respond(connection, RequestOf(parser.get(), sender), &stored),
+                                        asio::use_awaitable);
+        // The flush wakes the answer here, rather than behind the calls that queue for the serving thread meanwhile.
+        if (reply.group) co_await stored.async_wait(Into(error));
+        error.clear();
+        if (reply.group && reply.group->failed) reply.answer = Failure();
       }
-      std::optional<HttpResponse> answer = error ? AnswerUnreadable(error) : co_await Answer(parser.get(), sender);
-      if (!answer || !socket.is_open()) co_return;
-      keepAlive = !error && parser.keep_alive();
-      connection->quietSince = SteadyClock::now();
-      open.splice(open.end(), open, connection);
-
-      co_await Write(socket, std::move(*answer), keepAlive, error);
+      if (reply.stream) {
+        const Tcp::socket::protocol_type protocol = socket.local_endpoint(error).protocol();
+        const Tcp::socket::native_handle_type handed = error ? -1 : socket.release(error);
+        if (error) co_return;
+        co_return co_await asio::co_spawn(context, Stream(connection, protocol, handed, std::move(reply.stream)),
+                                          asio::use_awaitable);
+      }
+      if (!reply.answer || !socket.is_open()) co_return;
+      keepAlive = !error && !reply.last && parser.keep_alive();
+      co_await Write(socket, std::move(*reply.answer), keepAlive, error);
     }
     // Closing with input unread would reset the connection, and the peer could miss the answer.
     socket.shutdown(Tcp::socket::shutdown_send, error);
     while (!error) co_await socket.async_read_some(buffer.prepare(kMaxHeaderBytes), Into(error));
+  }
+
+  /// On the serving thread: the request's answer, or the stream that it opens.
+  /// A call that writes is answered once `stored` has expired.
+  asio::awaitable<Reply> Respond(Connections::iterator connection, ServiceRequest request, asio::steady_timer* stored) {
+    FinishFlushed();
+    if (connection->dropped) co_return Reply{};
+    if (streamer && request.method == HttpMethod::Get) {
+      std::optional<StreamReply> reply = streamer(request);
+      if (reply && reply->stream) {
+        connection->streaming = true;
+        streams.splice(streams.end(), open, connection);
+        co_return Reply{.stream = std::move(reply->stream)};
+      }
+      if (reply) co_return Reply{.answer = std::move(reply->refusal), .last = true};
+    }
+    auto [answer, wrote] = co_await Answer(request);
+    if (connection->dropped) co_return Reply{};
+    connection->quietSince = SteadyClock::now();
+    open.splice(open.end(), open, connection);
+    Reply reply{.answer = std::move(answer)};
+    if (wrote) {
+      reply.group = Join();
+      reply.group->waiting.emplace_back(connection->link, stored);
+    }
+    co_return reply;
   }
 
   static asio::awaitable<void> Write(Tcp::socket& socket, HttpResponse answer, bool keepAlive,
@@ -213,12 +289,19 @@ class HttpServer::Listener {
     co_await http::async_write(socket, response, Into(error));
   }
 
-  /// Writes what the stream gives until the peer leaves. The connection is never quiet, so the tick leaves it alone;
-  /// the stream itself sends something now and then, and a peer that is gone makes that write fail.
-  asio::awaitable<void> Stream(Connections::iterator connection, std::unique_ptr<ServiceStream> stream) {
-    connection->streaming = true;
-    streams.splice(streams.end(), open, connection);
-    Tcp::socket& socket = connection->socket;
+  /// On the serving thread, which the stream's events come from, with the socket handed over to it: writes what the
+  /// stream gives until the peer leaves. The connection is never quiet, so the tick leaves it alone; the stream itself
+  /// sends something now and then, and a peer that is gone makes that write fail.
+  asio::awaitable<void> Stream(Connections::iterator connection, Tcp::socket::protocol_type protocol,
+                               Tcp::socket::native_handle_type handed, std::unique_ptr<ServiceStream> stream) {
+    boost::system::error_code error;
+    Tcp::socket& socket = connection->stream.emplace(context);
+    socket.assign(protocol, handed, error);
+    if (error) ::close(handed);
+    if (error || connection->dropped) {
+      socket.close(error);
+      co_return;
+    }
     // Shared with the callbacks, which may run after this coroutine has ended.
     struct Waiting {
       explicit Waiting(asio::io_context& context) : ready(context) {}
@@ -234,7 +317,6 @@ class HttpServer::Listener {
       waiting->ready.cancel();
     });
 
-    boost::system::error_code error;
     std::string text =
         "HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nCache-Control: no-cache\r\nConnection: close\r\n\r\n";
     while (!error && !waiting->peerLeft && connection->streaming) {
@@ -263,12 +345,10 @@ class HttpServer::Listener {
             .sender = sender};
   }
 
-  asio::awaitable<HttpResponse> Answer(const Parser::value_type& request, std::string_view sender) {
-    if (request.method() != http::verb::get && request.method() != http::verb::post) {
-      co_return Refusal::BadRequest("only GET and POST are served").Response();
-    }
+  /// The answer, and whether the call wrote.
+  asio::awaitable<std::pair<HttpResponse, bool>> Answer(ServiceRequest request) {
     int64_t before = durability.changes();
-    ServiceAnswer answer = handler(RequestOf(request, sender));
+    ServiceAnswer answer = handler(request);
     bool wrote = durability.changes() != before;
     HttpResponse response;
     if (auto* deferred = std::get_if<DeferredResponse>(&answer)) {
@@ -283,20 +363,17 @@ class HttpServer::Listener {
     } else {
       response = std::get<HttpResponse>(std::move(answer));
     }
-    if (wrote && !co_await Synced())
-      co_return Refusal(500, "ServiceFailure", "the services could not do that").Response();
-    co_return response;
+    co_return std::pair(std::move(response), wrote);
   }
 
-  /// Waits until what has been written so far is on disk. False when it could not be put there.
-  asio::awaitable<bool> Synced() {
-    if (!next) next = std::make_shared<Group>(context);
-    const std::shared_ptr<Group> waited = next;
+  static HttpResponse Failure() { return Refusal(500, "ServiceFailure", "the services could not do that").Response(); }
+
+  /// The group that waits for what has been written so far.
+  std::shared_ptr<Group> Join() {
+    if (!next) next = std::make_shared<Group>();
     // Behind what has arrived by now, so that it joins the same commit.
     if (!std::exchange(syncing, true)) asio::post(context, [this] { CommitAndSync(); });
-    boost::system::error_code cancelled;
-    co_await waited->done.async_wait(Into(cancelled));
-    co_return !waited->failed;
+    return next;
   }
 
   /// Commits what the waiting answers wrote, and flushes it on a thread of its own while the serving goes on. What is
@@ -307,21 +384,30 @@ class HttpServer::Listener {
       syncing = false;
       return;
     }
-    if (!ending) ending = std::make_shared<Group>(context);
+    if (!ending) ending = std::make_shared<Group>();
     try {
       durability.commit();
     } catch (const std::exception& error) {
       return Finish(ending, error.what());
     }
-    asio::post(syncer, [this, ending] {
-      std::string failure;
+    flushing = std::move(ending);
+    asio::post(syncer, [this] {
       try {
         durability.sync();
       } catch (const std::exception& error) {
-        failure = error.what();
+        flushFailure = error.what();
       }
-      asio::post(context, [this, ending, failure] { Finish(ending, failure); });
+      flushed.store(true, std::memory_order_release);
+      asio::post(context, [this] { FinishFlushed(); });
     });
+  }
+
+  /// Ends the group whose flush has returned, if there is one. Every call looks first, so that the next commit need
+  /// not wait until the serving thread has worked through all that queued for it during the flush.
+  void FinishFlushed() {
+    if (!flushed.load(std::memory_order_acquire)) return;
+    flushed.store(false, std::memory_order_relaxed);
+    Finish(std::exchange(flushing, nullptr), std::exchange(flushFailure, {}));
   }
 
   void Finish(const std::shared_ptr<Group>& ended, const std::string& failure) {
@@ -329,7 +415,9 @@ class HttpServer::Listener {
       LogError("Writes could not be put on disk, and their calls fail: {}", failure);
       ended->failed = true;
     }
-    ended->done.cancel();
+    for (auto& [link, stored] : ended->waiting) {
+      asio::post(link->executor, [stored] { stored->expires_at(SteadyClock::time_point::min()); });
+    }
     CommitAndSync();
   }
 
@@ -349,9 +437,16 @@ class HttpServer::Listener {
   /// A stream goes only when no other connection is left to drop.
   void DropQuietest() {
     Connections& from = open.empty() ? streams : open;
+    Connection& quietest = from.front();
+    // The socket is the network thread's until a stream takes it over; closing one that was handed on does nothing.
+    asio::post(quietest.link->executor, [link = quietest.link] {
+      boost::system::error_code ignored;
+      link->socket.close(ignored);
+    });
     boost::system::error_code ignored;
-    from.front().socket.close(ignored);
-    from.front().streaming = false;
+    if (quietest.stream) quietest.stream->close(ignored);
+    quietest.streaming = false;
+    quietest.dropped = true;
     dropped.splice(dropped.end(), from, from.begin());
   }
 
@@ -361,6 +456,13 @@ class HttpServer::Listener {
   HttpDurability durability;
   std::shared_ptr<Group> next;  ///< the answers that wait for writes not committed yet, if any
   bool syncing = false;  ///< whether a commit is under way or coming
+  std::shared_ptr<Group> flushing;  ///< whose writes are committed and being flushed, if any
+  std::atomic<bool> flushed = false;  ///< set by the flush when it returns, with `flushFailure`
+  std::string flushFailure;  ///< why the flush failed, if it did
+  /// One a network thread, each with connections of its own: a thread that waits for the network is woken once for all
+  /// that the serving thread hands it meanwhile. Before the serving one, which holds answers that resume connections.
+  std::deque<asio::io_context> networks;
+  size_t accepted = 0;
   asio::io_context context{1};
   asio::thread_pool slowWork{kSlowWorkThreads};
   Tcp::acceptor acceptor;

@@ -29,7 +29,8 @@ struct HttpDurability {
   std::function<void()> sync = [] {};
 };
 
-/// Serves HTTP/1.1 on the calling thread. No connection is ever waited for, so slow ones delay nobody.
+/// Serves HTTP/1.1. Calls are answered on the calling thread, while a few threads of the server's own read requests and
+/// write answers. No connection is ever waited for, so slow ones delay nobody.
 class HttpServer {
  public:
   /// Deferred work runs on a few threads of the server's own, and the rest on the serving thread.
