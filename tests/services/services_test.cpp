@@ -79,6 +79,28 @@ TEST_F(Online, APlayerKeepsHisAccountByEveryAddressOfTheServices) {
   EXPECT_EQ(services->accounts.SignedInCount(), 2u);
 }
 
+TEST_F(Online, APlayerOfThePlatformKeepsHisAccountByEveryAddressOfTheServices) {
+  // Its code, too, once covered the address alone.
+  Runtime& before = Open("ana", "http://192.0.2.7:7700");
+  const auto earlier = ReadReply<SignInReply>(Await(HostedServices::Current().Call(
+      paths::kSignInWithPlatform, CallArguments({Named("code", DeviceProof("platform"))}))));
+  rig.Stop(before);
+
+  const auto signInWithPlatform = [&](const std::string& name, const std::string& url) -> Runtime& {
+    Runtime& game = Open(name, url);
+    Await(Me().SignInWithPlatform(Await(PlatformSignIn::Current().RequestServerSideAccess())));
+    return game;
+  };
+  for (const char* url :
+       {"http://192.0.2.7:7700", "http://play.example.org:7700", "https://play.example.org/varnokast"}) {
+    Runtime& game = signInWithPlatform("ana", url);
+    EXPECT_EQ(Me().PlayerId(), earlier.playerId) << url;
+    rig.Stop(game);
+  }
+  signInWithPlatform("ben", "https://play.example.org/varnokast");
+  EXPECT_NE(Me().PlayerId(), earlier.playerId);
+}
+
 TEST_F(Online, ASignInMustSignAFreshChallengeOfTheseServices) {
   const auto challenge = [&](Services& at) {
     return FromJson<SignInChallenge>(at.Handle({HttpMethod::Post, paths::kSignInChallenge, "", "{}"}).body).value();

@@ -35,7 +35,10 @@ Accounts::Accounts(const ServiceContext& context, std::unique_ptr<IdentityProvid
                            createAccount ? sender : kNoSignUp));
   });
   router.ForSenders(paths::kSignInWithPlatform, [this](std::string_view sender, const Node& arguments) {
-    return SignIn(Identify("platform", *this->platform, Argument<std::string>(arguments, "code"), sender));
+    // A game whose platform's code was tied to the address that it was given brings that code too.
+    std::optional<std::string> former;
+    if (arguments.Has("former")) former = Argument<std::string>(arguments, "former");
+    return SignIn(Identify("platform", *this->platform, Argument<std::string>(arguments, "code"), sender, former));
   });
   router.ForAnyone(paths::kRenewSignIn, [this](const Node& arguments) {
     return SignIn(this->context.tokens.PlayerRenewedBy(Argument<std::string>(arguments, "renewalToken")));
@@ -58,19 +61,27 @@ std::string Accounts::NameOf(const std::string& playerId) const {
 }
 
 std::string Accounts::Identify(const char* providerName, const IdentityProvider& provider, const std::string& proof,
-                               std::optional<std::string_view> signUpFrom) {
+                               std::optional<std::string_view> signUpFrom,
+                               const std::optional<std::string>& formerProof) {
   const std::optional<std::string> subject = provider.Identify(proof);
   if (!subject) throw Refusal::Unauthorized("that proves no identity");
   Database& database = context.database;
-  const std::optional<std::string> known =
-      database.Text("SELECT player_id FROM identities WHERE provider = ? AND subject = ?", {providerName, *subject});
-  if (known) return *known;
-  if (!signUpFrom) throw Refusal::Unauthorized("there is no such account");
-  CountSignUp(*signUpFrom);
+  const auto playerOf = [&](const std::string& identified) {
+    return database.Text("SELECT player_id FROM identities WHERE provider = ? AND subject = ?",
+                         {providerName, identified});
+  };
+  if (std::optional<std::string> known = playerOf(*subject)) return *known;
+  std::optional<std::string> former;
+  if (formerProof && *formerProof != proof) {
+    if (const std::optional<std::string> formerSubject = provider.Identify(*formerProof))
+      former = playerOf(*formerSubject);
+  }
+  if (!former && !signUpFrom) throw Refusal::Unauthorized("there is no such account");
+  if (!former) CountSignUp(*signUpFrom);
 
-  const std::string playerId = RandomHex(10);
+  const std::string playerId = former.value_or(RandomHex(10));
   database.Transact([&] {
-    database.Execute("INSERT INTO players (id) VALUES (?)", {playerId});
+    if (!former) database.Execute("INSERT INTO players (id) VALUES (?)", {playerId});
     database.Execute("INSERT INTO identities VALUES (?, ?, ?)", {providerName, *subject, playerId});
   });
   return playerId;

@@ -25,8 +25,9 @@ class Accounts {
 
  private:
   // Each makes an account for one who has none only when told from where he signs up.
+  /// A former proof, of the same provider, finds the account of one whose proof has changed, and gives it the new one.
   std::string Identify(const char* providerName, const IdentityProvider& provider, const std::string& proof,
-                       std::optional<std::string_view> signUpFrom);
+                       std::optional<std::string_view> signUpFrom, const std::optional<std::string>& formerProof = {});
   std::string IdentifyByKey(const Node& arguments, std::optional<std::string_view> signUpFrom);
   /// Throws a Refusal once that address has made as many accounts as it may for a while.
   void CountSignUp(std::string_view sender);

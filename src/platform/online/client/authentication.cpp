@@ -7,8 +7,14 @@ namespace varnokast {
 namespace {
 
 /// What a sign-in shows. An anonymous one signs a fresh challenge of the services with this device's key for them, and
-/// brings the proof of the address too, with which an account that began before that key is found.
+/// brings the proof of the address too, with which an account that began before that key is found. One with the
+/// platform brings the code that this device's platform gave for the address, for the same reason.
 Task<Node> Proven(std::string path, Node arguments) {
+  if (path == paths::kSignInWithPlatform) {
+    std::vector<Node::Entry> entries(arguments.Entries().begin(), arguments.Entries().end());
+    entries.push_back(Named("former", DeviceProof("platform")));
+    co_return CallArguments(std::move(entries));
+  }
   if (path != paths::kSignInAnonymously) co_return arguments;
   const auto challenge =
       ReadReply<SignInChallenge>(co_await HostedServices::Current().Call(paths::kSignInChallenge, CallArguments()));

@@ -31,6 +31,11 @@ std::string DeviceProof(std::string_view purpose) {
       fmt::format("{} {} {}", Runtime::Current().Get<DeviceSecret>().value, purpose, Setting("servicesUrl")));
 }
 
+std::string DeviceProofAt(std::string_view purpose, std::string_view servicesId) {
+  return DigestOfSecret(
+      fmt::format("{} {} at the services {}", Runtime::Current().Get<DeviceSecret>().value, purpose, servicesId));
+}
+
 SigningKey DeviceKey(std::string_view servicesId) {
   return {Runtime::Current().Get<DeviceSecret>().value, fmt::format("anonymous sign-in at {}", servicesId)};
 }

@@ -13,6 +13,10 @@ namespace varnokast {
 /// the player at another. Never log it.
 std::string DeviceProof(std::string_view purpose);
 
+/// What proves this profile's identity for one purpose at the services of that id, however they are reached: other
+/// services get other proofs. From the same secret, and never to be logged either.
+std::string DeviceProofAt(std::string_view purpose, std::string_view servicesId);
+
 /// This profile's key for the services of that id, however they are reached. It derives from the same secret, and a
 /// server only ever sees what it signs: a challenge of its own, which is good for a minute and at no other services.
 SigningKey DeviceKey(std::string_view servicesId);
