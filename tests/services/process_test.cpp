@@ -303,7 +303,8 @@ std::string StatusOfGet(uint16_t port, const std::string& path) {
   return reply.substr(0, reply.find("\r\n"));
 }
 
-TEST(ServicesProgram, SendPlayersWhereABattleServerThatReadItsInputSaysItListens) {
+// The services that replace the ones that launched it still send players there.
+TEST(ServicesProgram, SendPlayersWhereABattleServerThatReadItsInputSaysItListensAlsoOnceReplaced) {
   const TemporaryFolder folder;
   const ServicesFolder files(folder.Path());
   const BattlePorts ports;
@@ -312,12 +313,19 @@ TEST(ServicesProgram, SendPlayersWhereABattleServerThatReadItsInputSaysItListens
   const std::string site = folder.Path() + "/site.yaml";
   WriteFileAtomically(
       site, fmt::format("matchmaking:\n  firstPort: {}\n  lastPort: {}\n  command: [\"{{programs}}/varnokast\", "
-                        "--battle-server, \"-\", --address, 127.0.0.1, --port, \"{}\", --probes, \"{}\"]\n",
+                        "--battle-server, \"-\", --address, battles.example.org, --port, \"{}\", --probes, \"{}\"]\n",
                         ports.First(), ports.Last() - 2, ports.Last(), probes));
-  ChildProcess services(
-      {ProgramFolder() + "/varnokast-services", "--listen", "127.0.0.1:0", "--data", folder.Path(), "--config", site},
-      {.outputFile = folder.Path() + "/services.log"});
-  while (!std::filesystem::exists(files.UrlFile())) std::this_thread::sleep_for(2ms);
+  const std::string log = folder.Path() + "/services.log";
+  const auto start = [&] {
+    std::filesystem::remove(files.UrlFile());
+    auto services = std::make_unique<ChildProcess>(
+        std::vector<std::string>{ProgramFolder() + "/varnokast-services", "--listen", "127.0.0.1:0", "--data",
+                                 folder.Path(), "--config", site},
+        ChildProcess::Options{.outputFile = log});
+    while (!std::filesystem::exists(files.UrlFile())) std::this_thread::sleep_for(2ms);
+    return services;
+  };
+  std::unique_ptr<ChildProcess> services = start();
   ServicesClient client(ReadFile(files.UrlFile()).value());
 
   std::vector<std::pair<std::string, std::string>> tickets;  // token, ticket
@@ -345,23 +353,28 @@ TEST(ServicesProgram, SendPlayersWhereABattleServerThatReadItsInputSaysItListens
         return assignment.status != MatchStatus::InProgress;
       },
       60))
-      << ReadFile(folder.Path() + "/services.log").value_or("");
+      << ReadFile(log).value_or("");
   EXPECT_EQ(assignment.status, MatchStatus::Found);
-  EXPECT_EQ(assignment.address, "127.0.0.1");
+  EXPECT_EQ(assignment.address, "battles.example.org");
   EXPECT_EQ(assignment.port, ports.Last());
   const auto& [token, id] = tickets[1];
-  const std::string address = fmt::format(R"({{"address": "127.0.0.1", "port": {}}})", ports.Last());
+  const std::string address = fmt::format(R"({{"address": "battles.example.org", "port": {}}})", ports.Last());
   EXPECT_TRUE(client.Post(paths::kBattleTicket, address, token).Succeeded());
   // It told the services, so it is ready for its players, and healthy for as long as its frames run.
   EXPECT_EQ(StatusOfGet(probes, "/ready"), "HTTP/1.1 200 OK");
   EXPECT_EQ(StatusOfGet(probes, "/health"), "HTTP/1.1 200 OK");
+
+  services->Signal(SIGUSR2);
+  EXPECT_EQ(services->Wait(), 0);
+  services = start();
+  const HttpResponse ticket =
+      ServicesClient(ReadFile(files.UrlFile()).value()).Post(paths::kBattleTicket, address, token);
+  EXPECT_TRUE(ticket.Succeeded()) << ticket.body << ReadFile(log).value_or("");
   // Nobody comes, so the battle ends, and with it its command, which is all that a scheduler needs to see.
-  EXPECT_TRUE(Eventually(
-      [&] { return ReadFile(folder.Path() + "/services.log").value_or("").find(" is over") != std::string::npos; },
-      40));
-  EXPECT_THAT(ReadFile(folder.Path() + "/services.log").value_or(""), testing::Not(testing::HasSubstr(" error ")));
-  services.Signal(SIGTERM);
-  EXPECT_EQ(services.Wait(), 0);
+  EXPECT_TRUE(Eventually([&] { return ReadFile(log).value_or("").find(" is over") != std::string::npos; }, 40));
+  EXPECT_THAT(ReadFile(log).value_or(""), testing::Not(testing::HasSubstr(" error ")));
+  services->Signal(SIGTERM);
+  EXPECT_EQ(services->Wait(), 0);
 }
 
 TEST(LocalServices, AreSharedByTheGamesOfAMachineAndEndWithTheLast) {

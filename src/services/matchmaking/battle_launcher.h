@@ -13,14 +13,16 @@ class BattleProcess {
  public:
   virtual ~BattleProcess() = default;
   virtual bool HasEnded() = 0;
-  /// Lets the server finish its battle after we are gone, with what the next services need to take it over.
-  virtual void LeaveRunning() {}
+  /// Lets the server finish its battle after we are gone, with what the next services need to take it over: among it
+  /// where the server said that it listens, if it has said so, since players are sent there.
+  virtual void LeaveRunning(const std::string& /*address*/, uint16_t /*port*/) {}
 };
 
 /// A battle that an earlier services process of the same data left running.
 struct LeftBattle {
-  BattleLaunch launch;
+  BattleLaunch launch;  ///< with the port that the server said it listens on
   std::unique_ptr<BattleProcess> process;
+  std::string address;  ///< where the server said it listens; empty if it had not said so
 };
 
 /// Starts battle servers: as processes when deployed, as runtimes in tests.

@@ -28,7 +28,7 @@ BattleServers::BattleServers(const ServiceContext& context, const Accounts& acco
     battles.push_back({.launch = std::move(left.launch),
                        .launchedAt = context.now(),
                        .listening = true,
-                       .address = configuration.address,
+                       .address = left.address.empty() ? configuration.address : left.address,
                        .process = std::move(left.process)});
   }
 }
@@ -101,7 +101,7 @@ void BattleServers::EndAll() {
 
 void BattleServers::LeaveAll() {
   for (Battle& battle : battles) {
-    if (battle.process) battle.process->LeaveRunning();
+    if (battle.process) battle.process->LeaveRunning(battle.listening ? battle.address : "", battle.launch.port);
     Log("Battle {} is left running, for the next start to take over", battle.launch.battleId);
   }
   battles.clear();

@@ -33,20 +33,36 @@ std::optional<uint64_t> StartOf(int processId) {
   return start;
 }
 
-/// What a battle leaves in the folder: its start file, and once it runs, which process serves it.
+/// Where a battle server said that it listens.
+struct Listening {
+  std::string address;
+  uint16_t port = 0;
+  RECORD(Listening, (address, port))
+};
+
+/// What a battle leaves in the folder: its start file, once it runs which process serves it, and once it is left
+/// running where it listens.
 struct BattleFiles {
   std::string startFile;
   std::string processFile;
+  std::string listeningFile;
   bool kept = false;
 
   BattleFiles(const std::string& folder, const std::string& battleId)
       : startFile(fmt::format("{}/{}.json", folder, battleId)),
-        processFile(fmt::format("{}/{}.process", folder, battleId)) {}
+        processFile(fmt::format("{}/{}.process", folder, battleId)),
+        listeningFile(fmt::format("{}/{}.listening", folder, battleId)) {}
   BattleFiles(const BattleFiles&) = delete;
   ~BattleFiles() {
     if (kept) return;
     unlink(startFile.c_str());
     unlink(processFile.c_str());
+    unlink(listeningFile.c_str());
+  }
+
+  void Keep(const std::string& address, uint16_t port) {
+    kept = true;
+    if (!address.empty()) WriteFileAtomically(listeningFile, ToJson(Listening{address, port}));
   }
 };
 
@@ -67,8 +83,8 @@ class CommandProcess : public BattleProcess {
   }
 
   bool HasEnded() override { return process.ExitStatus().has_value(); }
-  void LeaveRunning() override {
-    files.kept = true;
+  void LeaveRunning(const std::string& address, uint16_t port) override {
+    files.Keep(address, port);
     process.Release();
   }
 
@@ -105,7 +121,7 @@ class TakenOverProcess : public BattleProcess {
   }
 
   bool HasEnded() override { return StartOf(processId) != start; }
-  void LeaveRunning() override { files.kept = true; }
+  void LeaveRunning(const std::string& address, uint16_t port) override { files.Keep(address, port); }
 
  private:
   BattleFiles files;
@@ -141,7 +157,7 @@ std::vector<LeftBattle> CommandLauncher::TakeOver() {
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::filesystem::path& path = entry.path();
     if (path.extension() != ".json") {
-      if (path.extension() != ".process") std::filesystem::remove_all(path);
+      if (path.extension() != ".process" && path.extension() != ".listening") std::filesystem::remove_all(path);
       continue;
     }
     const std::string battleId = path.stem();
@@ -150,9 +166,12 @@ std::vector<LeftBattle> CommandLauncher::TakeOver() {
     uint64_t start = 0;
     process >> processId >> start;
     auto taken = std::make_unique<TakenOverProcess>(folder, battleId, processId, start);
-    const std::optional<BattleLaunch> launch = FromJson<BattleLaunch>(ReadFile(path).value_or(""));
+    std::optional<BattleLaunch> launch = FromJson<BattleLaunch>(ReadFile(path).value_or(""));
     if (processId <= 0 || taken->HasEnded() || !launch || launch->battleId != battleId) continue;
-    running.push_back({*launch, std::move(taken)});
+    const std::optional<std::string> listeningText = ReadFile(fmt::format("{}/{}.listening", folder, battleId));
+    const std::optional<Listening> listening = listeningText ? FromJson<Listening>(*listeningText) : std::nullopt;
+    if (listening && listening->port != 0) launch->port = listening->port;
+    running.push_back({std::move(*launch), std::move(taken), listening ? listening->address : ""});
   }
   // A process file whose start file is gone is all that is left of a battle.
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
