@@ -34,7 +34,7 @@ void Serve(const Options& options, ServicesFolder& folder) {
   CommandLauncher launcher(configuration.matchmaking.command, folder.File("battle-start-files"));
   Services services(std::move(configuration), folder.File("services.sqlite"), SecondsSince1970, launcher);
   HttpServer server(
-      options.listen, [&](const ServiceRequest& request) { return services.Begin(request); }, {},
+      options.listen, [&](const ServiceRequest& request) { return services.Prepare(request); }, {},
       [&](const ServiceRequest& request) { return services.OpenStream(request); },
       {.changes = [&] { return services.database.Changes(); },
        .uncommitted = [&] { return services.database.Uncommitted(); },

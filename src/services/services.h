@@ -38,6 +38,8 @@ class Services {
   /// Leaves slow work to the caller, to be done on another thread, and the call's writes to the database's next commit,
   /// which must be synced before the answer is sent.
   ServiceAnswer Begin(const ServiceRequest& request) { return router.Begin(request); }
+  /// Begin in two steps, of which this one may run on any thread: see Router::Prepare.
+  ServiceWork Prepare(const ServiceRequest& request) const { return router.Prepare(request); }
   /// Does what time alone brings about. Call it several times a second.
   void Tick();
 

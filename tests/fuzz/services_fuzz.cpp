@@ -50,7 +50,10 @@ class Target {
   Target()
       : services(
             ServicesConfiguration::Load(), folder.Path() + "/services.sqlite", [this] { return now; }, launcher),
-        server("127.0.0.1:0", [this](const ServiceRequest& request) { return services.Handle(request); },
+        server("127.0.0.1:0",
+               [this](const ServiceRequest& request) {
+                 return ServiceWork([this, request] { return ServiceAnswer(services.Handle(request)); });
+               },
                {.requestTime = std::chrono::seconds(5)}) {
     const std::string url = server.Url();
     port = static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));

@@ -158,7 +158,7 @@ class Scripted : public ServiceStream {
 TEST(PushOverHttp, AStreamIsWrittenAsItComesAndARefusalEndsIt) {
   std::atomic<bool> serving = true;
   HttpServer server(
-      "127.0.0.1:0", [](const ServiceRequest&) { return HttpResponse{200, "{}"}; }, {},
+      "127.0.0.1:0", [](const ServiceRequest&) { return ServiceWork([] { return HttpResponse{200, "{}"}; }); }, {},
       [](const ServiceRequest& request) -> std::optional<StreamReply> {
         if (request.path != "/stream") return std::nullopt;
         if (request.bearer != "good") return StreamReply{.refusal = {401, "{}"}};

@@ -48,6 +48,9 @@ struct DeferredResponse {
 /// A response at once, or the work that must come first.
 using ServiceAnswer = std::variant<HttpResponse, DeferredResponse>;
 
+/// What is left of a call for the serving thread, once what any thread can do for it is done.
+using ServiceWork = std::function<ServiceAnswer()>;
+
 constexpr size_t kMaxRequestBodyBytes = 64 << 10;
 
 }  // namespace varnokast

@@ -231,7 +231,8 @@ class HttpServer::Listener {
       } else {
         const std::string sender = SenderOf(parser.get(), link->peer);
         asio::steady_timer stored(link->executor, SteadyClock::time_point::max());
-        reply = co_await asio::co_spawn(context, Respond(connection, RequestOf(parser.get(), sender), &stored),
+        const ServiceRequest request = RequestOf(parser.get(), sender);
+        reply = co_await asio::co_spawn(context, Respond(connection, request, handler(request), &stored),
                                         asio::use_awaitable);
         // The flush wakes the answer here, rather than behind the calls that queue for the serving thread meanwhile.
         if (reply.group) co_await stored.async_wait(Into(error));
@@ -256,7 +257,8 @@ class HttpServer::Listener {
 
   /// On the serving thread: the request's answer, or the stream that it opens.
   /// A call that writes is answered once `stored` has expired.
-  asio::awaitable<Reply> Respond(Connections::iterator connection, ServiceRequest request, asio::steady_timer* stored) {
+  asio::awaitable<Reply> Respond(Connections::iterator connection, ServiceRequest request, ServiceWork work,
+                                 asio::steady_timer* stored) {
     FinishFlushed();
     if (connection->dropped) co_return Reply{};
     if (streamer && request.method == HttpMethod::Get) {
@@ -268,7 +270,7 @@ class HttpServer::Listener {
       }
       if (reply) co_return Reply{.answer = std::move(reply->refusal), .last = true};
     }
-    auto [answer, wrote] = co_await Answer(request);
+    auto [answer, wrote] = co_await Answer(std::move(work));
     if (connection->dropped) co_return Reply{};
     connection->quietSince = SteadyClock::now();
     open.splice(open.end(), open, connection);
@@ -346,9 +348,9 @@ class HttpServer::Listener {
   }
 
   /// The answer, and whether the call wrote.
-  asio::awaitable<std::pair<HttpResponse, bool>> Answer(ServiceRequest request) {
+  asio::awaitable<std::pair<HttpResponse, bool>> Answer(ServiceWork work) {
     int64_t before = durability.changes();
-    ServiceAnswer answer = handler(request);
+    ServiceAnswer answer = work();
     bool wrote = durability.changes() != before;
     HttpResponse response;
     if (auto* deferred = std::get_if<DeferredResponse>(&answer)) {

@@ -38,28 +38,43 @@ void RequirePost(const ServiceRequest& request) {
 
 }  // namespace
 
+// Each route checks the caller and reads the arguments at once, on whatever thread asks, and leaves the handler to the
+// serving thread. The handlers are shared, not copied, by the calls that wait for it.
+
 void Router::AddForAnyone(const std::string& path, std::function<std::string(const Node&)> reply) {
-  routes[path] = [reply](const ServiceRequest& request) { return reply(ArgumentsOf(request)); };
+  routes[path] = [reply = std::make_shared<const decltype(reply)>(std::move(reply))](const ServiceRequest& request) {
+    return Checked([reply, arguments = ArgumentsOf(request)] { return Prepared((*reply)(arguments)); });
+  };
 }
 
 void Router::AddForSenders(const std::string& path, std::function<std::string(std::string_view, const Node&)> reply) {
-  routes[path] = [reply](const ServiceRequest& request) { return reply(request.sender, ArgumentsOf(request)); };
+  routes[path] = [reply = std::make_shared<const decltype(reply)>(std::move(reply))](const ServiceRequest& request) {
+    return Checked([reply, sender = std::string(request.sender), arguments = ArgumentsOf(request)] {
+      return Prepared((*reply)(sender, arguments));
+    });
+  };
 }
 
 void Router::AddForPlayers(const std::string& path, std::function<std::string(const std::string&, const Node&)> reply) {
-  routes[path] = [this, reply](const ServiceRequest& request) {
-    const std::string playerId = tokens.PlayerOf(request.bearer);
+  routes[path] = [this,
+                  reply = std::make_shared<const decltype(reply)>(std::move(reply))](const ServiceRequest& request) {
+    std::string playerId = tokens.PlayerOf(request.bearer);
     RequirePost(request);
-    return reply(playerId, ArgumentsOf(request));
+    return Checked([reply, playerId = std::move(playerId), arguments = ArgumentsOf(request)] {
+      return Prepared((*reply)(playerId, arguments));
+    });
   };
 }
 
 void Router::AddForBattleServers(const std::string& path,
                                  std::function<std::string(const BattleCredential&, const Node&)> reply) {
-  routes[path] = [this, reply](const ServiceRequest& request) {
-    const BattleCredential battle = tokens.BattleOf(request.bearer);
+  routes[path] = [this,
+                  reply = std::make_shared<const decltype(reply)>(std::move(reply))](const ServiceRequest& request) {
+    BattleCredential battle = tokens.BattleOf(request.bearer);
     RequirePost(request);
-    return reply(battle, ArgumentsOf(request));
+    return Checked([reply, battle = std::move(battle), arguments = ArgumentsOf(request)] {
+      return Prepared((*reply)(battle, arguments));
+    });
   };
 }
 
@@ -87,10 +102,13 @@ std::optional<StreamReply> Router::OpenStream(const ServiceRequest& request) con
 
 void Router::AddForPlayersAfterSlowWork(const std::string& path,
                                         std::function<SlowReply(const std::string&, const Node&)> reply) {
-  routes[path] = [this, reply](const ServiceRequest& request) -> Prepared {
-    const std::string playerId = tokens.PlayerOf(request.bearer);
+  routes[path] = [this,
+                  reply = std::make_shared<const decltype(reply)>(std::move(reply))](const ServiceRequest& request) {
+    std::string playerId = tokens.PlayerOf(request.bearer);
     RequirePost(request);
-    return reply(playerId, ArgumentsOf(request));
+    return Checked([reply, playerId = std::move(playerId), arguments = ArgumentsOf(request)] {
+      return Prepared((*reply)(playerId, arguments));
+    });
   };
 }
 
@@ -117,21 +135,36 @@ HttpResponse Answering(Database& database, std::string_view path, Reply reply) {
 
 }  // namespace
 
-ServiceAnswer Router::Begin(const ServiceRequest& request) const {
-  if (request.body.size() > kMaxRequestBodyBytes) return Refusal::TooLarge().Response();
+ServiceWork Router::Prepare(const ServiceRequest& request) const {
+  const auto answered = [](HttpResponse response) {
+    return [response = std::move(response)] { return ServiceAnswer(response); };
+  };
+  if (request.body.size() > kMaxRequestBodyBytes) return answered(Refusal::TooLarge().Response());
   const auto route = routes.find(request.path);
-  if (route == routes.end()) return Refusal::NotFound("there is no such call").Response();
+  if (route == routes.end()) return answered(Refusal::NotFound("there is no such call").Response());
+  Checked checked;
+  try {
+    checked = route->second(request);
+  } catch (...) {
+    // Refused on the serving thread, as if the handler had refused.
+    checked = [failure = std::current_exception()]() -> Prepared { std::rethrow_exception(failure); };
+  }
+  return [this, route, checked = std::move(checked)] { return Begin(route->first, checked); };
+}
+
+ServiceAnswer Router::Begin(const ServiceRequest& request) const { return Prepare(request)(); }
+
+ServiceAnswer Router::Begin(const std::string& path, const Checked& checked) const {
   std::optional<SlowReply> slow;
-  HttpResponse response = Answering(database, route->first, [&] {
-    Prepared prepared = route->second(request);
+  HttpResponse response = Answering(database, path, [&] {
+    Prepared prepared = checked();
     if (auto* json = std::get_if<std::string>(&prepared)) return std::move(*json);
     slow = std::move(std::get<SlowReply>(prepared));
     return std::string();
   });
   if (!slow) return response;
-  if (!slow->work) return Answering(database, route->first, [&] { return slow->finish({}); });
+  if (!slow->work) return Answering(database, path, [&] { return slow->finish({}); });
 
-  const std::string& path = route->first;
   return DeferredResponse{
       [work = std::move(slow->work), &path]() -> std::optional<std::string> {
         try {

@@ -93,6 +93,9 @@ class Router {
   HttpResponse Handle(const ServiceRequest& request) const;
   /// Never throws: the answer, or the work that it waits for.
   ServiceAnswer Begin(const ServiceRequest& request) const;
+  /// As Begin, in two steps: this one checks the caller's token and reads the arguments, and may run on any thread
+  /// once every route has been added; what it gives runs the handler, on the serving thread, while the request lasts.
+  ServiceWork Prepare(const ServiceRequest& request) const;
   /// Nothing when the path is no stream's, so that the request is handled as any other. Never throws.
   std::optional<StreamReply> OpenStream(const ServiceRequest& request) const;
 
@@ -103,6 +106,10 @@ class Router {
   };
   /// A reply's JSON, or the slow work that it waits for.
   using Prepared = std::variant<std::string, SlowReply>;
+  /// The handler of a call whose caller has been checked, with its arguments.
+  using Checked = std::function<Prepared()>;
+
+  ServiceAnswer Begin(const std::string& path, const Checked& checked) const;
 
   /// Each takes the handler's writing of its reply.
   void AddForAnyone(const std::string& path, std::function<std::string(const Node& arguments)> reply);
@@ -121,7 +128,7 @@ class Router {
   struct PathHash : std::hash<std::string_view> {
     using is_transparent = void;
   };
-  std::unordered_map<std::string, std::function<Prepared(const ServiceRequest&)>, PathHash, std::equal_to<>> routes;
+  std::unordered_map<std::string, std::function<Checked(const ServiceRequest&)>, PathHash, std::equal_to<>> routes;
   std::unordered_map<std::string, std::function<std::unique_ptr<ServiceStream>(const ServiceRequest&)>, PathHash,
                      std::equal_to<>>
       streams;
