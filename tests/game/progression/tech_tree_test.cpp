@@ -7,10 +7,14 @@
 #include "game/progression/tech_tree/draw_line_connection.h"
 #include "game/progression/tech_tree/manage_tech_tree_empire.h"
 #include "game/progression/tech_tree/panel_tech_tree.h"
+#include "game/progression/tech_tree/preview_object_3d_tech_tree.h"
 #include "game/progression/tech_tree/so_tech_tree_empire.h"
+#include "game/units/catalogue/so_unit_create_cost.h"
 #include "platform/base/codec.h"
 #include "platform/online/client/authentication.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/preferences.h"
+#include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "support/expect_log.h"
 #include "support/hand.h"
@@ -202,6 +206,25 @@ TEST_F(TechTree, EachEmpiresTreeIsScrolledCentredAndBoughtFromByTouch) {
   hand.Press("PanelTechnologyTechTreeDescriptionBasic/Prices/Coins");
   EXPECT_FALSE(Item(kRangedDamage + 1).researched);
   EXPECT_EQ(Economy().SoftCurrencyQuantity(), 1000 - price);
+
+  // A unit's item shows its model in the preview; one that cannot be had shows it dark.
+  hand.Press("Buttonswordsman");
+  PreviewObject3DTechTree& preview = *PreviewObject3DTechTree::Instance;
+  const auto materials = [&] {
+    std::set<const Material*> used;
+    for (const Ref<MeshRenderer>& renderer : preview.Shown()->GetComponentsInChildren<MeshRenderer>()) {
+      used.insert(renderer->material.Get());
+    }
+    return used;
+  };
+  ASSERT_TRUE(preview.Shown());
+  EXPECT_FALSE(materials().contains(preview.materialTechTreePreview3DBlocked.Get())) << "an owned unit";
+  rig.Run(1);
+  Screenshot(rig, "tech_tree_unit");
+  const auto& unit = dynamic_cast<const SOTechTreeItemUnit&>(Item(12));
+  preview.SetupUnitPreview(*unit.soUnitCreateCost, 2, true);
+  EXPECT_THAT(materials(), testing::ElementsAre(preview.materialTechTreePreview3DBlocked.Get()));
+  EXPECT_EQ(Color(preview.arrayRawImagesPreview3D.at(0)->color), Color(preview.materialTechTreePreview3DBlockedUI));
 }
 
 }  // namespace

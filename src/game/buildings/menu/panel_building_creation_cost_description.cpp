@@ -15,14 +15,13 @@ namespace varnokast {
 namespace {
 
 /// A fraction is shown as a percentage. The row is hidden where the stat does not apply.
-void ShowStat(UiText& text, float value, std::span<const Ref<SOTechnology>> improvements, bool applies,
+void ShowStat(const Ref<UiText>& text, float value, std::span<const Ref<SOTechnology>> improvements, bool applies,
               bool isFraction = false) {
   const float scale = isFraction ? 100 : 1;
   const float bonus = GetTechnologyValueImprovedStat(improvements);
   std::string markup = fmt::format("{:g}", value * scale);
   if (bonus > 0) markup += fmt::format(" <color=green>+{}", Wrap<int16_t>(TruncateToInt(bonus * scale)));
-  text.SetText(isFraction ? markup + "%" : markup);
-  text.GetObject().Parent()->SetActive(applies);
+  StatTexts::ShowRow(text, applies, isFraction ? markup + "%" : markup);
 }
 
 std::string ListHeading(std::string_view color, const LocalizedText& label) {
@@ -42,27 +41,28 @@ void PanelBuildingCreationCostDescription::SetupValues(const SOBuildingCreateCos
   textBuildingName->SetText(kind.localizedBuildName);
   textBuildingDescription->SetText(Describe(cost));
   // Every building can be hurt, so its health always shows.
-  ShowStat(*textHealthPoints, kind.healthPoints, kind.arraySoTechnologiesToImproveHealthPoints, true);
+  ShowStat(stats.textHealthPoints, kind.healthPoints, kind.arraySoTechnologiesToImproveHealthPoints, true);
 
-  const Ref<SOUnitBattle>& stats = kind.soUnitBattleInsideBuilding;
-  if (!stats) {
-    for (const Ref<UiText>& text : {textAttack, textArmor, textVisionRange, textAttackRange, textDamageRadius,
-                                    textAttackReloadTime, textAccuracy}) {
-      ShowStat(*text, 0, {}, false);
+  const Ref<SOUnitBattle>& defender = kind.soUnitBattleInsideBuilding;
+  if (!defender) {
+    for (const Ref<UiText>& text : {stats.textAttack, stats.textArmor, stats.textVisionRange, stats.textAttackRange,
+                                    stats.textDamageRadius, stats.textAttackReloadTime, stats.textAccuracy}) {
+      ShowStat(text, 0, {}, false);
     }
     return;
   }
-  ShowStat(*textAttack, stats->damage, stats->arraySoTechnologiesToImproveDamage, stats->damage >= 1);
-  ShowStat(*textArmor, stats->armor, stats->arraySoTechnologiesToImproveArmor, stats->armor >= 1);
-  ShowStat(*textVisionRange, stats->visionRange, stats->arraySoTechnologiesToImproveVisionRange,
-           stats->visionRange != 0);
-  ShowStat(*textAttackRange, stats->attackRange, stats->arraySoTechnologiesToImproveAttackRange,
-           stats->attackRange != 0);
-  ShowStat(*textDamageRadius, stats->damagerMakerRadius, stats->arraySoTechnologiesToImproveDamagerMakerRadius,
-           stats->damagerMakerRadius > 0);
-  ShowStat(*textAttackReloadTime, stats->attackReloadTime, stats->arraySoTechnologiesToImproveAttackReloadTime,
-           stats->attackReloadTime > 0);
-  ShowStat(*textAccuracy, stats->accuracy, stats->arraySoTechnologiesToImproveAccuracy, stats->accuracy > 0, true);
+  ShowStat(stats.textAttack, defender->damage, defender->arraySoTechnologiesToImproveDamage, defender->damage >= 1);
+  ShowStat(stats.textArmor, defender->armor, defender->arraySoTechnologiesToImproveArmor, defender->armor >= 1);
+  ShowStat(stats.textVisionRange, defender->visionRange, defender->arraySoTechnologiesToImproveVisionRange,
+           defender->visionRange != 0);
+  ShowStat(stats.textAttackRange, defender->attackRange, defender->arraySoTechnologiesToImproveAttackRange,
+           defender->attackRange != 0);
+  ShowStat(stats.textDamageRadius, defender->damagerMakerRadius,
+           defender->arraySoTechnologiesToImproveDamagerMakerRadius, defender->damagerMakerRadius > 0);
+  ShowStat(stats.textAttackReloadTime, defender->attackReloadTime,
+           defender->arraySoTechnologiesToImproveAttackReloadTime, defender->attackReloadTime > 0);
+  ShowStat(stats.textAccuracy, defender->accuracy, defender->arraySoTechnologiesToImproveAccuracy,
+           defender->accuracy > 0, true);
 }
 
 std::string PanelBuildingCreationCostDescription::Describe(const SOBuildingCreateCost& cost) const {

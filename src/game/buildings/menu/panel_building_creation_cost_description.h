@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/panels/panel_ui.h"
+#include "game/units/view/stat_texts.h"
 #include "platform/localization/localized_text.h"
 
 namespace varnokast {
@@ -17,23 +18,14 @@ class PanelBuildingCreationCostDescription : public PanelUI<PanelBuildingCreatio
   std::string Describe(const SOBuildingCreateCost& cost) const;
 
   Ref<UiText> textBuildingName;
-  // Each has a row of its own, which is hidden where the stat does not apply.
-  Ref<UiText> textHealthPoints;
-  Ref<UiText> textAttack;
-  Ref<UiText> textArmor;
-  Ref<UiText> textVisionRange;
-  Ref<UiText> textAttackRange;
-  Ref<UiText> textAccuracy;
-  Ref<UiText> textDamageRadius;
-  Ref<UiText> textAttackReloadTime;
+  StatTexts stats;  ///< of the building and its defender, each in a row of its own
   Ref<UiText> textBuildingDescription;
   LocalizedText localizedStringUnitsCanRecruit;
   LocalizedText localizedStringTechnologiesCanResearch;
   LocalizedText localizedStringBuildingRequeriment;
 
   AUTHORED(PanelBuildingCreationCostDescription, PanelUI,
-           (textBuildingName, textHealthPoints, textAttack, textArmor, textVisionRange, textAttackRange, textAccuracy,
-            textDamageRadius, textAttackReloadTime, textBuildingDescription, localizedStringUnitsCanRecruit,
+           (textBuildingName, stats, textBuildingDescription, localizedStringUnitsCanRecruit,
             localizedStringTechnologiesCanResearch, localizedStringBuildingRequeriment))
 };
 

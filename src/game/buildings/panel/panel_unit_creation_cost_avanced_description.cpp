@@ -21,15 +21,15 @@ void ShowFigure(UiText& text, float value, const SOUnitBattle::Technologies& imp
 void PanelUnitCreationCostAvancedDescription::SetupValuesWithTechnologies(const SOUnitCreateCost& cost) {
   const SOUnitBattle& unit = cost.prefabUnit->SoUnitBattle();
   TextUnitName->SetText(unit.localizedUnitName);
-  ShowFigure(*textHealthPoints, unit.healthPoints, unit.arraySoTechnologiesToImproveHealthPoints);
-  ShowFigure(*textAttack, unit.damage, unit.arraySoTechnologiesToImproveDamage);
-  ShowFigure(*textArmor, unit.armor, unit.arraySoTechnologiesToImproveArmor);
-  ShowFigure(*textVisionRange, unit.visionRange, unit.arraySoTechnologiesToImproveVisionRange);
-  ShowFigure(*textAttackRange, unit.attackRange, unit.arraySoTechnologiesToImproveAttackRange);
-  ShowFigure(*textAccuracy, unit.accuracy, unit.arraySoTechnologiesToImproveAccuracy);
-  ShowFigure(*textSpeed, unit.speed, unit.arraySoTechnologiesToImproveSpeed);
-  ShowFigure(*textDamageRadius, unit.damagerMakerRadius, unit.arraySoTechnologiesToImproveDamagerMakerRadius);
-  ShowFigure(*textAttackReloadTime, unit.attackReloadTime, unit.arraySoTechnologiesToImproveAttackReloadTime);
+  ShowFigure(*stats.textHealthPoints, unit.healthPoints, unit.arraySoTechnologiesToImproveHealthPoints);
+  ShowFigure(*stats.textAttack, unit.damage, unit.arraySoTechnologiesToImproveDamage);
+  ShowFigure(*stats.textArmor, unit.armor, unit.arraySoTechnologiesToImproveArmor);
+  ShowFigure(*stats.textVisionRange, unit.visionRange, unit.arraySoTechnologiesToImproveVisionRange);
+  ShowFigure(*stats.textAttackRange, unit.attackRange, unit.arraySoTechnologiesToImproveAttackRange);
+  ShowFigure(*stats.textAccuracy, unit.accuracy, unit.arraySoTechnologiesToImproveAccuracy);
+  ShowFigure(*stats.textSpeed, unit.speed, unit.arraySoTechnologiesToImproveSpeed);
+  ShowFigure(*stats.textDamageRadius, unit.damagerMakerRadius, unit.arraySoTechnologiesToImproveDamagerMakerRadius);
+  ShowFigure(*stats.textAttackReloadTime, unit.attackReloadTime, unit.arraySoTechnologiesToImproveAttackReloadTime);
   textUnitDescription->SetText(unit.localizedUnitDescription);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/panels/panel_ui.h"
+#include "game/units/view/stat_texts.h"
 
 namespace varnokast {
 
@@ -14,20 +15,10 @@ class PanelUnitCreationCostAvancedDescription : public PanelUI<PanelUnitCreation
 
  private:
   Ref<UiText> TextUnitName;
-  Ref<UiText> textHealthPoints;
-  Ref<UiText> textAttack;
-  Ref<UiText> textArmor;
-  Ref<UiText> textVisionRange;
-  Ref<UiText> textAttackRange;
-  Ref<UiText> textAccuracy;
-  Ref<UiText> textSpeed;
-  Ref<UiText> textDamageRadius;
-  Ref<UiText> textAttackReloadTime;
+  StatTexts stats;
   Ref<UiText> textUnitDescription;
 
-  AUTHORED(PanelUnitCreationCostAvancedDescription, PanelUI,
-           (TextUnitName, textHealthPoints, textAttack, textArmor, textVisionRange, textAttackRange, textAccuracy,
-            textSpeed, textDamageRadius, textAttackReloadTime, textUnitDescription))
+  AUTHORED(PanelUnitCreationCostAvancedDescription, PanelUI, (TextUnitName, stats, textUnitDescription))
 };
 
 }  // namespace varnokast

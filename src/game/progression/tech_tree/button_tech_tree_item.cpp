@@ -26,25 +26,23 @@ void ButtonTechTreeItem::SetupCommon(SOTechTreeItem& item) {
   soTechTreeItem = item;
   textPrice->SetNumber(item.priceSoftCurrency);
   rectTransform->at = item.positionCanvas;
+  SetupStateResearched();
 }
 
 void ButtonTechTreeItem::SetupStateResearched() {
   SOTechTreeItem& item = *soTechTreeItem;
   if (item.initiallyResearched) item.researched = item.PrerequisitesResearched();
   textPrice->GetObject().Parent()->SetActive(!item.AvaibleInBattle());
-  for (const Ref<UiImage>& image : arrayImagesToSetGrayColor) {
-    image->color = item.researched ? UiColor(kWhite) : materialShaderGrayTechTreeItemNotResearched;
-  }
+  const UiColor look = item.researched ? UiColor(kWhite) : materialShaderGrayTechTreeItemNotResearched;
+  for (const Ref<UiImage>& image : arrayImagesToSetGrayColor) image->color = look;
+  if (buttonSelected().Get() == this) Preview();
+  imageIconTechTreeItem->sprite = !item.researched && spriteNoResearched ? spriteNoResearched : OwnedIcon();
+  imageIconTechTreeItem->color = look;
 }
 
-void ButtonTechTreeItem::ShowIcon(const Sprite& owned) {
-  const bool hidden = !soTechTreeItem->researched && spriteNoResearched;
-  imageIconTechTreeItem->sprite = hidden ? spriteNoResearched : owned;
-  imageIconTechTreeItem->color =
-      soTechTreeItem->researched ? UiColor(kWhite) : materialShaderGrayTechTreeItemNotResearched;
-}
-
-void ButtonTechTreeItem::CentreAndSelect() {
+void ButtonTechTreeItem::OpenPanelTechTreeDescription() {
+  Describe();
+  Preview();
   PanelTechTree::Instance->CenterScrollViewToRectTransform(*rectTransform);
   Select();
 }
@@ -123,14 +121,9 @@ bool ButtonTechTreeItem::BuyTechnology(CurrencyType currency) {
 void ButtonTechTreeItemBuilding::SetupTechTreeItem(SOTechTreeItem& item) {
   refSoTechTreeItemBuilding = &dynamic_cast<SOTechTreeItemBuilding&>(item);
   SetupCommon(item);
-  SetupStateResearched();
 }
 
-void ButtonTechTreeItemBuilding::SetupStateResearched() {
-  ButtonTechTreeItem::SetupStateResearched();
-  if (buttonSelected().Get() == this) Preview();
-  ShowIcon(refSoTechTreeItemBuilding->soBuildingCreateCost->icon);
-}
+Sprite ButtonTechTreeItemBuilding::OwnedIcon() const { return refSoTechTreeItemBuilding->soBuildingCreateCost->icon; }
 
 void ButtonTechTreeItemBuilding::Describe() {
   CloseAllPanelsDescription(ExcludePanelFromClose::PanelBuildingTechTreeDescriptionBasic);
@@ -144,24 +137,13 @@ void ButtonTechTreeItemBuilding::Preview() {
                                                           !soTechTreeItem->AvaibleInBattle());
 }
 
-void ButtonTechTreeItemBuilding::OpenPanelTechTreeDescription() {
-  Describe();
-  Preview();
-  CentreAndSelect();
-}
-
 void ButtonTechTreeItemUnit::SetupTechTreeItem(SOTechTreeItem& item) {
   refSOTechTreeItemUnit = &dynamic_cast<SOTechTreeItemUnit&>(item);
   refSOUnitCreateCost = refSOTechTreeItemUnit->soUnitCreateCost;
   SetupCommon(item);
-  SetupStateResearched();
 }
 
-void ButtonTechTreeItemUnit::SetupStateResearched() {
-  ButtonTechTreeItem::SetupStateResearched();
-  if (buttonSelected().Get() == this) Preview();
-  ShowIcon(refSOUnitCreateCost->icon);
-}
+Sprite ButtonTechTreeItemUnit::OwnedIcon() const { return refSOUnitCreateCost->icon; }
 
 void ButtonTechTreeItemUnit::Describe() {
   CloseAllPanelsDescription(ExcludePanelFromClose::PanelUnitTechTreeDescriptionBasic);
@@ -176,24 +158,19 @@ void ButtonTechTreeItemUnit::Preview() {
                                                       !soTechTreeItem->researched);
 }
 
-void ButtonTechTreeItemUnit::OpenPanelTechTreeDescription() {
-  Describe();
-  Preview();
-  CentreAndSelect();
-}
-
 void ButtonTechTreeItemTechnology::SetupTechTreeItem(SOTechTreeItem& item) {
   refSOTechTreeItemTechnology = &dynamic_cast<SOTechTreeItemTechnology&>(item);
   refSOUnitCreateCost = refSOTechTreeItemTechnology->SoUnitCreateCost;
   SetupCommon(item);
-  SetupStateResearched();
 }
 
 void ButtonTechTreeItemTechnology::SetupStateResearched() {
   ButtonTechTreeItem::SetupStateResearched();
-  if (buttonSelected().Get() == this) Preview();
-  ShowIcon(refSOTechTreeItemTechnology->soTechnology->spriteTechnology);
   imageTechnologyArrowUpAnimation->SetActive(soTechTreeItem->researched);
+}
+
+Sprite ButtonTechTreeItemTechnology::OwnedIcon() const {
+  return refSOTechTreeItemTechnology->soTechnology->spriteTechnology;
 }
 
 void ButtonTechTreeItemTechnology::Describe() {
@@ -212,12 +189,6 @@ void ButtonTechTreeItemTechnology::Preview() {
   if (!refSOUnitCreateCost || !PreviewObject3DTechTree::Instance) return;
   PreviewObject3DTechTree::Instance->SetupUnitPreview(
       *refSOUnitCreateCost, refSOTechTreeItemTechnology->unitLevelGeneration, !soTechTreeItem->AvaibleInBattle());
-}
-
-void ButtonTechTreeItemTechnology::OpenPanelTechTreeDescription() {
-  Describe();
-  Preview();
-  CentreAndSelect();
 }
 
 }  // namespace varnokast

@@ -38,12 +38,13 @@ class ButtonTechTreeItem : public Component {
   static Ref<ButtonTechTreeItem>& buttonSelected();
 
   SOTechTreeItem& SoTechTreeItem() const { return *soTechTreeItem; }
+  /// Takes the item, which must be of the button's kind, and shows it.
   virtual void SetupTechTreeItem(SOTechTreeItem& item) = 0;
   /// Describes the item, shows it in the preview, centres the canvas on the button and selects it.
-  virtual void OpenPanelTechTreeDescription() = 0;
+  virtual void OpenPanelTechTreeDescription();
   /// Brings the button up to its item's state. A free item becomes owned here once its prerequisites are.
   virtual void SetupStateResearched();
-  /// Writes the item's values again into its description, as after a purchase.
+  /// Writes the item's values into the description of its kind, closing the others.
   virtual void Describe() = 0;
   void Select();
   void Deselect();
@@ -57,11 +58,12 @@ class ButtonTechTreeItem : public Component {
   void Reset();
 
  protected:
-  /// What the kinds share of setting up: the item, its price and its place.
+  /// What the kinds share of setting up: the item, its price, its place and its state.
   void SetupCommon(SOTechTreeItem& item);
-  /// What follows the kind's own description and preview when the button opens.
-  void CentreAndSelect();
-  void ShowIcon(const Sprite& owned);
+  /// Shows the item's model in the preview, if its kind has one.
+  virtual void Preview() {}
+  /// The picture of the item once it is owned.
+  virtual Sprite OwnedIcon() const = 0;
 
   Ref<SOTechTreeItem> soTechTreeItem;
 
@@ -80,12 +82,11 @@ class ButtonTechTreeItem : public Component {
 class ButtonTechTreeItemBuilding : public ButtonTechTreeItem {
  public:
   void SetupTechTreeItem(SOTechTreeItem& item) override;
-  void OpenPanelTechTreeDescription() override;
-  void SetupStateResearched() override;
   void Describe() override;
 
  private:
-  void Preview();
+  void Preview() override;
+  Sprite OwnedIcon() const override;
 
   Ref<SOTechTreeItemBuilding> refSoTechTreeItemBuilding;
 
@@ -96,12 +97,11 @@ class ButtonTechTreeItemBuilding : public ButtonTechTreeItem {
 class ButtonTechTreeItemUnit : public ButtonTechTreeItem {
  public:
   void SetupTechTreeItem(SOTechTreeItem& item) override;
-  void OpenPanelTechTreeDescription() override;
-  void SetupStateResearched() override;
   void Describe() override;
 
  private:
-  void Preview();
+  void Preview() override;
+  Sprite OwnedIcon() const override;
 
   Ref<SOUnitCreateCost> refSOUnitCreateCost;
   Ref<SOTechTreeItemUnit> refSOTechTreeItemUnit;
@@ -115,12 +115,12 @@ class ButtonTechTreeItemTechnology : public ButtonTechTreeItem {
   Ref<SceneObject> imageTechnologyArrowUpAnimation;  ///< shown while it is owned
 
   void SetupTechTreeItem(SOTechTreeItem& item) override;
-  void OpenPanelTechTreeDescription() override;
   void SetupStateResearched() override;
   void Describe() override;
 
  private:
-  void Preview();
+  void Preview() override;
+  Sprite OwnedIcon() const override;
 
   Ref<SOUnitCreateCost> refSOUnitCreateCost;  ///< the unit whose generation it raises, if any
   Ref<SOTechTreeItemTechnology> refSOTechTreeItemTechnology;

@@ -26,10 +26,20 @@ const SOUnitBattle& Generation(const SOUnitCreateCost& cost, int generation) {
   return *generations.at(std::clamp<size_t>(generation, 0, generations.size() - 1));
 }
 
-/// Shows a stat in its row, and the row only where the stat applies.
-void ShowRow(UiText& text, bool applies, const std::string& shown) {
-  text.GetObject().Parent()->SetActive(applies);
-  if (applies) text.SetText(shown);
+/// Each stat that the panel shows at generation `shown`, with what it gains over the first generation.
+void ShowUnitStats(const StatTexts& stats, const SOUnitBattle& first, const SOUnitBattle& shown) {
+  const auto row = [](const Ref<UiText>& text, std::string value) { StatTexts::ShowRow(text, true, std::move(value)); };
+  row(stats.textHealthPoints, StatWithGain(first.healthPoints, shown.healthPoints - first.healthPoints, false));
+  row(stats.textAttack, StatWithGain(first.damage, shown.damage - first.damage, false));
+  row(stats.textArmor, StatWithGain(first.armor, shown.armor - first.armor, false));
+  row(stats.textVisionRange, StatWithGain(first.visionRange, shown.visionRange - first.visionRange, false));
+  row(stats.textAttackRange, StatWithGain(first.attackRange, shown.attackRange - first.attackRange, false));
+  row(stats.textAccuracy, StatWithGain(first.accuracy * 100, (shown.accuracy - first.accuracy) * 100, true, true));
+  row(stats.textSpeed, StatWithGain(first.speed, shown.speed - first.speed, true));
+  row(stats.textDamageRadius,
+      StatWithGain(first.damagerMakerRadius, shown.damagerMakerRadius - first.damagerMakerRadius, true));
+  row(stats.textAttackReloadTime,
+      StatWithGain(first.attackReloadTime, shown.attackReloadTime - first.attackReloadTime, true));
 }
 
 std::string Number(double value, bool decimals) {
@@ -108,18 +118,18 @@ void PanelBuildingTechTreeFullDescription::SetupValues(const SOBuildingCreateCos
   const SOBuilding& building = *cost.prefabBuilding->soBuilding;
   const SOUnitBattle* defender = building.soUnitBattleInsideBuilding.Get();
   textBuildingName->SetPlainText(building.BuildingName());
-  textHealthPoints->SetNumber(building.healthPoints);
-  const auto row = [&](UiText& text, double value, bool decimals) {
-    ShowRow(text, defender && value > 0, Number(value, decimals));
+  stats.textHealthPoints->SetNumber(building.healthPoints);
+  const auto row = [&](const Ref<UiText>& text, double value, bool decimals) {
+    StatTexts::ShowRow(text, defender && value > 0, Number(value, decimals));
   };
-  row(*textAttack, defender ? defender->damage : 0, false);
-  row(*textArmor, defender ? defender->armor : 0, false);
-  row(*textVisionRange, defender ? defender->visionRange : 0, false);
-  row(*textAttackRange, defender ? defender->attackRange : 0, false);
-  ShowRow(*textAccuracy, defender && defender->accuracy > 0,
-          defender ? fmt::format("{}%", std::llround(defender->accuracy * 100)) : "");
-  row(*textDamageRadius, defender ? defender->damagerMakerRadius : 0, true);
-  row(*textAttackReloadTime, defender ? defender->attackReloadTime : 0, true);
+  row(stats.textAttack, defender ? defender->damage : 0, false);
+  row(stats.textArmor, defender ? defender->armor : 0, false);
+  row(stats.textVisionRange, defender ? defender->visionRange : 0, false);
+  row(stats.textAttackRange, defender ? defender->attackRange : 0, false);
+  StatTexts::ShowRow(stats.textAccuracy, defender && defender->accuracy > 0,
+                     defender ? fmt::format("{}%", std::llround(defender->accuracy * 100)) : "");
+  row(stats.textDamageRadius, defender ? defender->damagerMakerRadius : 0, true);
+  row(stats.textAttackReloadTime, defender ? defender->attackReloadTime : 0, true);
 }
 
 void PanelTechnologyTechTreeDescriptionBasic::SetupValues(SOTechTreeItem& item, const SOTechnology& technology) {
@@ -141,12 +151,7 @@ void PanelUnitTechTreeDescriptionBasic::SetupValuesWithTechnologies(SOTechTreeIt
   textUnitName->SetPlainText(technology ? technology->soTechnology->TechnologyName() : first.UnitName());
   textUnitDescription->SetPlainText(technology ? technology->soTechnology->TechnologyDescription()
                                                : first.localizedUnitDescription.Get());
-  textHealthPoints->SetText(StatWithGain(first.healthPoints, shownOne.healthPoints - first.healthPoints, false));
-  textAttack->SetText(StatWithGain(first.damage, shownOne.damage - first.damage, false));
-  textArmor->SetText(StatWithGain(first.armor, shownOne.armor - first.armor, false));
-  textVisionRange->SetText(StatWithGain(first.visionRange, shownOne.visionRange - first.visionRange, false));
-  textAttackRange->SetText(StatWithGain(first.attackRange, shownOne.attackRange - first.attackRange, false));
-  textSpeed->SetText(StatWithGain(first.speed, shownOne.speed - first.speed, true));
+  ShowUnitStats(stats, first, shownOne);
   refButtonsBuyCostTechTreeItem->SetupPrices(item);
   OpenPanel();
 }
@@ -161,17 +166,7 @@ void PanelUnitTechTreeFullDescription::SetupValuesWithTechnologies(const SOUnitC
   const SOUnitBattle& first = Generation(cost, 0);
   const SOUnitBattle& shownOne = Generation(cost, generation);
   textUnitName->SetPlainText(first.UnitName());
-  textHealthPoints->SetText(StatWithGain(first.healthPoints, shownOne.healthPoints - first.healthPoints, false));
-  textAttack->SetText(StatWithGain(first.damage, shownOne.damage - first.damage, false));
-  textArmor->SetText(StatWithGain(first.armor, shownOne.armor - first.armor, false));
-  textVisionRange->SetText(StatWithGain(first.visionRange, shownOne.visionRange - first.visionRange, false));
-  textAttackRange->SetText(StatWithGain(first.attackRange, shownOne.attackRange - first.attackRange, false));
-  textAccuracy->SetText(StatWithGain(first.accuracy * 100, (shownOne.accuracy - first.accuracy) * 100, true, true));
-  textSpeed->SetText(StatWithGain(first.speed, shownOne.speed - first.speed, true));
-  textDamageRadius->SetText(
-      StatWithGain(first.damagerMakerRadius, shownOne.damagerMakerRadius - first.damagerMakerRadius, true));
-  textAttackReloadTime->SetText(
-      StatWithGain(first.attackReloadTime, shownOne.attackReloadTime - first.attackReloadTime, true));
+  ShowUnitStats(stats, first, shownOne);
 }
 
 }  // namespace varnokast

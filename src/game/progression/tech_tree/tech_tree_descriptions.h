@@ -2,6 +2,7 @@
 
 #include "game/core/panels/panel_ui.h"
 #include "game/progression/currencies/currency_type.h"
+#include "game/units/view/stat_texts.h"
 
 namespace varnokast {
 
@@ -66,24 +67,14 @@ class PanelBuildingTechTreeDescriptionBasic : public PanelUI<PanelBuildingTechTr
             refButtonsBuyCostTechTreeItem, ButtonMoreInfo))
 };
 
-/// Each stat text sits in a row of its own, which is hidden where the stat does not apply.
 class PanelBuildingTechTreeFullDescription : public PanelUI<PanelBuildingTechTreeFullDescription> {
  public:
   Ref<UiText> textBuildingName;
-  Ref<UiText> textHealthPoints;
-  Ref<UiText> textAttack;
-  Ref<UiText> textArmor;
-  Ref<UiText> textVisionRange;
-  Ref<UiText> textAttackRange;
-  Ref<UiText> textAccuracy;
-  Ref<UiText> textDamageRadius;
-  Ref<UiText> textAttackReloadTime;
+  StatTexts stats;  ///< of the building and its defender, each in a row of its own
 
   void SetupValues(const SOBuildingCreateCost& cost);
 
-  AUTHORED(PanelBuildingTechTreeFullDescription, PanelUI,
-           (textBuildingName, textHealthPoints, textAttack, textArmor, textVisionRange, textAttackRange, textAccuracy,
-            textDamageRadius, textAttackReloadTime))
+  AUTHORED(PanelBuildingTechTreeFullDescription, PanelUI, (textBuildingName, stats))
 };
 
 class PanelTechnologyTechTreeDescriptionBasic : public PanelUI<PanelTechnologyTechTreeDescriptionBasic> {
@@ -103,12 +94,7 @@ class PanelTechnologyTechTreeDescriptionBasic : public PanelUI<PanelTechnologyTe
 class PanelUnitTechTreeDescriptionBasic : public PanelUI<PanelUnitTechTreeDescriptionBasic> {
  public:
   Ref<UiText> textUnitName;
-  Ref<UiText> textHealthPoints;
-  Ref<UiText> textAttack;
-  Ref<UiText> textArmor;
-  Ref<UiText> textVisionRange;
-  Ref<UiText> textAttackRange;
-  Ref<UiText> textSpeed;
+  StatTexts stats;  ///< health, attack, armour, ranges and speed
   Ref<UiText> textUnitDescription;
   Ref<ButtonsBuyCostTechTreeItem> refButtonsBuyCostTechTreeItem;
 
@@ -120,28 +106,17 @@ class PanelUnitTechTreeDescriptionBasic : public PanelUI<PanelUnitTechTreeDescri
   int shownGeneration = 0;
 
   AUTHORED(PanelUnitTechTreeDescriptionBasic, PanelUI,
-           (textUnitName, textHealthPoints, textAttack, textArmor, textVisionRange, textAttackRange, textSpeed,
-            textUnitDescription, refButtonsBuyCostTechTreeItem, ButtonMoreInfo))
+           (textUnitName, stats, textUnitDescription, refButtonsBuyCostTechTreeItem, ButtonMoreInfo))
 };
 
 class PanelUnitTechTreeFullDescription : public PanelUI<PanelUnitTechTreeFullDescription> {
  public:
   Ref<UiText> textUnitName;
-  Ref<UiText> textHealthPoints;
-  Ref<UiText> textAttack;
-  Ref<UiText> textArmor;
-  Ref<UiText> textVisionRange;
-  Ref<UiText> textAttackRange;
-  Ref<UiText> textAccuracy;
-  Ref<UiText> textSpeed;
-  Ref<UiText> textDamageRadius;
-  Ref<UiText> textAttackReloadTime;
+  StatTexts stats;
 
   void SetupValuesWithTechnologies(const SOUnitCreateCost& cost, int generation);
 
-  AUTHORED(PanelUnitTechTreeFullDescription, PanelUI,
-           (textUnitName, textHealthPoints, textAttack, textArmor, textVisionRange, textAttackRange, textAccuracy,
-            textSpeed, textDamageRadius, textAttackReloadTime))
+  AUTHORED(PanelUnitTechTreeFullDescription, PanelUI, (textUnitName, stats))
 };
 
 /// The text of a stat that is `base` and grows by `gain`: green when it grows, red when it shrinks.
