@@ -11,6 +11,8 @@
 #include "game/world/map/dictionary_so_nature_map_data.h"
 #include "platform/localization/localized_text.h"
 #include "platform/online/client/authentication.h"
+#include "platform/online/client/friends_service.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/online/protocol/paths.h"
 #include "platform/ui/ui_image.h"
 #include "support/expect_log.h"
@@ -134,6 +136,34 @@ class Lobbies : public testing::Test {
     services.intercept = [=](const ServiceRequest& request) {
       return request.path == path ? std::optional(answer) : std::nullopt;
     };
+  }
+
+  template <class T>
+  void Await(Task<T> task) {
+    rig.RunUntil([&] { return task.Done(); });
+  }
+
+  void MakeFriends(const Player& a, const Player& b) {
+    On(*a.runtime);
+    Await(FriendsService::Current().AddFriendByName(b.name));
+    On(*b.runtime);
+    Await(FriendsService::Current().AddFriendByName(a.name));
+    rig.Step(2);
+  }
+
+  /// By touch: the player in a lobby opens his list of friends and invites that one.
+  void Invite(const Player& from, const Player& to) {
+    On(*from.runtime);
+    Hand(rig).Press("Inside/Invite");
+    Ref<ListItemFriendToInviteToLobby> row;
+    rig.RunUntil([&] {
+      for (const Ref<ListItemFriendToInviteToLobby>& shown : Shown<ListItemFriendToInviteToLobby>()) {
+        if (Hand(rig).TextOf(shown->GetObject().Path() + "/Name") == to.name) row = shown;
+      }
+      return static_cast<bool>(row);
+    }, 5);
+    Hand(rig).Tap(*row->GetObject().Find("Invite")->GetComponent<UiRect>());
+    Hand(rig).Press("InviteFriends/Close");
   }
 
   std::string LobbyIdOf(const Player& player) {
@@ -383,6 +413,42 @@ TEST_F(Lobbies, MisshapenEntriesOfAnotherPlayerShowAsDefaults) {
   }
   EXPECT_EQ(LobbiesManager::Instance->GetArrayTupple_PlayerId_PlayerEmpireIdSelected().back().second, 0);
   Screenshot(rig);
+}
+
+TEST_F(Lobbies, AnInvitationAcceptedAtHomeOpensTheTavernAndOneAcceptedInAnotherLobbyLeavesItFirst) {
+  const Player ana = Home("ana");
+  const Player ben = Home("ben");
+  const Player cleo = Home("cleo");
+  MakeFriends(ana, ben);
+  MakeFriends(cleo, ben);
+  OpenRoom(ana);
+  CreateTable("Mesa de Ana", "secreto");
+  const std::string anas = LobbyIdOf(ana);
+  Invite(ana, ben);
+
+  // Ben, on the home screen, accepts: the tavern opens and he sits at Ana's protected table.
+  On(*ben.runtime);
+  rig.RunUntil([] { return PanelInformationDecision::Instance->IsOpen(); }, 5);
+  Hand(rig).Press("PanelInformationDecision/Accept");
+  rig.RunUntil([&] { return LobbiesManager::Instance->ActualLobbyId() == anas; }, 10);
+  rig.RunUntil([] { return PanelLobbyCustom::Instance->IsOpen(); });
+  EXPECT_TRUE(FindByName("LobbyView")->IsActive());
+  EXPECT_FALSE(FindByName("HomeView")->IsActive());
+  rig.RunUntil([&] { return Seated(ana) == Seated(ben) && Seated(ben).size() == 2; }, 5);
+
+  // Cleo hosts a table of her own and is invited to Ana's by Ben: accepting closes hers first.
+  OpenRoom(cleo);
+  CreateTable("Mesa de Cleo");
+  const std::string hers = LobbyIdOf(cleo);
+  Invite(ben, cleo);
+  On(*cleo.runtime);
+  rig.RunUntil([] { return PanelInformationDecision::Instance->IsOpen(); }, 5);
+  Hand(rig).Press("PanelInformationDecision/Accept");
+  rig.RunUntil([&] { return LobbiesManager::Instance->ActualLobbyId() == anas; }, 10);
+  EXPECT_TRUE(LobbiesManager::Instance->PlayerJoinedToLobby);
+  EXPECT_FALSE(LobbiesManager::Instance->PlayerCreatedLobby);
+  EXPECT_FALSE(LobbiesContainersManager::Instance->TableOf(hers)) << "her own table is gone";
+  rig.RunUntil([&] { return Seated(ana).size() == 3 && Seated(ana) == Seated(cleo); }, 5);
 }
 
 TEST_F(Lobbies, APasswordIsPaddedAndTheHostsMapIsKeptOnlyWhereItHoldsTheBattlesPlayers) {
