@@ -12,9 +12,9 @@
 #include "platform/localization/localized_text.h"
 #include "platform/online/client/authentication.h"
 #include "platform/online/client/friends_service.h"
-#include "platform/ui/ui_rect.h"
 #include "platform/online/protocol/paths.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
 #include "support/expect_log.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
@@ -156,12 +156,14 @@ class Lobbies : public testing::Test {
     On(*from.runtime);
     Hand(rig).Press("Inside/Invite");
     Ref<ListItemFriendToInviteToLobby> row;
-    rig.RunUntil([&] {
-      for (const Ref<ListItemFriendToInviteToLobby>& shown : Shown<ListItemFriendToInviteToLobby>()) {
-        if (Hand(rig).TextOf(shown->GetObject().Path() + "/Name") == to.name) row = shown;
-      }
-      return static_cast<bool>(row);
-    }, 5);
+    rig.RunUntil(
+        [&] {
+          for (const Ref<ListItemFriendToInviteToLobby>& shown : Shown<ListItemFriendToInviteToLobby>()) {
+            if (Hand(rig).TextOf(shown->GetObject().Path() + "/Name") == to.name) row = shown;
+          }
+          return static_cast<bool>(row);
+        },
+        5);
     Hand(rig).Tap(*row->GetObject().Find("Invite")->GetComponent<UiRect>());
     Hand(rig).Press("InviteFriends/Close");
   }
