@@ -4,10 +4,12 @@
 #include "game/core/panels/message_panels.h"
 #include "game/shell/records/player_data_from_lobby.h"
 #include "game/shell/transition_animation_ui.h"
+#include "game/social/friends/friends_lists.h"
 #include "game/social/lobbies/lobbies_containers_manager.h"
 #include "game/social/lobbies/lobbies_manager.h"
 #include "game/social/lobbies/panel_configure_lobby_custom.h"
 #include "game/social/lobbies/panel_lobby_custom.h"
+#include "game/social/matchmaking/panel_select_play_mode.h"
 #include "game/world/map/dictionary_so_nature_map_data.h"
 #include "platform/localization/localized_text.h"
 #include "platform/online/client/authentication.h"
@@ -15,6 +17,7 @@
 #include "platform/online/protocol/paths.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
 #include "support/expect_log.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
@@ -153,13 +156,21 @@ class Lobbies : public testing::Test {
 
   /// By touch: the player in a lobby opens his list of friends and invites that one.
   void Invite(const Player& from, const Player& to) {
-    On(*from.runtime);
+    // Only a friend who is online when the list opens can be invited.
+    rig.RunUntil(
+        [&] {
+          On(*from.runtime);
+          return std::ranges::any_of(FriendsList::Instance->GetAllFriends(), [&](const Member& member) {
+            return member.id == to.id && member.presence.availability == Availability::Online;
+          });
+        },
+        10);
     Hand(rig).Press("Inside/Invite");
     Ref<ListItemFriendToInviteToLobby> row;
     rig.RunUntil(
         [&] {
           for (const Ref<ListItemFriendToInviteToLobby>& shown : Shown<ListItemFriendToInviteToLobby>()) {
-            if (Hand(rig).TextOf(shown->GetObject().Path() + "/Name") == to.name) row = shown;
+            if (shown->textFriendName->Text() == to.name) row = shown;
           }
           return static_cast<bool>(row);
         },
@@ -180,7 +191,17 @@ class Lobbies : public testing::Test {
 TEST_F(Lobbies, AHostOpensAProtectedTableAndAGuestSitsAtItWithItsPassword) {
   const Player ana = Home("ana");
   const Player ben = Home("ben");
+  // The custom card takes the home view's place with the tavern's, and the way back brings the play modes back.
   OpenRoom(ana);
+  EXPECT_FALSE(FindByName("HomeView")->IsActive());
+  EXPECT_FALSE(PanelSelectPlayMode::Instance->GetObject().IsActive());
+  Hand(rig).Press("PanelLobbyCustom/Back");
+  rig.RunUntil([] { return PanelSelectPlayMode::Instance->IsOpen(); });
+  EXPECT_TRUE(FindByName("HomeView")->IsActive());
+  EXPECT_FALSE(FindByName("LobbyView")->IsActive());
+  EXPECT_FALSE(PanelLobbyCustom::Instance->GetObject().IsActive());
+  Hand(rig).Press("Custom");
+  rig.RunUntil([] { return PanelLobbyCustom::Instance->IsOpen() && !Busy(); });
   CreateTable("Mesa de Ana", "abc");
   const std::string lobbyId = LobbyIdOf(ana);
   ASSERT_FALSE(lobbyId.empty());
