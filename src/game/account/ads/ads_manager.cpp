@@ -28,13 +28,14 @@ void AdsManager::OnKept() {
   ads.rewardedInterstitial.onOpenFailed.Add({this, [this] { LoadRewardedInterstitial(); }});
   Scenes().onSceneLoaded.Add({this, &AdsManager::OnSceneLoaded});
 
-  // The dialog in the game's colours: its browns, its parchment text and its green buttons.
-  ads.Start({.titleBackground = Color::Rgb(0x523A2B),
-             .titleText = Color::Rgb(0xDDC6AB),
-             .contentBackground = Color::Rgb(0x423422),
-             .contentText = Color::Rgb(0xDDC6AB),
-             .buttonBackground = Color::Rgb(0x7D9723),
-             .buttonText = Color::Rgb(0xDDC6AB),
+  // The dialog in the game's colours: its browns, its parchment text and its green buttons, as the service takes them.
+  const auto html = [](std::string_view colour) { return *Color::FromHex(colour); };
+  ads.Start({.titleBackground = html("#523A2BFF"),
+             .titleText = html("#DDC6ABFF"),
+             .contentBackground = html("#423422FF"),
+             .contentText = html("#DDC6ABFF"),
+             .buttonBackground = html("#7D9723FF"),
+             .buttonText = html("#DDC6ABFF"),
              .userAgreementUrl = Setting("makerSiteUrl") + "/UserAgreement",
              .privacyPolicyUrl = Setting("makerSiteUrl") + "/privacy-policy"});
 }

@@ -95,7 +95,7 @@ void PanelAdsPrivacy::Show(const AdPrivacyDialog& privacy, Listener<> onAccept) 
   shown = privacy;
   for (const auto& [link, url] : {std::pair(textUserAgreement, privacy.userAgreementUrl),
                                   std::pair(textPrivacyPolicy, privacy.privacyPolicyUrl)}) {
-    link->color = privacy.buttonBackground;
+    link->color = privacy.titleText;
     link->GetObject().Parent()->SetActive(url.starts_with("https://") || url.starts_with("http://"));
   }
   accepted.Clear();
