@@ -474,6 +474,36 @@ TEST_F(Lobbies, AnInvitationAcceptedAtHomeOpensTheTavernAndOneAcceptedInAnotherL
   rig.RunUntil([&] { return Seated(ana).size() == 3 && Seated(ana) == Seated(cleo); }, 5);
 }
 
+TEST_F(Lobbies, WhereTablesRunShortThePlayersOwnLobbyStillHasOne) {
+  const Player ana = Home("ana");
+  const Player ben = Home("ben");
+  const Player cleo = Home("cleo");
+  std::vector<std::string> others;
+  for (const Player* host : {&ana, &ben}) {
+    On(*host->runtime);
+    Task<Lobby> created = CreateLobby({.name = "Mesa de " + host->name.substr(0, 4)});
+    rig.RunUntil([&] { return created.Done(); });
+    others.push_back(created.Result().id);
+  }
+  const auto shown = [&] {
+    return std::ranges::count_if(
+        others, [](const std::string& id) { return LobbiesContainersManager::Instance->TableOf(id).Get() != nullptr; });
+  };
+  // A room of two tables, which the two lobbies listed take.
+  OpenRoom(cleo);
+  LobbiesContainersManager::Instance->arrayPosibleTablesWithPlayers.resize(2);
+  LobbiesManager::Instance->InitializeAllLobbiesAvailables();
+  rig.RunUntil([&] { return !Busy() && shown() == 2; }, 5);
+  CreateTable("Mesa de Cleo");
+  EXPECT_TRUE(LobbiesManager::Instance->ActualLobbyContainerLocalPlayer()) << "her own lobby takes a table";
+  EXPECT_EQ(Seated(cleo), std::vector<std::string>{cleo.id});
+  EXPECT_EQ(shown(), 1);
+  // The next refreshes keep hers and show one of the others, never more lobbies than tables.
+  rig.Run(12);
+  EXPECT_TRUE(LobbiesManager::Instance->ActualLobbyContainerLocalPlayer());
+  EXPECT_EQ(shown(), 1);
+}
+
 TEST_F(Lobbies, APasswordIsPaddedAndTheHostsMapIsKeptOnlyWhereItHoldsTheBattlesPlayers) {
   EXPECT_EQ(FixPasswordLenght(""), "00000000");
   EXPECT_EQ(FixPasswordLenght("abc"), "abc00000");
