@@ -11,6 +11,7 @@
 #include "game/social/lobbies/panel_lobby_custom.h"
 #include "game/social/matchmaking/panel_select_play_mode.h"
 #include "game/world/map/dictionary_so_nature_map_data.h"
+#include "platform/localization/localization.h"
 #include "platform/localization/localized_text.h"
 #include "platform/online/client/authentication.h"
 #include "platform/online/client/friends_service.h"
@@ -502,6 +503,37 @@ TEST_F(Lobbies, WhereTablesRunShortThePlayersOwnLobbyStillHasOne) {
   rig.Run(12);
   EXPECT_TRUE(LobbiesManager::Instance->ActualLobbyContainerLocalPlayer());
   EXPECT_EQ(shown(), 1);
+}
+
+TEST_F(Lobbies, TheTavernsPanelsFitInBothLanguages) {
+  for (const int locale : {0, 1}) {
+    const Player host = Home(fmt::format("host{}", locale));
+    AddGraphics();
+    Localization::Current().SetLocale(locale);
+    OpenRoom(host);
+    Hand hand(rig);
+    const auto look = [&](const std::string& name) {
+      rig.Run(1);
+      EXPECT_THAT(LayoutFaults(), IsEmpty()) << name;
+      Screenshot(rig, fmt::format("lobby_{}_{}", name, locale));
+    };
+    look("room");
+    hand.Press("Outside/CreateLobby");
+    look("create");
+    hand.Press("PanelCreateCustomLobby/Name");
+    hand.Type("Mesa");
+    hand.Press("PanelCreateCustomLobby/Buttons/Create");
+    rig.RunUntil([] { return LobbiesManager::Instance->PlayerCreatedLobby && !Busy(); });
+    look("table");
+    hand.Press("Inside/Configure");
+    look("configure");
+    hand.Press("Map/Choose");
+    look("maps");
+    hand.Press("PanelSelectMapLobbyCustom/Back");
+    hand.Press("PanelConfigureLobbyCustom/Close");
+    hand.Press("Inside/Invite");
+    look("invite");
+  }
 }
 
 TEST_F(Lobbies, APasswordIsPaddedAndTheHostsMapIsKeptOnlyWhereItHoldsTheBattlesPlayers) {

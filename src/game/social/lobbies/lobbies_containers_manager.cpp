@@ -191,15 +191,17 @@ void ContainerPlayersInLobby::UpdateLobbyInfoInUI() {
 }
 
 void ContainerPlayersInLobby::OnUpdate() {
-  if (transformCanvasLobbyInfo) FaceCamera(*transformCanvasLobbyInfo);
-  if (!canvasGroup) return;
+  if (!canvasGroup || !transformCanvasLobbyInfo) return;
   if (InLocalLobby() || !svActualCameraPositionTarget) {
     canvasGroup->alpha = InLocalLobby() ? 0 : 1;
-    return;
+  } else {
+    const float distance = Length(Position() - svActualCameraPositionTarget->Value());
+    const float closeness = 1 - std::min(distance, distanceToStartTransparency) / distanceToStartTransparency;
+    canvasGroup->alpha = acTransparencyDistanceToCamera.Evaluate(closeness);
   }
-  const float distance = Length(Position() - svActualCameraPositionTarget->Value());
-  const float closeness = 1 - std::min(distance, distanceToStartTransparency) / distanceToStartTransparency;
-  canvasGroup->alpha = acTransparencyDistanceToCamera.Evaluate(closeness);
+  // A label that cannot be seen is not drawn at all.
+  transformCanvasLobbyInfo->SetActive(canvasGroup->alpha > 0);
+  FaceCamera(*transformCanvasLobbyInfo);
 }
 
 int ContainerPlayersInLobby::GetQuantityTeamsInLobby() const {
