@@ -17,13 +17,14 @@ namespace {
 void BattleServerStart(benchmark::State& state) {
   const TemporaryFolder folder;
   ServicesProcess services(folder.Path());
-  const std::string proof = fmt::format(R"({{"secret": "{:040}", "createAccount": true}})", 0);
-  const SignInReply host = FromJson<SignInReply>(services.Post(paths::kSignInAnonymously, proof).body).value();
-  const std::string request =
-      ToJson(MatchTicketRequest{.players = {{host.playerId}}, .queueName = "QueueBattleCustom"});
-
   std::chrono::duration<double, std::milli> spent{};
+  int hosts = 0;
   for (auto _ : state) {
+    // A host of his own each time, since a player holds one battle at a time, and the last still waits for its players.
+    const std::string proof = fmt::format(R"({{"secret": "{:040}", "createAccount": true}})", hosts++);
+    const SignInReply host = FromJson<SignInReply>(services.Post(paths::kSignInAnonymously, proof).body).value();
+    const std::string request =
+        ToJson(MatchTicketRequest{.players = {{host.playerId}}, .queueName = "QueueBattleCustom"});
     const auto began = std::chrono::steady_clock::now();
     const std::string ticket = services.Post(paths::kCreateMatchTicket, request, host.accessToken).body;
     MatchAssignment assignment;
