@@ -214,6 +214,47 @@ TEST(ServicesProgram, AreBackedUpWhileTheyWriteAndRestoreToTheSameRecords) {
   EXPECT_THAT(colorIn(record), testing::AllOf(testing::Ge(before), testing::Le(after + 1)));
 }
 
+/// A party that two players agreed to still takes the partner along after the services were restarted.
+TEST(ServicesProgram, KeepPartiesThroughARestart) {
+  const TemporaryFolder folder;
+  const std::string data = folder.Path() + "/data";
+  struct Account {
+    std::string id;
+    std::string name;
+    std::string token;
+  };
+  const auto account = [](ServicesProcess& services, int number) {
+    const SignInReply reply =
+        FromJson<SignInReply>(services
+                                  .Post(paths::kSignInAnonymously,
+                                        fmt::format(R"({{"secret": "{:040}", "createAccount": true}})", number))
+                                  .body)
+            .value();
+    return Account{reply.playerId,
+                   FromJson<std::string>(services.Post(paths::kPlayerName, "{}", reply.accessToken).body).value(),
+                   reply.accessToken};
+  };
+  const auto message = [](const Account& to, int kind) {
+    return fmt::format(R"({{"playerId": "{}", "message": {{"messageType": {}, "message": "{{}}"}}}})", to.id, kind);
+  };
+  MatchTicketRequest ticket{.queueName = "QueueBattle2vs2"};
+  Account ana;
+  Account ben;
+  {
+    ServicesProcess services(data);
+    ana = account(services, 1);
+    ben = account(services, 2);
+    EXPECT_TRUE(services.Post(paths::kAddFriend, fmt::format(R"({{"name": "{}"}})", ben.name), ana.token).Succeeded());
+    EXPECT_TRUE(services.Post(paths::kAddFriend, fmt::format(R"({{"name": "{}"}})", ana.name), ben.token).Succeeded());
+    EXPECT_TRUE(services.Post(paths::kMessageFriend, message(ben, 1), ana.token).Succeeded());
+    EXPECT_TRUE(services.Post(paths::kMessageFriend, message(ana, 5), ben.token).Succeeded());
+  }
+  for (const std::string& id : {ana.id, ben.id}) ticket.players.push_back({id, ToNode(WrapperPlayerInQueue{0})});
+  ServicesProcess again(data);
+  const HttpResponse search = again.Post(paths::kCreateMatchTicket, ToJson(ticket), ana.token);
+  EXPECT_EQ(search.status, 200) << search.body;
+}
+
 TEST(ServicesProgram, AnswersDespiteIdleHalfSentAndBrokenRequests) {
   const TemporaryFolder folder;
   ServicesProcess services(folder.Path());

@@ -32,6 +32,11 @@ Friends::Friends(const ServiceContext& context, const Accounts& accounts, PushCh
       player_id TEXT NOT NULL REFERENCES players, other_id TEXT NOT NULL REFERENCES players, type INTEGER NOT NULL,
       PRIMARY KEY (player_id, other_id, type));
     CREATE INDEX relationships_towards ON relationships (other_id, type);
+  )",
+                                       R"(
+    CREATE TABLE party_mates (
+      player_id TEXT PRIMARY KEY REFERENCES players, mate_id TEXT NOT NULL REFERENCES players);
+    CREATE INDEX party_mates_back ON party_mates (mate_id);
   )"});
 
   Router& router = context.router;
@@ -96,8 +101,7 @@ bool Friends::Blocks(const std::string& playerId, const std::string& otherId) co
 }
 
 bool Friends::InPartyWith(const std::string& playerId, const std::string& otherId) const {
-  const auto mate = mates.find(playerId);
-  return mate != mates.end() && mate->second == otherId;
+  return MateOf(playerId) == otherId;
 }
 
 Presence Friends::PresenceOf(const std::string& playerId) const {
@@ -254,11 +258,13 @@ void Friends::FollowParty(const std::string& senderId, const std::string& recipi
     case MessageType::InvitePartyAcceptedByFriend: {
       if (!delivered || !TakeInvitation(recipientId, senderId)) return;
       // The inviter's game refuses a second partner; the one who accepts has left whatever party he was in.
-      const auto inviterMate = mates.find(recipientId);
-      if (inviterMate != mates.end() && inviterMate->second != senderId) return;
-      EndPartyOf(senderId);
-      mates[senderId] = recipientId;
-      mates[recipientId] = senderId;
+      const std::optional<std::string> inviterMate = MateOf(recipientId);
+      if (inviterMate && *inviterMate != senderId) return;
+      context.database.Transact([&] {
+        EndPartyOf(senderId);
+        context.database.Execute("INSERT OR REPLACE INTO party_mates VALUES (?, ?), (?, ?)",
+                                 {senderId, recipientId, recipientId, senderId});
+      });
       break;
     }
     case MessageType::InvitePartyDecline:
@@ -287,12 +293,12 @@ bool Friends::TakeInvitation(const std::string& inviterId, const std::string& in
   return standing;
 }
 
+std::optional<std::string> Friends::MateOf(const std::string& playerId) const {
+  return context.database.Text("SELECT mate_id FROM party_mates WHERE player_id = ?", {playerId});
+}
+
 void Friends::EndPartyOf(const std::string& playerId) {
-  const auto mate = mates.find(playerId);
-  if (mate == mates.end()) return;
-  const std::string mateId = mate->second;
-  mates.erase(mate);
-  if (const auto back = mates.find(mateId); back != mates.end() && back->second == playerId) mates.erase(back);
+  context.database.Execute("DELETE FROM party_mates WHERE player_id = ? OR mate_id = ?", {playerId, playerId});
 }
 
 }  // namespace varnokast

@@ -13,9 +13,10 @@ namespace varnokast {
 /// with their lists as they stand after it, and each message goes only from one friend to another, named as the
 /// sender's token names him.
 ///
-/// The parties are followed from the messages that form and end them, in memory: a party is formed when a player
-/// accepts the invitation of a friend who has nobody else in his party, and ends when either leaves it, goes
-/// offline, removes or blocks the other. Only a party mate is taken along on a search.
+/// The parties are followed from the messages that form and end them, and kept in the database so that a restart
+/// leaves them standing: a party is formed when a player accepts the invitation of a friend who has nobody else in
+/// his party, and ends when either leaves it, goes offline, removes or blocks the other. Only a party mate is taken
+/// along on a search.
 class Friends {
  public:
   Friends(const ServiceContext& context, const Accounts& accounts, PushChannel& push);
@@ -52,6 +53,7 @@ class Friends {
   void FollowParty(const std::string& senderId, const std::string& recipientId, uint8_t kind, bool delivered);
   /// Whether that invitation stood; it stands no longer.
   bool TakeInvitation(const std::string& inviterId, const std::string& inviteeId);
+  std::optional<std::string> MateOf(const std::string& playerId) const;
   void EndPartyOf(const std::string& playerId);
 
   ServiceContext context;
@@ -64,7 +66,6 @@ class Friends {
     double sentAt = 0;
   };
   std::unordered_map<std::string, std::vector<Invitation>> invitations;  ///< not yet answered, by inviter
-  std::unordered_map<std::string, std::string> mates;  ///< each party member's partner
 };
 
 }  // namespace varnokast
