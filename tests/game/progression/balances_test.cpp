@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "game/account/ads/ads_manager.h"
+#include "game/core/panels/message_panels.h"
 #include "game/progression/currencies/container_soft_hard_quantity_currency.h"
 #include "game/progression/currencies/currency_animation_add.h"
 #include "game/progression/currencies/economy_manager.h"
+#include "game/progression/currencies/panel_buy_soft_hard_currency.h"
 #include "platform/online/client/authentication.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
+#include "support/pictures.h"
 #include "support/test_services.h"
 
 namespace varnokast {
@@ -67,6 +71,28 @@ TEST_F(Balances, TheCopyKeepsTheLowBitsOfWhatTheServicesHold) {
     rig.RunUntil([&] { return reading.Done(); });
     EXPECT_EQ(Economy().SoftCurrencyQuantity(), read) << held;
   }
+}
+
+TEST_F(Balances, TheShopsFreePackIsPaidForWithAnAdWatchedToItsEndAndItsCoinsFlyIntoTheCounter) {
+  AddGraphics();
+  rig.RunUntil([] { return AdsManager::Instance->RewardedAdIsLoaded(); });
+  Hand hand(rig);
+  hand.Press("Balances/Coins/Add");
+  rig.RunUntil([] { return PanelBuySoftHardCurrency::Instance->IsOpen(); });
+  EXPECT_THAT(LayoutFaults(), testing::IsEmpty());
+  Screenshot(rig, "shop");
+  hand.Press("CoinPacks/Free");
+  hand.Press("Content/Accept");
+  rig.RunUntil([] { return !FindAllByType<CurrencyAnimationAdd>().empty(); }, 15);
+  Screenshot(rig, "shop_free_pack");
+  const int pack = rig.Shared<TestServices>()->configuration.freePack.softCurrency;
+  EXPECT_GT(FramesUntilCoinsShow(std::to_string(pack)), 1);
+  EXPECT_EQ(Economy().SoftCurrencyQuantity(), pack);
+
+  // A paid pack needs a store, and says so.
+  hand.Press("CoinPacks/Pack1");
+  rig.RunUntil([] { return PanelInformation::Instance->IsOpen(); });
+  EXPECT_EQ(Economy().SoftCurrencyQuantity(), pack);
 }
 
 }  // namespace
