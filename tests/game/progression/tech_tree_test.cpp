@@ -3,6 +3,7 @@
 #include "game/battle_setup/empires/dictionary_so_empires_lobby.h"
 #include "game/progression/currencies/currency_animation_add.h"
 #include "game/progression/currencies/economy_manager.h"
+#include "game/progression/currencies/panel_buy_soft_hard_currency.h"
 #include "game/progression/tech_tree/button_tech_tree_item.h"
 #include "game/progression/tech_tree/draw_line_connection.h"
 #include "game/progression/tech_tree/manage_tech_tree_empire.h"
@@ -204,11 +205,18 @@ TEST_F(TechTree, EachEmpiresTreeIsScrolledCentredAndBoughtFromByTouch) {
   // The armour needs the ranged damage too, which flashes; nothing is bought.
   hand.Press("Buttonarmor_3");
   hand.Press("PanelTechnologyTechTreeDescriptionBasic/Prices/Coins");
+  rig.Step(3);
+  const auto flashing = [](const char* button) {
+    return FindByName(button)->Find("Flash")->GetComponent<UiImage>()->color.a > 0;
+  };
+  EXPECT_TRUE(flashing("Buttonranged_damage_3")) << "the missing prerequisite";
+  EXPECT_FALSE(flashing("Buttonmelee_damage_3")) << "the one that is owned";
+  EXPECT_FALSE(PanelEnoughSoftCurrency::Instance->IsOpen()) << "the balance is not looked at";
   EXPECT_FALSE(Item(kRangedDamage + 1).researched);
   EXPECT_EQ(Economy().SoftCurrencyQuantity(), 1000 - price);
 
   // A unit's item shows its model in the preview; one that cannot be had shows it dark.
-  hand.Press("Buttonswordsman");
+  Manager().GetButtonTechTreeItemFromSOTechTreeItemId(12)->OpenPanelTechTreeDescription();
   PreviewObject3DTechTree& preview = *PreviewObject3DTechTree::Instance;
   const auto materials = [&] {
     std::set<const Material*> used;
