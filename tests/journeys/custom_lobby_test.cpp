@@ -28,6 +28,7 @@
 #include "support/hand.h"
 #include "support/home_screen.h"
 #include "support/services_process.h"
+#include "support/tavern.h"
 
 namespace varnokast {
 namespace {
@@ -57,48 +58,23 @@ class CustomLobby : public testing::Test {
     return phone;
   }
 
-  static bool Busy() {
-    const Ref<SceneObject> busy = FindByName("PanelLoadDataFromServer");
-    return busy && busy->IsActive();
-  }
+  static bool Busy() { return TavernBusy(); }
 
   void OpenRoom(const LobbyPhone& phone) {
     On(*phone.runtime);
-    Hand(rig).Press("Play");
-    Hand(rig).Press("Custom");
-    rig.RunUntil([] { return PanelLobbyCustom::Instance->IsOpen() && !Busy(); });
+    OpenTavern(rig);
   }
 
-  void WalkTo(const std::string& lobbyId) {
-    Ref<ContainerPlayersInLobby> table;
-    rig.RunUntil([&] { return (table = LobbiesContainersManager::Instance->TableOf(lobbyId)).Get() != nullptr; }, 15);
-    Hand(rig).TapWorld(table->Position() + Vec3(0, 0.8f, 0));
-    rig.RunUntil(
-        [&] {
-          const Ref<SceneObject> selected = InteractionWithLobbyTables::Instance->ActualGoInteractableInCollision();
-          return selected && selected.Get() == &table->GetObject();
-        },
-        5);
-  }
+  void WalkTo(const std::string& lobbyId) { WalkToTable(rig, lobbyId); }
 
   std::vector<std::string> Seated(const LobbyPhone& phone) {
     On(*phone.runtime);
-    std::vector<std::string> ids;
-    if (const Ref<ContainerPlayersInLobby> table = LobbiesManager::Instance->ActualLobbyContainerLocalPlayer()) {
-      for (const Ref<PlayerRepresentationInLobby>& seat : table->ArrayPlayerRepresentationInLobby()) {
-        if (seat->PlayerSetted()) ids.push_back(seat->PlayerId());
-      }
-    }
-    std::ranges::sort(ids);
-    return ids;
+    return SeatedAtOwnTable();
   }
 
   void ChooseTeam(const LobbyPhone& phone, int team) {
     On(*phone.runtime);
-    while (LobbiesManager::Instance->LocalPlayerTeam != team) {
-      Hand(rig).Press("Inside/Team");
-      rig.Run(1.1f);
-    }
+    varnokast::ChooseTeam(rig, team);
   }
 
   /// By touch, guests first and the host last, once each sees the others ready.
@@ -155,15 +131,7 @@ TEST_F(CustomLobby, ThreeFriendsPlayTheirTablesBattleWatchedByAFourthAndComeBack
 
   // Ana opens a protected table and invites Ben from her list of friends; he accepts from his home screen.
   OpenRoom(ana);
-  Hand hand(rig);
-  hand.Press("Outside/CreateLobby");
-  hand.Press("PanelCreateCustomLobby/Name");
-  hand.Type("Mesa de Ana");
-  hand.Press("PanelCreateCustomLobby/WithPassword");
-  hand.Press("PanelCreateCustomLobby/Password");
-  hand.Type("tres");
-  hand.Press("PanelCreateCustomLobby/Buttons/Create");
-  rig.RunUntil([] { return LobbiesManager::Instance->PlayerCreatedLobby && !Busy(); });
+  CreateTable(rig, "Mesa de Ana", "tres");
   const std::string lobbyId = LobbiesManager::Instance->ActualLobbyId();
   Hand(rig).Press("Inside/Invite");
   rig.RunUntil([] { return !Shown<ListItemFriendToInviteToLobby>().empty(); }, 5);

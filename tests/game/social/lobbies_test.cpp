@@ -23,6 +23,7 @@
 #include "support/hand.h"
 #include "support/home_screen.h"
 #include "support/pictures.h"
+#include "support/tavern.h"
 #include "support/test_services.h"
 
 namespace varnokast {
@@ -48,51 +49,18 @@ class Lobbies : public testing::Test {
     return player;
   }
 
-  /// By touch, from the home screen to the room of tables.
   void OpenRoom(const Player& player) {
     On(*player.runtime);
-    Hand(rig).Press("Play");
-    Hand(rig).Press("Custom");
-    rig.RunUntil([] { return PanelLobbyCustom::Instance->IsOpen() && !Busy(); });
+    OpenTavern(rig);
   }
 
-  static bool Busy() {
-    const Ref<PanelLoadDataFromServer> busy = PanelLoadDataFromServer::FindInstanceInScene();
-    return busy && busy->GetObject().IsActive();
-  }
+  static bool Busy() { return TavernBusy(); }
 
   void CreateTable(const std::string& name, const std::string& password = "") {
-    Hand hand(rig);
-    hand.Press("Outside/CreateLobby");
-    rig.RunUntil([] { return PanelCreateCustomLobby::Instance->IsOpen(); });
-    hand.Press("PanelCreateCustomLobby/Name");
-    hand.Type(name);
-    if (!password.empty()) {
-      hand.Press("PanelCreateCustomLobby/WithPassword");
-      hand.Press("PanelCreateCustomLobby/Password");
-      hand.Type(password);
-    }
-    hand.Press("PanelCreateCustomLobby/Buttons/Create");
-    rig.RunUntil([] { return LobbiesManager::Instance->PlayerCreatedLobby && !Busy(); });
+    varnokast::CreateTable(rig, name, password);
   }
 
-  /// Taps the table that shows that lobby, which brings the camera over it.
-  void WalkTo(const std::string& lobbyId) {
-    Ref<ContainerPlayersInLobby> table;
-    rig.RunUntil(
-        [&] {
-          table = LobbiesContainersManager::Instance->TableOf(lobbyId);
-          return static_cast<bool>(table);
-        },
-        10);
-    Hand(rig).TapWorld(table->Position() + Vec3(0, 0.8f, 0));
-    rig.RunUntil(
-        [&] {
-          const Ref<SceneObject> selected = InteractionWithLobbyTables::Instance->ActualGoInteractableInCollision();
-          return selected && selected.Get() == &table->GetObject();
-        },
-        5);
-  }
+  void WalkTo(const std::string& lobbyId) { WalkToTable(rig, lobbyId); }
 
   /// By touch: the guest walks to the host's table and sits at it.
   void Sit(const Player& guest, const Player& host) {
@@ -104,26 +72,14 @@ class Lobbies : public testing::Test {
     rig.RunUntil([&] { return Seated(host) == Seated(guest) && Seated(guest).size() >= 2; }, 5);
   }
 
-  /// The ids at the player's own table, as his room shows them.
   std::vector<std::string> Seated(const Player& player) {
     On(*player.runtime);
-    std::vector<std::string> ids;
-    if (const Ref<ContainerPlayersInLobby> table = LobbiesManager::Instance->ActualLobbyContainerLocalPlayer()) {
-      for (const Ref<PlayerRepresentationInLobby>& seat : table->ArrayPlayerRepresentationInLobby()) {
-        if (seat->PlayerSetted()) ids.push_back(seat->PlayerId());
-      }
-    }
-    std::ranges::sort(ids);
-    return ids;
+    return SeatedAtOwnTable();
   }
 
-  /// By touch, until the player's team is that one.
   void ChooseTeam(const Player& player, int team) {
     On(*player.runtime);
-    while (LobbiesManager::Instance->LocalPlayerTeam != team) {
-      Hand(rig).Press("Inside/Team");
-      rig.Run(1.1f);
-    }
+    varnokast::ChooseTeam(rig, team);
   }
 
   /// Whether every phone sees that player's ready flag so.
