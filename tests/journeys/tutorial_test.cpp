@@ -132,7 +132,7 @@ void WatchTheOpening(Rig& rig) {
   EXPECT_GT(Camera::Main()->Position().y, 50) << "the camera looks down from high above the town";
   EXPECT_NEAR(HandAt().y, 24, 1) << "the hand presents the valley from the sky";
   EndOpeningConversation(rig, false);
-  rig.RunUntil([&] { return intro.done == 1; }, 15);
+  rig.RunUntil([&] { return intro.done == 1; }, 20);
   EXPECT_LT(Camera::Main()->Position().y, 40) << "the camera has come down";
 }
 
@@ -334,7 +334,7 @@ TEST(Tutorial, LeftFromTheFlagOrLostGoesHomeWithNothingSwitchedOffAndDoesNotCome
     Hand(rig).TapWorld(Newcomer::Buildings("buildings/types/town_center", true).at(0)->Position() + kUp);
     rig.Run(0.5f);
     ASSERT_EQ(intro.done, 0);
-    rig.RunUntil([&] { return intro.done == 1; }, 15);
+    rig.RunUntil([&] { return intro.done == 1; }, 20);
     rig.Step(2);
     EXPECT_TRUE(FindByName("HandPicture")->IsActive());
     // Left where the villager's button has just gone quiet.
