@@ -9,9 +9,12 @@
 #include "game/buildings/catalogue/so_building_type.h"
 #include "game/buildings/economy/player_resources.h"
 #include "game/buildings/entity/building.h"
+#include "game/buildings/menu/button_create_building_ui.h"
 #include "game/buildings/panel/button_create_new_unit_ui.h"
 #include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
+#include "game/buildings/selection/buildings_selection.h"
 #include "game/campaign/conversations/conversation.h"
+#include "game/campaign/objectives/panel_list_objectives_visible_campaign_stage.h"
 #include "game/campaign/tutorial/launcher_main_tutorial.h"
 #include "game/campaign/tutorial/main_tutorial_sequence.h"
 #include "game/core/scriptable_value.h"
@@ -24,7 +27,9 @@
 #include "platform/localization/localized_text.h"
 #include "platform/render/camera.h"
 #include "platform/scene/preferences.h"
+#include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
 #include "support/pictures.h"
@@ -63,21 +68,54 @@ bool InTutorial() { return Scenes().Find(kTutorialScene) && WaitingStartGame::Ba
 
 Vec3 HandAt() { return HandIndicationController::Instance->Position(); }
 
+/// Whether the objective of that text is shown unfolded, to be read.
+bool ObjectiveOpen(const char* key) {
+  const std::string wanted = LocalizedText(key).Get();
+  return std::ranges::any_of(Shown<PanelObjectiveVisibleCampaignStage>(),
+                             [&](const Ref<PanelObjectiveVisibleCampaignStage>& row) {
+                               const Ref<SceneObject> text = row->GetObject().Find("Description");
+                               return text && text->GetComponent<UiText>()->Text() == wanted &&
+                                      row->GetComponent<UiRect>()->width.value_or(0) > 400;
+                             });
+}
+
+/// The building menu's cards that pulse, by what they build.
+std::vector<std::string> CardsPulsing() {
+  std::vector<std::string> pulsing;
+  for (const Ref<ButtonCreateBuildingUI>& card : Shown<ButtonCreateBuildingUI>()) {
+    if (!card->GetObject().Find("Highlight")->GetComponent<UiImage>()->IsEnabled()) continue;
+    for (const char* kind : {"house", "barracks", "storage"}) {
+      if (Content::Current()
+              .Load<SOBuildingCreateCost>(fmt::format("empires/revazaroriv/buildings/{}/cost", kind))
+              .Id == card->SoBuildingCreateCostId())
+        pulsing.emplace_back(kind);
+    }
+  }
+  return pulsing;
+}
+
 /// A new player's moves, each made where the tutorial's hand shows it.
 class Newcomer {
  public:
   explicit Newcomer(Rig& rig) : rig(rig) {}
 
-  /// What is left of the wood may not pay for another, so the placement may end with the confirmation.
-  void Place(const std::string& kind, Vec3 spot) {
+  /// What is left of the wood may not pay for another, so the placement may end with the confirmation. With `pulsing`,
+  /// the card of that kind must be the one that pulses when the menu opens.
+  void Place(const std::string& kind, Vec3 spot, bool pulsing = false) {
     Hand hand(rig);
-    hand.Tap(hand.OpenBuildMenuAt(
-        Content::Current().Load<SOBuildingCreateCost>(fmt::format("empires/revazaroriv/buildings/{}/cost", kind))));
+    const Vec2 card = hand.OpenBuildMenuAt(
+        Content::Current().Load<SOBuildingCreateCost>(fmt::format("empires/revazaroriv/buildings/{}/cost", kind)));
+    if (pulsing) EXPECT_EQ(CardsPulsing(), std::vector{kind}) << "the card to press pulses";
+    hand.Tap(card);
     rig.Run(0.6f);
     hand.TapWorld(spot);
     rig.Run(0.6f);
     hand.Press("ConfirmPlacement");
     rig.Run(0.6f);
+    if (pulsing) {
+      rig.Run(1);
+      EXPECT_FALSE(hand.CanReach("CancelPlacement")) << "one " << kind << " asked for, one placed: placing ends";
+    }
     if (hand.CanReach("CancelPlacement")) hand.Press("CancelPlacement");
     rig.Run(1);
   }
@@ -132,6 +170,8 @@ void WatchTheOpening(Rig& rig) {
   EXPECT_GT(Camera::Main()->Position().y, 50) << "the camera looks down from high above the town";
   EXPECT_NEAR(HandAt().y, 24, 1) << "the hand presents the valley from the sky";
   EndOpeningConversation(rig, false);
+  rig.Run(1.5f);
+  EXPECT_TRUE(ObjectiveOpen("story_revazaroriv.tutorial_town_center")) << "the first step is told as the words end";
   rig.RunUntil([&] { return intro.done == 1; }, 20);
   EXPECT_LT(Camera::Main()->Position().y, 40) << "the camera has come down";
 }
@@ -220,9 +260,19 @@ TEST(Tutorial, TakesANewPlayerFromHisFirstVillagerToHisFirstVictoryByTouchAloneA
   EXPECT_EQ(Stocks().FoodQuantity(), food - 50) << "one villager, and the button is quiet until the barracks";
   EXPECT_FALSE(FindByName("HandPicture")->IsActive()) << "the hand is back in the world";
 
+  // The villager that the hand taps, beside the town centre's rally flag, is selected by the tap, not the flag moved.
   Step villagerSelected("seVillagerSelected");
-  EXPECT_LT(DistanceXZ(HandAt(), Newcomer::LocalUnit("units/types/villager")->Position()), 12);
-  player.SelectVillager();
+  rig.Run(1);
+  EXPECT_TRUE(BuildingsSelection::Instance->ListSelectedBuildingBattleId().empty()) << "the town centre is let go";
+  Ref<Unit> pointed;
+  for (const auto& [battleId, unit] : DictionaryUnitsNetworkSyncronized::Instance->AllUnits()) {
+    if (unit && unit->IsLocalPlayer() &&
+        (!pointed || DistanceXZ(unit->Position(), HandAt()) < DistanceXZ(pointed->Position(), HandAt())))
+      pointed = unit;
+  }
+  ASSERT_TRUE(pointed);
+  EXPECT_LT(DistanceXZ(HandAt(), pointed->Position()), 12);
+  hand.TapAt(pointed->Position() + kUp * 0.5f);
   ASSERT_EQ(villagerSelected.done, 1);
 
   GatherWhereTheHandShows(rig, player);
@@ -236,7 +286,7 @@ TEST(Tutorial, TakesANewPlayerFromHisFirstVillagerToHisFirstVictoryByTouchAloneA
     rig.Run(1);
     const Vec3 place = Vec3(HandAt().x, 0, HandAt().z);
     hand.LookAt(place);
-    player.Place(kind, place);
+    player.Place(kind, place, true);
     if (std::string(kind) == "barracks") EXPECT_EQ(built.done, 0) << "a site is not yet a barracks to train in";
     rig.RunUntil([&] { return built.done == 1; }, 120);
   }
@@ -331,6 +381,8 @@ TEST(Tutorial, LeftFromTheFlagOrLostGoesHomeWithNothingSwitchedOffAndDoesNotCome
     // In a hurry: the opening skipped and the town centre tapped while the camera is still high above it. The hand
     // goes to the villager's button as soon as the camera is down.
     EndOpeningConversation(rig, true);
+    rig.Run(1.5f);
+    EXPECT_TRUE(ObjectiveOpen("story_revazaroriv.tutorial_town_center"));
     Hand(rig).TapWorld(Newcomer::Buildings("buildings/types/town_center", true).at(0)->Position() + kUp);
     rig.Run(0.5f);
     ASSERT_EQ(intro.done, 0);
