@@ -162,6 +162,43 @@ TEST_F(Party, MessagesFromWhoMayNotSendThemChangeNothing) {
     MessageType kind;
     std::string payload;
   };
+  // While Ana's party searches, nobody but the right member ends, turns or hands on its search, and answers to an
+  // invitation that nobody sent show nothing.
+  On(*ana.runtime);
+  Hand(rig).Press("Play");
+  Hand(rig).Press("Battle2vs2");
+  rig.RunUntil([&] { return On(*ben.runtime), PanelSearchMatch::Instance->IsOpen(); }, 3);
+  On(*ana.runtime);
+  const std::string searching = Hand(rig).TextOf("PanelSearchMatch/Status");
+  const std::vector<Forgery> duringSearch = {
+      {&eve, &ben, MessageType::StopSearchMatchInPartyConfirmed, ""},
+      {&eve, &ben, MessageType::BattleForPartyFound, found},
+      {&eve, &ben, MessageType::InvitedToParty, ToJson(MessageRequestPlayerData{eve.id, eve.name})},
+      {&eve, &ana, MessageType::StopSearchMatchInParty, ""},
+      {&ben, &ana, MessageType::BattleForPartyFound, found},
+      {&eve, &ana, MessageType::InvitePartyDecline, ToJson(MessageRequestPlayerData{eve.id, eve.name})},
+      {&eve, &ana, MessageType::PlayerInvitedIsAlreadyInParty, ""},
+  };
+  for (const Forgery& forgery : duringSearch) Send(*forgery.from, *forgery.to, forgery.kind, forgery.payload);
+  rig.Step(3);
+  On(*ben.runtime);
+  EXPECT_TRUE(PanelSearchMatch::Instance->IsOpen());
+  EXPECT_FALSE(PanelInformationDecision::Instance->GetObject().IsActive());
+  On(*ana.runtime);
+  EXPECT_TRUE(PanelSearchMatch::Instance->IsOpen());
+  EXPECT_EQ(Hand(rig).TextOf("PanelSearchMatch/Status"), searching);
+  EXPECT_FALSE(PanelInformation::Instance->GetObject().IsActive());
+  for (const Player* player : {&ana, &ben}) {
+    On(*player->runtime);
+    EXPECT_EQ(PlayerDataFromLobby::Instance->port, 0);
+  }
+  On(*ana.runtime);
+  Hand(rig).Press("StopSearch");
+  for (const Player* player : {&ana, &ben}) {
+    rig.RunUntil([&] { return On(*player->runtime), !PanelSearchMatch::Instance->GetObject().IsActive(); }, 5);
+  }
+
+  // And while nobody searches.
   const std::vector<Forgery> forgeries = {
       // Only the owner starts, hands on or ends the search, and Eve is no member; nor is Ben the owner.
       {&eve, &ben, MessageType::StartSearchMatch2vs2, ""},
@@ -252,6 +289,39 @@ TEST_F(Party, AnInvitationIsGoodUntilItIsAnsweredWithdrawnOrStale) {
   Hand(rig).Press("OpenFriends");
   PressRow(ben, "Remove");
   EXPECT_FALSE(FriendsMessages::Instance->Invited(ben.id));
+}
+
+/// Two friends invited at once who both accept: the first makes the party, the second is told that it is full and is
+/// alone again.
+TEST_F(Party, AFullPartyTurnsASecondAcceptanceAway) {
+  const Player ana = Home("ana");
+  const Player ben = Home("ben");
+  const Player cleo = Home("cleo");
+  MakeFriends(ana, ben);
+  MakeFriends(ana, cleo);
+  const AllowLog dropped("was dropped");
+  On(*ana.runtime);
+  Hand(rig).Press("OpenFriends");
+  rig.RunUntil([] { return PanelFriends::Instance->IsOpen(); });
+  for (const Player* invited : {&ben, &cleo}) {
+    PressRow(*invited, "InviteToParty");
+    EXPECT_EQ(Notice(), "Invitacion a party envida.");
+  }
+  Hand(rig).Press("PanelFriends/Window/Close");
+  for (const Player* invited : {&ben, &cleo}) {
+    On(*invited->runtime);
+    rig.RunUntil([] { return PanelInformationDecision::Instance->IsOpen(); }, 3);
+    Hand(rig).Press("PanelInformationDecision/Accept");
+    rig.RunUntil([&] { return On(*ana.runtime), FriendsParty::Instance->PartyOf2PlayerIsReady(); }, 3);
+  }
+  rig.RunUntil([&] { return PartyOf(cleo).size() == 1; }, 3);
+  EXPECT_THAT(PartyOf(ana), ElementsAre(ana.id, ben.id));
+  EXPECT_THAT(PartyOf(ben), ElementsAre(ben.id, ana.id));
+  EXPECT_THAT(PartyOf(cleo), ElementsAre(cleo.id));
+  On(*ana.runtime);
+  EXPECT_EQ(Notice(), ben.name + " se ha unido a tu grupo.");
+  rig.Step(3);
+  EXPECT_FALSE(PanelInformation::Instance->GetObject().IsActive());
 }
 
 /// His play button would stay locked in a party that is over where it was formed.
