@@ -38,21 +38,28 @@ void ForEachSlot(const SOEmpire& empire, auto visit) {
 
 }  // namespace
 
-std::string GetOwnerNameIdFromScriptableObject(const Asset* asset) {
-  if (!asset) return "";
-  const std::vector<std::string> parts = SplitAtUnderscores(asset->Name());
+std::string OwnerNameIdFromName(const std::string& name, CosmeticOwner owner) {
+  const std::vector<std::string> parts = SplitAtUnderscores(name);
   const size_t count = parts.size();
-  if (dynamic_cast<const SOUnitBattle*>(asset)) {
-    if (count < 3)
-      throw std::invalid_argument("a unit's name needs three parts to name its cosmetics: " + asset->Name());
-    return parts[count - 3] + parts[count - 2];
-  }
-  if (dynamic_cast<const SOBuilding*>(asset)) {
-    if (count < 2)
-      throw std::invalid_argument("a building's name needs two parts to name its cosmetics: " + asset->Name());
-    return parts[count - 2] + parts[count - 1];
+  switch (owner) {
+    case CosmeticOwner::Unit:
+      if (count < 3) throw std::invalid_argument("a unit's name needs three parts to name its cosmetics: " + name);
+      return parts[count - 3] + parts[count - 2];
+    case CosmeticOwner::Building:
+      if (count < 2) throw std::invalid_argument("a building's name needs two parts to name its cosmetics: " + name);
+      return parts[count - 2] + parts[count - 1];
+    case CosmeticOwner::Other:
+      break;
   }
   return "";
+}
+
+std::string GetOwnerNameIdFromScriptableObject(const Asset* asset) {
+  if (!asset) return "";
+  const CosmeticOwner owner = dynamic_cast<const SOUnitBattle*>(asset) ? CosmeticOwner::Unit
+                              : dynamic_cast<const SOBuilding*>(asset) ? CosmeticOwner::Building
+                                                                       : CosmeticOwner::Other;
+  return OwnerNameIdFromName(asset->Name(), owner);
 }
 
 void SetupDefaultCosmetics(WrapperEmpireCosmetics& cosmetics, const SOEmpire& empire) {

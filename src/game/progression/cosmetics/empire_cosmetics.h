@@ -14,6 +14,9 @@ class Unit;
 /// third and second parts from the end, of a building the last two, of anything else nothing. Throws for a unit's
 /// name of fewer than three parts, or a building's of fewer than two.
 std::string GetOwnerNameIdFromScriptableObject(const Asset* asset);
+enum class CosmeticOwner { Unit, Building, Other };
+/// The same rule, by the kind of asset and its name.
+std::string OwnerNameIdFromName(const std::string& name, CosmeticOwner owner);
 
 /// Adds the default of every cosmetic slot of the empire's units, in the order of its units.
 void SetupDefaultCosmetics(WrapperEmpireCosmetics& cosmetics, const SOEmpire& empire);

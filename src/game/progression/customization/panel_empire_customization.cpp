@@ -6,6 +6,7 @@
 #include "game/battle_setup/empires/so_empire.h"
 #include "game/progression/customization/customization_buttons.h"
 #include "game/progression/customization/preview_object_3d_customization.h"
+#include "game/shell/home/camera_movement_main_screen.h"
 #include "game/shell/home/panel_list_empires.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
 #include "game/units/entity/unit.h"
@@ -81,6 +82,7 @@ void PanelEmpireCustomization::OnToggleShowEmpireColor() {
   ChangeColorToAllUnitsAndBuildings::Instance->Listen(*FindByType<FlexibleColorPicker>());
   ChangeColorToAllUnitsAndBuildings::Instance->GetAllMaterialsFromUnitsAndBuildings();
   ChangeColorToAllUnitsAndBuildings::Instance->SetColorFromPlayerDataCloud();
+  if (CameraMovementMainScreen::Instance) CameraMovementMainScreen::Instance->ResetZoomToMax();
 }
 
 void PanelEmpireCustomization::ButtonBack() {
