@@ -1,6 +1,7 @@
 #include "game/core/panels/message_panels.h"
 #include "game/shell/records/player_data_from_lobby.h"
 #include "game/social/friends/friend_rows.h"
+#include "game/social/friends/friends_lists.h"
 #include "game/social/friends/panel_friends.h"
 #include "game/social/matchmaking/find_match.h"
 #include "game/social/matchmaking/panel_search_match.h"
@@ -329,19 +330,36 @@ TEST_F(Party, APartnerWhoIsBlockedOrRemovedIsAloneAgainOnBothSides) {
   const Player ana = Home("ana");
   const Player ben = Home("ben");
   MakeFriends(ana, ben);
+  // Each notice names him by the id of his row.
+  const std::map<std::string, std::string> notices = {
+      {"Block", "Bloqueaste a " + ben.id + " de la lista de amigos."},
+      {"Remove", "Eliminaste a " + ben.id + " de la lista de amigos."},
+  };
   for (const char* button : {"Block", "Remove"}) {
     FormParty(ana, ben);
     On(*ana.runtime);
     Hand(rig).Press("OpenFriends");
     PressRow(ben, button);
-    Notice();
+    EXPECT_EQ(Notice(), notices.at(button));
     EXPECT_THAT(PartyOf(ana), ElementsAre(ana.id)) << button;
     rig.RunUntil([&] { return PartyOf(ben).size() == 1; }, 3);
     On(*ana.runtime);
+    if (std::string_view(button) == "Block") {
+      // Unblocked from his row of the blocked list, he is a friend again.
+      Hand(rig).Press("Tabs/BlockedTab");
+      Ref<ButtonFriendBlocked> row;
+      rig.RunUntil([&] {
+        for (const Ref<ButtonFriendBlocked>& shown : Shown<ButtonFriendBlocked>()) {
+          if (shown->refMember.id == ben.id) row = shown;
+        }
+        return static_cast<bool>(row);
+      });
+      Hand(rig).Tap(*row->GetObject().Find("Unblock")->GetComponent<UiRect>());
+      EXPECT_EQ(Notice(), "Desbloqueaste a " + ben.id + " de la lista de amigos.");
+      rig.RunUntil([&] { return FriendsList::Instance->GetIfThisPlayerIdIsFriend(ben.id); }, 3);
+    }
     Hand(rig).Press("PanelFriends/Window/Close");
     rig.RunUntil([] { return !PanelFriends::Instance->GetObject().IsActive(); });
-    Await(FriendsService::Current().DeleteBlock(ben.id));
-    rig.Step(3);
   }
 }
 

@@ -5,20 +5,6 @@
 #include "platform/online/client/friends_service.h"
 
 namespace varnokast {
-namespace {
-
-/// The notices name a player by his name where the lists know it, and by his id where they do not.
-std::string NameOrId(const std::string& playerId) {
-  const Relationships& lists = FriendsService::Current().Lists();
-  for (const std::vector<Member>* members : {&lists.friends, &lists.blocks, &lists.incoming, &lists.outgoing}) {
-    for (const Member& member : *members) {
-      if (member.id == playerId && !member.profileName.empty()) return ShownName(member.profileName);
-    }
-  }
-  return ShownName(playerId);
-}
-
-}  // namespace
 
 void ReportFriendsFailure(const std::string& log, std::string notice) {
   LogError("{}", log);
@@ -39,7 +25,8 @@ Task<bool> FriendsManager::SendFriendRequestUsingPlayerName(std::string name) {
 }
 
 Task<> FriendsManager::RemoveFriendUsingPlayerId(std::string playerId) {
-  const std::string name = NameOrId(playerId);
+  // Like those of blocking and unblocking, its notice names the other player by the id it was given.
+  const std::string name = ShownName(playerId);
   try {
     co_await FriendsService::Current().DeleteFriend(playerId);
   } catch (const ServiceError& error) {
@@ -56,7 +43,8 @@ void FriendsManager::BlockFriendUsingPlayerId(const std::string& playerId) { Blo
 void FriendsManager::UnblockFriendUsingPlayerId(const std::string& playerId) { Unblock(playerId); }
 
 Task<> FriendsManager::Block(std::string playerId) {
-  const std::string name = NameOrId(playerId);
+  // Like those of blocking and unblocking, its notice names the other player by the id it was given.
+  const std::string name = ShownName(playerId);
   try {
     co_await FriendsService::Current().AddBlock(playerId);
   } catch (const ServiceError& error) {
@@ -69,7 +57,8 @@ Task<> FriendsManager::Block(std::string playerId) {
 }
 
 Task<> FriendsManager::Unblock(std::string playerId) {
-  const std::string name = NameOrId(playerId);
+  // Like those of blocking and unblocking, its notice names the other player by the id it was given.
+  const std::string name = ShownName(playerId);
   try {
     co_await FriendsService::Current().DeleteBlock(playerId);
   } catch (const ServiceError& error) {
