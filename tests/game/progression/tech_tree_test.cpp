@@ -99,6 +99,9 @@ TEST_F(TechTree, APurchaseIsMadeOnThePhoneAtOnceAndKeptOnlyIfTheServicesAgree) {
 
   // What the services refuse, or fail to answer, the phone gives back.
   for (const HttpResponse& answer : {HttpResponse{200, R"({"response": "NotEnoughCurrency"})"},
+                                     HttpResponse{200, R"({"response": "PrerequisitesMissing"})"},
+                                     HttpResponse{200, R"({"response": "AlreadyOwned"})"},
+                                     HttpResponse{400, R"({"code": 400, "reason": "BadRequest"})"},
                                      HttpResponse{500, R"({"code": 500, "reason": "ServiceFailure"})"}}) {
     services.intercept = [=](const ServiceRequest& request) {
       return request.path.ends_with("WithSoftCurrency") ? std::optional(answer) : std::nullopt;
@@ -108,7 +111,8 @@ TEST_F(TechTree, APurchaseIsMadeOnThePhoneAtOnceAndKeptOnlyIfTheServicesAgree) {
     EXPECT_FALSE(Item(kRangedDamage).researched) << answer.body;
     EXPECT_EQ(Economy().SoftCurrencyQuantity(), 1000 - price);
     if (answer.status == 200) {
-      EXPECT_THAT(Hand(rig).TextOf("PanelInformation/Message"), testing::HasSubstr("NotEnoughCurrency"));
+      EXPECT_THAT(Hand(rig).TextOf("PanelInformation/Message"),
+                  testing::HasSubstr(FromJson<BuyTechTreeItemByIdResponse>(answer.body)->response));
     }
   }
   EXPECT_EQ(ServicesSoft(), 1000 - price);
@@ -141,6 +145,76 @@ TEST_F(TechTree, ARefusalThatComesAfterAnotherPurchaseWasAgreedLeavesTheCacheAsT
   EXPECT_TRUE(Item(kMeleeDamage).researched);
   EXPECT_FALSE(Item(kRangedDamage).researched) << "the refused item came back from the cache";
   EXPECT_EQ(services.CallsTo("GetTechTreeEmpireById"), 2) << "the trees came from the cache";
+}
+
+TEST_F(TechTree, AnAgreedPurchaseIsCachedForTheEmpireItWasMadeInThoughAnotherIsShownWhenTheAnswerComes) {
+  WaitForHome(rig);
+  services->balances.Credit(Me(), kSoftCurrencyId, 1000);
+  Restart();
+  SOEmpire& second = *DictionarySOEmpiresLobby::Instance->arraySOEmpires.at(1);
+  const std::string secondCached = Prefs().GetString(ManageTechTreeEmpire::KeyForPlayerPrefsTechTreeEmpire(1));
+  Manager().SetSOTechTreeEmpireToManage(Revazaroriv());
+  ASSERT_TRUE(Buy(kMeleeDamage));
+  Manager().SetSOTechTreeEmpireToManage(second);
+  rig.Run(1);
+  ASSERT_EQ(services.CallsTo("BuyTechTreeItemIdWithSoftCurrency"), 1);
+  const auto cached =
+      FromJson<WraperTechTreeEmpire>(Prefs().GetString(ManageTechTreeEmpire::KeyForPlayerPrefsTechTreeEmpire(0)));
+  ASSERT_TRUE(cached);
+  EXPECT_TRUE(cached->arrayTechTreeItems.at(kMeleeDamage).researched);
+  EXPECT_EQ(Prefs().GetString(ManageTechTreeEmpire::KeyForPlayerPrefsTechTreeEmpire(1)), secondCached);
+  Restart();
+  EXPECT_TRUE(Item(kMeleeDamage).researched);
+  EXPECT_EQ(services.CallsTo("GetTechTreeEmpireById"), 2) << "the trees came from the cache";
+}
+
+TEST_F(TechTree, ALoadThatFailsPartWayFetchesEveryTreeAgainNextTime) {
+  WaitForHome(rig);
+  rig.RunUntil([&] { return LoadsDone(); });
+  ASSERT_EQ(services.CallsTo("GetTechTreeEmpireById"), 2);
+  // The first tree is fetched again, since its cache is lost, and the second fails; the second's cache still reads.
+  Prefs().SetString(ManageTechTreeEmpire::KeyForPlayerPrefsTechTreeEmpire(0), "");
+  services.intercept = [](const ServiceRequest& request) -> std::optional<HttpResponse> {
+    if (!request.path.ends_with("GetTechTreeEmpireById") ||
+        request.body.find("\"argEmpireId\":1") == std::string_view::npos) {
+      return std::nullopt;
+    }
+    return HttpResponse{500, R"({"code": 500, "reason": "ServiceFailure"})"};
+  };
+  {
+    const ExpectLog failed("Failure in a task");
+    rig.Stop(*phone);
+    phone = &LaunchGame(rig);
+    WaitForHome(rig);
+    rig.Run(2);
+  }
+  EXPECT_EQ(services.CallsTo("GetTechTreeEmpireById"), 4);
+  EXPECT_FALSE(LoadsDone()) << "the version is not stored while a tree is missing";
+  EXPECT_TRUE(
+      FromJson<WraperTechTreeEmpire>(Prefs().GetString(ManageTechTreeEmpire::KeyForPlayerPrefsTechTreeEmpire(0))))
+      << "the tree fetched before the failure is kept";
+
+  services.intercept = nullptr;
+  Restart();
+  EXPECT_EQ(services.CallsTo("GetTechTreeEmpireById"), 6);
+}
+
+TEST_F(TechTree, ProgressCountsTheItemsOwnedAndATreeWithoutItemsHasNone) {
+  WaitForHome(rig);
+  const SOTechTreeEmpire& empty = MakeAsset<SOTechTreeEmpire>();
+  EXPECT_EQ(empty.GetTechTreeResearchProgress(), 0);
+  EXPECT_TRUE(empty.GetIfTechTreeIsFullReasearched());
+
+  SOTechTreeEmpire& tree = MakeAsset<SOTechTreeEmpire>();
+  for (int index = 0; index < 10; ++index) {
+    SOTechTreeItem& item = MakeAsset<SOTechTreeItem>();
+    item.researched = index < 4;
+    // A free item still waiting for what it needs is not owned yet.
+    item.initiallyResearched = index == 4;
+    tree.arrayTechTreeItems.push_back(item);
+  }
+  EXPECT_FLOAT_EQ(tree.GetTechTreeResearchProgress(), 0.4f);
+  EXPECT_FALSE(tree.GetIfTechTreeIsFullReasearched());
 }
 
 TEST_F(TechTree, EachEmpiresTreeIsScrolledCentredAndBoughtFromByTouch) {
