@@ -69,6 +69,10 @@ TEST_F(TechTree, TheTreesLoadOnceTheLoginDataIsInAndComeFromTheCacheUntilItWillN
     Restart();
     EXPECT_EQ(services.CallsTo("GetTechTreeEmpireById"), fetches += 2) << broken;
   }
+  // The cache is of the player who signed in here last, which the next one need not be.
+  Prefs().SetString("PreviousPlayerIdLogin", "SomeoneElse");
+  Restart();
+  EXPECT_EQ(services.CallsTo("GetTechTreeEmpireById"), 10);
   // Ids that no item has, from the cache or a reply, are left out.
   Prefs().SetString(ManageTechTreeEmpire::KeyForPlayerPrefsTechTreeEmpire(0),
                     R"({"arrayTechTreeItems": [{"techTreeItemId": 200, "researched": true}]})");
