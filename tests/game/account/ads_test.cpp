@@ -67,6 +67,16 @@ TEST_F(Ads, AFailedLoadIsTriedAgainAfterTwoFourAndEightSeconds) {
   rig.Run(2);
   EXPECT_TRUE(Manager().RewardedAdIsLoaded());
   EXPECT_EQ(cancelled, 1);
+
+  // A load that succeeded starts the count again: the next failure waits 2 seconds, not 16.
+  Provider().failingLoads = 1;
+  Show();
+  Hand(rig).Press("PanelLocalRewardedAd/Close");
+  rig.Run(2 * Provider().secondsToLoad + 2 - 1);
+  EXPECT_FALSE(Manager().RewardedAdIsLoaded());
+  rig.Run(2);
+  EXPECT_TRUE(Manager().RewardedAdIsLoaded());
+  EXPECT_EQ(cancelled, 2);
 }
 
 }  // namespace
