@@ -1,6 +1,7 @@
 #include "game/core/panels/message_panels.h"
 #include "game/social/friends/friend_rows.h"
 #include "game/social/friends/panel_friends.h"
+#include "game/social/friends/panel_notify_new_connections.h"
 #include "game/social/friends/shown_name.h"
 #include "platform/online/client/authentication.h"
 #include "platform/online/client/friends_service.h"
@@ -9,6 +10,8 @@
 #include "platform/ui/controls/ui_text_field.h"
 #include "platform/ui/controls/ui_toggle.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
 #include "support/expect_log.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
@@ -204,6 +207,59 @@ TEST_F(FriendsPanel, AddsAFriendByANameOfAtLeastFourCharacters) {
   Hand(rig).Press("Tabs/RequestsTab");
   Settle();
   EXPECT_THAT(RequestRows(), ElementsAre("out " + ben.name));
+}
+
+/// Each friend who comes online is announced by a notice of his own, below those still shown, for two seconds.
+TEST_F(FriendsPanel, FriendsWhoComeOnlineAreAnnouncedEachForTwoSeconds) {
+  std::vector<Player> friends;
+  for (const char* name : {"Benjamin", "Cleopatra", "Dorotea"}) {
+    friends.push_back(Account(name, false));
+    MakeFriends(friends.back());
+  }
+  rig.Step(3);
+  const auto announced = [&] {
+    On(*ana.runtime);
+    std::vector<std::pair<std::string, float>> notices;  ///< name and height on the screen
+    for (const Ref<PanelFriendConnectedNotification>& notice : Shown<PanelFriendConnectedNotification>()) {
+      if (notice->IsClosing()) continue;
+      notices.emplace_back(notice->textPlayerName->Text(), notice->GetComponent<UiRect>()->ScreenRect().Center().y);
+    }
+    return notices;
+  };
+  for (const Player& comer : friends) {
+    On(*comer.runtime);
+    PushEvents::Current().Start();
+    rig.Run(0.5f);
+  }
+  const std::vector<std::pair<std::string, float>> all = announced();
+  ASSERT_EQ(all.size(), 3u);
+  for (size_t index = 0; index < all.size(); ++index) {
+    EXPECT_EQ(all[index].first, friends[index].name);
+    if (index > 0)
+      EXPECT_NE(all[index].second, all[index - 1].second) << "notices are stacked, not laid over each other";
+  }
+  // Benjamin's has had its two seconds; the others not yet.
+  rig.Run(0.8f);
+  std::vector<std::string> left;
+  for (const auto& [name, height] : announced()) left.push_back(name);
+  EXPECT_THAT(left, ElementsAre(friends[1].name, friends[2].name));
+  rig.Run(1.5f);
+  EXPECT_TRUE(announced().empty());
+  rig.Run(1);
+  On(*ana.runtime);
+  EXPECT_TRUE(PanelNotifyNewConnections::Instance->transformContainerFriendsConnected->Children().empty());
+
+  // One who goes offline is not announced.
+  On(*friends[0].runtime);
+  Authentication::Current().onSignedOut.Raise();
+  const auto offline = [&] {
+    for (const Member& member : As(ana).Lists().friends) {
+      if (member.id == friends[0].id) return member.presence.availability == Availability::Offline;
+    }
+    return false;
+  };
+  rig.RunUntil(offline, static_cast<float>(services->configuration.push.offlineAfterSeconds) * 2);
+  EXPECT_TRUE(announced().empty());
 }
 
 TEST(ShownName, DropsMarkupAndCutsBetweenCharacters) {
