@@ -24,14 +24,15 @@ int BattleForker::Fork(const std::string& record, const std::string& title) {
         // The servers write where we do now, also after the log was opened again.
         SendForkRequest(socket, record, title, STDERR_FILENO);
         return ReceiveForkAnswer(socket, kSecondsToAnswer);
-      } catch (const std::exception& error) {
+      } catch (const std::exception&) {
         // One that runs on could not fork, or is still loading.
         if (attempt > 0 || !launcher->ExitStatus()) throw;
-        LogWarning("The battle launcher has ended ({}), and is started again", error.what());
       }
     } else if (attempt > 0) {
       throw std::runtime_error("the battle launcher does not start");
     }
+    LogWarning("The battle launcher has ended, with {}, and is started again",
+               launcher ? launcher->ExitStatus().value_or(0) : 0);
     Stop();
     Start();
   }
