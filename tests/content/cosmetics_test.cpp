@@ -93,6 +93,13 @@ TEST_F(ShippedCosmetics, KeysOfTheModelsAreTheOnesThatGameAndServicesUse) {
         wearable[cosmetic->ObjectCloudInventoryId()] = cosmetic->SoObjectType()->SoObjectTypeName();
     }
     EXPECT_EQ(ToJson(wearable), ToJson(services.empires[empire->empireId].cosmetics));
+
+    // A captain may stand at any level that its unit has, and at no other.
+    std::vector<uint8_t> levels;
+    for (const Ref<SOUnitCreateCost>& cost : empire->arraySOUnitCreateCost) {
+      levels.push_back(static_cast<uint8_t>(cost->prefabUnit->arraySoUnitBattlePerGeneration.size()));
+    }
+    EXPECT_EQ(ToJson(levels), ToJson(services.empires[empire->empireId].captainLevels));
   }
 
   // What chests give is something to wear.

@@ -252,6 +252,8 @@ TEST_F(Online, ASaveOfCosmeticsTakesOnlyWhatThePlayerCanWear) {
       choose(2, R"("revazarorivarcherHelmet": "HELMET_REVAZARORIV_LAUREL")"),
       R"({"argWrapperEmpireUnitCaptainPendingToSave": {"empireId": 0, "indexUnitSelectedAsCaptain": 10}})",
       R"({"argWrapperEmpireUnitCaptainPendingToSave": {"empireId": 1, "unitCaptainLevelIndex": 3}})",
+      // The hero, first of the list, has a single level.
+      R"({"argWrapperEmpireUnitCaptainPendingToSave": {"empireId": 0, "unitCaptainLevelIndex": 1}})",
   };
   for (const std::string& json : refused) EXPECT_EQ(Refused(Module("SavePlayerCloudData", json)), 400) << json;
   EXPECT_EQ(ToJson(Record()), before);
@@ -266,6 +268,13 @@ TEST_F(Online, ASaveOfCosmeticsTakesOnlyWhatThePlayerCanWear) {
   Await(Module("SavePlayerCloudData", choose(0, R"("revazarorivspearmanHelmet": "HELMET_REVAZARORIV_LAUREL", )"
                                                 R"("revazarorivarcherHelmet": "HELMET_REVAZARORIV_ARCHER")")));
   EXPECT_EQ(Record().CosmeticsOf(0)->dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId.size(), 2u);
+
+  // The archers, fifth of the list, have three levels.
+  Await(Module("SavePlayerCloudData",
+               R"({"argWrapperEmpireUnitCaptainPendingToSave": )"
+               R"({"empireId": 0, "indexUnitSelectedAsCaptain": 4, "unitCaptainLevelIndex": 2}})"));
+  EXPECT_EQ(Record().CosmeticsOf(0)->indexUnitSelectedAsCaptain, 4);
+  EXPECT_EQ(Record().CosmeticsOf(0)->unitCaptainLevelIndex, 2);
 }
 
 // What a careless or hostile caller sends, refused before it is read as something that it is not.

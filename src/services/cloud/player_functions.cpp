@@ -35,7 +35,8 @@ void RequireValid(const WrapperEmpireCustomColorPendingToSave& change, const Emp
 }
 
 void RequireValid(const WrapperEmpireUnitCaptainPendingToSave& change, const EmpireConfiguration& empire) {
-  if (change.indexUnitSelectedAsCaptain >= empire.captains || change.unitCaptainLevelIndex >= empire.captainLevels) {
+  const size_t unit = change.indexUnitSelectedAsCaptain;
+  if (unit >= empire.captainLevels.size() || change.unitCaptainLevelIndex >= empire.captainLevels[unit]) {
     throw Refusal::BadRequest("the empire has no such captain");
   }
 }

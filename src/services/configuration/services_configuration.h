@@ -60,13 +60,13 @@ struct CampaignConfiguration {
 };
 
 struct EmpireConfiguration {
-  uint8_t captains = 1;
-  uint8_t captainLevels = 1;
+  /// By the index of each unit in the empire's list: how many levels it has, so what a captain may be.
+  std::vector<uint8_t> captainLevels = {1};
   CosmeticsBySlot defaultCosmetics;
   /// Every inventory id that its units can wear, to the object type name of the slots that take it.
   OrderedMap<std::string, std::string> cosmetics;
   std::string techTree;  ///< the content id of the empire's tree, which the game ships
-  RECORD(EmpireConfiguration, (captains, captainLevels, defaultCosmetics, cosmetics, techTree))
+  RECORD(EmpireConfiguration, (captainLevels, defaultCosmetics, cosmetics, techTree))
 };
 
 /// Gray chests. A chest takes keysPerChest keys, which are bought with soft currency as the chest is opened.
