@@ -2,6 +2,8 @@
 
 #include "game/account/ads/ads_manager.h"
 #include "game/account/ads/local_rewarded_ads.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
 #include "support/test_services.h"
@@ -37,6 +39,17 @@ TEST_F(Ads, TheFirstAdAsksForConsentOnceAndEveryAskerHearsOneOutcome) {
   EXPECT_EQ(Provider().Privacy().userAgreementUrl, Setting("makerSiteUrl") + "/UserAgreement");
   EXPECT_EQ(Provider().Privacy().privacyPolicyUrl, Setting("makerSiteUrl") + "/privacy-policy");
   rig.RunUntil([&] { return hand.CanReach("Links/UserAgreement") && hand.CanReach("Links/PrivacyPolicy"); });
+  // In the game's colours: parchment on brown, and a green button.
+  const PanelAdsPrivacy& dialog = *PanelAdsPrivacy::Instance;
+  for (const auto& [shown, colour] :
+       std::initializer_list<std::pair<Color, const char*>>{{dialog.imageTitleBackground->color, "#523A2BFF"},
+                                                            {dialog.textTitle->color, "#DDC6ABFF"},
+                                                            {dialog.imageContentBackground->color, "#423422FF"},
+                                                            {dialog.textContent->color, "#DDC6ABFF"},
+                                                            {dialog.imageButtonBackground->color, "#7D9723FF"},
+                                                            {dialog.textButton->color, "#DDC6ABFF"}}) {
+    EXPECT_EQ(shown, *Color::FromHex(colour)) << colour;
+  }
   hand.Press("Content/Accept");
   rig.Run(Provider().secondsToWatch + 2);
   EXPECT_EQ(claimed, 2) << "both callers hear the reward";
