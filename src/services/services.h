@@ -8,9 +8,11 @@
 #include "services/economy/loot_boxes.h"
 #include "services/economy/tech_trees.h"
 #include "services/friends/friends.h"
+#include "services/leaderboards/leaderboards.h"
 #include "services/lobbies/lobbies.h"
 #include "services/matchmaking/matchmaker.h"
 #include "services/push/push_channel.h"
+#include "services/quests/quests.h"
 #include "services/results/battle_results.h"
 #include "services/storage/start_checks.h"
 
@@ -59,10 +61,12 @@ class Services {
   Balances balances{context};
   Inventory inventory{context};
   TechTrees techTrees{context, content, balances};
-  PlayerFunctions playerFunctions{context, records, techTrees, inventory};
+  Quests quests{context, content, records, balances, inventory};
+  Leaderboards leaderboards{context};
+  PlayerFunctions playerFunctions{context, records, quests, techTrees, inventory};
   CurrencyScripts currencyScripts{context, balances};
   LootBoxes lootBoxes{context, content, balances, inventory};
-  BattleResults results{context, records, balances};
+  BattleResults results{context, records, balances, quests, leaderboards};
   CampaignProgress campaigns{context, balances, results};
   Friends friends{context, accounts, push};
   BattleServers battleServers;

@@ -43,13 +43,13 @@ void RequireValid(const WrapperEmpireUnitCaptainPendingToSave& change, const Emp
 
 }  // namespace
 
-PlayerFunctions::PlayerFunctions(const ServiceContext& context, PlayerRecords& records, const TechTrees& techTrees,
-                                 const Inventory& inventory)
-    : context(context), records(records), techTrees(techTrees), inventory(inventory) {
+PlayerFunctions::PlayerFunctions(const ServiceContext& context, PlayerRecords& records, Quests& quests,
+                                 const TechTrees& techTrees, const Inventory& inventory)
+    : context(context), records(records), quests(quests), techTrees(techTrees), inventory(inventory) {
   const auto function = [](const char* name) { return paths::CloudModule(kVarnokastBackend, name); };
   Router& router = context.router;
   router.ForPlayers(function("GetPlayerCloudData"),
-                    [&records](const std::string& playerId, const Node&) { return records.Load(playerId); });
+                    [&quests](const std::string& playerId, const Node&) { return quests.Load(playerId); });
   router.ForPlayers(function("SavePlayerCloudData"), [this](const std::string& playerId, const Node& arguments) {
     return SavePlayerCloudData(playerId, arguments);
   });
@@ -107,7 +107,7 @@ PlayerNickNameRegistred PlayerFunctions::SetPlayerNickNameRegistred(const std::s
 }
 
 std::vector<WrapperPlayerLoginIdPlayerCloudData> PlayerFunctions::GetWrapperPlayerLoginIdPlayerCloudData(
-    const BattleCredential& battle, const Node& arguments) const {
+    const BattleCredential& battle, const Node& arguments) {
   const auto empireIds = Argument<std::vector<uint8_t>>(arguments, "argListEmpiresIdSelected");
   const auto logins = Argument<std::vector<std::string>>(arguments, "argListPlayerLoginId");
   if (logins.size() != empireIds.size() || logins.size() > battle.playerIds.size()) {
@@ -118,7 +118,7 @@ std::vector<WrapperPlayerLoginIdPlayerCloudData> PlayerFunctions::GetWrapperPlay
     if (std::ranges::count(battle.playerIds, logins[index]) == 0)
       throw Refusal::Forbidden("that player is not in this battle");
     if (empireIds[index] >= context.configuration.empires.size()) throw Refusal::BadRequest("there is no such empire");
-    reply.push_back({logins[index], empireIds[index], records.Load(logins[index]),
+    reply.push_back({logins[index], empireIds[index], quests.Load(logins[index]),
                      techTrees.OwnedIds(logins[index], empireIds[index])});
   }
   return reply;

@@ -22,6 +22,11 @@ void ApplyFile(const std::string& path, ServicesConfiguration& configuration) {
   for (const auto& [name, queue] : matchmaking.queues) {
     if (queue.teamSize < 1 || queue.players < queue.teamSize) file["matchmaking"].Fail(name + " cannot form a team");
   }
+  const LeaderboardsConfiguration& leaderboards = configuration.leaderboards;
+  if (leaderboards.mostRowsRead == 0) file["leaderboards"].Fail("a read must be allowed at least one row");
+  if (!std::ranges::is_sorted(leaderboards.rankTiers, {}, &RankTierConfiguration::from)) {
+    file["leaderboards"].Fail("the rank tiers go from the lowest score up");
+  }
 }
 
 }  // namespace

@@ -93,6 +93,38 @@ struct DeveloperGrantConfiguration {
   RECORD(DeveloperGrantConfiguration, (allowed, softCurrency, hardCurrency))
 };
 
+/// One of the five lists of quests that each player holds.
+struct QuestListConfiguration {
+  uint8_t count = 0;  ///< how many quests of the list a player holds at once
+  uint16_t softCurrencyPerTier = 0;  ///< what each goal tier that is reached pays, once
+  RECORD(QuestListConfiguration, (count, softCurrencyPerTier))
+};
+
+struct QuestsConfiguration {
+  std::string registry;  ///< the content id of the game's registry of quests, which names the quests of each list
+  QuestListConfiguration daily;
+  QuestListConfiguration weekly;
+  QuestListConfiguration monthly;
+  QuestListConfiguration season;
+  QuestListConfiguration challenge;
+  RECORD(QuestsConfiguration, (registry, daily, weekly, monthly, season, challenge))
+};
+
+/// A tier of the ranked board: the scores from `from` up to the next tier's.
+struct RankTierConfiguration {
+  std::string id;
+  double from = 0;
+  RECORD(RankTierConfiguration, (id, from))
+};
+
+struct LeaderboardsConfiguration {
+  std::vector<std::string> boards;
+  uint16_t mostRowsRead = 0;
+  std::string rankBoard;  ///< the board of the ranked rating, the only one with tiers
+  std::vector<RankTierConfiguration> rankTiers;  ///< from the lowest
+  RECORD(LeaderboardsConfiguration, (boards, mostRowsRead, rankBoard, rankTiers))
+};
+
 struct PushConfiguration {
   double keepAliveSeconds = 0;
   double offlineAfterSeconds = 0;
@@ -130,13 +162,15 @@ struct ServicesConfiguration {
   MatchmakingConfiguration matchmaking;
   PushConfiguration push;
   LobbiesConfiguration lobbies;
+  QuestsConfiguration quests;
+  LeaderboardsConfiguration leaderboards;
 
   /// The shipped values, overridden by those in the file at `path` unless that is empty. Throws a DataError.
   static ServicesConfiguration Load(const std::string& path = {});
 
-  RECORD(ServicesConfiguration,
-         (environment, environmentId, remoteConfiguration, accessTokenSeconds, renewalTokenSeconds, signUps, empires,
-          rewards, campaigns, lootBoxChestGray, freePack, developerGrant, matchmaking, push, lobbies))
+  RECORD(ServicesConfiguration, (environment, environmentId, remoteConfiguration, accessTokenSeconds,
+                                 renewalTokenSeconds, signUps, empires, rewards, campaigns, lootBoxChestGray, freePack,
+                                 developerGrant, matchmaking, push, lobbies, quests, leaderboards))
 };
 
 }  // namespace varnokast

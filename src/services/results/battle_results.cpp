@@ -23,6 +23,18 @@ int RatingAtStake(double winners, double losers) {
 
 void CountOneMore(uint16_t& count) { count += count < UINT16_MAX; }
 
+/// The rating of one leaderboard in a player's statistics: a board that CheckedRating has let through.
+uint16_t WrapperPlayerBattleStatistics::* RatingOf(const std::string& leaderboardId) {
+  if (leaderboardId == "LeaderBoardBattle1vs1") return &WrapperPlayerBattleStatistics::eloBattle1vs1;
+  if (leaderboardId == "LeaderBoardBattle2vs2") return &WrapperPlayerBattleStatistics::eloBattle2vs2;
+  return &WrapperPlayerBattleStatistics::eloBattle4vsAll;
+}
+
+/// The ranked board holds a player's best rating of the rated modes that he has played.
+double RankedRatingOf(const WrapperPlayerBattleStatistics& statistics) {
+  return std::max({statistics.eloBattle1vs1, statistics.eloBattle2vs2, statistics.eloBattle4vsAll});
+}
+
 void RequireValid(const BattleResultsRequest& request, const BattleCredential& battle) {
   if (request.argWinningPlayersMissionProgress.size() != request.argListWinningPlayerIds.size() ||
       request.argLosingPlayersMissionProgress.size() != request.argListLosingPlayerIds.size()) {
@@ -42,8 +54,9 @@ void RequireValid(const BattleResultsRequest& request, const BattleCredential& b
 
 }  // namespace
 
-BattleResults::BattleResults(const ServiceContext& context, PlayerRecords& records, Balances& balances)
-    : context(context), records(records), balances(balances) {
+BattleResults::BattleResults(const ServiceContext& context, PlayerRecords& records, Balances& balances, Quests& quests,
+                             Leaderboards& leaderboards)
+    : context(context), records(records), balances(balances), quests(quests), leaderboards(leaderboards) {
   context.database.Migrate("results", {R"(
     CREATE TABLE battle_results (battle_id TEXT PRIMARY KEY, reply TEXT NOT NULL);
     CREATE TABLE experience (player_id TEXT PRIMARY KEY REFERENCES players, points INTEGER NOT NULL);
@@ -71,6 +84,11 @@ Node BattleResults::Process(const BattleCredential& battle, const BattleResultsR
   }
   RequireValid(request, battle);
   const Rating rating = CheckedRating(battle, request.argLeaderBoardId);
+  for (const auto* side : {&request.argWinningPlayersMissionProgress, &request.argLosingPlayersMissionProgress}) {
+    for (const std::vector<uint16_t>& progress : *side) {
+      if (progress.size() % 2 != 0) throw Refusal::BadRequest("quest progress comes in pairs of an id and an amount");
+    }
+  }
   const std::vector<std::string>& winners = request.argListWinningPlayerIds;
   const std::vector<std::string>& losers = request.argListLosingPlayerIds;
   const bool decided = !winners.empty() && !losers.empty();
@@ -80,11 +98,24 @@ Node BattleResults::Process(const BattleCredential& battle, const BattleResultsR
 
   BattleResultsResponse reply{.success = true};
   const float seconds = request.argBattleDurationTime;
-  database.Transact([&] {
-    for (const std::string& id : winners) reply.winningPlayerData.push_back(Pay(id, true, seconds, rating, stake));
-    for (const std::string& id : losers) reply.losingPlayerData.push_back(Pay(id, false, seconds, rating, -loss));
-    database.Execute("INSERT INTO battle_results VALUES (?, ?)", {battle.battleId, ToJson(reply)});
-  });
+  const std::string& board = request.argLeaderBoardId;
+  try {
+    database.Transact([&] {
+      for (size_t index = 0; index < winners.size(); ++index) {
+        reply.winningPlayerData.push_back(
+            Pay(winners[index], true, seconds, board, stake, request.argWinningPlayersMissionProgress[index]));
+      }
+      for (size_t index = 0; index < losers.size(); ++index) {
+        reply.losingPlayerData.push_back(
+            Pay(losers[index], false, seconds, board, -loss, request.argLosingPlayersMissionProgress[index]));
+      }
+      database.Execute("INSERT INTO battle_results VALUES (?, ?)", {battle.battleId, ToJson(reply)});
+    });
+  } catch (...) {
+    // The boards' ranking in memory took scores that the database has just given back.
+    leaderboards.Reload();
+    throw;
+  }
   Log("Battle {} has its result stored: won by {}, lost by {}", battle.battleId, fmt::join(winners, " "),
       fmt::join(losers, " "));
   return ToNode(reply);
@@ -94,10 +125,11 @@ BattleResults::Rating BattleResults::CheckedRating(const BattleCredential& battl
                                                    const std::string& leaderboardId) const {
   const QueueConfiguration* queue = context.configuration.matchmaking.queues.Find(battle.queueName);
   if (!queue || queue->leaderboard != leaderboardId) throw Refusal::Forbidden("that is not this battle's leaderboard");
-  if (leaderboardId == "LeaderBoardBattle1vs1") return &WrapperPlayerBattleStatistics::eloBattle1vs1;
-  if (leaderboardId == "LeaderBoardBattle2vs2") return &WrapperPlayerBattleStatistics::eloBattle2vs2;
-  if (leaderboardId == "LeaderBoardBattlePvpAll") return &WrapperPlayerBattleStatistics::eloBattle4vsAll;
-  throw Refusal::Forbidden("this battle pays no rewards");
+  if (leaderboardId != "LeaderBoardBattle1vs1" && leaderboardId != "LeaderBoardBattle2vs2" &&
+      leaderboardId != "LeaderBoardBattlePvpAll") {
+    throw Refusal::Forbidden("this battle pays no rewards");
+  }
+  return RatingOf(leaderboardId);
 }
 
 double BattleResults::MeanRating(const std::vector<std::string>& playerIds, Rating rating) const {
@@ -106,15 +138,20 @@ double BattleResults::MeanRating(const std::vector<std::string>& playerIds, Rati
   return sum / static_cast<double>(playerIds.size());
 }
 
-PlayerDataResponse BattleResults::Pay(const std::string& playerId, bool won, float seconds, Rating rating,
-                                      int ratingChange) {
-  WrapperPlayerCloudData record = records.Load(playerId);
+PlayerDataResponse BattleResults::Pay(const std::string& playerId, bool won, float seconds,
+                                      const std::string& leaderboardId, int ratingChange,
+                                      const std::vector<uint16_t>& progress) {
+  const Rating rating = RatingOf(leaderboardId);
+  WrapperPlayerCloudData record = quests.Load(playerId);
   WrapperPlayerBattleStatistics& statistics = record.wrapperPlayerBattleStatistics;
   CountOneMore(statistics.quantityBattlesPlayed);
   if (won) CountOneMore(statistics.quantityBattlesWin);
   const int before = RatingOrFirst(statistics.*rating);
   statistics.*rating = static_cast<uint16_t>(std::clamp(before + ratingChange, 1, int{UINT16_MAX}));
+  const int64_t questsPaid = quests.AddProgress(playerId, record, progress);
   records.Store(playerId, record);
+  leaderboards.Submit(leaderboardId, playerId, statistics.*rating);
+  leaderboards.Submit(context.configuration.leaderboards.rankBoard, playerId, RankedRatingOf(statistics));
 
   const RewardsConfiguration& rewards = context.configuration.rewards;
   const int minutes = static_cast<int>(std::min<float>(seconds / 60, rewards.paidMinutes));
@@ -122,11 +159,14 @@ PlayerDataResponse BattleResults::Pay(const std::string& playerId, bool won, flo
   const auto total = [&](uint16_t Reward::* kind) {
     return static_cast<int16_t>(std::min(base.*kind + minutes * rewards.perMinute.*kind, int{INT16_MAX}));
   };
-  const PlayerDataResponse paid{.playerId = playerId,
-                                .eloGet = static_cast<int16_t>(statistics.*rating - before),
-                                .experienceGet = total(&Reward::experience),
-                                .softCurrencyGet = total(&Reward::softCurrency)};
-  balances.CreditReward(playerId, paid.softCurrencyGet);
+  const int16_t battlePaid = total(&Reward::softCurrency);
+  // The quests' tiers are paid beside the battle's coins, which alone may be doubled.
+  const PlayerDataResponse paid{
+      .playerId = playerId,
+      .eloGet = static_cast<int16_t>(statistics.*rating - before),
+      .experienceGet = total(&Reward::experience),
+      .softCurrencyGet = static_cast<int16_t>(std::min<int64_t>(battlePaid + questsPaid, INT16_MAX))};
+  balances.CreditReward(playerId, battlePaid);
   CreditExperience(playerId, paid.experienceGet);
   return paid;
 }

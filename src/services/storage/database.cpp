@@ -26,6 +26,8 @@ struct Database::Connection {
     for (const auto& value : values) {
       if (const auto* text = std::get_if<std::string_view>(&value)) {
         statement.bind(++position, std::string(*text));
+      } else if (const auto* real = std::get_if<double>(&value)) {
+        statement.bind(++position, *real);
       } else {
         statement.bind(++position, std::get<int64_t>(value));
       }
@@ -126,6 +128,24 @@ void Database::Transact(const std::function<void()>& work) {
     opened = level - 1;
   }
   depth = level - 1;
+}
+
+void Database::ForEachRow(const char* sql, Values values, const std::function<void(const Row&)>& each) {
+  connection->With(sql, values, [&](SQLite::Statement& statement) {
+    while (statement.executeStep()) each(Row(&statement));
+  });
+}
+
+std::string Database::Row::Text(int column) const {
+  return static_cast<SQLite::Statement*>(statement)->getColumn(column).getString();
+}
+
+int64_t Database::Row::Integer(int column) const {
+  return static_cast<SQLite::Statement*>(statement)->getColumn(column).getInt64();
+}
+
+double Database::Row::Real(int column) const {
+  return static_cast<SQLite::Statement*>(statement)->getColumn(column).getDouble();
 }
 
 int64_t Database::Changes() const { return connection->file.getTotalChanges(); }

@@ -21,7 +21,20 @@ namespace varnokast {
 class Database {
  public:
   /// Fill a statement's question marks, in order.
-  using Values = std::initializer_list<std::variant<int64_t, std::string_view>>;
+  using Values = std::initializer_list<std::variant<int64_t, double, std::string_view>>;
+
+  /// One row of a query's result, good only while the call that hands it runs.
+  class Row {
+   public:
+    std::string Text(int column) const;
+    int64_t Integer(int column) const;
+    double Real(int column) const;
+
+   private:
+    friend Database;
+    explicit Row(void* statement) : statement(statement) {}
+    void* statement;
+  };
 
   /// ":memory:" keeps nothing.
   explicit Database(const std::string& path);
@@ -38,6 +51,8 @@ class Database {
   /// The first column of the first row, if there is a row and the column is not null.
   std::optional<std::string> Text(const char* sql, Values values);
   std::optional<int64_t> Integer(const char* sql, Values values);
+  /// Hands each row of the result to `each`, in order.
+  void ForEachRow(const char* sql, Values values, const std::function<void(const Row&)>& each);
 
   /// Keeps all of `work`'s writes or, if it throws, none. Transactions nest.
   void Transact(const std::function<void()>& work);

@@ -239,6 +239,8 @@ TEST_F(Account, ADamagedKeyToTheAccountIsToldAndKept) {
 TEST_F(Account, ABattlesResultsAreAppliedOnceAtHome) {
   WaitForHome(rig);
   WrapperCurrentQuestsPlayer& quests = Cloud().Record()->wrapperCurrentQuestsPlayer;
+  // Only these two, in place of those that the services gave.
+  quests = {};
   quests.listWrapperQuestsDaily = {{.questId = 5, .currentProgress = 40'000, .listWrapperQuestGoalTier = {{50'000}}}};
   quests.listWrapperQuestsSeason = {{.questId = 9, .listWrapperQuestGoalTier = {{10}}}};
   PlayerDataFromBattlePvp& results = *PlayerDataFromBattlePvp::Instance;

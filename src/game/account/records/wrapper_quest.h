@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,10 +23,21 @@ struct WrapperQuest {
   uint16_t expirationTimeInHours = 0;
   std::vector<WrapperQuestGoalTierRewardObjectId> listWrapperQuestGoalTier;
 
-  /// Stops at the last tier's goal.
-  void AddProgress(uint16_t amount);
+  /// Stops at the last tier's goal, however large the amount.
+  void AddProgress(uint16_t amount) {
+    if (listWrapperQuestGoalTier.empty()) return;
+    currentProgress =
+        static_cast<uint16_t>(std::min<int>(currentProgress + amount, listWrapperQuestGoalTier.back().goalTier));
+  }
   /// The first goal not reached yet, or the last one.
-  uint16_t GetCurrentGoal() const;
+  uint16_t GetCurrentGoal() const {
+    uint16_t goal = 0;
+    for (const WrapperQuestGoalTierRewardObjectId& tier : listWrapperQuestGoalTier) {
+      goal = tier.goalTier;
+      if (currentProgress < goal) break;
+    }
+    return goal;
+  }
 
   RECORD(WrapperQuest, (questId, currentProgress, assignedDateTime, expirationTimeInHours, listWrapperQuestGoalTier))
 };

@@ -41,6 +41,10 @@ constexpr char kDeleteMatchTicket[] = "/v1/matchmaking/delete";
 constexpr char kBattleTicket[] = "/v1/battle/ticket";
 constexpr char kBattleListening[] = "/v1/battle/listening";
 
+/// The top of a board ({leaderboardId, limit}), and the caller's own entry on it ({leaderboardId}).
+constexpr char kLeaderboardScores[] = "/v1/leaderboards/scores";
+constexpr char kLeaderboardPlayerEntry[] = "/v1/leaderboards/player";
+
 constexpr char kQueryLobbies[] = "/v1/lobbies/query";
 constexpr char kCreateLobby[] = "/v1/lobbies/create";
 constexpr char kJoinLobby[] = "/v1/lobbies/join";
