@@ -319,17 +319,23 @@ TEST(BattleOutcome, EachPlayerIsPaidAsTheReplySaysButToldOnlyTheProgressReported
           "winningPlayerData": [{{"playerId": "{}", "experienceGet": 7, "arrayPlayerMissionProgress": [4, 9]}}],
           "losingPlayerData": [{{"playerId": "{}", "experienceGet": 3, "arrayPlayerMissionProgress": [4, 2]}}]}})",
       battle.Login(1), battle.Login(0));
+  std::optional<BattleResultsRequest> sent;
   battle.Shared<TestServices>().intercept = [&](const ServiceRequest& request) -> std::optional<HttpResponse> {
     if (!request.path.ends_with("ProcessBattleResults")) return std::nullopt;
+    sent = FromJson<BattleResultsRequest>(std::string(request.body));
     return HttpResponse{.status = 200, .body = reply};
   };
   Surrender(battle, 0);
   RunUntilServerIsGone(battle);
+  ASSERT_TRUE(sent);
   EXPECT_THAT(EndPanels(battle), ElementsAre("L", "W"));
+  // Each player's counters report his seven quests, which the services gave him.
   EXPECT_EQ(RewardsOf(battle, 1).xpGainedInBattle, 7);
-  EXPECT_THAT(PlayerDataFromBattlePvp::Instance->arrayPlayerMissionProgress, testing::IsEmpty());
+  EXPECT_EQ(PlayerDataFromBattlePvp::Instance->arrayPlayerMissionProgress,
+            sent->argWinningPlayersMissionProgress.at(0));
+  EXPECT_EQ(PlayerDataFromBattlePvp::Instance->arrayPlayerMissionProgress.size(), 14u);
   EXPECT_EQ(RewardsOf(battle, 0).xpGainedInBattle, 3);
-  EXPECT_THAT(PlayerDataFromBattlePvp::Instance->arrayPlayerMissionProgress, testing::IsEmpty());
+  EXPECT_EQ(PlayerDataFromBattlePvp::Instance->arrayPlayerMissionProgress, sent->argLosingPlayersMissionProgress.at(0));
 }
 
 TEST(BattleOutcome, APhoneThatHostsShowsOneDefeatAndGoesOnRunning) {

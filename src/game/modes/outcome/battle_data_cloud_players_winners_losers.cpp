@@ -5,6 +5,7 @@
 #include "game/battle_setup/players/dictionary_connection_players.h"
 #include "game/battle_setup/server/dedicated_server.h"
 #include "game/battle_ui/hud/resources_ui.h"
+#include "game/campaign/quests/in_battle/player_quest_manager_in_battle.h"
 #include "game/modes/outcome/end_panels.h"
 #include "game/shell/records/player_data_from_battle_pvp.h"
 #include "platform/net/network_client.h"
@@ -31,6 +32,19 @@ std::vector<PlayerDataResponse> NothingFor(const std::vector<std::string>& login
   std::vector<PlayerDataResponse> results;
   for (const std::string& login : logins) results.push_back({.playerId = login});
   return results;
+}
+
+/// What each player's quest counters gained, as pairs of a quest's id and its count.
+std::vector<QuestProgress> QuestProgressOf(const std::vector<std::string>& logins) {
+  const auto& players = DictionaryConnectionPlayers::Instance->DictionaryPlayerIdLoginPlayerObjects();
+  std::vector<QuestProgress> progress;
+  for (const std::string& login : logins) {
+    const PlayerObjects* const* player = players.Find(login);
+    const bool counted = player && (*player)->RefPlayerQuestManagerInBattle;
+    progress.push_back(counted ? (*player)->RefPlayerQuestManagerInBattle->GetArrayOfAllQuestProgress()
+                               : QuestProgress{});
+  }
+  return progress;
 }
 
 bool IsAbout(const std::vector<PlayerDataResponse>& results, const std::vector<std::string>& logins) {
@@ -84,13 +98,8 @@ Sequence BattleDataCloudPlayersWinnersLosers::CouFinishBattle(Logins winners, Lo
   BattleResultsResponse results{.winningPlayerData = NothingFor(winners), .losingPlayerData = NothingFor(losers)};
   const std::string leaderBoard = LeaderBoardOf(BattlePlayModeConfiguration::Instance->GetBattleMode());
   if (!leaderBoard.empty()) {
-    // Battles count no quests, so each player's progress is empty.
-    const BattleResultsRequest request{winners,
-                                       losers,
-                                       std::vector<QuestProgress>(winners.size()),
-                                       std::vector<QuestProgress>(losers.size()),
-                                       Time::Now() - createdAt,
-                                       leaderBoard};
+    const BattleResultsRequest request{
+        winners, losers, QuestProgressOf(winners), QuestProgressOf(losers), Time::Now() - createdAt, leaderBoard};
     results = (co_await CloudCodeSetValuesPlayersBattle(request)).value_or(results);
     // Each player is told the progress that was reported for him, whatever the reply says of it.
     for (size_t index = 0; index < winners.size(); ++index) {

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <algorithm>
+
+#include "game/buildings/catalogue/so_building_type.h"
+#include "game/campaign/quests/so_quest.h"
+#include "game/core/scriptable_event.h"
+#include "game/units/catalogue/so_unit_type.h"
+#include "game/units/damage/dealer_all_damager_maker.h"
+
+namespace varnokast {
+
+class Building;
+class SOBuildingType;
+class SOUnitType;
+class Unit;
+struct DamagerMaker;
+
+/// What a battle has counted for one of a player's quests, on the server. Added to the player's object once his quests
+/// are known; nothing that happened before is counted.
+class QuestCountValuesInBattle : public Component {
+ public:
+  const Ref<SOQuest>& SoQuest() const { return soQuest; }
+  uint16_t CountQuantity() const { return countQuantity; }
+
+  /// Called once, right after the counter is added. A target of another type than the counter's leaves it counting
+  /// nothing.
+  virtual void Setup(uint8_t argPlayerIdCount, SOQuest& argSoQuest, Asset* argSOToCount) = 0;
+
+ protected:
+  void StoreQuest(uint8_t seat, SOQuest& quest) {
+    playerIdCount = seat;
+    soQuest = &quest;
+  }
+  /// Stops at the most that the count holds.
+  void Count(int64_t amount) {
+    countQuantity = static_cast<uint16_t>(std::clamp<int64_t>(countQuantity + amount, 0, UINT16_MAX));
+  }
+
+  Ref<SOQuest> soQuest;
+  uint8_t playerIdCount = 0;
+  uint16_t countQuantity = 0;
+
+  AUTHORED(QuestCountValuesInBattle, Component, ())
+};
+
+class QuestCountCollectable : public QuestCountValuesInBattle {
+ public:
+  void Setup(uint8_t argPlayerIdCount, SOQuest& argSoQuest, Asset* argSOToCount) override;
+  /// A collectable of the battle calls it when a unit of the counter's player picks it up.
+  void AddCollectable(const SOCollectableType* argSOCollectableType);
+
+ private:
+  Ref<SOCollectableType> soCollectableType;
+  AUTHORED(QuestCountCollectable, QuestCountValuesInBattle, ())
+};
+
+/// Counts the player's units or buildings of one type as the server's registry takes them in. `Kind` says which:
+/// the type's asset, the registry, its channel of arrivals and the entry's type id.
+template <class Kind>
+class QuestCountCreated : public QuestCountValuesInBattle {
+ public:
+  void Setup(uint8_t argPlayerIdCount, SOQuest& argSoQuest, Asset* argSOToCount) override {
+    StoreQuest(argPlayerIdCount, argSoQuest);
+    typeToCount = dynamic_cast<typename Kind::Type*>(argSOToCount);
+  }
+
+ private:
+  void OnEnable() override {
+    channel = Kind::Arrivals();
+    if (channel) channel->Subscribe({this, &QuestCountCreated::OnAdded});
+  }
+  void OnDisable() override {
+    if (channel) channel->Unsubscribe({this, &QuestCountCreated::OnAdded});
+  }
+  void OnAdded(uint16_t battleId) {
+    const auto entry = Kind::Find(battleId);
+    if (typeToCount && entry && entry->PlayerIdCount() == playerIdCount && Kind::TypeId(*entry) == typeToCount->id) {
+      Count(1);
+    }
+  }
+
+  Ref<typename Kind::Type> typeToCount;
+  Ref<ScriptableEventUshort> channel;
+};
+
+/// Adds the damage of the player's hits on units or buildings of one type. The hit's aimed target decides, also for an
+/// area hit; `Kind` says which target and which of the damage dealer's events.
+template <class Kind>
+class QuestCountDamage : public QuestCountValuesInBattle {
+ public:
+  void Setup(uint8_t argPlayerIdCount, SOQuest& argSoQuest, Asset* argSOToCount) override {
+    StoreQuest(argPlayerIdCount, argSoQuest);
+    typeToCount = dynamic_cast<typename Kind::Type*>(argSOToCount);
+  }
+
+ private:
+  void OnEnable() override { Kind::DamageApplied().Add({this, &QuestCountDamage::OnDamageApplied}); }
+  void OnDisable() override {
+    if (Kind::DealerExists()) Kind::DamageApplied().Remove({this, &QuestCountDamage::OnDamageApplied});
+  }
+  void OnDamageApplied(const DamagerMaker& hit, int16_t damage) {
+    const auto target = Kind::Target(hit);
+    if (typeToCount && hit.playerIdCountAttacker == playerIdCount && target &&
+        Kind::TypeId(*target) == typeToCount->id) {
+      Count(damage);
+    }
+  }
+
+  Ref<typename Kind::Type> typeToCount;
+};
+
+struct BuildingsCounted {
+  using Type = SOBuildingType;
+  static Ref<ScriptableEventUshort> Arrivals();
+  static Ref<Building> Find(uint16_t battleId);
+  static uint8_t TypeId(const Building& building);
+  static Event<const DamagerMaker&, int16_t>& DamageApplied();
+  static bool DealerExists();
+  static const Ref<Building>& Target(const DamagerMaker& hit);
+};
+
+struct UnitsCounted {
+  using Type = SOUnitType;
+  static Ref<ScriptableEventUshort> Arrivals();
+  static Ref<Unit> Find(uint16_t battleId);
+  static uint8_t TypeId(const Unit& unit);
+  static Event<const DamagerMaker&, int16_t>& DamageApplied();
+  static bool DealerExists();
+  static const Ref<Unit>& Target(const DamagerMaker& hit);
+};
+
+class QuestCountBuildingCreatedInBattle : public QuestCountCreated<BuildingsCounted> {
+  AUTHORED(QuestCountBuildingCreatedInBattle, QuestCountCreated<BuildingsCounted>, ())
+};
+
+class QuestCountUnitsCreatedInBattle : public QuestCountCreated<UnitsCounted> {
+  AUTHORED(QuestCountUnitsCreatedInBattle, QuestCountCreated<UnitsCounted>, ())
+};
+
+class QuestCountDamageToBuilding : public QuestCountDamage<BuildingsCounted> {
+  AUTHORED(QuestCountDamageToBuilding, QuestCountDamage<BuildingsCounted>, ())
+};
+
+class QuestCountDamageToUnit : public QuestCountDamage<UnitsCounted> {
+  AUTHORED(QuestCountDamageToUnit, QuestCountDamage<UnitsCounted>, ())
+};
+
+}  // namespace varnokast
