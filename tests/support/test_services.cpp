@@ -75,6 +75,13 @@ class TestServices::Link : public HttpTransport {
 TestServices::TestServices(Rig& rig)
     : services(ServicesConfiguration::Load(), ":memory:", [this, &rig] { return rig.UnixTime() + skipped; }, *this) {
   services.configuration.matchmaking.servicesUrl = kServicesAddress;
+  // The rig's battles carry no special event unless a test gives them one: its collectables would draw on the random
+  // numbers that set a battle up, and units that touch one take it away.
+  std::vector<Node::Entry> remote;
+  for (const Node::Entry& entry : services.configuration.remoteConfiguration.Entries()) {
+    if (entry.key != "ObjectSpecialEvent") remote.push_back(entry);
+  }
+  services.configuration.remoteConfiguration = Node::Map(std::move(remote));
   rig.onFrame.Add([this](float) { services.Tick(); });
 }
 

@@ -28,8 +28,10 @@ std::unique_ptr<TestBattle> BattleWith(BattleMode mode, std::optional<std::strin
 }
 
 TEST(SpecialEvent, TheShippedConfigurationScattersRelicsThatAUnitPicksUpForItsOwnersQuest) {
-  TestBattle battle({.mode = BattleMode::Battle1vs1});
-  battle.Run(1);
+  const Node shipped = ServicesConfiguration::Load().remoteConfiguration;
+  const std::unique_ptr<TestBattle> duel =
+      BattleWith(BattleMode::Battle1vs1, ReadAs<std::string>(shipped["ObjectSpecialEvent"]));
+  TestBattle& battle = *duel;
   battle.Server();
   const std::vector<Ref<ObjectCollectableInBattle>> relics = Collectables();
   ASSERT_EQ(relics.size(), 30u);
