@@ -47,6 +47,8 @@ Sequence PlayerCloudDataManager::CouLoad() {
     co_await Until([] { return Authentication::Current().IsSignedIn(); });
     if (!LoginPlayer::Instance->IsNewPlayer() && Prefs().GetInt(kRecordVersionKey, -1) == version) {
       LoadPlayerCloudDataCachedInPlayerPrefs();
+      // The services replace a quest whose time has run out, so a copy that still holds one is read again.
+      if (record && record->wrapperCurrentQuestsPlayer.AnyHasExpired(Time::Unix())) record.reset();
       if (record) {
         Log("LoadWrapperPlayerCloudData success loaded from CachedWrapperPlayerCloudData {}", ToJson(*record));
         break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -39,10 +40,29 @@ struct WrapperQuest {
     return goal;
   }
 
+  /// Whether its time has run out by `now`, seconds since 1970, or it was given at no time that can be read.
+  bool HasExpired(double now) const {
+    std::tm parts{};
+    const char* end = strptime(assignedDateTime.c_str(), "%Y-%m-%dT%H:%M:%SZ", &parts);
+    if (!end || *end != '\0') return true;
+    constexpr double kSecondsAnHour = 3600;
+    return now >= static_cast<double>(timegm(&parts)) + expirationTimeInHours * kSecondsAnHour;
+  }
+
   RECORD(WrapperQuest, (questId, currentProgress, assignedDateTime, expirationTimeInHours, listWrapperQuestGoalTier))
 };
 
 struct WrapperCurrentQuestsPlayer {
+  bool AnyHasExpired(double now) const {
+    for (const auto* list : {&listWrapperQuestsDaily, &listWrapperQuestsWeekly, &listWrapperQuestsMonthly,
+                             &listWrapperQuestsSeason, &listWrapperQuestsChallenge}) {
+      for (const WrapperQuest& quest : *list) {
+        if (quest.HasExpired(now)) return true;
+      }
+    }
+    return false;
+  }
+
   std::vector<WrapperQuest> listWrapperQuestsDaily;
   std::vector<WrapperQuest> listWrapperQuestsWeekly;
   std::vector<WrapperQuest> listWrapperQuestsMonthly;
