@@ -60,23 +60,23 @@ TEST_F(QuestsAndBoards, ANewPlayerHoldsTheFirstQuestsOfEachList) {
   EXPECT_THAT(Ids(quests.listWrapperQuestsChallenge), ElementsAre(9));
   const WrapperQuest& villagers = quests.listWrapperQuestsDaily[0];
   EXPECT_EQ(villagers.expirationTimeInHours, 24);
-  EXPECT_EQ(villagers.GetCurrentGoal(), 3);
+  EXPECT_EQ(villagers.GetCurrentGoal(), 6);
   EXPECT_EQ(ParseUtc(villagers.assignedDateTime), std::floor(rig.UnixTime()));
 }
 
-// Quest 1 asks for 3 and then 10 villagers, quest 2 for 500 and then 2,000 damage; a daily tier pays 20.
+// Quest 1 asks for 6 and then 15 villagers, quest 2 for 500 and then 2,000 damage; a daily tier pays 20.
 TEST_F(QuestsAndBoards, ABattleAdvancesQuestsAndPaysEachTierOnce) {
   const int16_t plain = Duel(ana, bruno).winningPlayerData.at(0).softCurrencyGet;
   const int64_t before = services->balances.Of(ana, kSoftCurrencyId);
 
-  const BattleResultsResponse first = Duel(ana, bruno, {1, 4, 2, 100, 999, 7}, "repeated");
+  const BattleResultsResponse first = Duel(ana, bruno, {1, 7, 2, 100, 999, 7}, "repeated");
   EXPECT_EQ(first.winningPlayerData.at(0).softCurrencyGet, plain + 20);
   EXPECT_EQ(services->balances.Of(ana, kSoftCurrencyId), before + plain + 20);
   // The same battle reported again pays nothing more.
-  Duel(ana, bruno, {1, 4, 2, 100}, "repeated");
+  Duel(ana, bruno, {1, 7, 2, 100}, "repeated");
   EXPECT_EQ(services->balances.Of(ana, kSoftCurrencyId), before + plain + 20);
   WrapperCurrentQuestsPlayer quests = QuestsOf(ana);
-  EXPECT_EQ(quests.listWrapperQuestsDaily[0].currentProgress, 4);
+  EXPECT_EQ(quests.listWrapperQuestsDaily[0].currentProgress, 7);
   EXPECT_EQ(quests.listWrapperQuestsDaily[1].currentProgress, 100);
   EXPECT_TRUE(quests.listWrapperQuestsDaily[0].listWrapperQuestGoalTier[0].claimed);
   EXPECT_FALSE(quests.listWrapperQuestsDaily[0].listWrapperQuestGoalTier[1].claimed);
@@ -118,7 +118,7 @@ TEST_F(QuestsAndBoards, StoredQuestsThatTheCatalogueDoesNotKnowAreReplaced) {
   // Quest 2, given at no time that can be read, goes too, and the next of the list takes its place.
   EXPECT_THAT(Ids(quests.listWrapperQuestsDaily), ElementsAre(1, 3));
   // The shipped goals hold, and progress stops at the last of them.
-  EXPECT_EQ(quests.listWrapperQuestsDaily[0].currentProgress, 10);
+  EXPECT_EQ(quests.listWrapperQuestsDaily[0].currentProgress, 15);
   EXPECT_EQ(quests.listWrapperQuestsDaily[0].listWrapperQuestGoalTier.size(), 2u);
   EXPECT_EQ(quests.listWrapperQuestsDaily[1].assignedDateTime, now);
 

@@ -15,6 +15,8 @@ class PlayerDataFromCloudSave : public Persistent<PlayerDataFromCloudSave> {
   bool PlayerNicknameChanged() const {
     return refPlayerDataFromServer && refPlayerDataFromServer->playerNicknameChanged;
   }
+  /// Whether the login data of this run has arrived.
+  bool LoginDataHeld() const { return refPlayerDataFromServer.has_value(); }
   int GameVersion() const { return refPlayerDataFromServer ? refPlayerDataFromServer->gameVersion : 0; }
 
  private:

@@ -1,6 +1,7 @@
 #include "game/shell/records/player_data_from_battle_pvp.h"
 
 #include "game/account/cloud/player_cloud_data_manager.h"
+#include "game/account/leaderboards/leader_boards_manager.h"
 #include "game/progression/rewards/panel_rewards_from_battle.h"
 #include "game/shell/records/player_data_from_lobby.h"
 
@@ -18,6 +19,14 @@ void PlayerDataFromBattlePvp::OnSceneLoaded(Scene& scene) {
   if (mode != BattleMode::BattleCustom) {
     PanelRewardsFromBattle::Instance->SetupValuesFromRankedBattle1vp1(
         gained.xpGainedInBattle, gained.softCurrencyGainedInBattle, gained.eloGainedInBattle);
+  }
+  // The board of the mode just played has changed, so the next look reads it again.
+  if (LeaderBoardsManager::Instance) {
+    LeaderBoardsManager& boards = *LeaderBoardsManager::Instance;
+    if (mode == BattleMode::Battle1vs1) boards.NewScoreInBattle1vs1();
+    if (mode == BattleMode::Battle2vs2) boards.NewScoreInBattle2vs2();
+    if (mode == BattleMode::BattlePvpAll) boards.NewScoreInBattlePvpAll();
+    if (mode == BattleMode::BattleRoyal) boards.NewScoreInBattleRoyale();
   }
   mode = BattleMode::None;
   for (size_t index = 0; index + 1 < progress.size(); index += 2) {

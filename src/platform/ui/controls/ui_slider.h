@@ -18,6 +18,12 @@ class UiSlider : public UiControl {
   void SetValueWithoutNotice(float next);
   float Min() const { return min; }
   float Max() const { return max; }
+  /// Keeps the value within the new ends, without notice.
+  void SetRange(float least, float most) {
+    min = least;
+    max = most;
+    SetValueWithoutNotice(value);
+  }
 
   void OnPointerDown(const Pointer& pointer) override;
   void OnPointerMove(const Pointer& pointer) override;

@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include "game/account/cloud/player_cloud_data_manager.h"
+#include "game/account/leaderboards/leader_boards_manager.h"
+#include "game/account/leaderboards/panel_leader_boards.h"
+#include "game/account/leaderboards/user_elo_info.h"
+#include "game/account/profile/panel_mini_player_perfil.h"
+#include "game/campaign/quests/panel_current_quests_player.h"
+#include "game/shell/records/player_data_from_lobby.h"
+#include "platform/ui/controls/ui_slider.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+#include "support/hand.h"
+#include "support/home_screen.h"
+#include "support/test_services.h"
+
+namespace varnokast {
+namespace {
+
+class BoardsAndQuests : public testing::Test {
+ protected:
+  void SetUp() override {
+    LaunchGame(rig);
+    WaitForHome(rig);
+    me = PlayerDataFromLobby::Instance->PlayerIdLogin();
+  }
+
+  void Score(const std::string& board, const std::string& player, double score) {
+    Services& backend = *services;
+    backend.database.Transact([&] { backend.leaderboards.Submit(board, player, score); });
+  }
+
+  /// Others on the board, first to last, each of a name of his own.
+  void Rivals(int count) {
+    for (int index = 0; index < count; ++index) {
+      const std::string id = fmt::format("rival{}", index);
+      services->database.Execute("INSERT INTO players (id, name) VALUES (?, ?)", {id, fmt::format("Rival#{}", index)});
+      Score("LeaderBoardBattle1vs1", id, 2000.5 - 10 * index);
+    }
+  }
+
+  static std::vector<Ref<EntryPlayerRank>> Rows() { return Shown<EntryPlayerRank>(); }
+  static std::string TextIn(const Component& row, std::string_view path) {
+    return row.GetObject().Find(path)->GetComponent<UiText>()->Text();
+  }
+
+  Rig rig;
+  TestServices& services = rig.Shared<TestServices>();
+  std::string me;
+};
+
+TEST_F(BoardsAndQuests, TheBoardShowsPlacesFromOneAndPinsTheOwnRowOnceAndIsReadAgainOnlyAfterABattle) {
+  Rivals(30);
+  Score("LeaderBoardBattle1vs1", me, 980);
+  Hand(rig).Press("OpenLeaderBoards");
+  rig.Run(1);
+  std::vector<Ref<EntryPlayerRank>> rows = Rows();
+  // 30 rivals, the player's own row and its pinned copy.
+  ASSERT_EQ(rows.size(), 32u);
+  EXPECT_EQ(TextIn(*rows[0], "Place/Position"), "1");
+  EXPECT_TRUE(rows[0]->GetObject().Find("Place/Medal/First")->IsActive());
+  EXPECT_EQ(TextIn(*rows[0], "Score"), "2000.5");
+  EXPECT_EQ(TextIn(*rows[3], "Place/Position"), "4");
+  EXPECT_FALSE(rows[3]->GetObject().Find("Place/Medal")->GetComponentInChildren<UiImage>());
+  const auto pinned = std::ranges::count_if(
+      rows, [](const Ref<EntryPlayerRank>& row) { return static_cast<bool>(row->FollowedRow()); });
+  EXPECT_EQ(pinned, 1);
+  EXPECT_EQ(services.CallsTo("/leaderboards/scores"), 1);
+
+  Hand(rig).Press("CloseLeaderBoards");
+  rig.Run(1);
+  Hand(rig).Press("OpenLeaderBoards");
+  rig.Run(1);
+  EXPECT_EQ(services.CallsTo("/leaderboards/scores"), 1);
+  EXPECT_EQ(Rows().size(), 32u);
+
+  // As the return from a one against one does.
+  LeaderBoardsManager::Instance->NewScoreInBattle1vs1();
+  Hand(rig).Press("CloseLeaderBoards");
+  rig.Run(1);
+  Hand(rig).Press("OpenLeaderBoards");
+  rig.Run(1);
+  EXPECT_EQ(services.CallsTo("/leaderboards/scores"), 2);
+  rows = Rows();
+  EXPECT_EQ(rows.size(), 32u);
+  EXPECT_EQ(std::ranges::count_if(
+                rows, [](const Ref<EntryPlayerRank>& row) { return static_cast<bool>(row->FollowedRow()); }),
+            1);
+  const auto own =
+      std::ranges::find_if(rows, [](const Ref<EntryPlayerRank>& row) { return static_cast<bool>(row->FollowedRow()); });
+  EXPECT_EQ(TextIn(**own, "Score"), "980");
+  EXPECT_EQ(TextIn(**own, "Place/Position"), "31");
+
+  // A mode that he has not played shows its first-battle text, although its board has entries.
+  Score("LeaderBoardBattle2vs2", "rival1", 1200);
+  Hand(rig).Press("Tabs/Battle2vs2");
+  rig.Run(1);
+  const SceneObject& lists = *FindAllByType<PanelLeaderBoards>().at(0)->GetObject().Find("Body/Boards/Lists");
+  EXPECT_TRUE(lists.Find("Battle2vs2/FirstBattle")->IsActive());
+  EXPECT_FALSE(lists.Find("Battle1vs1/List")->IsActive());
+}
+
+TEST_F(BoardsAndQuests, TheSmallProfileShowsTheRankedTierOnceThereIsOneAndReadsItAgainAtHome) {
+  EXPECT_FALSE(Hand(rig).CanReach("EloSection/Rating/Points"));
+  Score("LeaderBoardRank", me, 1600);
+  // The home screen is loaded again, as after a battle, with the login data of this run held.
+  Scenes().LoadNow("LobbyScene");
+  WaitForHome(rig);
+  rig.Run(1);
+  EXPECT_EQ(UserEloInfo::Instance->PlayerEloString(), "Gold");
+  EXPECT_EQ(Hand(rig).TextOf("EloSection/Rating/Points"), "1600 / 2250");
+  const UiSlider& bar =
+      *FindAllByType<PanelMiniPlayerPerfil>().at(0)->GetObject().Find("Bar")->GetComponent<UiSlider>();
+  EXPECT_EQ(bar.Min(), 1500);
+  EXPECT_EQ(bar.Max(), 2250);
+  EXPECT_EQ(bar.Value(), 1600);
+}
+
+TEST_F(BoardsAndQuests, TheQuestsPanelShowsEachQuestOnceWithItsProgressToTheNextGoal) {
+  WrapperCurrentQuestsPlayer& quests = PlayerCloudDataManager::Instance->Record()->wrapperCurrentQuestsPlayer;
+  quests.listWrapperQuestsDaily[0].currentProgress = 3;
+  quests.listWrapperQuestsDaily[1].currentProgress = 500;
+  quests.listWrapperQuestsWeekly.clear();
+  for (int time = 0; time < 2; ++time) {
+    Hand(rig).Press("OpenQuests");
+    rig.Run(1);
+    EXPECT_EQ(Shown<PanelQuest>().size(), 2u);
+    Hand(rig).Press("CloseQuests");
+    rig.Run(1);
+  }
+  Hand(rig).Press("OpenQuests");
+  rig.Run(1);
+  // The first goal is six villagers.
+  EXPECT_EQ(Hand(rig).TextOf("Daily/Window/Entries/QuestLine/Text/Progress/Count"), "3/6");
+  EXPECT_EQ(Hand(rig).TextOf("Daily/Window/Entries/QuestLine/Text/Name"), "Aldeanos trabajadores");
+  // Past the first of its goals, a quest shows the next one.
+  const std::vector<Ref<PanelQuest>> lines = Shown<PanelQuest>();
+  EXPECT_EQ(lines.at(1)->GetObject().Find("Text/Progress/Count")->GetComponent<UiText>()->Text(), "500/2000");
+  EXPECT_FLOAT_EQ(lines.at(1)->GetObject().Find("Text/Progress/Bar")->GetComponent<UiSlider>()->Value(), 0.25f);
+  Hand(rig).Press("Weekly");
+  rig.Run(1);
+  EXPECT_THAT(Shown<PanelQuest>(), testing::IsEmpty());
+}
+
+// The services have replaced a quest whose time ran out, so the phone's copy of the record is not trusted with one.
+TEST_F(BoardsAndQuests, ACopyOfTheRecordWithAQuestWhoseTimeRanOutIsFetchedAgain) {
+  // The same player, in a game started again: his copy of the record serves while its quests are current.
+  const auto restart = [&] {
+    rig.Stop(Runtime::Current());
+    LaunchGame(rig);
+    WaitForHome(rig);
+  };
+  restart();
+  const int fetched = services.CallsTo("GetPlayerCloudData");
+  restart();
+  EXPECT_EQ(services.CallsTo("GetPlayerCloudData"), fetched);
+
+  PlayerCloudDataManager::Instance->Record()->wrapperCurrentQuestsPlayer.listWrapperQuestsDaily[0].assignedDateTime =
+      "2000-01-01T00:00:00Z";
+  PlayerCloudDataManager::Instance->CachePlayerCloudDataInPlayerPrefs();
+  restart();
+  EXPECT_EQ(services.CallsTo("GetPlayerCloudData"), fetched + 1);
+  EXPECT_NE(
+      PlayerCloudDataManager::Instance->Record()->wrapperCurrentQuestsPlayer.listWrapperQuestsDaily[0].assignedDateTime,
+      "2000-01-01T00:00:00Z");
+}
+
+}  // namespace
+}  // namespace varnokast
