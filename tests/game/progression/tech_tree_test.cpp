@@ -122,6 +122,35 @@ TEST_F(TechTree, APurchaseIsMadeOnThePhoneAtOnceAndKeptOnlyIfTheServicesAgree) {
   EXPECT_EQ(ServicesSoft(), 1000 - price);
 }
 
+TEST_F(TechTree, AShortBalanceSaysWhatIsMissingAndExactlyThePriceLeavesNothing) {
+  WaitForHome(rig);
+  services->balances.Credit(Me(), kSoftCurrencyId, 30);
+  Restart();
+  Manager().SetSOTechTreeEmpireToManage(Revazaroriv());
+  const int price = Item(kMeleeDamage).priceSoftCurrency;
+  ASSERT_GT(price, 30);
+  // What lacks a prerequisite stops before the balance is looked at.
+  EXPECT_FALSE(Buy(kRangedDamage + 1));
+  rig.Run(1);
+  EXPECT_FALSE(PanelEnoughSoftCurrency::Instance->IsOpen());
+  EXPECT_FALSE(Buy(kMeleeDamage));
+  rig.Run(1);
+  EXPECT_TRUE(PanelEnoughSoftCurrency::Instance->IsOpen());
+  EXPECT_EQ(Hand(rig).TextOf("PanelEnoughSoftCurrency/Missing/Amount"), fmt::format("x {}", price - 30));
+  EXPECT_FALSE(Item(kMeleeDamage).researched);
+  EXPECT_EQ(Economy().SoftCurrencyQuantity(), 30);
+  EXPECT_EQ(services.CallsTo("BuyTechTreeItemIdWithSoftCurrency"), 0);
+
+  services->balances.Credit(Me(), kSoftCurrencyId, price - 30);
+  Restart();
+  Manager().SetSOTechTreeEmpireToManage(Revazaroriv());
+  EXPECT_TRUE(Buy(kMeleeDamage));
+  EXPECT_EQ(Economy().SoftCurrencyQuantity(), 0);
+  rig.Run(1);
+  EXPECT_EQ(ServicesSoft(), 0);
+  EXPECT_TRUE(Item(kMeleeDamage).researched);
+}
+
 TEST_F(TechTree, ARefusalThatComesAfterAnotherPurchaseWasAgreedLeavesTheCacheAsTheServicesHoldIt) {
   WaitForHome(rig);
   services->balances.Credit(Me(), kSoftCurrencyId, 1000);
@@ -289,7 +318,8 @@ TEST_F(TechTree, EachEmpiresTreeIsScrolledCentredAndBoughtFromByTouch) {
   };
   EXPECT_TRUE(flashing("Buttonranged_damage_3")) << "the missing prerequisite";
   EXPECT_FALSE(flashing("Buttonmelee_damage_3")) << "the one that is owned";
-  EXPECT_FALSE(PanelEnoughSoftCurrency::Instance->IsOpen()) << "the balance is not looked at";
+  EXPECT_FALSE(PanelEnoughSoftCurrency::Instance->IsOpen() || PanelEnoughSoftCurrency::Instance->IsOpening())
+      << "the balance is not looked at";
   EXPECT_FALSE(Item(kRangedDamage + 1).researched);
   EXPECT_EQ(Economy().SoftCurrencyQuantity(), 1000 - price);
 
