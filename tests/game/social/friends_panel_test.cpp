@@ -7,6 +7,7 @@
 #include "platform/online/client/friends_service.h"
 #include "platform/online/client/push_events.h"
 #include "platform/online/protocol/paths.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/controls/ui_text_field.h"
 #include "platform/ui/controls/ui_toggle.h"
 #include "platform/ui/ui_image.h"
@@ -129,6 +130,9 @@ TEST_F(FriendsPanel, ShowsEachListInItsOwnTabWithTheFriendsTabFirst) {
   Await(As(ana).AddFriendByName(fay.name));
   Await(As(gus).AddFriendByName(ana.name));
   rig.Step(3);
+  // The home screen's friends button tells of the requests, too.
+  On(*ana.runtime);
+  EXPECT_TRUE(FindByName("OpenFriends/Badge")->IsActive());
 
   OpenFriends();
   ASSERT_THAT(RowsOf<ButtonFriend>(), UnorderedElementsAre(ben.name, cleo.name));
@@ -145,6 +149,7 @@ TEST_F(FriendsPanel, ShowsEachListInItsOwnTabWithTheFriendsTabFirst) {
   EXPECT_THAT(RequestRows(), UnorderedElementsAre("in " + eli.name, "in " + gus.name, "out " + fay.name));
   EXPECT_EQ(RequestRows().back(), "out " + fay.name) << "the requests received come first";
   EXPECT_FALSE(Hand(rig).CanReach("RequestsTab/Badge"));
+  EXPECT_FALSE(FindByName("OpenFriends/Badge")->IsActive());
   Hand(rig).Press("Tabs/BlockedTab");
   Settle();
   EXPECT_THAT(RowsOf<ButtonFriendBlocked>(), ElementsAre(dora.name));

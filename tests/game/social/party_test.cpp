@@ -13,6 +13,7 @@
 #include "platform/online/client/authentication.h"
 #include "platform/online/client/friends_service.h"
 #include "platform/online/protocol/paths.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/ui_rect.h"
 #include "support/expect_log.h"
 #include "support/hand.h"
@@ -116,6 +117,17 @@ TEST_F(Party, AnInvitationAcceptedByTouchMakesAPartyWhoseOwnerAloneSearches) {
   On(*ana.runtime);
   EXPECT_TRUE(FriendsParty::Instance->PartyOwner);
   EXPECT_EQ(Hand(rig).TextOf("PartyBar/Mate/Name"), ben.name);
+  // The modes that a party of two cannot play are covered while it lasts.
+  const std::vector<std::string> blockers = {"Battle1vs1/PartyBlocker", "BattlePvpAll/PartyBlocker",
+                                             "BattleRoyal/PartyBlocker"};
+  const auto covered = [&] {
+    On(*ana.runtime);
+    return std::ranges::count_if(blockers, [](const std::string& path) { return FindByName(path)->IsActive(); });
+  };
+  Hand(rig).Press("Play");
+  rig.Step(2);
+  EXPECT_EQ(covered(), 3);
+  EXPECT_FALSE(FindByName("Battle2vs2/PartyBlocker")->IsActive());
   On(*ben.runtime);
   EXPECT_FALSE(FriendsParty::Instance->PartyOwner);
   Hand(rig).Press("Play");
@@ -143,6 +155,8 @@ TEST_F(Party, AnInvitationAcceptedByTouchMakesAPartyWhoseOwnerAloneSearches) {
   Hand(rig).Press("PartyBar/PartyButtons/LeaveParty");
   rig.RunUntil([&] { return PartyOf(ana).size() == 1; }, 3);
   EXPECT_THAT(PartyOf(ben), ElementsAre(ben.id));
+  rig.Step(2);
+  EXPECT_EQ(covered(), 0);
 }
 
 TEST_F(Party, MessagesFromWhoMayNotSendThemChangeNothing) {
