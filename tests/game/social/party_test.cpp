@@ -58,10 +58,11 @@ class Party : public testing::Test {
   }
 
   /// Taps a button of the row that shows that player, in the current runtime's friends screen.
+  template <class Row = ButtonFriend>
   void PressRow(const Player& player, std::string_view button) {
-    Ref<ButtonFriend> row;
+    Ref<Row> row;
     rig.RunUntil([&] {
-      for (const Ref<ButtonFriend>& shown : Shown<ButtonFriend>()) {
+      for (const Ref<Row>& shown : Shown<Row>()) {
         if (shown->refMember.id == player.id) row = shown;
       }
       return static_cast<bool>(row);
@@ -361,14 +362,7 @@ TEST_F(Party, APartnerWhoIsBlockedOrRemovedIsAloneAgainOnBothSides) {
     if (std::string_view(button) == "Block") {
       // Unblocked from his row of the blocked list, he is a friend again.
       Hand(rig).Press("Tabs/BlockedTab");
-      Ref<ButtonFriendBlocked> row;
-      rig.RunUntil([&] {
-        for (const Ref<ButtonFriendBlocked>& shown : Shown<ButtonFriendBlocked>()) {
-          if (shown->refMember.id == ben.id) row = shown;
-        }
-        return static_cast<bool>(row);
-      });
-      Hand(rig).Tap(*row->GetObject().Find("Unblock")->GetComponent<UiRect>());
+      PressRow<ButtonFriendBlocked>(ben, "Unblock");
       EXPECT_EQ(Notice(), "Desbloqueaste a " + ben.id + " de la lista de amigos.");
       rig.RunUntil([&] { return FriendsList::Instance->GetIfThisPlayerIdIsFriend(ben.id); }, 3);
     }
