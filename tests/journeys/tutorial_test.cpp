@@ -105,7 +105,10 @@ class Newcomer {
     Hand hand(rig);
     const Vec2 card = hand.OpenBuildMenuAt(
         Content::Current().Load<SOBuildingCreateCost>(fmt::format("empires/revazaroriv/buildings/{}/cost", kind)));
-    if (pulsing) EXPECT_EQ(CardsPulsing(), std::vector{kind}) << "the card to press pulses";
+    if (pulsing) {
+      EXPECT_EQ(CardsPulsing(), std::vector{kind}) << "the card to press pulses";
+      EXPECT_TRUE(FindByName("HandPicture")->IsActive()) << "the hand presses the card";
+    }
     hand.Tap(card);
     rig.Run(0.6f);
     hand.TapWorld(spot);
@@ -115,6 +118,7 @@ class Newcomer {
     if (pulsing) {
       rig.Run(1);
       EXPECT_FALSE(hand.CanReach("CancelPlacement")) << "one " << kind << " asked for, one placed: placing ends";
+      EXPECT_FALSE(FindByName("HandPicture")->IsActive()) << "the hand is back in the world";
     }
     if (hand.CanReach("CancelPlacement")) hand.Press("CancelPlacement");
     rig.Run(1);

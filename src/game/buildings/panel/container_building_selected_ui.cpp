@@ -132,8 +132,11 @@ void ContainerBuildingSelectedUI::DestroyBuildingSelected() {
 }
 
 Vec3 ContainerBuildingSelectedUI::GetRectTransformPositionOfUnitBattleButton(int indexChildUnit) const {
-  const Vec2 pixel = transformContainerCreateUnits->Child(indexChildUnit).GetComponent<UiRect>()->ScreenPosition();
-  return Vec3(refMainCanvas->Mapping().ToLocal(pixel).value_or(Vec2()), 0);
+  return PositionInMainCanvas(*transformContainerCreateUnits->Child(indexChildUnit).GetComponent<UiRect>());
+}
+
+Vec3 ContainerBuildingSelectedUI::PositionInMainCanvas(const UiRect& element) const {
+  return Vec3(refMainCanvas->Mapping().ToLocal(element.ScreenPosition()).value_or(Vec2()), 0);
 }
 
 bool ContainerBuildingSelectedUI::HasUnitBattleButton(int indexChildUnit) const {

@@ -25,6 +25,8 @@ class ContainerBuildingSelectedUI : public Singleton<ContainerBuildingSelectedUI
   void DestroyBuildingSelected();
   /// In the points of the panel's canvas.
   Vec3 GetRectTransformPositionOfUnitBattleButton(int indexChildUnit) const;
+  /// Where an element of the interface stands, in the points of the panel's canvas.
+  Vec3 PositionInMainCanvas(const UiRect& element) const;
   /// Whether the panel holds that unit button, shown.
   bool HasUnitBattleButton(int indexChildUnit) const;
   /// Empty while none is.
