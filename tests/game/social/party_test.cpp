@@ -67,7 +67,7 @@ class Party : public testing::Test {
       }
       return static_cast<bool>(row);
     });
-    Hand(rig).Tap(*row->GetObject().Find(button)->GetComponent<UiRect>());
+    Hand(rig).Tap(*row->GetObject().Find(button)->template GetComponent<UiRect>());
   }
 
   /// Waits for the notice that the current runtime shows, and closes it.
