@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/progression/cosmetics/create_dummy_with_cosmetics_units_buildings.h"
 #include "game/progression/cosmetics/player_cosmetics_equipables_in_battle.h"
 #include "game/progression/inventory/dictionary_inventory_objects.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
@@ -9,6 +10,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "support/battle.h"
 #include "support/expect_log.h"
+#include "support/rig.h"
 #include "support/test_services.h"
 
 namespace varnokast {
@@ -102,6 +104,33 @@ TEST(BattleCosmetics, EveryPhoneSeesEachPlayersHelmetsCaptainAndColour) {
     EXPECT_EQ(HelmetOf(battle.Login(0)).model.Get(), laurel) << "on phone " << phone;
     EXPECT_EQ(HelmetOf(battle.Login(1)).model.Get(), plain) << "on phone " << phone;
     EXPECT_FALSE(battle.Player(1).RefPlayerCosmeticsEquipablesInBattle->EmpireCustomColor().has_value());
+  }
+}
+
+// The colour goes on the renderers of the object and of those above it, and on none below; a text that is no colour
+// leaves what they had.
+TEST(ColourOnRenderers, GoesOnTheObjectAndWhatHoldsItNotOnWhatItHolds) {
+  Rig rig;
+  rig.Start();
+  SceneObject& top = SceneObject::Create("Top");
+  SceneObject& middle = SceneObject::Create("Middle", top);
+  SceneObject& bottom = SceneObject::Create("Bottom", middle);
+  const auto colourOf = [](SceneObject& object) -> std::optional<Vec4> {
+    const PropertyBlock& properties = object.GetComponent<MeshRenderer>()->properties;
+    const auto found = properties.find("_TeamColor");
+    if (found == properties.end()) return std::nullopt;
+    return Vec4(found->second);
+  };
+  for (SceneObject* object : {&top, &middle, &bottom}) object->AddComponent<MeshRenderer>();
+
+  CreateDummyWithCosmeticsUnitsBuildings::SetupTeamColorToChildRenderers(middle, "FF0000");
+  EXPECT_EQ(colourOf(top), Vec4(1, 0, 0, 1));
+  EXPECT_EQ(colourOf(middle), Vec4(1, 0, 0, 1));
+  EXPECT_EQ(colourOf(bottom), std::nullopt);
+
+  for (const char* text : {"", "red", "00FF0"}) {
+    CreateDummyWithCosmeticsUnitsBuildings::SetupTeamColorToChildRenderers(middle, text);
+    EXPECT_EQ(colourOf(middle), Vec4(1, 0, 0, 1)) << text;
   }
 }
 

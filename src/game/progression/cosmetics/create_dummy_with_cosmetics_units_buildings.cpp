@@ -57,4 +57,13 @@ void CreateDummyWithCosmeticsUnitsBuildings::KeepOnlyTheFigure(SceneObject& copy
   }
 }
 
+void CreateDummyWithCosmeticsUnitsBuildings::SetupTeamColorToChildRenderers(SceneObject& object,
+                                                                            std::string_view colorHexagesimal) {
+  const std::optional<Color> color = Color::FromHex(colorHexagesimal);
+  if (!color) return;
+  for (Ref<SceneObject> holder = object; holder; holder = holder->Parent()) {
+    for (const Ref<MeshRenderer>& renderer : holder->GetComponents<MeshRenderer>()) renderer->SetTeamColor(*color);
+  }
+}
+
 }  // namespace varnokast

@@ -14,6 +14,9 @@ struct CreateDummyWithCosmeticsUnitsBuildings {
                                                           Vec3 localScale = Vec3(1), Quat localRotation = {});
   /// Takes from a copy of a model all that needs a battle round it, so that it only stands and idles.
   static void KeepOnlyTheFigure(SceneObject& copy);
+  /// Puts a colour, six hexadecimal digits, on the renderers of an object and of those that hold it, not on what it
+  /// holds. A text that is no colour changes nothing.
+  static void SetupTeamColorToChildRenderers(SceneObject& object, std::string_view colorHexagesimal);
 };
 
 }  // namespace varnokast

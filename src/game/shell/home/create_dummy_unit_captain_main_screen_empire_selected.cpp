@@ -3,7 +3,6 @@
 #include "game/account/cloud/player_cloud_data_manager.h"
 #include "game/progression/cosmetics/create_dummy_with_cosmetics_units_buildings.h"
 #include "platform/online/client/authentication.h"
-#include "platform/render/mesh_renderer.h"
 
 namespace varnokast {
 
@@ -17,9 +16,9 @@ Sequence CreateDummyUnitCaptainMainScreenEmpireSelected::CouCreateFigure() {
 
   CreateDummyWithCosmeticsUnitsBuildings::CreateUnitCaptainRepresentation({empireIdSelected, *cosmetics},
                                                                           *transfomContainerUnit);
-  if (const std::optional<Color> color = Color::FromHex(cosmetics->empireCustomColor.value_or(""))) {
-    for (const Ref<SceneObject>& part : arrayTransformArrayContainerRenderer)
-      part->GetComponent<MeshRenderer>()->SetTeamColor(*color);
+  for (const Ref<SceneObject>& part : arrayTransformArrayContainerRenderer) {
+    CreateDummyWithCosmeticsUnitsBuildings::SetupTeamColorToChildRenderers(*part,
+                                                                           cosmetics->empireCustomColor.value_or(""));
   }
 }
 
