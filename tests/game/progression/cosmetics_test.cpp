@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/progression/cosmetics/cosmetic_equipables_references.h"
 #include "game/progression/cosmetics/create_dummy_with_cosmetics_units_buildings.h"
 #include "game/progression/cosmetics/player_cosmetics_equipables_in_battle.h"
 #include "game/progression/inventory/dictionary_inventory_objects.h"
@@ -104,6 +105,25 @@ TEST(BattleCosmetics, EveryPhoneSeesEachPlayersHelmetsCaptainAndColour) {
     EXPECT_EQ(HelmetOf(battle.Login(0)).model.Get(), laurel) << "on phone " << phone;
     EXPECT_EQ(HelmetOf(battle.Login(1)).model.Get(), plain) << "on phone " << phone;
     EXPECT_FALSE(battle.Player(1).RefPlayerCosmeticsEquipablesInBattle->EmpireCustomColor().has_value());
+  }
+}
+
+// A worn look hides the owner's listed parts where its variant says so, and gives them back where it does not.
+TEST(CosmeticSlot, HidesTheOwnersListedPartsOnlyWhereTheLookSaysSo) {
+  Rig rig;
+  rig.Start();
+  const auto& cost = Content::Current().Load<SOUnitCreateCost>("empires/revazaroriv/units/archer/cost");
+  SceneObject& model = Instantiate(*cost.prefabUnit->transformUnit3DVisual);
+  SetupCosmeticEquipableOfObjectType& slot =
+      *model.GetComponentInChildren<SetupCosmeticEquipableOfObjectType>(Search::WithInactive);
+  slot.RefUnitFogWar = {};  // no fog round it: always fully seen
+  MeshRenderer& plume = SceneObject::Create("Plume", model).AddComponent<MeshRenderer>();
+  slot.arrayMeshRendererToDisableWhenCosmeticIsEquiped = {plume};
+  const Ref<SOObjectCosmeticEquipable> look = slot.SoObjectCosmeticEquipableDefault();
+  for (const bool keep : {false, true, false}) {
+    look->ArrayWrapperCosmeticEquipable().at(0).enableMeshRendererToDisableWhenCosmeticIsEquiped = keep;
+    slot.SetCosmetic(look, 0);
+    EXPECT_EQ(plume.IsEnabled(), keep);
   }
 }
 
