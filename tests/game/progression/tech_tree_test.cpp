@@ -151,6 +151,38 @@ TEST_F(TechTree, AShortBalanceSaysWhatIsMissingAndExactlyThePriceLeavesNothing) 
   EXPECT_TRUE(Item(kMeleeDamage).researched);
 }
 
+TEST_F(TechTree, APurchaseThatTheServicesKeptButNeverAnsweredIsFoundAtTheNextStart) {
+  WaitForHome(rig);
+  services->balances.Credit(Me(), kSoftCurrencyId, 1000);
+  Restart();
+  Manager().SetSOTechTreeEmpireToManage(Revazaroriv());
+  // The services keep the purchase, and the answer is lost on the way back.
+  services.intercept = [&, me = Me()](const ServiceRequest& request) -> std::optional<HttpResponse> {
+    if (!request.path.ends_with("WithSoftCurrency")) return std::nullopt;
+    EXPECT_EQ(services->techTrees.Buy(me, 0, kMeleeDamage, kSoftCurrencyId).response, tech_tree_replies::kGoodBuy);
+    return HttpResponse{500, R"({"code": 500, "reason": "ServiceFailure"})"};
+  };
+  ASSERT_TRUE(Buy(kMeleeDamage));
+  rig.Run(1);
+  const int price = Item(kMeleeDamage).priceSoftCurrency;
+  EXPECT_FALSE(Item(kMeleeDamage).researched) << "given back for now";
+  EXPECT_EQ(ServicesSoft(), 1000 - price);
+
+  services.intercept = nullptr;
+  Restart();
+  EXPECT_EQ(services.CallsTo("GetTechTreeEmpireById"), 4) << "the cache was not trusted";
+  EXPECT_TRUE(Item(kMeleeDamage).researched);
+  EXPECT_EQ(Economy().SoftCurrencyQuantity(), 1000 - price);
+
+  // One that was answered leaves the cache trusted again.
+  Manager().SetSOTechTreeEmpireToManage(Revazaroriv());
+  ASSERT_TRUE(Buy(kRangedDamage));
+  rig.Run(1);
+  Restart();
+  EXPECT_EQ(services.CallsTo("GetTechTreeEmpireById"), 4);
+  EXPECT_TRUE(Item(kRangedDamage).researched);
+}
+
 TEST_F(TechTree, ARefusalThatComesAfterAnotherPurchaseWasAgreedLeavesTheCacheAsTheServicesHoldIt) {
   WaitForHome(rig);
   services->balances.Credit(Me(), kSoftCurrencyId, 1000);

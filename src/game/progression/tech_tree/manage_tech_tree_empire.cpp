@@ -204,6 +204,10 @@ void ManageTechTreeEmpire::CloudCodeBuyTechTreeItemWithHardCurrency() {
 
 void ManageTechTreeEmpire::CloudCodeBuyTechTreeItem(SOTechTreeItem& item, CurrencyType currency) {
   if (!soEmpireSelected) return;
+  // Until the services have answered, the cache may lag behind what they hold: a game closed meanwhile, or a call
+  // that fails after they kept the purchase, fetches the trees again at the next start.
+  if (purchasesAwaitingServices.empty()) versionAfterPurchases = Prefs().GetInt(kLocalActualGameVersion, -1);
+  Prefs().SetInt(kLocalActualGameVersion, -1);
   purchasesAwaitingServices.push_back(item);
   CouBuyTechTreeItem(soEmpireSelected, item, currency);
 }
@@ -213,15 +217,19 @@ Task<> ManageTechTreeEmpire::CouBuyTechTreeItem(Ref<SOEmpire> empire, Ref<SOTech
   Node arguments = CallArguments({Named("argEmpireId", empire->empireId), Named("argTechTreeItemId", item->id)});
   std::string refusal;
   bool bought = false;
+  bool answered = false;
   try {
     const auto reply = co_await CallCloudScript<BuyTechTreeItemByIdResponse>(ScriptOf(currency), arguments);
     bought = reply.response == tech_tree_replies::kGoodBuy;
     refusal = reply.response;
+    answered = true;
   } catch (const ServiceError& error) {
     LogWarning("CloudCode{} {}", OperationOf(currency), error.reason);
   }
   if (!self || !item) co_return;
   std::erase(self->purchasesAwaitingServices, item);
+  if (!answered) self->versionAfterPurchases = -1;
+  if (self->purchasesAwaitingServices.empty()) Prefs().SetInt(kLocalActualGameVersion, self->versionAfterPurchases);
   if (bought) {
     // The empire bought from, which need not be the one shown by now.
     if (empire) self->SaveTechTree(*empire);

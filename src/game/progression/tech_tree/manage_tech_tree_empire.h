@@ -68,6 +68,8 @@ class ManageTechTreeEmpire : public Singleton<ManageTechTreeEmpire> {
 
   std::vector<Ref<ButtonTechTreeItem>> dictionaryIndexTechTreeItem;  ///< by item id
   std::vector<Ref<SOTechTreeItem>> purchasesAwaitingServices;
+  /// The cache's version while purchases are unanswered, given back once all are; -1 once one went unanswered.
+  int versionAfterPurchases = -1;
   /// {0}: the cloud script that refused, {1}: its answer.
   LocalizedText localizedStringBuyRefused{"rewards.buy_refused"};
 
