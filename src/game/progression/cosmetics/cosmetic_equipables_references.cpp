@@ -1,8 +1,11 @@
 #include "game/progression/cosmetics/cosmetic_equipables_references.h"
 
+#include "game/account/cloud/player_cloud_data_manager.h"
 #include "game/battle_setup/players/dictionary_connection_players.h"
 #include "game/buildings/entity/building.h"
 #include "game/progression/cosmetics/player_cosmetics_equipables_in_battle.h"
+#include "game/progression/customization/panel_empire_customization.h"
+#include "game/progression/customization/preview_object_3d_customization.h"
 #include "game/progression/inventory/dictionary_inventory_objects.h"
 #include "game/units/entity/unit.h"
 #include "game/world/fog_of_war/unit_fog_war.h"
@@ -57,6 +60,20 @@ void SetupCosmeticEquipableOfObjectType::SetupAllCosmeticsFromWrapperEmpireCosme
     return;
   }
   SetCosmetic(DictionaryObjectCosmeticEquipable::Instance->Find(*id), level);
+}
+
+void SetupCosmeticEquipableOfObjectType::SetCosmeticInSceneLobbyPreview(
+    const Ref<SOObjectCosmeticEquipable>& cosmetic) {
+  SetCosmetic(cosmetic, PreviewObject3DCustomization::Instance->ActualLevelUnitInPreview());
+}
+
+void SetupCosmeticEquipableOfObjectType::SetupAllCosmeticsLoadedFromPlayerCloudDataInLobbyPreview() {
+  const WrapperEmpireCosmetics* cosmetics =
+      PlayerCloudDataManager::Instance->CosmeticsOf(PanelEmpireCustomization::Instance->EmpireIdSelectedToCustomize());
+  if (cosmetics) {
+    SetupAllCosmeticsFromWrapperEmpireCosmetic(*cosmetics,
+                                               PreviewObject3DCustomization::Instance->ActualLevelUnitInPreview());
+  }
 }
 
 PlayerCosmeticsEquipablesInBattle* SetupCosmeticEquipableOfObjectType::RefPlayerCosmeticsEquipablesInBattle() {

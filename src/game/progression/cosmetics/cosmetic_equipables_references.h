@@ -43,6 +43,11 @@ class SetupCosmeticEquipableOfObjectType : public NetworkBehaviour {
   /// Shows the chosen cosmetic of this slot, else its default; a slot with neither, or an id that the catalogue lacks,
   /// keeps the model as it is.
   void SetupAllCosmeticsFromWrapperEmpireCosmetic(const WrapperEmpireCosmetics& cosmetics, int level);
+  /// In the customization screen: shows a cosmetic at the level of its preview.
+  void SetCosmeticInSceneLobbyPreview(const Ref<SOObjectCosmeticEquipable>& cosmetic);
+  /// In the customization screen: shows what the player's record has in this slot for the empire being dressed, at
+  /// the level of its preview.
+  void SetupAllCosmeticsLoadedFromPlayerCloudDataInLobbyPreview();
   /// Its owner's record in this battle; null when the owner is neither a unit nor a building of a player.
   PlayerCosmeticsEquipablesInBattle* RefPlayerCosmeticsEquipablesInBattle();
 

@@ -139,7 +139,7 @@ void ButtonObjectEquipableInUnitBattle::OnButtonSelectObject() {
   const PreviewObject3DCustomization& preview = *PreviewObject3DCustomization::Instance;
   if (const auto& references = preview.RefCosmeticEquipablesReferences()) {
     if (const auto slot = references->GetSetupCosmeticOfObjectType(SoObjectType())) {
-      slot->SetCosmetic(SoObject().As<SOObjectCosmeticEquipable>(), preview.ActualLevelUnitInPreview());
+      slot->SetCosmeticInSceneLobbyPreview(SoObject().As<SOObjectCosmeticEquipable>());
     }
     Punch(GetObject());
     ChangeButtonSelectedState();

@@ -173,11 +173,8 @@ void PreviewObject3DCustomization::RefreshCaptain() const {
 
 void PreviewObject3DCustomization::SetupInitialUnitCosmetics() {
   if (!refCosmeticEquipablesReferences) return;
-  const WrapperEmpireCosmetics* cosmetics =
-      PlayerCloudDataManager::Instance->CosmeticsOf(PanelEmpireCustomization::Instance->EmpireIdSelectedToCustomize());
-  if (!cosmetics) return;
   for (const auto& slot : refCosmeticEquipablesReferences->ListSetupCosmeticEquipableOfObjectType()) {
-    slot->SetupAllCosmeticsFromWrapperEmpireCosmetic(*cosmetics, actualLevelUnitInPreview);
+    slot->SetupAllCosmeticsLoadedFromPlayerCloudDataInLobbyPreview();
   }
 }
 
