@@ -11,6 +11,7 @@
 #include "game/progression/inventory/dictionary_inventory_objects.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
 #include "platform/online/client/authentication.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/controls/ui_toggle.h"
 #include "platform/ui/ui_rect.h"
@@ -80,6 +81,10 @@ TEST_F(Customization, TheUnitSectionShowsItsUnitAgainAndNothingActsOnAUnitThatIs
   hand->Press("Sections/Colour");
   rig.Run(1);
   EXPECT_GT(ChangeColorToAllUnitsAndBuildings::Instance->RenderersRecoloured(), 30u) << "every building and unit";
+  // No colour saved yet: the picker starts at the one that the units wear without a choice.
+  const Vec4 usual = Material::Named("lit").properties.at("_TeamColor");
+  EXPECT_EQ(FindByName("Picker")->GetComponent<FlexibleColorPicker>()->GetColor().ToHex(),
+            (Color{usual.r, usual.g, usual.b}.ToHex()));
   hand->Press("Sections/Units");
   rig.Run(1);
   const Ref<SOUnitCreateCost> archer =

@@ -13,6 +13,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/attachment_point.h"
 #include "platform/input/touches.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/ui/controls/ui_button.h"
 #include "platform/ui/ui_image.h"
@@ -248,8 +249,9 @@ void ChangeColorToAllUnitsAndBuildings::SetColorFromPlayerDataCloud() {
   const std::optional<std::string> hex = PlayerCloudDataManager::Instance->GetColorHexagesimalOfEmpireId(
       PanelEmpireCustomization::Instance->EmpireIdSelectedToCustomize());
   Log("tmpEmpireCustomColorHexagesimal = {}", hex.value_or(""));
-  // A colour that was never saved, or cannot be read, shows as white, which the team colour leaves untinted.
-  const Color color = Color::FromHex(hex.value_or("")).value_or(kWhite);
+  // A colour that was never saved, or cannot be read, starts as the one that the empire's units wear without a choice.
+  const Vec4 usual = Material::Named("lit").properties.at("_TeamColor");
+  const Color color = Color::FromHex(hex.value_or("")).value_or(Color{usual.r, usual.g, usual.b});
   Log("tmpColorEmpire = {}", color.ToHex());
   refFlexibleColorPicker->SetColor(color);
 }
