@@ -5,12 +5,14 @@
 
 #include "platform/base/child_process.h"
 #include "platform/base/files.h"
+#include "support/home_screen.h"
 #include "support/rig.h"
 
 namespace varnokast {
 namespace {
 
-/// A first launch of the real program, which also starts the local services and makes an account.
+/// A first launch of the real program, which also starts the local services and makes an account. The player has
+/// played the tutorial, which a new one is taken into first, so that the launch ends on the home screen.
 void LaunchToHome(benchmark::State& state) {
   using namespace std::chrono_literals;
   using SteadyClock = std::chrono::steady_clock;
@@ -18,6 +20,7 @@ void LaunchToHome(benchmark::State& state) {
   for (auto _ : state) {
     const TemporaryFolder folder;
     const std::string log = folder.Path() + "/game.log";
+    MarkTutorialPlayed(folder.Path() + "/varnokast/profiles/default/preferences.json");
     const SteadyClock::time_point began = SteadyClock::now();
     ChildProcess game({ProgramFolder() + "/varnokast"},
                       {.outputFile = log,
