@@ -1,5 +1,7 @@
 #include "game/battle_setup/special_events/load_remote_configuration_server_side.h"
 
+#include <string>
+
 #include "platform/net/network_server.h"
 #include "platform/online/client/remote_configuration.h"
 #include "platform/scene/runtime.h"
@@ -12,21 +14,28 @@ void LoadRemoteConfigurationServerSide::OnStart() {
 
 Sequence LoadRemoteConfigurationServerSide::CouFetch() {
   HostedServices& services = HostedServices::Current();
-  // A battle server reaches the services by its credential, without the phones' start-up chain.
-  if (services.GetState() == HostedServices::State::Uninitialized) {
+  // The services can be away for a moment, as while they are replaced with battles running: ask again a few times
+  // before the battle goes on without what they would have said.
+  constexpr int kAttempts = 10;
+  for (int attempt = 1;; ++attempt) {
+    std::string failure;
     try {
-      co_await services.Initialize(Setting("servicesEnvironment"));
+      // A battle server reaches the services by its credential, without the phones' start-up chain.
+      if (services.GetState() == HostedServices::State::Uninitialized) {
+        co_await services.Initialize(Setting("servicesEnvironment"));
+      }
+      co_await Until([&] { return services.GetState() == HostedServices::State::Initialized; });
+      co_await RemoteConfiguration::Current().Fetch(Setting("servicesEnvironmentId"));
+      break;
     } catch (const ServiceError& error) {
-      LogError("RemoteConfigurationFetchCompleted Error: {}", error.what());
+      failure = error.what();
+    }
+    if (attempt == kAttempts) {
+      LogError("RemoteConfigurationFetchCompleted Error: {}", failure);
       co_return;
     }
-  }
-  co_await Until([&] { return services.GetState() == HostedServices::State::Initialized; });
-  try {
-    co_await RemoteConfiguration::Current().Fetch(Setting("servicesEnvironmentId"));
-  } catch (const ServiceError& error) {
-    LogError("RemoteConfigurationFetchCompleted Error: {}", error.what());
-    co_return;
+    LogWarning("RemoteConfigurationFetchCompleted Error: {}; asking again", failure);
+    co_await Seconds(1);
   }
   Log("New settings loaded this session; update values accordingly.");
   ready = true;
