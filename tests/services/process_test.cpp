@@ -357,17 +357,21 @@ TEST(ServicesProgram, SendPlayersWhereABattleServerThatReadItsInputSaysItListens
                         "--battle-server, \"-\", --address, battles.example.org, --port, \"{}\", --probes, \"{}\"]\n",
                         ports.First(), ports.Last() - 2, ports.Last(), probes));
   const std::string log = folder.Path() + "/services.log";
+  // The replacement listens where the first did, as a deployment's does: that is where the battle looks for them.
+  std::string listen = "127.0.0.1:0";
   const auto start = [&] {
     std::filesystem::remove(files.UrlFile());
     auto services = std::make_unique<ChildProcess>(
-        std::vector<std::string>{ProgramFolder() + "/varnokast-services", "--listen", "127.0.0.1:0", "--data",
+        std::vector<std::string>{ProgramFolder() + "/varnokast-services", "--listen", listen, "--data",
                                  folder.Path(), "--config", site},
         ChildProcess::Options{.outputFile = log});
     while (!std::filesystem::exists(files.UrlFile())) std::this_thread::sleep_for(2ms);
     return services;
   };
   std::unique_ptr<ChildProcess> services = start();
-  ServicesClient client(ReadFile(files.UrlFile()).value());
+  const std::string url = ReadFile(files.UrlFile()).value();
+  listen = url.substr(url.find("//") + 2);
+  ServicesClient client(url);
 
   std::vector<std::pair<std::string, std::string>> tickets;  // token, ticket
   for (int account = 1; account <= 2; ++account) {
