@@ -17,6 +17,7 @@
 #include "support/home_screen.h"
 #include "support/processes.h"
 #include "support/services_process.h"
+#include "support/virtual_display.h"
 
 namespace varnokast {
 namespace {

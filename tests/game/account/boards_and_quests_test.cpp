@@ -6,6 +6,7 @@
 #include "game/account/leaderboards/user_elo_info.h"
 #include "game/account/profile/panel_mini_player_perfil.h"
 #include "game/campaign/quests/panel_current_quests_player.h"
+#include "game/shell/records/player_data_from_battle_pvp.h"
 #include "game/shell/records/player_data_from_lobby.h"
 #include "platform/ui/controls/ui_slider.h"
 #include "platform/ui/ui_image.h"
@@ -37,6 +38,14 @@ class BoardsAndQuests : public testing::Test {
       services->database.Execute("INSERT INTO players (id, name) VALUES (?, ?)", {id, fmt::format("Rival#{}", index)});
       Score("LeaderBoardBattle1vs1", id, 2000.5 - 10 * index);
     }
+  }
+
+  void ComeHomeFrom(BattleMode mode) {
+    PlayerDataFromLobby::Instance->battleModeSelected = mode;
+    PlayerDataFromBattlePvp::Instance->comeFromPvpBattle = true;
+    Scenes().LoadNow("LobbyScene");
+    WaitForHome(rig);
+    Hand(rig).Press("Claim");
   }
 
   static std::vector<Ref<EntryPlayerRank>> Rows() { return Shown<EntryPlayerRank>(); }
@@ -74,10 +83,14 @@ TEST_F(BoardsAndQuests, TheBoardShowsPlacesFromOneAndPinsTheOwnRowOnceAndIsReadA
   EXPECT_EQ(services.CallsTo("/leaderboards/scores"), 1);
   EXPECT_EQ(Rows().size(), 32u);
 
-  // As the return from a one against one does.
-  LeaderBoardsManager::Instance->NewScoreInBattle1vs1();
+  // The return from a battle of another mode keeps the page; the return from a one against one has it read again.
   Hand(rig).Press("CloseLeaderBoards");
+  ComeHomeFrom(BattleMode::Battle2vs2);
+  Hand(rig).Press("OpenLeaderBoards");
   rig.Run(1);
+  EXPECT_EQ(services.CallsTo("/leaderboards/scores"), 1);
+  Hand(rig).Press("CloseLeaderBoards");
+  ComeHomeFrom(BattleMode::Battle1vs1);
   Hand(rig).Press("OpenLeaderBoards");
   rig.Run(1);
   EXPECT_EQ(services.CallsTo("/leaderboards/scores"), 2);
