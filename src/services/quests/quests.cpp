@@ -10,17 +10,40 @@ namespace {
 
 constexpr double kSecondsAnHour = 3600;
 
-/// The stored quest with the catalogue's tiers, which keep the claims of the goals that they share with it.
-void TakeTiersOf(const QuestCatalogue::Quest& shipped, WrapperQuest& quest) {
-  std::vector<WrapperQuestGoalTierRewardObjectId> tiers = shipped.tiers;
-  for (WrapperQuestGoalTierRewardObjectId& tier : tiers) {
-    tier.claimed = std::ranges::any_of(quest.listWrapperQuestGoalTier, [&](const auto& stored) {
-      return stored.goalTier == tier.goalTier && stored.claimed;
-    });
+/// Whether a tier of the stored quest claims `goal`.
+bool Claimed(const WrapperQuest& quest, uint16_t goal) {
+  return std::ranges::any_of(quest.listWrapperQuestGoalTier,
+                             [&](const auto& stored) { return stored.goalTier == goal && stored.claimed; });
+}
+
+/// Whether the stored quest has the catalogue's tiers already, with the claims that taking them would give.
+bool HasTiersOf(const QuestCatalogue::Quest& shipped, const WrapperQuest& quest) {
+  const std::vector<WrapperQuestGoalTierRewardObjectId>& stored = quest.listWrapperQuestGoalTier;
+  if (stored.size() != shipped.tiers.size()) return false;
+  for (size_t index = 0; index < stored.size(); ++index) {
+    const WrapperQuestGoalTierRewardObjectId& tier = shipped.tiers[index];
+    if (stored[index].goalTier != tier.goalTier || stored[index].claimed != Claimed(quest, tier.goalTier) ||
+        stored[index].listObjectIdsRewardAtTier != tier.listObjectIdsRewardAtTier) {
+      return false;
+    }
   }
+  return true;
+}
+
+/// The stored quest with the catalogue's tiers, which keep the claims of the goals that they share with it. Tells
+/// whether that changed it.
+bool TakeTiersOf(const QuestCatalogue::Quest& shipped, WrapperQuest& quest) {
+  const uint16_t progress = std::min(quest.currentProgress, shipped.tiers.back().goalTier);
+  if (HasTiersOf(shipped, quest) && quest.expirationTimeInHours == shipped.expirationTimeInHours &&
+      quest.currentProgress == progress) {
+    return false;
+  }
+  std::vector<WrapperQuestGoalTierRewardObjectId> tiers = shipped.tiers;
+  for (WrapperQuestGoalTierRewardObjectId& tier : tiers) tier.claimed = Claimed(quest, tier.goalTier);
   quest.listWrapperQuestGoalTier = std::move(tiers);
   quest.expirationTimeInHours = shipped.expirationTimeInHours;
-  quest.currentProgress = std::min(quest.currentProgress, quest.listWrapperQuestGoalTier.back().goalTier);
+  quest.currentProgress = progress;
+  return true;
 }
 
 }  // namespace
@@ -77,7 +100,7 @@ WrapperPlayerCloudData Quests::Load(const std::string& playerId) {
 
 bool Quests::BringUpToDate(WrapperCurrentQuestsPlayer& quests) const {
   const double now = context.now();
-  const std::string before = ToJson(quests);
+  bool changed = false;
   const auto lists = ListsOf(quests);
   for (size_t index = 0; index < QuestCatalogue::kLists; ++index) {
     std::vector<WrapperQuest>& list = *lists[index];
@@ -97,7 +120,7 @@ bool Quests::BringUpToDate(WrapperCurrentQuestsPlayer& quests) const {
         if (found) next = static_cast<size_t>(found - shipped.data()) + 1;
         continue;
       }
-      TakeTiersOf(*found, quest);
+      changed |= TakeTiersOf(*found, quest);
       kept.push_back(std::move(quest));
     }
     const auto held = [&](uint16_t id) { return std::ranges::count(kept, id, &WrapperQuest::questId) > 0; };
@@ -113,9 +136,11 @@ bool Quests::BringUpToDate(WrapperCurrentQuestsPlayer& quests) const {
                         .listWrapperQuestGoalTier = candidate.tiers});
       }
     }
+    // Nothing went and nothing came: the list is as it was, in its order.
+    changed |= !gone.empty() || kept.size() != list.size();
     list = std::move(kept);
   }
-  return ToJson(quests) != before;
+  return changed;
 }
 
 int64_t Quests::AddProgress(const std::string& playerId, WrapperPlayerCloudData& record,
