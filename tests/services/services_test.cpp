@@ -312,6 +312,22 @@ TEST_F(Online, APlayerWhoseRecordIsDamagedIsServedAndCanSave) {
   EXPECT_EQ(Record().CosmeticsOf(0)->empireCustomColor, "222222");
 }
 
+// A save that is undone leaves the record as it was stored, also for the calls that read it after.
+TEST_F(Online, AnUndoneSaveIsNeverServed) {
+  SignIn("ana");
+  Await(Module("SavePlayerCloudData",
+               R"({"argWrapperEmpireCustomColorPendingToSave": {"colorHexagesimalCode": "111111"}})"));
+  const std::string id = Me().PlayerId();
+  EXPECT_THROW(services->database.Transact([&] {
+    WrapperPlayerCloudData changed = services->records.Load(id);
+    changed.CosmeticsOf(0)->empireCustomColor = "222222";
+    services->records.Store(id, changed);
+    throw std::runtime_error("undone");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(Record().CosmeticsOf(0)->empireCustomColor, "111111");
+}
+
 class Matches : public Online {
  protected:
   std::string Search(const std::string& name, const std::string& queue = "QueueBattle1vs1") {

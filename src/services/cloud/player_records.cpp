@@ -11,17 +11,22 @@ PlayerRecords::PlayerRecords(const ServiceContext& context) : context(context) {
 }
 
 WrapperPlayerCloudData PlayerRecords::Load(const std::string& playerId) const {
-  const std::optional<std::string> json =
+  std::optional<std::string> json =
       context.database.Text("SELECT record FROM player_records WHERE player_id = ?", {playerId});
-  std::optional<WrapperPlayerCloudData> stored =
-      json ? FromJson<WrapperPlayerCloudData>(*json) : WrapperPlayerCloudData{};
-  if (!stored) {
-    // Failing would keep him from every call, the save that replaces it among them.
-    LogError("The record of player {} in player_records cannot be read: he is served a new one until he saves",
-             playerId);
-    stored.emplace();
+  WrapperPlayerCloudData record;
+  if (json) {
+    const auto found = kept.find(playerId);
+    if (found != kept.end() && found->second.json == *json) {
+      record = found->second.record;
+    } else if (std::optional<WrapperPlayerCloudData> stored = FromJson<WrapperPlayerCloudData>(*json)) {
+      record = std::move(*stored);
+      Keep(playerId, std::move(*json), record);
+    } else {
+      // Failing would keep him from every call, the save that replaces it among them.
+      LogError("The record of player {} in player_records cannot be read: he is served a new one until he saves",
+               playerId);
+    }
   }
-  WrapperPlayerCloudData& record = *stored;
 
   // Empires and slots that were added since the record was stored appear in it too.
   const std::vector<EmpireConfiguration>& empires = context.configuration.empires;
@@ -34,7 +39,17 @@ WrapperPlayerCloudData PlayerRecords::Load(const std::string& playerId) const {
 }
 
 void PlayerRecords::Store(const std::string& playerId, const WrapperPlayerCloudData& record) {
-  context.database.Execute("INSERT OR REPLACE INTO player_records VALUES (?, ?)", {playerId, ToJson(record)});
+  std::string json = ToJson(record);
+  context.database.Execute("INSERT OR REPLACE INTO player_records VALUES (?, ?)", {playerId, json});
+  Keep(playerId, std::move(json), record);
+}
+
+void PlayerRecords::Keep(const std::string& playerId, std::string json, const WrapperPlayerCloudData& record) const {
+  // Any one goes to make room: the players who call often are soon read again.
+  if (kept.size() >= kKeptRead && !kept.contains(playerId)) kept.erase(kept.begin());
+  Read& read = kept[playerId];
+  read.json = std::move(json);
+  read.record = record;
 }
 
 }  // namespace varnokast
