@@ -167,7 +167,7 @@ TEST_F(CustomLobby, ThreeFriendsPlayTheirTablesBattleWatchedByAFourthAndComeBack
   rig.RunUntil([&] { return !forThree->Children().empty(); });
   Hand(rig).Tap(*forThree->Child(0).GetComponent<UiRect>());
   rig.RunUntil([] { return !PanelSelectMapLobbyCustom::Instance->GetObject().IsActive(); }, 3);
-  const uint16_t map = PlayerDataFromLobby::Instance->idSoNatureMapSelectedToCustom;
+  const uint16_t map = PlayerDataFromLobby::Instance->IdSoNatureMapSelectedToCustom;
   EXPECT_EQ(map, DictionarySoNatureMapData::Instance->arraySoNatureMapFor3Players.at(0)->id);
   EXPECT_EQ(Hand(rig).TextOf("PanelConfigureLobbyCustom/Map/Name"),
             DictionarySoNatureMapData::Instance->GetSoNatureMapFromId(map)->mapName);

@@ -181,10 +181,10 @@ void TestBattle::PrepareLobby(size_t index) {
 
   PlayerDataFromLobby& player = *PlayerDataFromLobby::Instance;
   player.AddPlayerIdLoginToTeam(LobbyTeamMates(lobby, Login(index)));
-  player.quantityPlayersInBattleModeCustom = lobbies.QuantityPlayersInActualLobby();
+  player.QuantityPlayersInBattleModeCustom = lobbies.QuantityPlayersInActualLobby();
   // Where the map has too few seats, the host's phone draws another.
   const SONatureMapData& map = Content::Current().Load<SONatureMapData>(options.map);
-  if (map.QuantityPlayers() >= options.empires.size()) player.idSoNatureMapSelectedToCustom = map.id;
+  if (map.QuantityPlayers() >= options.empires.size()) player.IdSoNatureMapSelectedToCustom = map.id;
 }
 
 void TestBattle::LaunchServer() {

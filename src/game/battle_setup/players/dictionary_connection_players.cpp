@@ -13,7 +13,7 @@ namespace {
 /// Only the host's choice counts, and only where it fits the players who start the battle.
 uint16_t MapOfCustomBattle() {
   const PlayerDataFromLobby& lobby = *PlayerDataFromLobby::Instance;
-  return MapForCustomBattle(lobby.idSoNatureMapSelectedToCustom, lobby.quantityPlayersInBattleModeCustom);
+  return MapForCustomBattle(lobby.IdSoNatureMapSelectedToCustom, lobby.QuantityPlayersInBattleModeCustom);
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ Sequence DictionaryConnectionPlayers::CouRequestConnection() {
       break;
     case BattleMode::BattleCustom:
       if (LobbiesManager::Instance->PlayerCreatedLobby) {
-        RpcMainPlayerRequestConnectionBattleModeCustom(login, name, empireId, lobby.quantityPlayersInBattleModeCustom,
+        RpcMainPlayerRequestConnectionBattleModeCustom(login, name, empireId, lobby.QuantityPlayersInBattleModeCustom,
                                                        MapOfCustomBattle(), lobby.ArrayPlayersIdInTeam());
       } else {
         RpcPlayerRequestConnectionBattleModeCustom(login, name, empireId, lobby.ArrayPlayersIdInTeam());

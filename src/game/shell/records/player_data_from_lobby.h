@@ -34,8 +34,8 @@ class PlayerDataFromLobby : public Persistent<PlayerDataFromLobby> {
   /// The empire that the selected campaign is played with.
   uint8_t SoEmpireIdSelectedToCampaign() const;
 
-  uint8_t quantityPlayersInBattleModeCustom = 0;
-  uint16_t idSoNatureMapSelectedToCustom = kNoNatureMapId;
+  uint8_t QuantityPlayersInBattleModeCustom = 0;
+  uint16_t IdSoNatureMapSelectedToCustom = kNoNatureMapId;
 
   /// Without a sign-in one is made up, for the rest of the run.
   const std::string& PlayerIdLogin();

@@ -33,7 +33,8 @@ const std::string& LocalPlayerId() { return Authentication::Current().PlayerId()
 }  // namespace
 
 void LobbiesManager::OnKept() {
-  queryLobbiesOptions = {.count = 20, .filters = {lobbiesQueryFilter}};
+  listLobbiesQueryFilter = {lobbiesQueryFilter};
+  queryLobbiesOptions = {.count = 20, .filters = listLobbiesQueryFilter};
   SetupDictionaryLobbyData();
   Scenes().onSceneLoaded.Add({this, &LobbiesManager::OnSceneLoaded});
 }
@@ -146,7 +147,7 @@ Task<> LobbiesManager::CreateNewLobby(std::string name, std::string password) {
     SuscribeToLobbyEvents(lobby);
     UpdatePlayerTeamInPanelLobbyCustom();
     SetupLobbySceneVisuation();
-    PlayerDataFromLobby::Instance->idSoNatureMapSelectedToCustom = kNoNatureMapId;
+    PlayerDataFromLobby::Instance->IdSoNatureMapSelectedToCustom = kNoNatureMapId;
     if (PanelCreateCustomLobby::Instance) PanelCreateCustomLobby::Instance->CloseIfShown();
     Log("CreateNewLobby Completed");
   } catch (const ServiceError& error) {
@@ -356,19 +357,19 @@ void LobbiesManager::ResetCameraWhenLobbyIsDeletedByRemotePlayer() {
 
 void LobbiesManager::SuscribeToLobbyEvents(const Lobby& lobby) {
   PushEvents& push = PushEvents::Current();
-  if (subscribedLobbyId.empty()) {
+  if (refILobbyEvents.empty()) {
     push.On(kLobbyEventKind).Add({this, &LobbiesManager::OnLobbyEvent});
     push.onMissed.Add({this, [this] { OnLobbyEventConnectionStateChanged(); }});
   }
-  subscribedLobbyId = lobby.id;
+  refILobbyEvents = lobby.id;
 }
 
 void LobbiesManager::UnsuscribeFromEvents(const std::string& playerId) {
-  if (playerId != LocalPlayerId() || subscribedLobbyId.empty()) return;
+  if (playerId != LocalPlayerId() || refILobbyEvents.empty()) return;
   PushEvents& push = PushEvents::Current();
   push.On(kLobbyEventKind).RemoveAllOf(this);
   push.onMissed.RemoveAllOf(this);
-  subscribedLobbyId.clear();
+  refILobbyEvents.clear();
 }
 
 void LobbiesManager::OnLobbyEvent(const Node& data) {
@@ -379,7 +380,7 @@ void LobbiesManager::OnLobbyEvent(const Node& data) {
     LogWarning("A lobby event was dropped: {}", error.what());
     return;
   }
-  if (event.lobbyId != subscribedLobbyId || !refLobbyActual || refLobbyActual->id != event.lobbyId) return;
+  if (event.lobbyId != refILobbyEvents || !refLobbyActual || refLobbyActual->id != event.lobbyId) return;
   switch (event.kind) {
     case LobbyEventKind::LobbyChanged:
       if (event.lobby && event.lobby->id == event.lobbyId) OnLobbyChanged(*event.lobby);

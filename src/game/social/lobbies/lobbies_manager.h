@@ -106,11 +106,13 @@ class LobbiesManager : public Persistent<LobbiesManager> {
   Sequence CouUpdateLocalPlayerData();
 
   Ref<CameraMovementMainScreen> refCameraMovementMainScreenLobbyCustom;
-  LobbyQueryFilter lobbiesQueryFilter{"AvailableSlots", "GE", "0"};
+  LobbyQueryFilter lobbiesQueryFilter{"AvailableSlots", "GE", "0"};  ///< every lobby, the full ones too
+  std::vector<LobbyQueryFilter> listLobbiesQueryFilter;
   LobbyQuery queryLobbiesOptions;
   LobbyData dictionaryKeyLocalPlayerData_PlayerDataObject;
   LobbyData dictionaryKeyLobbyData_DataObject;
-  std::string subscribedLobbyId;  ///< whose events are heard; empty when none
+  /// The lobby whose events are heard, which the push channel brings; empty when none is.
+  std::string refILobbyEvents;
 
   AUTHORED(LobbiesManager, Persistent, (timeRateToRefreshLobbies, timeRateRestrictionToRefreshLobbies))
 };

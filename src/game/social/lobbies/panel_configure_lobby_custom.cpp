@@ -113,12 +113,12 @@ void PanelConfigureLobbyCustom::OnEnable() {
 }
 
 void PanelConfigureLobbyCustom::SelectMap(uint16_t mapId) {
-  PlayerDataFromLobby::Instance->idSoNatureMapSelectedToCustom = mapId;
+  PlayerDataFromLobby::Instance->IdSoNatureMapSelectedToCustom = mapId;
   SetupValuesUIOfMapSelect();
 }
 
 void PanelConfigureLobbyCustom::SetupValuesUIOfMapSelect() {
-  const uint16_t chosen = PlayerDataFromLobby::Instance->idSoNatureMapSelectedToCustom;
+  const uint16_t chosen = PlayerDataFromLobby::Instance->IdSoNatureMapSelectedToCustom;
   const Ref<SONatureMapData> map =
       chosen == kNoNatureMapId ? nullptr : DictionarySoNatureMapData::Instance->GetSoNatureMapFromId(chosen);
   if (textMapNameSelected)

@@ -74,7 +74,7 @@ Sequence SearchServerIfAllPlayersReadyInLobbyCustom::CouLookingForAllPlayersInLo
 /// The ticket starts at once, without waiting for the guests to hear that the search has begun.
 Task<> SearchServerIfAllPlayersReadyInLobbyCustom::StartSearch() {
   LobbiesManager& lobbies = *LobbiesManager::Instance;
-  PlayerDataFromLobby::Instance->quantityPlayersInBattleModeCustom =
+  PlayerDataFromLobby::Instance->QuantityPlayersInBattleModeCustom =
       lobbies.ActualLobbyContainerLocalPlayer()->QuantityPlayerInLobby();
   Task<> searching = lobbies.SetupSearchingServerBattleModeCustom();
   std::vector<PlayerInQueue> players;
