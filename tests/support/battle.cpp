@@ -182,9 +182,8 @@ void TestBattle::PrepareLobby(size_t index) {
   PlayerDataFromLobby& player = *PlayerDataFromLobby::Instance;
   player.AddPlayerIdLoginToTeam(LobbyTeamMates(lobby, Login(index)));
   player.QuantityPlayersInBattleModeCustom = lobbies.QuantityPlayersInActualLobby();
-  // Where the map has too few seats, the host's phone draws another.
-  const SONatureMapData& map = Content::Current().Load<SONatureMapData>(options.map);
-  if (map.QuantityPlayers() >= options.empires.size()) player.IdSoNatureMapSelectedToCustom = map.id;
+  // Where the map is not for this many players, the host's phone draws another.
+  player.IdSoNatureMapSelectedToCustom = Content::Current().Load<SONatureMapData>(options.map).id;
 }
 
 void TestBattle::LaunchServer() {

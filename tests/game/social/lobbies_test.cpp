@@ -492,23 +492,38 @@ TEST_F(Lobbies, TheTavernsPanelsFitInBothLanguages) {
   }
 }
 
-TEST_F(Lobbies, APasswordIsPaddedAndTheHostsMapIsKeptOnlyWhereItHoldsTheBattlesPlayers) {
+TEST_F(Lobbies, APasswordIsPaddedAndTheHostsMapIsKeptOnlyWhereItIsForTheBattlesPlayers) {
   EXPECT_EQ(FixPasswordLenght(""), "00000000");
   EXPECT_EQ(FixPasswordLenght("abc"), "abc00000");
   EXPECT_EQ(FixPasswordLenght("abcdefghij"), "abcdefghij");
 
   Home("ana");
   const DictionarySoNatureMapData& maps = *DictionarySoNatureMapData::Instance;
+  const DictionarySoNatureMapData::Maps* lists[] = {nullptr, nullptr, &maps.arraySoNatureMapFor2Players,
+                                                    &maps.arraySoNatureMapFor3Players,
+                                                    &maps.arraySoNatureMapFor4Players};
+  const auto listed = [&](uint8_t players, uint16_t id) {
+    return std::ranges::any_of(*lists[players], [id](const Ref<SONatureMapData>& map) { return map->id == id; });
+  };
   const uint16_t small = maps.arraySoNatureMapFor2Players.at(0)->id;
   const uint16_t large = maps.arraySoNatureMapFor4Players.at(0)->id;
-  EXPECT_EQ(MapForCustomBattle(large, 2), large);
+  const uint16_t ground = maps.arraySoNatureMapTesting.at(0)->id;
+  ASSERT_EQ(maps.GetSoNatureMapFromId(ground)->QuantityPlayers(), 4);
   EXPECT_EQ(MapForCustomBattle(small, 2), small);
+  EXPECT_EQ(MapForCustomBattle(large, 4), large);
+  EXPECT_EQ(MapForCustomBattle(ground, 3), ground);
+  // A map for more players than start the battle, or for fewer, gives way to one drawn for that many.
   for (const uint8_t players : {2, 3, 4}) {
-    for (const uint16_t chosen : {small, kNoNatureMapId}) {
-      const uint16_t map = MapForCustomBattle(chosen, players);
-      EXPECT_GE(maps.GetSoNatureMapFromId(map)->QuantityPlayers(), players) << chosen << " for " << int(players);
+    for (const uint16_t chosen : {small, large, kNoNatureMapId}) {
+      for (int draw = 0; draw < 8; ++draw) {
+        const uint16_t map = MapForCustomBattle(chosen, players);
+        EXPECT_TRUE(listed(players, map)) << chosen << " for " << int(players);
+        EXPECT_GE(maps.GetSoNatureMapFromId(map)->QuantityPlayers(), players);
+      }
     }
   }
+  EXPECT_EQ(MapForCustomBattle(small, 1), 0);
+  EXPECT_EQ(MapForCustomBattle(small, 5), 0);
 }
 
 }  // namespace

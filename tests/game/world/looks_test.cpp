@@ -53,10 +53,14 @@ TEST(Looks, EachBiomeHasItsGroundAndEachGroundDarkensAtNightAndTakesTheRain) {
   constexpr Look kLooks[] = {
       {"day", CicleType::Day, false}, {"night", CicleType::Night, false}, {"rain", CicleType::Day, true}};
   std::map<std::string, Vec3> days;
-  for (const auto& [biome, map] :
-       {std::pair("taiga", "world/maps/three_fords"), {"desert", "world/maps/oasis"}, {"swamp", "world/maps/delta"}}) {
+  // Each map is played by as many as it is for.
+  const std::tuple<const char*, const char*, std::vector<uint8_t>> biomes[] = {
+      {"taiga", "world/maps/three_fords", {0, 1}},
+      {"desert", "world/maps/oasis", {0, 1}},
+      {"swamp", "world/maps/delta", {0, 1, 0, 1}}};
+  for (const auto& [biome, map, empires] : biomes) {
     SCOPED_TRACE(biome);
-    TestBattle battle({.mode = BattleMode::BattleCustom, .empires = {0, 1}, .map = map, .graphics = true});
+    TestBattle battle({.mode = BattleMode::BattleCustom, .empires = empires, .map = map, .graphics = true});
     battle.Run(2);
     battle.Phone();
     std::map<std::string, Vec3> looks;

@@ -74,8 +74,14 @@ uint16_t MapForCustomBattle(uint16_t chosen, uint8_t players) {
   const DictionarySoNatureMapData::Maps* fitting = MapsFor(players);
   if (!fitting) return 0;
   const DictionarySoNatureMapData& maps = *DictionarySoNatureMapData::Instance;
-  const Ref<SONatureMapData> map = chosen == kNoNatureMapId ? nullptr : maps.GetSoNatureMapFromId(chosen);
-  if (map && map->QuantityPlayers() >= players) return chosen;
+  const auto isChosen = [chosen](const Ref<SONatureMapData>& map) { return map && map->id == chosen; };
+  if (chosen != kNoNatureMapId && std::ranges::any_of(*fitting, isChosen)) return chosen;
+  // The proving grounds are never offered at the tables; a developer who sets one gets it where it seats everybody.
+  const auto ground = std::ranges::find_if(maps.arraySoNatureMapTesting, isChosen);
+  if (chosen != kNoNatureMapId && ground != maps.arraySoNatureMapTesting.end() &&
+      (*ground)->QuantityPlayers() >= players) {
+    return chosen;
+  }
   if (players == 2) return maps.GetRandomMapFor2Players();
   return players == 3 ? maps.GetRandomMapFor3Players() : maps.GetRandomMapFor4Players();
 }

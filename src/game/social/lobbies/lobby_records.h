@@ -51,8 +51,8 @@ LobbyPlayerView ViewOf(const LobbyPlayer& player);
 /// defaults; the first empire where his is unknown.
 WrapperPlayerEmpireSelected EmpireOf(const LobbyPlayer& player);
 
-/// The map that a custom battle is played on: the host's choice where it has a town centre for each player who starts
-/// the battle, else one drawn among the maps for that many; 0 for a count that no list is for.
+/// The map that a custom battle is played on: the host's choice where it is one of the maps for as many players as
+/// start the battle, else one drawn among those; 0 for a count that no list is for.
 uint16_t MapForCustomBattle(uint16_t chosen, uint8_t players);
 
 /// The others of that player's team, in the lobby's order.
