@@ -20,6 +20,7 @@
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 #include "support/expect_log.h"
+#include "support/friends.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
 #include "support/pictures.h"
@@ -35,11 +36,7 @@ using testing::IsEmpty;
 /// Players at home who meet at the tables of the tavern.
 class Lobbies : public testing::Test {
  protected:
-  struct Player {
-    Runtime* runtime = nullptr;
-    std::string id;
-    std::string name;
-  };
+  using Player = HomePlayer;
 
   Player Home(const std::string& profile) {
     Player player{&LaunchGame(rig, profile)};
@@ -96,19 +93,6 @@ class Lobbies : public testing::Test {
     services.intercept = [=](const ServiceRequest& request) {
       return request.path == path ? std::optional(answer) : std::nullopt;
     };
-  }
-
-  template <class T>
-  void Await(Task<T> task) {
-    rig.RunUntil([&] { return task.Done(); });
-  }
-
-  void MakeFriends(const Player& a, const Player& b) {
-    On(*a.runtime);
-    Await(FriendsService::Current().AddFriendByName(b.name));
-    On(*b.runtime);
-    Await(FriendsService::Current().AddFriendByName(a.name));
-    rig.Step(2);
   }
 
   /// By touch: the player in a lobby opens his list of friends and invites that one.
@@ -399,8 +383,8 @@ TEST_F(Lobbies, AnInvitationAcceptedAtHomeOpensTheTavernAndOneAcceptedInAnotherL
   const Player ana = Home("ana");
   const Player ben = Home("ben");
   const Player cleo = Home("cleo");
-  MakeFriends(ana, ben);
-  MakeFriends(cleo, ben);
+  MakeFriends(rig, ana, ben);
+  MakeFriends(rig, cleo, ben);
   OpenRoom(ana);
   CreateTable("Mesa de Ana", "secreto");
   const std::string anas = LobbyIdOf(ana);

@@ -16,6 +16,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/ui_rect.h"
 #include "support/expect_log.h"
+#include "support/friends.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
 #include "support/test_services.h"
@@ -29,11 +30,7 @@ using testing::IsEmpty;
 /// Players at home who are friends, and form parties through the friends screen.
 class Party : public testing::Test {
  protected:
-  struct Player {
-    Runtime* runtime = nullptr;
-    std::string id;
-    std::string name;
-  };
+  using Player = HomePlayer;
 
   Player Home(const std::string& profile) {
     Player player{&LaunchGame(rig, profile)};
@@ -42,19 +39,6 @@ class Party : public testing::Test {
     player.id = me.PlayerId();
     player.name = me.PlayerName();
     return player;
-  }
-
-  template <class T>
-  void Await(Task<T> task) {
-    rig.RunUntil([&] { return task.Done(); });
-  }
-
-  void MakeFriends(const Player& a, const Player& b) {
-    On(*a.runtime);
-    Await(FriendsService::Current().AddFriendByName(b.name));
-    On(*b.runtime);
-    Await(FriendsService::Current().AddFriendByName(a.name));
-    rig.Step(2);
   }
 
   /// Taps a button of the row that shows that player, in the current runtime's friends screen.
@@ -101,7 +85,7 @@ class Party : public testing::Test {
   /// A message as the services carry it from `from`, whatever it says.
   void Send(const Player& from, const Player& to, MessageType kind, std::string payload = {}) {
     On(*from.runtime);
-    Await(FriendsService::Current().Message(to.id, {static_cast<uint8_t>(kind), std::move(payload)}));
+    Await(rig, FriendsService::Current().Message(to.id, {static_cast<uint8_t>(kind), std::move(payload)}));
   }
 
   Rig rig;
@@ -111,7 +95,7 @@ class Party : public testing::Test {
 TEST_F(Party, AnInvitationAcceptedByTouchMakesAPartyWhoseOwnerAloneSearches) {
   const Player ana = Home("ana");
   const Player ben = Home("ben");
-  MakeFriends(ana, ben);
+  MakeFriends(rig, ana, ben);
   FormParty(ana, ben);
   EXPECT_THAT(PartyOf(ana), ElementsAre(ana.id, ben.id));
   EXPECT_THAT(PartyOf(ben), ElementsAre(ben.id, ana.id));
@@ -144,7 +128,7 @@ TEST_F(Party, AnInvitationAcceptedByTouchMakesAPartyWhoseOwnerAloneSearches) {
 
   // A third who invites one of them is told that he is taken.
   const Player cleo = Home("cleo");
-  MakeFriends(cleo, ben);
+  MakeFriends(rig, cleo, ben);
   On(*cleo.runtime);
   Hand(rig).Press("OpenFriends");
   PressRow(ben, "InviteToParty");
@@ -164,9 +148,9 @@ TEST_F(Party, MessagesFromWhoMayNotSendThemChangeNothing) {
   const Player ana = Home("ana");
   const Player ben = Home("ben");
   const Player eve = Home("eve");
-  MakeFriends(ana, ben);
-  MakeFriends(eve, ben);
-  MakeFriends(eve, ana);
+  MakeFriends(rig, ana, ben);
+  MakeFriends(rig, eve, ben);
+  MakeFriends(rig, eve, ana);
   FormParty(ana, ben);
 
   const AllowLog dropped("was dropped");
@@ -254,7 +238,7 @@ TEST_F(Party, MessagesFromWhoMayNotSendThemChangeNothing) {
   rig.RunUntil([&] { return stranger.Done(); });
   EXPECT_THROW(stranger.Result(), ServiceError);
   On(*ben.runtime);
-  Await(FriendsService::Current().AddBlock(ana.id));
+  Await(rig, FriendsService::Current().AddBlock(ana.id));
   Send(ana, ben, MessageType::StartSearchMatch2vs2);
   rig.Step(3);
   On(*ben.runtime);
@@ -265,7 +249,7 @@ TEST_F(Party, MessagesFromWhoMayNotSendThemChangeNothing) {
 TEST_F(Party, AnInvitationIsGoodUntilItIsAnsweredWithdrawnOrStale) {
   const Player ana = Home("ana");
   const Player ben = Home("ben");
-  MakeFriends(ana, ben);
+  MakeFriends(rig, ana, ben);
   const AllowLog dropped("was dropped");
   const auto invite = [&] {
     On(*ana.runtime);
@@ -313,8 +297,8 @@ TEST_F(Party, AFullPartyTurnsASecondAcceptanceAway) {
   const Player ana = Home("ana");
   const Player ben = Home("ben");
   const Player cleo = Home("cleo");
-  MakeFriends(ana, ben);
-  MakeFriends(ana, cleo);
+  MakeFriends(rig, ana, ben);
+  MakeFriends(rig, ana, cleo);
   const AllowLog dropped("was dropped");
   On(*ana.runtime);
   Hand(rig).Press("OpenFriends");
@@ -344,7 +328,7 @@ TEST_F(Party, AFullPartyTurnsASecondAcceptanceAway) {
 TEST_F(Party, APartnerWhoIsBlockedOrRemovedIsAloneAgainOnBothSides) {
   const Player ana = Home("ana");
   const Player ben = Home("ben");
-  MakeFriends(ana, ben);
+  MakeFriends(rig, ana, ben);
   // Each notice names him by the id of his row.
   const std::map<std::string, std::string> notices = {
       {"Block", "Bloqueaste a " + ben.id + " de la lista de amigos."},
@@ -374,7 +358,7 @@ TEST_F(Party, APartnerWhoIsBlockedOrRemovedIsAloneAgainOnBothSides) {
 TEST_F(Party, APartnerWhoGoesOfflineLeavesThePartyAndStopsItsSearch) {
   const Player ana = Home("ana");
   const Player ben = Home("ben");
-  MakeFriends(ana, ben);
+  MakeFriends(rig, ana, ben);
   FormParty(ana, ben);
   On(*ana.runtime);
   Hand(rig).Press("Play");
