@@ -348,6 +348,65 @@ TEST_F(Lobbies, ALobbyDeletedDuringItsSearchLeavesNobodyWaiting) {
   }
 }
 
+/// The lobby service refuses the host's writes of the hand-over for a while: he neither goes alone to the server that
+/// his guests never heard of nor takes the lobby for open again before it is.
+TEST_F(Lobbies, AServerThatCannotBeHandedOverKeepsTheHostHomeAndTheLobbyIsReopenedOnlyOnceTheServiceTakesIt) {
+  const Player ana = Home("ana");
+  const Player ben = Home("ben");
+  OpenRoom(ana);
+  CreateTable("Mesa de Ana");
+  Sit(ben, ana);
+  ChooseTeam(ana, 0);
+  ChooseTeam(ben, 1);
+  Hand(rig).Press("Inside/Ready");
+  rig.RunUntil([&] { return SeenReady(ben, true, {&ana, &ben}); }, 5);
+  const size_t launched = services.launches.size();
+  On(*ana.runtime);
+  Hand(rig).Press("Inside/Ready");
+  rig.RunUntil([&] { return On(*ben.runtime), ServerFound() == WrapperBattleModeCustomServerData::kSearching; }, 5);
+  rig.RunUntil([&] { return services.launches.size() > launched; }, 10);
+
+  size_t refused = 0;
+  services.intercept = [&refused](const ServiceRequest& request) -> std::optional<HttpResponse> {
+    if (request.path != paths::kUpdateLobby) return std::nullopt;
+    ++refused;
+    return HttpResponse{.status = 500, .body = "down"};
+  };
+  {
+    const ExpectLog publish("SetupServerAllocatedBattleModeCustom Exception");
+    const ExpectLog clean("CleanServerAllocatedBattleModeCustom Exception");
+    (*services).Handle(
+        {HttpMethod::Post, paths::kBattleListening, services.launches.back().credential, R"({"address": "far.test"})"});
+    // Three tries to publish the server, then the cleans, which go on.
+    rig.RunUntil([&] { return refused >= 6; }, 20);
+    for (const Player* player : {&ana, &ben}) {
+      On(*player->runtime);
+      EXPECT_EQ(PlayerDataFromLobby::Instance->port, 0) << player->name;
+      EXPECT_TRUE(LobbiesManager::Instance->InLobby()) << player->name;
+    }
+    EXPECT_EQ(ServerFound(), WrapperBattleModeCustomServerData::kSearching)
+        << "nothing was written, so still searching";
+    EXPECT_TRUE(FindByName("LobbyScreens/PanelLobbyCustom/Searching")->IsActive());
+    services.intercept = nullptr;
+    rig.RunUntil([&] { return On(*ben.runtime), ServerFound() == WrapperBattleModeCustomServerData::kIdle; }, 10);
+  }
+  EXPECT_FALSE(LobbiesManager::Instance->refLobbyActual->isLocked);
+  rig.RunUntil([&] { return SeenReady(ben, false, {&ana, &ben}) && SeenReady(ana, false, {&ana, &ben}); }, 5);
+  On(*ana.runtime);
+  EXPECT_THAT(Hand(rig).TextOf("PanelInformation/Message"), testing::HasSubstr("CleanServerAllocatedBattleModeCustom"));
+  Hand(rig).Press("PanelInformation/Accept");
+
+  // Open again, the lobby searches anew once all are ready.
+  On(*ben.runtime);
+  rig.Run(1.1f);
+  Hand(rig).Press("Inside/Ready");
+  rig.RunUntil([&] { return SeenReady(ben, true, {&ana, &ben}); }, 5);
+  On(*ana.runtime);
+  rig.Run(1.6f);
+  Hand(rig).Press("Inside/Ready");
+  rig.RunUntil([&] { return On(*ben.runtime), ServerFound() == WrapperBattleModeCustomServerData::kSearching; }, 5);
+}
+
 /// A game that writes misshapen entries of its own spoils nothing of the room for the others.
 TEST_F(Lobbies, MisshapenEntriesOfAnotherPlayerShowAsDefaults) {
   const Player ana = Home("ana");
