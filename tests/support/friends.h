@@ -14,6 +14,9 @@ struct HomePlayer {
   std::string name;
 };
 
+/// Starts a phone with that profile and steps until it shows the home screen, signed in.
+HomePlayer AtHome(Rig& rig, const std::string& profile);
+
 /// Steps the rig until the task has ended, in whichever runtime it runs.
 template <class T>
 void Await(Rig& rig, Task<T> task) {

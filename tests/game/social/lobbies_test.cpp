@@ -38,13 +38,7 @@ class Lobbies : public testing::Test {
  protected:
   using Player = HomePlayer;
 
-  Player Home(const std::string& profile) {
-    Player player{&LaunchGame(rig, profile)};
-    WaitForHome(rig);
-    player.id = Authentication::Current().PlayerId();
-    player.name = Authentication::Current().PlayerName();
-    return player;
-  }
+  Player Home(const std::string& profile) { return AtHome(rig, profile); }
 
   void OpenRoom(const Player& player) {
     On(*player.runtime);
@@ -118,6 +112,20 @@ class Lobbies : public testing::Test {
         5);
     Hand(rig).Tap(*row->GetObject().Find("Invite")->GetComponent<UiRect>());
     Hand(rig).Press("InviteFriends/Close");
+  }
+
+  /// The host opens a table, the guest sits at it in the other team, and both ready until the host searches.
+  void SearchTogether(const Player& host, const Player& guest) {
+    OpenRoom(host);
+    CreateTable("Mesa de Ana");
+    Sit(guest, host);
+    ChooseTeam(host, 0);
+    ChooseTeam(guest, 1);
+    Hand(rig).Press("Inside/Ready");
+    rig.RunUntil([&] { return SeenReady(guest, true, {&host, &guest}); }, 5);
+    On(*host.runtime);
+    Hand(rig).Press("Inside/Ready");
+    rig.RunUntil([&] { return On(*guest.runtime), ServerFound() == WrapperBattleModeCustomServerData::kSearching; }, 5);
   }
 
   std::string LobbyIdOf(const Player& player) {
@@ -319,16 +327,7 @@ TEST_F(Lobbies, ALobbyWhoseHostFallsSilentExpiresAndEndsForItsGuest) {
 TEST_F(Lobbies, ALobbyDeletedDuringItsSearchLeavesNobodyWaiting) {
   const Player ana = Home("ana");
   const Player ben = Home("ben");
-  OpenRoom(ana);
-  CreateTable("Mesa de Ana");
-  Sit(ben, ana);
-  ChooseTeam(ana, 0);
-  ChooseTeam(ben, 1);
-  Hand(rig).Press("Inside/Ready");
-  rig.RunUntil([&] { return SeenReady(ben, true, {&ana, &ben}); }, 5);
-  On(*ana.runtime);
-  Hand(rig).Press("Inside/Ready");
-  rig.RunUntil([&] { return On(*ben.runtime), ServerFound() == WrapperBattleModeCustomServerData::kSearching; }, 5);
+  SearchTogether(ana, ben);
 
   On(*ana.runtime);
   Hand(rig).Press("PanelLobbyCustom/Back");
@@ -353,17 +352,8 @@ TEST_F(Lobbies, ALobbyDeletedDuringItsSearchLeavesNobodyWaiting) {
 TEST_F(Lobbies, AServerThatCannotBeHandedOverKeepsTheHostHomeAndTheLobbyIsReopenedOnlyOnceTheServiceTakesIt) {
   const Player ana = Home("ana");
   const Player ben = Home("ben");
-  OpenRoom(ana);
-  CreateTable("Mesa de Ana");
-  Sit(ben, ana);
-  ChooseTeam(ana, 0);
-  ChooseTeam(ben, 1);
-  Hand(rig).Press("Inside/Ready");
-  rig.RunUntil([&] { return SeenReady(ben, true, {&ana, &ben}); }, 5);
   const size_t launched = services.launches.size();
-  On(*ana.runtime);
-  Hand(rig).Press("Inside/Ready");
-  rig.RunUntil([&] { return On(*ben.runtime), ServerFound() == WrapperBattleModeCustomServerData::kSearching; }, 5);
+  SearchTogether(ana, ben);
   rig.RunUntil([&] { return services.launches.size() > launched; }, 10);
 
   size_t refused = 0;

@@ -32,14 +32,7 @@ class Party : public testing::Test {
  protected:
   using Player = HomePlayer;
 
-  Player Home(const std::string& profile) {
-    Player player{&LaunchGame(rig, profile)};
-    WaitForHome(rig);
-    Authentication& me = Authentication::Current();
-    player.id = me.PlayerId();
-    player.name = me.PlayerName();
-    return player;
-  }
+  Player Home(const std::string& profile) { return AtHome(rig, profile); }
 
   /// Taps a button of the row that shows that player, in the current runtime's friends screen.
   template <class Row = ButtonFriend>
