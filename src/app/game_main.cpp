@@ -28,6 +28,7 @@
 #include "platform/online/web/web.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/world.h"
 #include "platform/ui/sprite.h"
 
 namespace varnokast {
@@ -237,6 +238,8 @@ int LaunchBattles(const Arguments& arguments) {
   const auto library = std::make_shared<ContentLibrary>(ProgramFolder() + "/content");
   runtime.Install<Content>(library);
   Preload(*library);
+  // Each server makes and frees its battle's objects without touching the table of those loaded here.
+  World::Current().SetApart();
   // What loading left free would otherwise be copied into each server that allocates there.
   malloc_trim(0);
   // The servers are no business of ours once forked: the services watch them by their process ids.

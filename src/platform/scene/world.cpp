@@ -278,7 +278,9 @@ void World::Retire(std::vector<Component*> components) {
 void World::Bury(Object& object) {
   if (object.IsDestroyed()) return;
   object.anchor->object = nullptr;
-  destroyed.push_back(std::move(objects.extract(&object).mapped()));
+  auto entry = objects.extract(&object);
+  if (entry.empty()) entry = apart.extract(&object);
+  destroyed.push_back(std::move(entry.mapped()));
 }
 
 void World::FreeDestroyed() {
@@ -317,9 +319,18 @@ void World::FreeDestroyed() {
 void World::FreeEverything() {
   updating.clear();
   lateUpdating.clear();
-  for (const auto& [address, object] : objects) object->anchor->object = nullptr;
+  for (const auto* held : {&objects, &apart}) {
+    for (const auto& [address, object] : *held) object->anchor->object = nullptr;
+  }
   destroyed.clear();
   objects.clear();
+  apart.clear();
+}
+
+void World::SetApart() {
+  apart.merge(objects);
+  // Its buckets, too, were made before, and the later objects fill a table of their own.
+  decltype(objects)().swap(objects);
 }
 
 }  // namespace varnokast

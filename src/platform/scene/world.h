@@ -43,9 +43,13 @@ class World {
   void Bury(Object& object);
   void FreeDestroyed();
   void FreeEverything();
+  /// Sets the objects that it holds now apart from those made later, which then come and go without writing to the
+  /// entries of the earlier ones: a process forked after this shares the pages that hold those entries to its end,
+  /// where otherwise each insertion that grows the table would relink every entry and copy each page that holds one.
+  void SetApart();
 
   /// How many objects it holds, assets and templates included, and those destroyed but not yet freed.
-  size_t Count() const { return objects.size() + destroyed.size(); }
+  size_t Count() const { return objects.size() + apart.size() + destroyed.size(); }
 
  private:
   SceneObject& CopyShape(const SceneObject& source, SceneObject& parent, CloneMap& clones);
@@ -57,6 +61,7 @@ class World {
   void ListForUpdates(Component& component);
 
   std::unordered_map<const Object*, std::unique_ptr<Object>> objects;
+  std::unordered_map<const Object*, std::unique_ptr<Object>> apart;  ///< those held when it was last set apart
   std::vector<std::unique_ptr<Object>> destroyed;
   SceneObject* templates;
   std::vector<Ref<Component>> starting;

@@ -3,6 +3,7 @@
 
 #include "platform/base/files.h"
 #include "platform/scene/preferences.h"
+#include "platform/scene/world.h"
 #include "support/rig.h"
 
 namespace varnokast {
@@ -284,6 +285,30 @@ TEST_F(SceneRuntime, ARaiseWalksTheListenersThatItBeganWith) {
   EXPECT_THAT(Diary::Take(), ElementsAre("Removed hears", "Removed hears"));
   event->Raise(2);
   EXPECT_THAT(Diary::Take(), ElementsAre("Added hears"));
+}
+
+// Objects set apart, as the battle launcher does with what it loaded before it forks, still die and are freed like
+// those made after them, also when it is done more than once.
+TEST_F(SceneRuntime, ObjectsSetApartDieAndAreFreedAsOthersDo) {
+  World& world = World::Current();
+  const Ref<SceneObject> first(&Started("A").GetObject());
+  world.SetApart();
+  const Ref<SceneObject> second(&Started("B").GetObject());
+  world.SetApart();
+  const Ref<SceneObject> third(&Started("C").GetObject());
+  const size_t held = world.Count();
+
+  Destroy(first);
+  DestroyImmediate(third);
+  Destroy(second);
+  rig.Step();
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(second);
+  EXPECT_FALSE(third);
+  EXPECT_THAT(Diary::Take(), testing::UnorderedElementsAre("A disable", "A destroy", "B disable", "B destroy",
+                                                           "C disable", "C destroy"));
+  // Each went with its one component.
+  EXPECT_EQ(world.Count(), held - 6);
 }
 
 TEST_F(SceneRuntime, RuntimesKeepTheirOwnInstances) {
