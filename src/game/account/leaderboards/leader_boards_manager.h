@@ -20,29 +20,30 @@ class LeaderBoardsManager : public Persistent<LeaderBoardsManager> {
   Task<std::optional<LeaderboardScoresPage>> GetListRanksBattleRoyal();
 
   // A battle of the mode has changed its board.
-  void NewScoreInBattle1vs1() { battle1vs1.loaded = false; }
-  void NewScoreInBattle2vs2() { battle2vs2.loaded = false; }
-  void NewScoreInBattlePvpAll() { battlePvpAll.loaded = false; }
-  void NewScoreInBattleRoyale() { battleRoyale.loaded = false; }
-
-  bool Loaded1vs1() const { return battle1vs1.loaded; }
+  void NewScoreInBattle1vs1() { leaderBoardRankListBattle1vs1Loaded = false; }
+  void NewScoreInBattle2vs2() { leaderBoardRankListBattle2vs2Loaded = false; }
+  void NewScoreInBattlePvpAll() { leaderBoardRankListBattlePvpAllLoaded = false; }
+  void NewScoreInBattleRoyale() { leaderBoardRankListBattleRoyaleLoaded = false; }
 
  private:
-  /// What is kept of one board.
-  struct Board {
-    std::optional<LeaderboardEntry> playerEntry;
-    std::optional<LeaderboardScoresPage> page;
-    bool loaded = false;
-  };
+  /// Reads the player's own entry, then the top `rows` of the board, into what is kept of it. `failure` starts the
+  /// log line of an error.
+  Task<std::optional<LeaderboardScoresPage>> Read(std::optional<LeaderboardEntry>& playerEntry,
+                                                  std::optional<LeaderboardScoresPage>& page, bool& loaded,
+                                                  std::string id, int rows, std::string failure);
 
-  /// `name` goes into the log of a failure.
-  Task<std::optional<LeaderboardScoresPage>> Read(Board LeaderBoardsManager::* kept, std::string id, int rows,
-                                                  std::string name);
-
-  Board battle1vs1;
-  Board battle2vs2;
-  Board battlePvpAll;
-  Board battleRoyale;
+  std::optional<LeaderboardEntry> playerEntryBattle1vs1;
+  std::optional<LeaderboardEntry> playerEntryBattle2vs2;
+  std::optional<LeaderboardEntry> playerEntryBattlePvpAll;
+  std::optional<LeaderboardEntry> playerEntryBattleRoyale;
+  std::optional<LeaderboardScoresPage> leaderboardScoresPageBattle1vs1;
+  std::optional<LeaderboardScoresPage> leaderboardScoresPageBattle2vs2;
+  std::optional<LeaderboardScoresPage> leaderboardScoresPageBattlePvpAll;
+  std::optional<LeaderboardScoresPage> leaderboardScoresPageBattleRoyal;
+  bool leaderBoardRankListBattle1vs1Loaded = false;
+  bool leaderBoardRankListBattle2vs2Loaded = false;
+  bool leaderBoardRankListBattlePvpAllLoaded = false;
+  bool leaderBoardRankListBattleRoyaleLoaded = false;
 
   AUTHORED(LeaderBoardsManager, Persistent, ())
 };

@@ -22,9 +22,9 @@ void PanelMyRankInfo::SetupPanel() {
   textActualRank->SetPlainText(elo.PlayerEloString());
   textActualRankedScore->SetPlainText(
       fmt::format("{} / {}", elo.PlayerCurrentEloPoints(), elo.EloPointsRequieredNextLevel()));
-  textTotalGamesPlayedValue->SetPlainText(fmt::format("{}", summary.playerTotalGames));
-  textGamesWinValues->SetPlainText(fmt::format("{}", summary.playerTotalGamesWon));
-  const float rate = 100 * PlayerWinRate(summary.playerTotalGames, summary.playerTotalGamesWon);
+  textTotalGamesPlayedValue->SetPlainText(fmt::format("{}", summary.PlayerTotalGames()));
+  textGamesWinValues->SetPlainText(fmt::format("{}", summary.PlayerTotalGamesWon()));
+  const float rate = 100 * PlayerWinRate(summary.PlayerTotalGames(), summary.PlayerTotalGamesWon());
   textGamesWinRateValue->SetPlainText(fmt::format("{}%", RoundToInt(rate)));
   sliderRankedScoreFill->SetRange(static_cast<float>(elo.EloPointsRequieredPreviousLevel()),
                                   static_cast<float>(elo.EloPointsRequieredNextLevel()));

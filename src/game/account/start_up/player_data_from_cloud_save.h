@@ -9,9 +9,8 @@ namespace varnokast {
 /// The summary that the services give once a run, after the sign-in. Everything reads as zero until it is there.
 class PlayerDataFromCloudSave : public Persistent<PlayerDataFromCloudSave> {
  public:
-  int playerTotalGames = 0;
-  int playerTotalGamesWon = 0;
-
+  int PlayerTotalGames() const { return playerTotalGames; }
+  int PlayerTotalGamesWon() const { return playerTotalGamesWon; }
   bool PlayerNicknameChanged() const {
     return refPlayerDataFromServer && refPlayerDataFromServer->playerNicknameChanged;
   }
@@ -27,6 +26,8 @@ class PlayerDataFromCloudSave : public Persistent<PlayerDataFromCloudSave> {
   Ref<ScriptableEventEmpty> sePlayerAnonymouslyLoginFinish;
   Ref<ScriptableEventEmpty> sePlayerDataFromServerLoaded;
   std::optional<PlayerDataFromServerResponse> refPlayerDataFromServer;
+  int playerTotalGames = 0;
+  int playerTotalGamesWon = 0;
 
   AUTHORED(PlayerDataFromCloudSave, Persistent, (sePlayerAnonymouslyLoginFinish, sePlayerDataFromServerLoaded))
 };

@@ -62,8 +62,12 @@ class QuestCountCreated : public QuestCountValuesInBattle {
  public:
   void Setup(uint8_t argPlayerIdCount, SOQuest& argSoQuest, Asset* argSOToCount) override {
     StoreQuest(argPlayerIdCount, argSoQuest);
-    typeToCount = dynamic_cast<typename Kind::Type*>(argSOToCount);
+    TypeToCount() = dynamic_cast<typename Kind::Type*>(argSOToCount);
   }
+
+ protected:
+  /// The counter's own field of the type that it counts.
+  virtual Ref<typename Kind::Type>& TypeToCount() = 0;
 
  private:
   void OnEnable() override {
@@ -75,12 +79,10 @@ class QuestCountCreated : public QuestCountValuesInBattle {
   }
   void OnAdded(uint16_t battleId) {
     const auto entry = Kind::Find(battleId);
-    if (typeToCount && entry && entry->PlayerIdCount() == playerIdCount && Kind::TypeId(*entry) == typeToCount->id) {
-      Count(1);
-    }
+    const Ref<typename Kind::Type>& type = TypeToCount();
+    if (type && entry && entry->PlayerIdCount() == playerIdCount && Kind::TypeId(*entry) == type->id) Count(1);
   }
 
-  Ref<typename Kind::Type> typeToCount;
   Ref<ScriptableEventUshort> channel;
 };
 
@@ -91,8 +93,12 @@ class QuestCountDamage : public QuestCountValuesInBattle {
  public:
   void Setup(uint8_t argPlayerIdCount, SOQuest& argSoQuest, Asset* argSOToCount) override {
     StoreQuest(argPlayerIdCount, argSoQuest);
-    typeToCount = dynamic_cast<typename Kind::Type*>(argSOToCount);
+    TypeToCount() = dynamic_cast<typename Kind::Type*>(argSOToCount);
   }
+
+ protected:
+  /// The counter's own field of the type that it counts.
+  virtual Ref<typename Kind::Type>& TypeToCount() = 0;
 
  private:
   void OnEnable() override { Kind::DamageApplied().Add({this, &QuestCountDamage::OnDamageApplied}); }
@@ -101,13 +107,11 @@ class QuestCountDamage : public QuestCountValuesInBattle {
   }
   void OnDamageApplied(const DamagerMaker& hit, int16_t damage) {
     const auto target = Kind::Target(hit);
-    if (typeToCount && hit.playerIdCountAttacker == playerIdCount && target &&
-        Kind::TypeId(*target) == typeToCount->id) {
+    const Ref<typename Kind::Type>& type = TypeToCount();
+    if (type && hit.playerIdCountAttacker == playerIdCount && target && Kind::TypeId(*target) == type->id) {
       Count(damage);
     }
   }
-
-  Ref<typename Kind::Type> typeToCount;
 };
 
 struct BuildingsCounted {
@@ -131,18 +135,26 @@ struct UnitsCounted {
 };
 
 class QuestCountBuildingCreatedInBattle : public QuestCountCreated<BuildingsCounted> {
+  Ref<SOBuildingType>& TypeToCount() override { return soBuildingTypeToCount; }
+  Ref<SOBuildingType> soBuildingTypeToCount;
   AUTHORED(QuestCountBuildingCreatedInBattle, QuestCountCreated<BuildingsCounted>, ())
 };
 
 class QuestCountUnitsCreatedInBattle : public QuestCountCreated<UnitsCounted> {
+  Ref<SOUnitType>& TypeToCount() override { return soUnitTypeToCount; }
+  Ref<SOUnitType> soUnitTypeToCount;
   AUTHORED(QuestCountUnitsCreatedInBattle, QuestCountCreated<UnitsCounted>, ())
 };
 
 class QuestCountDamageToBuilding : public QuestCountDamage<BuildingsCounted> {
+  Ref<SOBuildingType>& TypeToCount() override { return soBuildingTypeToCount; }
+  Ref<SOBuildingType> soBuildingTypeToCount;
   AUTHORED(QuestCountDamageToBuilding, QuestCountDamage<BuildingsCounted>, ())
 };
 
 class QuestCountDamageToUnit : public QuestCountDamage<UnitsCounted> {
+  Ref<SOUnitType>& TypeToCount() override { return soUnitType; }
+  Ref<SOUnitType> soUnitType;
   AUTHORED(QuestCountDamageToUnit, QuestCountDamage<UnitsCounted>, ())
 };
 
