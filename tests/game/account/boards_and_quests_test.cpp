@@ -3,6 +3,7 @@
 #include "game/account/cloud/player_cloud_data_manager.h"
 #include "game/account/leaderboards/leader_boards_manager.h"
 #include "game/account/leaderboards/panel_leader_boards.h"
+#include "game/account/leaderboards/panel_my_rank_info.h"
 #include "game/account/leaderboards/user_elo_info.h"
 #include "game/account/profile/panel_mini_player_perfil.h"
 #include "game/campaign/quests/panel_current_quests_player.h"
@@ -124,6 +125,38 @@ TEST_F(BoardsAndQuests, TheSmallProfileShowsTheRankedTierOnceThereIsOneAndReadsI
   EXPECT_EQ(Hand(rig).TextOf("EloSection/Rating/Points"), "1600 / 2250");
   const UiSlider& bar =
       *FindAllByType<PanelMiniPlayerPerfil>().at(0)->GetObject().Find("Bar")->GetComponent<UiSlider>();
+  EXPECT_EQ(bar.Min(), 1500);
+  EXPECT_EQ(bar.Max(), 2250);
+  EXPECT_EQ(bar.Value(), 1600);
+}
+
+TEST_F(BoardsAndQuests, TheRankedSummaryShowsTheTierWithItsBadgesTheRatingToTheNextTierAndTheWinRate) {
+  services->database.Transact([&] {
+    WrapperPlayerCloudData record = services->records.Load(me);
+    record.wrapperPlayerBattleStatistics.quantityBattlesPlayed = 8;
+    record.wrapperPlayerBattleStatistics.quantityBattlesWin = 1;
+    services->records.Store(me, record);
+  });
+  Score("LeaderBoardRank", me, 1600);
+  // What he has played comes with the login data, once a run.
+  rig.Stop(Runtime::Current());
+  LaunchGame(rig);
+  WaitForHome(rig);
+  rig.RunUntil([] { return UserEloInfo::Instance->EloLoaded(); });
+  Hand(rig).Press("OpenLeaderBoards");
+  Hand hand(rig);
+  EXPECT_EQ(hand.TextOf("Tier/Label"), "Gold");
+  EXPECT_EQ(hand.TextOf("Rating/Score"), "1600 / 2250");
+  EXPECT_EQ(hand.TextOf("Played/Value"), "8");
+  EXPECT_EQ(hand.TextOf("Won/Value"), "1");
+  // 12.5 goes to the even neighbour.
+  EXPECT_EQ(hand.TextOf("WinRate/Value"), "12%");
+  const SceneObject& summary = FindAllByType<PanelMyRankInfo>().at(0)->GetObject();
+  for (const std::string tier : {"Unranked", "Bronze", "Silver", "Gold", "Diamond"}) {
+    EXPECT_EQ(summary.Find("Badge/" + tier)->IsActive(), tier == "Gold") << tier;
+    EXPECT_EQ(summary.Find("Rating/Next/" + tier)->IsActive(), tier == "Gold") << tier;
+  }
+  const UiSlider& bar = *summary.Find("Bar")->GetComponent<UiSlider>();
   EXPECT_EQ(bar.Min(), 1500);
   EXPECT_EQ(bar.Max(), 2250);
   EXPECT_EQ(bar.Value(), 1600);
