@@ -160,6 +160,7 @@ TEST(QuestsAndBoardsJourney, TheVillagersAndTheRelicOfAOneAgainstOneAdvanceTheQu
   EXPECT_EQ(TextIn(rows[0]->GetObject(), "Name"), Authentication::Current().PlayerName());
   EXPECT_EQ(TextIn(rows[0]->GetObject(), "Place/Position"), "1");
   EXPECT_EQ(TextIn(rows[0]->GetObject(), "Score"), std::to_string(1000 + paid.eloGet));
+  EXPECT_EQ(Hand(rig).TextOf("Tier/Label"), "Plata");
   Hand(rig).Press("CloseLeaderBoards");
   // Her rating of 1000 and more has her Silver, up to 1500, on the small profile.
   rig.RunUntil([] { return UserEloInfo::Instance && UserEloInfo::Instance->EloLoaded(); }, 30);

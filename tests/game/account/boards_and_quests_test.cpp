@@ -145,7 +145,7 @@ TEST_F(BoardsAndQuests, TheRankedSummaryShowsTheTierWithItsBadgesTheRatingToTheN
   rig.RunUntil([] { return UserEloInfo::Instance->EloLoaded(); });
   Hand(rig).Press("OpenLeaderBoards");
   Hand hand(rig);
-  EXPECT_EQ(hand.TextOf("Tier/Label"), "Gold");
+  EXPECT_EQ(hand.TextOf("Tier/Label"), "Oro");
   EXPECT_EQ(hand.TextOf("Rating/Score"), "1600 / 2250");
   EXPECT_EQ(hand.TextOf("Played/Value"), "8");
   EXPECT_EQ(hand.TextOf("Won/Value"), "1");

@@ -19,7 +19,11 @@ void PanelMyRankInfo::SetupPanel() {
   const UserEloInfo& elo = *UserEloInfo::Instance;
   const PlayerDataFromCloudSave& summary = *PlayerDataFromCloudSave::Instance;
   textPlayerNickName->SetPlainText(PlayerDataFromLobby::Instance->PlayerNicknameWithoutNumbers());
-  textActualRank->SetPlainText(elo.PlayerEloString());
+  // The tier in the player's own language; its name in English picks the badges.
+  const std::array<const char*, 5> tierTexts = {"leaderboards.tier_name_unranked", "leaderboards.tier_name_bronze",
+                                                "leaderboards.tier_name_silver", "leaderboards.tier_name_gold",
+                                                "leaderboards.tier_name_diamond"};
+  textActualRank->SetText(LocalizedText(tierTexts[TierBadge(elo.PlayerEloString())]));
   textActualRankedScore->SetPlainText(
       fmt::format("{} / {}", elo.PlayerCurrentEloPoints(), elo.EloPointsRequieredNextLevel()));
   textTotalGamesPlayedValue->SetPlainText(fmt::format("{}", summary.PlayerTotalGames()));
