@@ -147,6 +147,7 @@ TEST(QuestsAndBoardsJourney, TheVillagersAndTheRelicOfAOneAgainstOneAdvanceTheQu
   const std::vector<Ref<PanelQuest>> lines = Shown<PanelQuest>();
   EXPECT_EQ(TextIn(lines[0]->GetObject(), "Text/Progress/Count"),
             fmt::format("{}/15", quests.listWrapperQuestsDaily[0].currentProgress));
+  EXPECT_THAT(LayoutFaults(), testing::IsEmpty());
   Hand(rig).Press("Monthly");
   rig.RunUntil([] { return Shown<PanelQuest>().size() == 1; }, 10);
   EXPECT_EQ(TextIn(Shown<PanelQuest>().at(0)->GetObject(), "Text/Progress/Count"), "1/5");
@@ -160,7 +161,11 @@ TEST(QuestsAndBoardsJourney, TheVillagersAndTheRelicOfAOneAgainstOneAdvanceTheQu
   EXPECT_EQ(TextIn(rows[0]->GetObject(), "Name"), Authentication::Current().PlayerName());
   EXPECT_EQ(TextIn(rows[0]->GetObject(), "Place/Position"), "1");
   EXPECT_EQ(TextIn(rows[0]->GetObject(), "Score"), std::to_string(1000 + paid.eloGet));
+  // Beside the board, her summary: Silver, and one battle played and won.
   EXPECT_EQ(Hand(rig).TextOf("Tier/Label"), "Plata");
+  EXPECT_EQ(Hand(rig).TextOf("Played/Value"), "1");
+  EXPECT_EQ(Hand(rig).TextOf("WinRate/Value"), "100%");
+  EXPECT_THAT(LayoutFaults(), testing::IsEmpty());
   Hand(rig).Press("CloseLeaderBoards");
   // Her rating of 1000 and more has her Silver, up to 1500, on the small profile.
   rig.RunUntil([] { return UserEloInfo::Instance && UserEloInfo::Instance->EloLoaded(); }, 30);

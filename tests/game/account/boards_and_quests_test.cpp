@@ -41,9 +41,10 @@ class BoardsAndQuests : public testing::Test {
     }
   }
 
-  void ComeHomeFrom(BattleMode mode) {
+  void ComeHomeFrom(BattleMode mode, bool won = false) {
     PlayerDataFromLobby::Instance->battleModeSelected = mode;
     PlayerDataFromBattlePvp::Instance->comeFromPvpBattle = true;
+    PlayerDataFromBattlePvp::Instance->rewards.won = won;
     Scenes().LoadNow("LobbyScene");
     WaitForHome(rig);
     Hand(rig).Press("Claim");
@@ -160,6 +161,14 @@ TEST_F(BoardsAndQuests, TheRankedSummaryShowsTheTierWithItsBadgesTheRatingToTheN
   EXPECT_EQ(bar.Min(), 1500);
   EXPECT_EQ(bar.Max(), 2250);
   EXPECT_EQ(bar.Value(), 1600);
+
+  // A battle won since then counts at once.
+  Hand(rig).Press("CloseLeaderBoards");
+  ComeHomeFrom(BattleMode::Battle1vs1, true);
+  Hand(rig).Press("OpenLeaderBoards");
+  EXPECT_EQ(Hand(rig).TextOf("Played/Value"), "9");
+  EXPECT_EQ(Hand(rig).TextOf("Won/Value"), "2");
+  EXPECT_EQ(Hand(rig).TextOf("WinRate/Value"), "22%");
 }
 
 TEST_F(BoardsAndQuests, TheQuestsPanelShowsEachQuestOnceWithItsProgressToTheNextGoal) {

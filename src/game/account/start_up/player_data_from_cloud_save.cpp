@@ -25,4 +25,9 @@ Sequence PlayerDataFromCloudSave::CloudCodeGetPlayerDataFromServer() {
   sePlayerDataFromServerLoaded->ExecuteEvent();
 }
 
+void PlayerDataFromCloudSave::CountBattle(bool won) {
+  playerTotalGames = Saturate<int>(int64_t{playerTotalGames} + 1);
+  if (won) playerTotalGamesWon = Saturate<int>(int64_t{playerTotalGamesWon} + 1);
+}
+
 }  // namespace varnokast

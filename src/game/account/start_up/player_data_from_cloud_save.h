@@ -11,6 +11,9 @@ class PlayerDataFromCloudSave : public Persistent<PlayerDataFromCloudSave> {
  public:
   int PlayerTotalGames() const { return playerTotalGames; }
   int PlayerTotalGamesWon() const { return playerTotalGamesWon; }
+  /// A battle that the services have counted since the login data came, so that the summary stays true until the next
+  /// run reads it again.
+  void CountBattle(bool won);
   bool PlayerNicknameChanged() const {
     return refPlayerDataFromServer && refPlayerDataFromServer->playerNicknameChanged;
   }

@@ -116,33 +116,35 @@ Sequence BattleDataCloudPlayersWinnersLosers::CouFinishBattle(Logins winners, Lo
 
 void BattleDataCloudPlayersWinnersLosers::TakeVictory(const QuestProgress& progress, int16_t experience, int16_t rating,
                                                       int16_t softCurrency) {
-  KeepResult(&progress, experience, rating, softCurrency);
+  KeepResult(&progress, experience, rating, softCurrency, true);
   OnPlayerWin.Raise();
   StartSequence(CouShowResult(PanelBattleWinnerOnline::Instance.Find(), true));
 }
 
 void BattleDataCloudPlayersWinnersLosers::TakeDefeat(const QuestProgress& progress, int16_t experience, int16_t rating,
                                                      int16_t softCurrency) {
-  KeepResult(&progress, experience, rating, softCurrency);
+  KeepResult(&progress, experience, rating, softCurrency, false);
   OnPlayerLose.Raise();
   StartSequence(CouShowResult(PanelBattleLoserOnline::Instance.Find(), true));
 }
 
 void BattleDataCloudPlayersWinnersLosers::TakeEarlyDefeat(int16_t experience, int16_t rating, int16_t softCurrency) {
-  KeepResult(nullptr, experience, rating, softCurrency);
+  KeepResult(nullptr, experience, rating, softCurrency, false);
   OnPlayerLose.Raise();
   StartSequence(CouShowResult(PanelBattleLoserOnline::Instance.Find(), false));
 }
 
 void BattleDataCloudPlayersWinnersLosers::KeepResult(const QuestProgress* progress, int16_t experience, int16_t rating,
-                                                     int16_t softCurrency) {
+                                                     int16_t softCurrency, bool won) {
   playerAlreadyFinishBattle = true;
   if (ResourcesUI::Instance) ResourcesUI::Instance->PlayerBattleIsOver();
   const Ref<PlayerDataFromBattlePvp> record = PlayerDataFromBattlePvp::Instance;
   if (!record) return LogWarning("PlayerDataFromBattlePvp Instance does not exist.");
   record->comeFromPvpBattle = true;
-  record->rewards = {
-      .xpGainedInBattle = experience, .softCurrencyGainedInBattle = softCurrency, .eloGainedInBattle = rating};
+  record->rewards = {.xpGainedInBattle = experience,
+                     .softCurrencyGainedInBattle = softCurrency,
+                     .eloGainedInBattle = rating,
+                     .won = won};
   if (progress) record->arrayPlayerMissionProgress = *progress;
 }
 

@@ -45,7 +45,7 @@ class BattleDataCloudPlayersWinnersLosers : public NetworkBehaviour {
   void TakeVictory(const QuestProgress& progress, int16_t experience, int16_t rating, int16_t softCurrency);
   void TakeDefeat(const QuestProgress& progress, int16_t experience, int16_t rating, int16_t softCurrency);
   void TakeEarlyDefeat(int16_t experience, int16_t rating, int16_t softCurrency);
-  void KeepResult(const QuestProgress* progress, int16_t experience, int16_t rating, int16_t softCurrency);
+  void KeepResult(const QuestProgress* progress, int16_t experience, int16_t rating, int16_t softCurrency, bool won);
   Sequence CouShowResult(Ref<Panel> panel, bool battleIsOver);
 
   float createdAt = 0;

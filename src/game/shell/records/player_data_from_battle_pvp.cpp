@@ -2,6 +2,7 @@
 
 #include "game/account/cloud/player_cloud_data_manager.h"
 #include "game/account/leaderboards/leader_boards_manager.h"
+#include "game/account/start_up/player_data_from_cloud_save.h"
 #include "game/progression/rewards/panel_rewards_from_battle.h"
 #include "game/shell/records/player_data_from_lobby.h"
 
@@ -28,6 +29,10 @@ void PlayerDataFromBattlePvp::OnSceneLoaded(Scene& scene) {
     if (mode == BattleMode::BattlePvpAll) boards.NewScoreInBattlePvpAll();
     if (mode == BattleMode::BattleRoyal) boards.NewScoreInBattleRoyale();
   }
+  // The services count the battles that pay, which the summary read at the login does not hold yet.
+  const bool counted =
+      mode == BattleMode::Battle1vs1 || mode == BattleMode::Battle2vs2 || mode == BattleMode::BattlePvpAll;
+  if (counted && PlayerDataFromCloudSave::Instance) PlayerDataFromCloudSave::Instance->CountBattle(gained.won);
   mode = BattleMode::None;
   for (size_t index = 0; index + 1 < progress.size(); index += 2) {
     PlayerCloudDataManager::Instance->AddQuestProgress(progress[index], progress[index + 1]);

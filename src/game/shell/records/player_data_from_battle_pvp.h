@@ -9,6 +9,7 @@ struct BattleRewards {
   int xpGainedInBattle = 0;
   int softCurrencyGainedInBattle = 0;
   int16_t eloGainedInBattle = 0;
+  bool won = false;
 };
 
 /// Brings the results of a battle against other players back to the home screen. They are dropped if any other scene is
