@@ -361,10 +361,10 @@ TEST(ServicesProgram, SendPlayersWhereABattleServerThatReadItsInputSaysItListens
   std::string listen = "127.0.0.1:0";
   const auto start = [&] {
     std::filesystem::remove(files.UrlFile());
-    auto services = std::make_unique<ChildProcess>(
-        std::vector<std::string>{ProgramFolder() + "/varnokast-services", "--listen", listen, "--data",
-                                 folder.Path(), "--config", site},
-        ChildProcess::Options{.outputFile = log});
+    auto services =
+        std::make_unique<ChildProcess>(std::vector<std::string>{ProgramFolder() + "/varnokast-services", "--listen",
+                                                                listen, "--data", folder.Path(), "--config", site},
+                                       ChildProcess::Options{.outputFile = log});
     while (!std::filesystem::exists(files.UrlFile())) std::this_thread::sleep_for(2ms);
     return services;
   };
