@@ -18,6 +18,7 @@
 #include "game/units/entity/unit.h"
 #include "platform/localization/localization.h"
 #include "platform/render/camera.h"
+#include "platform/ui/interface.h"
 #include "platform/ui/ui_canvas.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
@@ -181,6 +182,29 @@ TEST(Conversations, TakeTheTapsThatMoveThemOnFromTheMapBeneath) {
     story.hand.TapWorld(elsewhere);
     story.battle.RunUntil([&] { return Distance(soldier->Position(), elsewhere) < 1.5f; }, 6);
   }
+}
+
+// Out of cinematic mode the HUD stays beneath the board: a tap on the board is the board's, so it moves the line on
+// and presses no button of the HUD that it covers, such as the objectives' row.
+TEST(Conversations, TakeTheTapsOnTheirBoardFromTheHudBeneath) {
+  Story story;
+  LinkConversationPosition& anchor = story.Anchor({80, 0, 84});
+  SOConversation& conversation = story.Conversation({story.Line("story.objectives", anchor)});
+  conversation.EnableCinematicMode(false);
+  story.Start(conversation);
+  const Ref<ConversationTextPopup> popup = story.Showing();
+  story.battle.RunUntil([&] { return popup->actualAnimationTime >= popup->animationTime; }, 3);
+  ASSERT_TRUE(story.HudShown());
+  // A second before the line begins, the board is set before the camera.
+  story.battle.RunUntil([&] { return popup->textMessages->visibleCharacters > 0; }, 2);
+
+  const Ref<SceneObject> board = popup->GetObject().Find("Board");
+  const Vec2 middle = board->GetComponent<UiRect>()->ScreenRect().Center();
+  const Ref<UiRect> front = Interface::Current().ElementAt(middle);
+  ASSERT_TRUE(front) << "nothing takes a tap on the board";
+  EXPECT_TRUE(front->GetObject().IsInside(*board)) << front->GetObject().name << " takes the tap on the board";
+  story.hand.Tap(middle);
+  story.battle.RunUntil([&] { return popup->completeCurrentMessage; }, 1);
 }
 
 TEST(Conversations, ASkipEndsThemAtOnceWithoutTheirLinesAndElseOnlyLeavesCinematicMode) {
