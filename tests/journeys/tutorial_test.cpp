@@ -234,7 +234,8 @@ TEST(Tutorial, TakesANewPlayerFromHisFirstVillagerToHisFirstVictoryByTouchAloneA
   Newcomer player(rig);
   Hand hand(rig);
   const Ref<Building> townCenter = Newcomer::Buildings("buildings/types/town_center", true).at(0);
-  EXPECT_LT(DistanceXZ(HandAt(), townCenter->Position()), 6) << "the hand taps the town centre";
+  // Within its walls, six metres across, so that a tap where the finger points selects it.
+  EXPECT_LT(DistanceXZ(HandAt(), townCenter->Position()), 3) << "the hand taps the town centre";
   // Only the town centre's selection sends the hand to the villager's button.
   FindByName("Intro")->GetComponent<MainTutorialSequence>()->SetIndexSequence(1);
   rig.Run(1);
@@ -250,8 +251,8 @@ TEST(Tutorial, TakesANewPlayerFromHisFirstVillagerToHisFirstVictoryByTouchAloneA
   EXPECT_EQ(townCenterSelected.done, 0);
 
   Step villagerOrdered("seVillagerOrdered");
-  hand.TapAt(townCenter->Position() + kUp);
-  ASSERT_EQ(townCenterSelected.done, 1);
+  hand.TapAt(HandAt());
+  ASSERT_EQ(townCenterSelected.done, 1) << "a tap where the hand points selects the town centre";
   rig.Run(0.5f);
   const Ref<ButtonCreateNewUnitUI> villagerButton = Shown<ButtonCreateNewUnitUI>().at(0);
   EXPECT_TRUE(FindByName("HandPicture")->IsActive()) << "the hand shows over the interface";
