@@ -212,7 +212,7 @@ TEST(StartGate, FetchesThePlayersRecordsUntilTheServicesAnswer) {
   EXPECT_FALSE(records.PlayerCloudDataServerLoaded());
   services.reachable = true;
   battle.Run(1);
-  EXPECT_EQ(records.GetEmpireCosmetics(battle.Login(1)).empireCustomColor, "12AB34");
+  EXPECT_EQ(records.GetEmpireCustomColor(battle.Login(1)), "12AB34");
 }
 
 TEST(StartGate, ARecordWithoutTheEmpireGivesItsPlayerTheDefaults) {

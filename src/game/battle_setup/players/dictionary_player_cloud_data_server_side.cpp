@@ -26,11 +26,39 @@ uint8_t DictionaryPlayerCloudDataServerSide::GetPlayerEmpireIdSelected(const std
   return dictionaryPlayerLoginId_WrapperPlayerLoginIdPlayerCloudData.at(login).playerEmpireIdSelected;
 }
 
-WrapperEmpireCosmetics DictionaryPlayerCloudDataServerSide::GetEmpireCosmetics(const std::string& login) const {
+const WrapperEmpireCosmetics& DictionaryPlayerCloudDataServerSide::EmpireEntry(const std::string& login) const {
+  static const WrapperEmpireCosmetics kNone;
   const WrapperPlayerLoginIdPlayerCloudData& record =
       dictionaryPlayerLoginId_WrapperPlayerLoginIdPlayerCloudData.at(login);
   const WrapperEmpireCosmetics* cosmetics = record.wrapperPlayerCloudData.CosmeticsOf(record.playerEmpireIdSelected);
-  return cosmetics ? *cosmetics : WrapperEmpireCosmetics();
+  return cosmetics ? *cosmetics : kNone;
+}
+
+const std::optional<std::string>& DictionaryPlayerCloudDataServerSide::GetEmpireCustomColor(
+    const std::string& login) const {
+  return EmpireEntry(login).empireCustomColor;
+}
+
+uint8_t DictionaryPlayerCloudDataServerSide::GetIndexUnitSelectedAsCaptain(const std::string& login) const {
+  return EmpireEntry(login).indexUnitSelectedAsCaptain;
+}
+
+uint8_t DictionaryPlayerCloudDataServerSide::GetUnitCaptainLevelIndex(const std::string& login) const {
+  return EmpireEntry(login).unitCaptainLevelIndex;
+}
+
+std::optional<CosmeticsBySlot>
+DictionaryPlayerCloudDataServerSide::GetDictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId(
+    const std::string& login) const {
+  if (!dictionaryPlayerLoginId_WrapperPlayerLoginIdPlayerCloudData.contains(login)) return std::nullopt;
+  return EmpireEntry(login).dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId;
+}
+
+std::optional<CosmeticsBySlot>
+DictionaryPlayerCloudDataServerSide::GetDictionaryDefault_OwnerNameObjectTypeName_ObjectCloudInventoryId(
+    const std::string& login) const {
+  if (!dictionaryPlayerLoginId_WrapperPlayerLoginIdPlayerCloudData.contains(login)) return std::nullopt;
+  return EmpireEntry(login).dictionaryDefault_OwnerNameObjectTypeName_ObjectCloudInventoryId;
 }
 
 std::vector<WrapperQuest> DictionaryPlayerCloudDataServerSide::GetCurrentQuestsOfPlayer(
@@ -67,7 +95,7 @@ Sequence DictionaryPlayerCloudDataServerSide::CouLoadAllPlayersCloudData() {
 
 void DictionaryPlayerCloudDataServerSide::Add(const WrapperPlayerLoginIdPlayerCloudData& record) {
   dictionaryPlayerLoginId_WrapperPlayerLoginIdPlayerCloudData.insert(record.playerIdLogin, record);
-  TeamColor::Instance->AddPlayerColor(record.playerIdLogin, GetEmpireCosmetics(record.playerIdLogin).empireCustomColor);
+  TeamColor::Instance->AddPlayerColor(record.playerIdLogin, GetEmpireCustomColor(record.playerIdLogin));
 }
 
 }  // namespace varnokast

@@ -28,8 +28,16 @@ class DictionaryPlayerCloudDataServerSide : public NetworkBehaviour {
   // These throw for a login without a record.
 
   uint8_t GetPlayerEmpireIdSelected(const std::string& login) const;
-  /// The colour, captain and cosmetics of the empire that he plays: the defaults if his record has no entry for it.
-  WrapperEmpireCosmetics GetEmpireCosmetics(const std::string& login) const;
+  // Of the empire that he plays, as his record has it; as a new record has it where his record has no entry for it.
+
+  const std::optional<std::string>& GetEmpireCustomColor(const std::string& login) const;
+  uint8_t GetIndexUnitSelectedAsCaptain(const std::string& login) const;
+  uint8_t GetUnitCaptainLevelIndex(const std::string& login) const;
+  /// Nothing for a login without a record.
+  std::optional<CosmeticsBySlot> GetDictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId(
+      const std::string& login) const;
+  std::optional<CosmeticsBySlot> GetDictionaryDefault_OwnerNameObjectTypeName_ObjectCloudInventoryId(
+      const std::string& login) const;
   /// Daily, weekly, monthly, season and challenge quests, in that order.
   std::vector<WrapperQuest> GetCurrentQuestsOfPlayer(const std::string& login) const;
 
@@ -37,6 +45,8 @@ class DictionaryPlayerCloudDataServerSide : public NetworkBehaviour {
   void OnCreate() override { Instance = this; }
   Sequence CouLoadAllPlayersCloudData();
   void Add(const WrapperPlayerLoginIdPlayerCloudData& record);
+  /// Throws for a login without a record.
+  const WrapperEmpireCosmetics& EmpireEntry(const std::string& login) const;
 
   std::vector<std::string> listPlayerLoginId;
   std::vector<uint8_t> listPlayerLoginIdEmpireIdSelected;

@@ -49,9 +49,18 @@ Sequence PlayerCosmeticsEquipablesInBattle::CouFill() {
     return DictionaryPlayerCloudDataServerSide::Instance &&
            DictionaryPlayerCloudDataServerSide::Instance->PlayerCloudDataServerLoaded();
   });
-  const auto& records = DictionaryPlayerCloudDataServerSide::Instance;
-  const uint8_t empireId = records->GetPlayerEmpireIdSelected(PlayerIdLogin());
-  WrapperEmpireCosmetics cosmetics = records->GetEmpireCosmetics(PlayerIdLogin());
+  const DictionaryPlayerCloudDataServerSide& records = *DictionaryPlayerCloudDataServerSide::Instance;
+  const std::string& login = PlayerIdLogin();
+  WrapperEmpireCosmetics cosmetics;
+  cosmetics.empireCustomColor = records.GetEmpireCustomColor(login);
+  const uint8_t empireId = records.GetPlayerEmpireIdSelected(login);
+  cosmetics.indexUnitSelectedAsCaptain = records.GetIndexUnitSelectedAsCaptain(login);
+  cosmetics.unitCaptainLevelIndex = records.GetUnitCaptainLevelIndex(login);
+  cosmetics.dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId =
+      records.GetDictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId(login).value();
+  cosmetics.dictionaryDefault_OwnerNameObjectTypeName_ObjectCloudInventoryId =
+      records.GetDictionaryDefault_OwnerNameObjectTypeName_ObjectCloudInventoryId(login).value();
+  // What this empire cannot wear, or ids that this game does not know, go back to the empire's own defaults.
   if (const Ref<SOEmpire> empire = BattleEmpire(empireId)) cosmetics = CheckedEmpireCosmetics(cosmetics, *empire);
   empireCustomColor.Set(cosmetics.empireCustomColor);
   empireIdSelected.Set(empireId);
