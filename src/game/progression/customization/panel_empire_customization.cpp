@@ -8,6 +8,7 @@
 #include "game/progression/customization/preview_object_3d_customization.h"
 #include "game/shell/home/camera_movement_main_screen.h"
 #include "game/shell/home/panel_list_empires.h"
+#include "game/shell/home/transition_animation.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
 #include "game/units/entity/unit.h"
 #include "platform/ui/controls/ui_toggle.h"
@@ -18,6 +19,14 @@ uint8_t PanelEmpireCustomization::EmpireIdSelectedToCustomize() const { return s
 
 void PanelEmpireCustomization::Setup(const Ref<SOEmpire>& empire) {
   soEmpireSelectedToCustomize = empire;
+  if (transitionAnimationFromListEmpiresToEmpireCustomization) {
+    transitionAnimationFromListEmpiresToEmpireCustomization->ExecuteTransition();
+  } else {
+    ShowEmpireCustomization();
+  }
+}
+
+void PanelEmpireCustomization::ShowEmpireCustomization() {
   PanelListEmpires::Instance->ClosePanel();
   OpenPanel();
 }
@@ -87,7 +96,15 @@ void PanelEmpireCustomization::OnToggleShowEmpireColor() {
 
 void PanelEmpireCustomization::ButtonBack() {
   SaveCloudDataManager::Instance->SavePlayerCloudDataInCloudCode(
-      {this, &PanelEmpireCustomization::ReturnToListEmpires});
+      {this, &PanelEmpireCustomization::PlayTransitionToListEmpires});
+}
+
+void PanelEmpireCustomization::PlayTransitionToListEmpires() {
+  if (transitionAnimationFromEmpireCustomizationToListEmpires) {
+    transitionAnimationFromEmpireCustomizationToListEmpires->ExecuteTransition();
+  } else {
+    ReturnToListEmpires();
+  }
 }
 
 void PanelEmpireCustomization::ReturnToListEmpires() {

@@ -9,6 +9,7 @@ class ButtonSelectBuildingToCustomization;
 class ButtonSelectUnitToCustomization;
 class SOEmpire;
 class SOUnitCreateCost;
+class TransitionAnimation;
 class UiToggle;
 
 /// Where the player dresses one empire: its units' cosmetics, its captain and its colour, in four sections.
@@ -17,8 +18,12 @@ class PanelEmpireCustomization : public PanelUI<PanelEmpireCustomization> {
   const Ref<SOEmpire>& SoEmpireSelectedToCustomize() const { return soEmpireSelectedToCustomize; }
   uint8_t EmpireIdSelectedToCustomize() const;
 
-  /// From the empire list: opens the screen on that empire.
+  /// From the empire list: opens the screen on that empire, behind a fade.
   void Setup(const Ref<SOEmpire>& empire);
+  /// Under the fade in: the empire list gives way to this screen.
+  void ShowEmpireCustomization();
+  /// Under the fade out: back to the empire list.
+  void ReturnToListEmpires();
   void OnToggleShowEmpireUnits();
   void OnToggleShowEmpireBuildings();
   void OnToggleShowEmpireStandarte();
@@ -30,7 +35,7 @@ class PanelEmpireCustomization : public PanelUI<PanelEmpireCustomization> {
  private:
   void OnEnable() override;
   void OnDisable() override;
-  void ReturnToListEmpires();
+  void PlayTransitionToListEmpires();
   /// The 3D preview's scenery, shown while the screen is.
   static Ref<SceneObject> PreviewView();
 
@@ -40,11 +45,15 @@ class PanelEmpireCustomization : public PanelUI<PanelEmpireCustomization> {
   Ref<Panel> panelBuildings;
   Ref<Panel> panelStandarte;
   Ref<Panel> panelColor;
+  Ref<TransitionAnimation> transitionAnimationFromListEmpiresToEmpireCustomization;
+  Ref<TransitionAnimation> transitionAnimationFromEmpireCustomizationToListEmpires;
 
   AUTHORED(PanelEmpireCustomization, PanelUI,
            (arrayTogglesCustomizationSections, panelUnits, panelBuildings, panelStandarte, panelColor,
-            OnToggleShowEmpireUnits, OnToggleShowEmpireBuildings, OnToggleShowEmpireStandarte, OnToggleShowEmpireColor,
-            ButtonBack))
+            transitionAnimationFromListEmpiresToEmpireCustomization,
+            transitionAnimationFromEmpireCustomizationToListEmpires, OnToggleShowEmpireUnits,
+            OnToggleShowEmpireBuildings, OnToggleShowEmpireStandarte, OnToggleShowEmpireColor, ButtonBack,
+            ShowEmpireCustomization, ReturnToListEmpires))
 };
 
 /// The unit section: a button for each unit of the empire, the level toggles and the captain toggle.
