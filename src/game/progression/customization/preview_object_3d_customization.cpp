@@ -229,9 +229,16 @@ void PreviewObject3DCustomization::SetupContainerEnviromentPreviewEmpire() {
   cameraAngleOfView = -1.5707964f;
 }
 
+void ChangeColorToAllUnitsAndBuildings::OnCreate() {
+  Instance = this;
+  materialPropertyBlockTeamColor.clear();
+}
+
 void ChangeColorToAllUnitsAndBuildings::OnColorChange(Color color) {
+  materialPropertyBlockTeamColor.insert_or_assign(std::string(PropertyTeamColor), color);
   for (const Ref<MeshRenderer>& renderer : hashSetMaterialsToChangeColor) {
-    if (renderer) renderer->SetTeamColor(color);
+    if (!renderer) continue;
+    for (const auto& [name, value] : materialPropertyBlockTeamColor) renderer->properties.insert_or_assign(name, value);
   }
 }
 

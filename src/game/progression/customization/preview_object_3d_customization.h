@@ -79,6 +79,7 @@ class PreviewObject3DCustomization : public Component {
 class ChangeColorToAllUnitsAndBuildings : public Component {
  public:
   static inline Published<ChangeColorToAllUnitsAndBuildings> Instance;
+  static constexpr std::string_view PropertyTeamColor = "_TeamColor";
 
   void OnColorChange(Color color);
   /// Every renderer on and beneath its object, inactive ones too.
@@ -90,10 +91,12 @@ class ChangeColorToAllUnitsAndBuildings : public Component {
   size_t RenderersRecoloured() const { return hashSetMaterialsToChangeColor.size(); }
 
  private:
-  void OnCreate() override { Instance = this; }
+  void OnCreate() override;
 
   std::vector<Ref<MeshRenderer>> hashSetMaterialsToChangeColor;
   Ref<FlexibleColorPicker> refFlexibleColorPicker;
+  /// What each renderer of the view is given on a change, over its own values.
+  PropertyBlock materialPropertyBlockTeamColor;
 
   AUTHORED(ChangeColorToAllUnitsAndBuildings, Component, (refFlexibleColorPicker, OnColorChange))
 };
