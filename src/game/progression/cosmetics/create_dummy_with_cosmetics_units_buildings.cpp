@@ -35,6 +35,7 @@ Ref<SceneObject> CreateDummyWithCosmeticsUnitsBuildings::CreateUnitCaptainRepres
   figure.SetLocalRotation(localRotation);
   if (const auto upgrades = figure.GetComponentInChildren<UnitVisualUpgradesController>(Search::WithInactive)) {
     upgrades->SetUnitVisualsToLevel(cosmetics.unitCaptainLevelIndex);
+    upgrades->SetTeamColorFromHexagesimal(cosmetics.unitCaptainLevelIndex, cosmetics.empireCustomColor.value_or(""));
   }
   if (const auto references = figure.GetComponentInChildren<CosmeticEquipablesReferences>(Search::WithInactive)) {
     for (const Ref<SetupCosmeticEquipableOfObjectType>& slot : references->ListSetupCosmeticEquipableOfObjectType()) {
@@ -42,11 +43,6 @@ Ref<SceneObject> CreateDummyWithCosmeticsUnitsBuildings::CreateUnitCaptainRepres
     }
   }
   KeepOnlyTheFigure(figure);
-  if (const std::optional<Color> color = Color::FromHex(cosmetics.empireCustomColor.value_or(""))) {
-    for (const Ref<MeshRenderer>& renderer : figure.GetComponentsInChildren<MeshRenderer>(Search::WithInactive)) {
-      renderer->SetTeamColor(*color);
-    }
-  }
   figure.SetActive(true);
   return figure;
 }

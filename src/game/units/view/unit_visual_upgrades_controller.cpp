@@ -28,6 +28,17 @@ void UnitVisualUpgradesController::SetTeamColor(const std::string& playerIdLogin
   }
 }
 
+void UnitVisualUpgradesController::SetTeamColorFromHexagesimal(int level, std::string_view colorHexagesimal) const {
+  const int levels = std::max<int>(std::ssize(arrayModelsUpgrade), 1);
+  if (level < 0 || level >= levels)
+    throw std::out_of_range(fmt::format("a unit of {} levels has no level {}", levels, level));
+  const std::optional<Color> color = Color::FromHex(colorHexagesimal);
+  if (!color) return;
+  for (const Ref<MeshRenderer>& renderer : GetObject().GetComponentsInChildren<MeshRenderer>(Search::WithInactive)) {
+    renderer->SetTeamColor(*color);
+  }
+}
+
 void UnitVisualUpgradesController::ShowLevelUp() {
   if (!prefabParticlesUnitLevelUp || !FogWarSetup::Instance->GetIfWorldPositionIsFullVisible(Position())) return;
   StopAllSequences();

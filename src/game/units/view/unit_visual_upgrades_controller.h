@@ -26,6 +26,10 @@ class UnitVisualUpgradesController : public Component {
   void SetUnitVisualsToLevel(int level) const;
   /// Of everything on and beneath its object.
   void SetTeamColor(const std::string& playerIdLogin) const;
+  /// A colour of six hexadecimal digits on what a level shows: the model on its object, which takes the level's look,
+  /// and everything beneath, which each level shows or hides. Throws for a level that the unit does not have; a text
+  /// that is no colour changes nothing.
+  void SetTeamColorFromHexagesimal(int level, std::string_view colorHexagesimal) const;
   void ShowLevelUp();
 
  private:
