@@ -235,6 +235,7 @@ TEST_F(Online, ASaveOfCosmeticsTakesOnlyWhatThePlayerCanWear) {
   SignIn("ana");
   services->inventory.Add(Me().PlayerId(), "HELMET_REVAZARORIV_LAUREL");
   services->inventory.Add(Me().PlayerId(), "HELMET_ZOVEZIVUZIR_THORN_CROWN");
+  services->inventory.Add(Me().PlayerId(), "CREST_REVAZARORIV_AQUILA");
   const auto choose = [](uint8_t empire, const std::string& slots) {
     return fmt::format(R"({{"argWrapperEmpireCosmetics": {{"empireId": {}, )"
                        R"("dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId": {{{}}}}}}})",
@@ -249,6 +250,9 @@ TEST_F(Online, ASaveOfCosmeticsTakesOnlyWhatThePlayerCanWear) {
       choose(0, R"("revazarorivarcherHelmet": "HELMET_ZOVEZIVUZIR_THORN_CROWN")"),  // the other empire's
       choose(0, R"("revazarorivvillagerHelmet": "HELMET_REVAZARORIV_LAUREL")"),  // no such slot
       choose(0, R"("revazarorivarcherHelmet": "HELMET_OF_NOBODY")"),
+      choose(0, R"("revazarorivarcherHelmet": "CREST_REVAZARORIV_AQUILA")"),  // a building's, on a head
+      choose(0, R"("revazarorivtowncenterCrest": "HELMET_REVAZARORIV_LAUREL")"),  // a head's, on a building
+      choose(0, R"("revazarorivbarracksCrest": "CREST_REVAZARORIV_TOWN_CENTER")"),  // the town centre's own
       choose(2, R"("revazarorivarcherHelmet": "HELMET_REVAZARORIV_LAUREL")"),
       R"({"argWrapperEmpireUnitCaptainPendingToSave": {"empireId": 0, "indexUnitSelectedAsCaptain": 10}})",
       R"({"argWrapperEmpireUnitCaptainPendingToSave": {"empireId": 1, "unitCaptainLevelIndex": 3}})",
@@ -268,6 +272,13 @@ TEST_F(Online, ASaveOfCosmeticsTakesOnlyWhatThePlayerCanWear) {
   Await(Module("SavePlayerCloudData", choose(0, R"("revazarorivspearmanHelmet": "HELMET_REVAZARORIV_LAUREL", )"
                                                 R"("revazarorivarcherHelmet": "HELMET_REVAZARORIV_ARCHER")")));
   EXPECT_EQ(Record().CosmeticsOf(0)->dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId.size(), 2u);
+  // A building's slot takes a standard that the player owns, and only one building flies it.
+  Await(Module("SavePlayerCloudData", choose(0, R"("revazarorivtowncenterCrest": "CREST_REVAZARORIV_AQUILA")")));
+  EXPECT_EQ(*Record().CosmeticsOf(0)->EquippedIn("revazarorivtowncenterCrest"), "CREST_REVAZARORIV_AQUILA");
+  EXPECT_EQ(
+      Refused(Module("SavePlayerCloudData", choose(0, R"("revazarorivtowncenterCrest": "CREST_REVAZARORIV_AQUILA", )"
+                                                      R"("revazarorivtowerCrest": "CREST_REVAZARORIV_AQUILA")"))),
+      400);
 
   // The archers, fifth of the list, have three levels.
   Await(Module("SavePlayerCloudData",

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "game/buildings/entity/building.h"
+#include "game/buildings/registry/dictionary_buildings_network_syncronized.h"
 #include "game/progression/cosmetics/cosmetic_equipables_references.h"
 #include "game/progression/cosmetics/create_dummy_with_cosmetics_units_buildings.h"
 #include "game/progression/cosmetics/player_cosmetics_equipables_in_battle.h"
@@ -19,6 +21,8 @@ namespace {
 
 constexpr char kLaurel[] = "HELMET_REVAZARORIV_LAUREL";
 constexpr char kArcherSlot[] = "revazarorivarcherHelmet";
+constexpr char kAquila[] = "CREST_REVAZARORIV_AQUILA";
+constexpr char kTownCentreSlot[] = "revazarorivtowncenterCrest";
 constexpr uint8_t kArcher = 4;  ///< in the Revazaroriv's list of units
 
 /// How the services keep a player's Revazaroriv, changed as they would take it.
@@ -28,20 +32,32 @@ void Dress(Services& services, const std::string& login, const std::function<voi
   services.records.Store(login, record);
 }
 
+/// What the phone shows at the corner of the player's town centre: the standard, and the mount that it stands on.
+std::pair<const MeshRenderer*, const MeshRenderer*> StandardOf(const std::string& login) {
+  const Ref<Building> centre =
+      DictionaryBuildingsNetworkSyncronized::Instance->GetAllBuildingsOfPlayerIdLogin(login).at(0);
+  const Ref<SceneObject> foot = centre->GetObject().Find("Finished/Crest/Foot");
+  return {foot->Find("Look")->GetComponent<MeshRenderer>().Get(),
+          foot->Find("Mount")->GetComponent<MeshRenderer>().Get()};
+}
+
 /// What the phone shows on the helmet of the first of the player's units.
 const MeshRenderer& HelmetOf(const std::string& login) {
   const Ref<Unit> unit = DictionaryUnitsNetworkSyncronized::Instance->GetAllUnitsOfPlayerIdLogin(login).at(0);
   return *unit->transformUnit3DVisual->Find("Helmet")->GetComponentsInChildren<MeshRenderer>().at(0);
 }
 
-// The server fills each player's record from what the services keep, and every phone dresses his units, his stand's
-// captain and his colour from it. What the record holds that the empire cannot wear goes back to the defaults.
-TEST(BattleCosmetics, EveryPhoneSeesEachPlayersHelmetsCaptainAndColour) {
+// The server fills each player's record from what the services keep, and every phone dresses his units, his buildings,
+// his stand's captain and his colour from it. What the record holds that the empire cannot wear goes back to the
+// defaults.
+TEST(BattleCosmetics, EveryPhoneSeesEachPlayersHelmetsStandardsCaptainAndColour) {
   TestBattle battle({.mode = BattleMode::Battle1vs1, .empires = {0, 0}, .start = false});
   Services& services = *battle.Shared<TestServices>();
   services.inventory.Add(battle.Login(0), kLaurel);
+  services.inventory.Add(battle.Login(0), kAquila);
   Dress(services, battle.Login(0), [](WrapperEmpireCosmetics& empire) {
     empire.dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId[kArcherSlot] = kLaurel;
+    empire.dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId[kTownCentreSlot] = kAquila;
     empire.indexUnitSelectedAsCaptain = kArcher;
     empire.unitCaptainLevelIndex = 2;
     empire.empireCustomColor = "3E9E4F";
@@ -51,6 +67,8 @@ TEST(BattleCosmetics, EveryPhoneSeesEachPlayersHelmetsCaptainAndColour) {
     empire.dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId[kArcherSlot] = "HELMET_OF_NOBODY";
     empire.dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId["revazarorivspearmanHelmet"] =
         "HELMET_ZOVEZIVUZIR_THORN_CROWN";
+    empire.dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId[kTownCentreSlot] =
+        "CREST_ZOVEZIVUZIR_SOUL_LANTERN";
     empire.indexUnitSelectedAsCaptain = 200;
     empire.empireCustomColor = "not a colour";
   });
@@ -99,11 +117,18 @@ TEST(BattleCosmetics, EveryPhoneSeesEachPlayersHelmetsCaptainAndColour) {
     };
     const Model* laurel = lookOf(kLaurel);
     const Model* plain = lookOf("HELMET_REVAZARORIV_ARCHER");
+    const Model* aquila = lookOf(kAquila);
+    const Model* ownStandard = lookOf("CREST_REVAZARORIV_TOWN_CENTER");
     const PlayerCosmeticsEquipablesInBattle& dressed = *battle.Player(0).RefPlayerCosmeticsEquipablesInBattle;
     EXPECT_TRUE(dressed.CosmeticsLoaded());
     EXPECT_EQ(dressed.EmpireCustomColor(), "3E9E4F");
     EXPECT_EQ(HelmetOf(battle.Login(0)).model.Get(), laurel) << "on phone " << phone;
     EXPECT_EQ(HelmetOf(battle.Login(1)).model.Get(), plain) << "on phone " << phone;
+    EXPECT_EQ(StandardOf(battle.Login(0)).first->model.Get(), aquila) << "on phone " << phone;
+    EXPECT_EQ(StandardOf(battle.Login(1)).first->model.Get(), ownStandard) << "on phone " << phone;
+    // The eagle brings its own pole, so the mount is hidden wherever it is seen; the plain standard keeps its mount.
+    const auto& [ownLook, ownMount] = StandardOf(battle.Login(phone));
+    EXPECT_EQ(ownMount->IsEnabled(), ownLook->model.Get() == ownStandard) << "on phone " << phone;
     EXPECT_FALSE(battle.Player(1).RefPlayerCosmeticsEquipablesInBattle->EmpireCustomColor().has_value());
   }
 }

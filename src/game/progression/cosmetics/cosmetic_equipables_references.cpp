@@ -90,8 +90,11 @@ PlayerCosmeticsEquipablesInBattle* SetupCosmeticEquipableOfObjectType::RefPlayer
 void SetupCosmeticEquipableOfObjectType::OnClientStart() {
   const PlayerCosmeticsEquipablesInBattle* record = RefPlayerCosmeticsEquipablesInBattle();
   if (!record) return;
+  const Ref<SOObjectCosmeticEquipable> cosmetic = record->GetSOObjectCosmeticEquipable(CosmeticKey());
+  if (!cosmetic) return;
   const auto unit = refOwner.As<Unit>();
-  SetCosmetic(record->GetSOObjectCosmeticEquipable(CosmeticKey()), unit ? unit->LevelUnit() : 0);
+  SetCosmetic(cosmetic, unit ? unit->LevelUnit() : 0);
+  Log("The {} of {} wears {}", CosmeticKey(), record->PlayerIdLogin(), cosmetic->ObjectCloudInventoryId());
 }
 
 void CosmeticEquipablesReferences::OnCreate() {

@@ -2,6 +2,8 @@
 
 #include "game/battle_setup/empires/dictionary_so_empires_lobby.h"
 #include "game/buildings/catalogue/so_building.h"
+#include "game/buildings/catalogue/so_building_create_cost.h"
+#include "game/buildings/entity/building.h"
 #include "game/progression/cosmetics/cosmetic_equipables_references.h"
 #include "game/progression/inventory/dictionary_inventory_objects.h"
 #include "game/units/catalogue/so_unit_battle.h"
@@ -24,15 +26,22 @@ std::vector<std::string> SplitAtUnderscores(const std::string& name) {
   return parts;
 }
 
-/// The slots of each unit of the empire, in order.
+void ForEachSlotOf(const Ref<CosmeticEquipablesReferences>& references, auto& visit) {
+  if (!references) return;
+  for (const Ref<SetupCosmeticEquipableOfObjectType>& slot : references->ListSetupCosmeticEquipableOfObjectType()) {
+    visit(*slot);
+  }
+}
+
+/// The slots of each unit of the empire, in order, and then those of each of its buildings.
 void ForEachSlot(const SOEmpire& empire, auto visit) {
   for (const Ref<SOUnitCreateCost>& cost : empire.arraySOUnitCreateCost) {
     if (!cost || !cost->prefabUnit || !cost->prefabUnit->transformUnit3DVisual) continue;
-    const auto references = cost->prefabUnit->transformUnit3DVisual->GetComponent<CosmeticEquipablesReferences>();
-    if (!references) continue;
-    for (const Ref<SetupCosmeticEquipableOfObjectType>& slot : references->ListSetupCosmeticEquipableOfObjectType()) {
-      visit(*slot);
-    }
+    ForEachSlotOf(cost->prefabUnit->transformUnit3DVisual->GetComponent<CosmeticEquipablesReferences>(), visit);
+  }
+  for (const Ref<SOBuildingCreateCost>& cost : empire.arraySOBuildingsCreateCost) {
+    if (!cost || !cost->prefabBuilding) continue;
+    ForEachSlotOf(cost->prefabBuilding->GetObject().GetComponent<CosmeticEquipablesReferences>(), visit);
   }
 }
 

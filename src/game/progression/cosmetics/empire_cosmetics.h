@@ -18,7 +18,8 @@ enum class CosmeticOwner { Unit, Building, Other };
 /// The same rule, by the kind of asset and its name.
 std::string OwnerNameIdFromName(const std::string& name, CosmeticOwner owner);
 
-/// Adds the default of every cosmetic slot of the empire's units, in the order of its units.
+/// Adds the default of every cosmetic slot of the empire's units, in the order of its units, and then of its
+/// buildings', in the order of its buildings.
 void SetupDefaultCosmetics(WrapperEmpireCosmetics& cosmetics, const SOEmpire& empire);
 
 /// What a record or the network says of an empire, with everything that the empire cannot wear put back to its

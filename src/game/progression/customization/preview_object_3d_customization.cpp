@@ -153,6 +153,14 @@ void PreviewObject3DCustomization::SetupBuildingToCustomizeCosmetics(const SOBui
   model.SetLocalRotation({});
   model.SetActive(true);
   model.SetSiblingIndex(0);
+  if (!container) return;
+  // A building of the colour view flies what the empire's record holds.
+  const WrapperEmpireCosmetics* cosmetics =
+      PlayerCloudDataManager::Instance->CosmeticsOf(PanelEmpireCustomization::Instance->EmpireIdSelectedToCustomize());
+  if (!cosmetics) return;
+  for (const auto& slot : model.GetComponentsInChildren<SetupCosmeticEquipableOfObjectType>(Search::WithInactive)) {
+    slot->SetupAllCosmeticsFromWrapperEmpireCosmetic(*cosmetics, 0);
+  }
 }
 
 void PreviewObject3DCustomization::SetUnitLevelInLobbyPreview(uint8_t level) {
