@@ -25,6 +25,8 @@ namespace {
 
 constexpr char kLaurel[] = "HELMET_REVAZARORIV_LAUREL";
 constexpr char kSunCrest[] = "HELMET_REVAZARORIV_SUN_CREST";
+constexpr char kAquila[] = "CREST_REVAZARORIV_AQUILA";
+constexpr char kTownCentreSlot[] = "revazarorivtowncenterCrest";
 constexpr size_t kArchers = 4;  ///< the archers' place among the Revazaroriv's units
 
 /// Where the controls that the journey takes are, as a phone in the rig lays them out on a screen of the same size.
@@ -88,7 +90,7 @@ bool IsHome(const GameProcess& game, size_t homesBefore) {
 
 // A player opens chests until one gives a helmet of the legion, puts it on his archers, makes an archer of the third
 // generation his captain and his empire green; he finds it all again after a restart, and in a battle of one against
-// one the other game shows his captain so dressed on his stand.
+// one the other game shows his captain so dressed on his stand, and then his town centre in green under his standard.
 TEST(DressedEmpire, AChestsHelmetTheCaptainAndTheColourAreKeptAndSeenByTheOtherPlayer) {
   const DressingControls controls = FindDressingControls();
   ASSERT_TRUE(controls.helmets.contains(kLaurel) && controls.helmets.contains(kSunCrest));
@@ -164,6 +166,15 @@ TEST(DressedEmpire, AChestsHelmetTheCaptainAndTheColourAreKeptAndSeenByTheOtherP
   EXPECT_EQ(saved.indexUnitSelectedAsCaptain, kArchers);
   EXPECT_EQ(saved.unitCaptainLevelIndex, 2);
   EXPECT_EQ(saved.empireCustomColor, "3E9E4F");
+  // The screen dresses no building, so the eagle that a chest can give goes into the record as a save of it leaves it,
+  // for his town centre to fly.
+  ASSERT_TRUE(
+      query(fmt::format("UPDATE player_records SET record = json_set(record, '$.wrapperPlayerCosmetics."
+                        "listWrapperEmpireCosmetics[0].dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId."
+                        "{}', '{}') WHERE player_id = ? RETURNING player_id",
+                        kTownCentreSlot, kAquila),
+            ana));
+  ASSERT_EQ(*stored().EquippedIn(kTownCentreSlot), kAquila);
 
   // Kept through a restart, and seen by the other player's game.
   const GameProcess game(home.Path(), "ana");
@@ -186,6 +197,13 @@ TEST(DressedEmpire, AChestsHelmetTheCaptainAndTheColourAreKeptAndSeenByTheOtherP
   EXPECT_EQ(*stand.wrapperEmpireCosmetics.EquippedIn("revazarorivarcherHelmet"), won);
   if (const char* folder = std::getenv("VARNOKAST_SCREENSHOTS"))
     bruno.Picture().SavePng(fmt::format("{}/stands.png", folder));
+
+  // In the battle itself the other game paints what is his in his green and flies the eagle on his town centre.
+  const std::string flown = fmt::format("The {} of {} wears ", kTownCentreSlot, ana);
+  ASSERT_TRUE(Eventually([&] { return !bruno.Logged(flown).empty(); })) << bruno.Output();
+  EXPECT_THAT(bruno.Logged(flown), testing::Each(std::string(kAquila)));
+  EXPECT_THAT(bruno.Logged("OnDictionaryPlayerId_ColorChanged "),
+              testing::Contains(testing::EndsWith(ana + " 3E9E4F")));
 }
 
 }  // namespace

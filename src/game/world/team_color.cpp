@@ -23,7 +23,7 @@ void TeamColor::SetupTeamMaterialPropertyBlockColorFromPlayerId(const std::strin
 }
 
 void TeamColor::OnDictionaryPlayerId_ColorChanged(SyncChange change, const std::string& playerIdLogin, Color color) {
-  Log("OnDictionaryPlayerId_ColorChanged {} {}", ToUnderlying(change), playerIdLogin);
+  Log("OnDictionaryPlayerId_ColorChanged {} {} {}", ToUnderlying(change), playerIdLogin, color.ToHex());
   for (const Ref<MeshRenderer>& renderer : std::exchange(waiting[playerIdLogin], {})) {
     if (renderer) renderer->SetTeamColor(color);
   }
