@@ -55,10 +55,10 @@ class QuestCountCollectable : public QuestCountValuesInBattle {
   AUTHORED(QuestCountCollectable, QuestCountValuesInBattle, ())
 };
 
-/// Counts the player's units or buildings of one type as the server's registry takes them in. `Kind` says which:
-/// the type's asset, the registry, its channel of arrivals and the entry's type id.
+/// A counter of what a battle does to units or buildings of one type. `Kind` says which: the type's asset, the
+/// registry, its channel of arrivals, the entry's type id and the damage dealer's event.
 template <class Kind>
-class QuestCountCreated : public QuestCountValuesInBattle {
+class QuestCountOfType : public QuestCountValuesInBattle {
  public:
   void Setup(uint8_t argPlayerIdCount, SOQuest& argSoQuest, Asset* argSOToCount) override {
     StoreQuest(argPlayerIdCount, argSoQuest);
@@ -68,7 +68,16 @@ class QuestCountCreated : public QuestCountValuesInBattle {
  protected:
   /// The counter's own field of the type that it counts.
   virtual Ref<typename Kind::Type>& TypeToCount() = 0;
+  /// Whether what `seat` did to an entry of that type id is the counter's.
+  bool Counts(uint8_t seat, uint8_t typeId) {
+    const Ref<typename Kind::Type>& type = TypeToCount();
+    return type && seat == playerIdCount && typeId == type->id;
+  }
+};
 
+/// Counts the player's units or buildings of one type as the server's registry takes them in.
+template <class Kind>
+class QuestCountCreated : public QuestCountOfType<Kind> {
  private:
   void OnEnable() override {
     channel = Kind::Arrivals();
@@ -79,27 +88,16 @@ class QuestCountCreated : public QuestCountValuesInBattle {
   }
   void OnAdded(uint16_t battleId) {
     const auto entry = Kind::Find(battleId);
-    const Ref<typename Kind::Type>& type = TypeToCount();
-    if (type && entry && entry->PlayerIdCount() == playerIdCount && Kind::TypeId(*entry) == type->id) Count(1);
+    if (entry && this->Counts(entry->PlayerIdCount(), Kind::TypeId(*entry))) this->Count(1);
   }
 
   Ref<ScriptableEventUshort> channel;
 };
 
 /// Adds the damage of the player's hits on units or buildings of one type. The hit's aimed target decides, also for an
-/// area hit; `Kind` says which target and which of the damage dealer's events.
+/// area hit.
 template <class Kind>
-class QuestCountDamage : public QuestCountValuesInBattle {
- public:
-  void Setup(uint8_t argPlayerIdCount, SOQuest& argSoQuest, Asset* argSOToCount) override {
-    StoreQuest(argPlayerIdCount, argSoQuest);
-    TypeToCount() = dynamic_cast<typename Kind::Type*>(argSOToCount);
-  }
-
- protected:
-  /// The counter's own field of the type that it counts.
-  virtual Ref<typename Kind::Type>& TypeToCount() = 0;
-
+class QuestCountDamage : public QuestCountOfType<Kind> {
  private:
   void OnEnable() override { Kind::DamageApplied().Add({this, &QuestCountDamage::OnDamageApplied}); }
   void OnDisable() override {
@@ -107,10 +105,7 @@ class QuestCountDamage : public QuestCountValuesInBattle {
   }
   void OnDamageApplied(const DamagerMaker& hit, int16_t damage) {
     const auto target = Kind::Target(hit);
-    const Ref<typename Kind::Type>& type = TypeToCount();
-    if (type && hit.playerIdCountAttacker == playerIdCount && target && Kind::TypeId(*target) == type->id) {
-      Count(damage);
-    }
+    if (target && this->Counts(hit.playerIdCountAttacker, Kind::TypeId(*target))) this->Count(damage);
   }
 };
 
