@@ -6,9 +6,11 @@
 #include "game/account/leaderboards/panel_my_rank_info.h"
 #include "game/account/leaderboards/user_elo_info.h"
 #include "game/account/profile/panel_mini_player_perfil.h"
+#include "game/campaign/quests/dictionary_so_quest.h"
 #include "game/campaign/quests/panel_current_quests_player.h"
 #include "game/shell/records/player_data_from_battle_pvp.h"
 #include "game/shell/records/player_data_from_lobby.h"
+#include "platform/localization/localization.h"
 #include "platform/ui/controls/ui_slider.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -195,6 +197,37 @@ TEST_F(BoardsAndQuests, TheQuestsPanelShowsEachQuestOnceWithItsProgressToTheNext
   Hand(rig).Press("Weekly");
   rig.Run(1);
   EXPECT_THAT(Shown<PanelQuest>(), testing::IsEmpty());
+}
+
+TEST_F(BoardsAndQuests, EveryQuestAndTheBoardsFitInBothLanguages) {
+  // Every quest that the services may give, in one list.
+  std::vector<WrapperQuest>& daily =
+      PlayerCloudDataManager::Instance->Record()->wrapperCurrentQuestsPlayer.listWrapperQuestsDaily;
+  daily.clear();
+  const DictionarySOQuest& registry = *DictionarySOQuest::Instance;
+  for (const auto* list :
+       {&registry.ListWrapperQuestsDaily(), &registry.ListWrapperQuestsWeekly(), &registry.ListWrapperQuestsMonthly(),
+        &registry.ListWrapperQuestsSeason(), &registry.ListWrapperQuestsChallenge()}) {
+    for (const Ref<SOQuest>& quest : *list) {
+      daily.push_back({.questId = quest->QuestId(),
+                       .currentProgress =
+                           static_cast<uint16_t>(quest->ListWrapperQuestGoalTierRewardObjectId().back().goalTier - 1),
+                       .listWrapperQuestGoalTier = quest->ListWrapperQuestGoalTierRewardObjectId()});
+    }
+  }
+  Rivals(30);
+  Score("LeaderBoardBattle1vs1", me, 980);
+  for (const int locale : {0, 1}) {
+    Localization::Current().SetLocale(locale);
+    Hand(rig).Press("OpenQuests");
+    rig.RunUntil([&] { return Shown<PanelQuest>().size() == daily.size(); });
+    EXPECT_THAT(LayoutFaults(), testing::IsEmpty()) << locale;
+    Hand(rig).Press("CloseQuests");
+    Hand(rig).Press("OpenLeaderBoards");
+    rig.RunUntil([] { return Rows().size() == 32; });
+    EXPECT_THAT(LayoutFaults(), testing::IsEmpty()) << locale;
+    Hand(rig).Press("CloseLeaderBoards");
+  }
 }
 
 // The services have replaced a quest whose time ran out, so the phone's copy of the record is not trusted with one.
