@@ -16,6 +16,7 @@
 #include "game/world/camera/camera_movement.h"
 #include "game/world/minimap/mini_map_navigation.h"
 #include "platform/online/client/authentication.h"
+#include "platform/physics/collider.h"
 #include "platform/scene/preferences.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
@@ -320,6 +321,35 @@ TEST(CampaignScreens, TheMapShowsWhatIsWonOpensOnlyOpenStagesAndLetsGoOfTheSelec
   hand.Press("Campaign");
   rig.Run(0.5f);
   EXPECT_EQ(FindByName("CampaignCards")->Children().size(), DictionarySOCampaing::Instance->ArraySoCampaing().size());
+}
+
+// On either campaign's map as it opens, before any zoom, each stage's point is a target that a finger finds: its tap
+// area is well over the smallest control of the interface across.
+TEST(CampaignScreens, EachStagePointIsWideEnoughToTapAsTheMapOpens) {
+  constexpr float kWidest = 72;  ///< pixels of a 1280 by 720 screen, half as much again as the smallest control
+  Rig rig;
+  LaunchGame(rig);
+  WaitForHome(rig);
+  OpenFirstCampaignMap(rig);
+  Hand hand(rig);
+  for (const int campaign : {0, 1}) {
+    if (campaign == 1) {
+      hand.Press("LeaveMap");
+      rig.Run(1.5f);
+      FindByName("CampaignCards")->Child(1).name = "SecondCampaign";
+      hand.Press("SecondCampaign/OpenScrollMap");
+      rig.Run(3);
+    }
+    const std::vector<Ref<StagePointScrollMap>> points = FindAllByType<StagePointScrollMap>();
+    ASSERT_FALSE(points.empty());
+    for (const Ref<StagePointScrollMap>& point : points) {
+      const Ref<SphereCollider> area = point->GetComponent<SphereCollider>();
+      const float radius = area->Radius() * point->GetObject().WorldScale().x;
+      const Vec3 middle = point->Position();
+      const float across = Distance(hand.PixelOf(middle - kRight * radius), hand.PixelOf(middle + kRight * radius));
+      EXPECT_GE(across, kWidest) << point->GetObject().Path() << " of campaign " << campaign;
+    }
+  }
 }
 
 TEST(CampaignScreens, FitInBothLanguagesOnNarrowAndWideScreens) {
