@@ -59,7 +59,7 @@ class Customization : public testing::Test {
 };
 
 // Another section's preview takes the unit's place; coming back shows the unit chosen before, and nothing meant for a
-// unit acts while none is shown.
+// unit acts while none is shown. The same holds for the building section's building.
 TEST_F(Customization, TheUnitSectionShowsItsUnitAgainAndNothingActsOnAUnitThatIsGone) {
   Open();
   EXPECT_EQ(Preview().ActualSoUnitCreateCostInPreview(),
@@ -91,6 +91,13 @@ TEST_F(Customization, TheUnitSectionShowsItsUnitAgainAndNothingActsOnAUnitThatIs
       PanelEmpireCustomization::Instance->SoEmpireSelectedToCustomize()->arraySOUnitCreateCost[kArcherButton];
   EXPECT_EQ(Preview().ActualSoUnitCreateCostInPreview(), archer);
   EXPECT_EQ(Preview().ActualLevelUnitInPreview(), 2);
+
+  // And so does the building section's: the building chosen there, flying its standard.
+  hand->Press("Sections/Buildings");
+  rig.Run(1);
+  EXPECT_FALSE(Preview().ActualSoUnitCreateCostInPreview());
+  const SceneObject& shown = Preview().GetObject().Child(0);
+  EXPECT_TRUE(shown.Find("Crest")) << shown.name << " is no building";
 }
 
 // A chest's prize goes on the archers, an archer of the third generation leads, the empire turns green, and all of it

@@ -202,7 +202,15 @@ void PanelEmpireUnitsCustomization::ClearUnitsEmpireToCustomize() {
 
 void PanelEmpireBuildingsCustomization::OnEnable() {
   const Ref<SOEmpire>& empire = PanelEmpireCustomization::Instance->SoEmpireSelectedToCustomize();
-  if (!transformContainerEmpireBuildings->Children().empty() || !empire) return;
+  if (!transformContainerEmpireBuildings->Children().empty()) {
+    // Back from another section, whose preview replaced the building's: the building chosen before comes back.
+    if (const Ref<ButtonSelectBuildingToCustomization> selected =
+            *ButtonSelectBuildingToCustomization::actualButtonSelectBuildingToCustomizationSelected) {
+      selected->OnButtonPressed();
+    }
+    return;
+  }
+  if (!empire) return;
   for (const Ref<SOBuildingCreateCost>& building : empire->arraySOBuildingsCreateCost) {
     ButtonSelectBuildingToCustomization& button =
         Instantiate(prefabButtonSelectBuildingToCustomization, {.parent = transformContainerEmpireBuildings});
