@@ -33,10 +33,15 @@ class Rendering : public testing::Test {
   /// A box of the team's colour, `size` metres on each side.
   static Ref<Model> MakeBox(int size) {
     Ref<Model> model = MakeAsset<Model>();
+    Build(*model, size);
+    return model;
+  }
+
+  /// Fills a model with a box of the team's colour, `size` metres on each side.
+  static void Build(Model& model, int size) {
     const Node text =
         ParseYaml(fmt::format("{{colors: {{team: {{team: 1}}}}, parts: [{{box: {}, color: team}}]}}", size), "box");
-    for (const Field& field : model->Type()->FieldsOf(*model)) field.type->read(text[field.name], field.value, {});
-    return model;
+    for (const Field& field : model.Type()->FieldsOf(model)) field.type->read(text[field.name], field.value, {});
   }
 
   static MeshRenderer& AddCrate(Vec3 position, Color team) {
@@ -77,6 +82,25 @@ TEST_F(Rendering, WhatLeavesTheViewIsCulledAndTold) {
   Screenshot(rig);
   EXPECT_EQ(graphics.DrawCalls(), callsWithCrate - 1);
   EXPECT_THAT(notices, testing::ElementsAre(true, false));
+}
+
+// A model that is gone may leave its place in memory to a new one, as the models of one scene do to the next's: the new
+// one is drawn with its own triangles, not with those that the driver still holds of the old.
+TEST_F(Rendering, AModelInThePlaceOfOneGoneIsDrawnAsItself) {
+  alignas(Model) std::byte place[sizeof(Model)];
+  MeshRenderer& crate = AddCrate({}, kPureRed);
+  Model* small = ::new (place) Model();
+  Build(*small, 2);
+  crate.model = small;
+  EXPECT_EQ(ColorAt(Screenshot(rig), {5, 1, 5}).ToHex(), "000000");
+  small->~Model();
+
+  Model* large = ::new (place) Model();
+  Build(*large, 12);
+  crate.model = large;
+  EXPECT_TRUE(IsReddish(ColorAt(Screenshot(rig), {5, 1, 5})));
+  crate.model = nullptr;
+  large->~Model();
 }
 
 // Opaque things may be drawn in any order, as the depth test keeps the nearest; what is seen through is laid over what

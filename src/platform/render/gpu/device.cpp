@@ -179,12 +179,16 @@ unsigned Device::TextureFor(const std::string& name, const Material& material, c
 }
 
 unsigned Device::VertexArrayOf(const Model& model) {
-  GLuint& array = vertexArrays[&model];
-  if (array != 0) return array;
-  glGenVertexArrays(1, &array);
-  glBindVertexArray(array);
-  Fill<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, 0, model.GetMesh().indices, GL_STATIC_DRAW);
-  Fill<MeshVertex>(GL_ARRAY_BUFFER, 0, model.GetMesh().vertices, GL_STATIC_DRAW);
+  ModelArrays& known = vertexArrays[&model];
+  if (known.array != 0 && known.model.Get() == &model) return known.array;
+  known.model = &model;
+  // The attributes read the same buffers whatever they hold, so a model that took another's place only refills them.
+  const bool made = known.array != 0;
+  if (!made) glGenVertexArrays(1, &known.array);
+  glBindVertexArray(known.array);
+  known.indices = Fill<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, known.indices, model.GetMesh().indices, GL_STATIC_DRAW);
+  known.vertices = Fill<MeshVertex>(GL_ARRAY_BUFFER, known.vertices, model.GetMesh().vertices, GL_STATIC_DRAW);
+  if (made) return known.array;
   Attribute<MeshVertex>(0, 3, GL_FLOAT, offsetof(MeshVertex, position));
   Attribute<MeshVertex>(1, 3, GL_FLOAT, offsetof(MeshVertex, normal));
   Attribute<MeshVertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color));
@@ -197,7 +201,7 @@ unsigned Device::VertexArrayOf(const Model& model) {
     Attribute<InstanceData>(Program::kFirstPropertyAttribute + property, 4, GL_FLOAT,
                             offsetof(InstanceData, properties) + property * sizeof(Vec4), true);
   }
-  return array;
+  return known.array;
 }
 
 }  // namespace varnokast::gpu

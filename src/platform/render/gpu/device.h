@@ -38,6 +38,15 @@ class Device {
     std::array<Program*, 2> programs{};  ///< still and posed
   };
 
+  /// The triangles of a model on the driver, filled again when the model is another: one that is gone may leave its
+  /// address to a new one.
+  struct ModelArrays {
+    Ref<const Model> model;
+    unsigned array = 0;
+    unsigned indices = 0;
+    unsigned vertices = 0;
+  };
+
   Program& ProgramFor(const Material& material, bool posed);
   void Apply(const Material& material, bool posed, const Texture* source);
   unsigned TextureFor(const std::string& name, const Material& material, const Texture* source) const;
@@ -45,7 +54,7 @@ class Device {
 
   std::map<std::pair<std::string, std::vector<std::string>>, Program> programs;
   std::unordered_map<const Material*, MaterialPrograms> programsOfMaterials;
-  std::unordered_map<const Model*, unsigned> vertexArrays;
+  std::unordered_map<const Model*, ModelArrays> vertexArrays;
   unsigned instanceBuffer = 0;
   unsigned looseBuffer = 0;
   unsigned looseArray = 0;
