@@ -133,6 +133,44 @@ TEST(BattleCosmetics, EveryPhoneSeesEachPlayersHelmetsStandardsCaptainAndColour)
   }
 }
 
+// A battle may begin before the services have handed its server the players' records; the town centres that it began
+// with fly what each record holds once it comes.
+TEST(BattleCosmetics, WhatStartedBeforeTheRecordsCameIsDressedWhenTheyCome) {
+  TestBattle battle({.mode = BattleMode::Battle1vs1, .empires = {0, 0}, .start = false});
+  TestServices& link = battle.Shared<TestServices>();
+  (*link).inventory.Add(battle.Login(0), kAquila);
+  Dress(*link, battle.Login(0), [](WrapperEmpireCosmetics& empire) {
+    empire.dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId[kTownCentreSlot] = kAquila;
+  });
+  bool handedOver = false;
+  link.intercept = [&](const ServiceRequest& request) -> std::optional<HttpResponse> {
+    if (handedOver || !request.path.ends_with("GetWrapperPlayerLoginIdPlayerCloudData")) return std::nullopt;
+    return HttpResponse{503, R"({"message": "away"})"};
+  };
+  const AllowLog retries("LoadPlayerCloudData Error");
+  battle.Join(0);
+  battle.Join(1);
+  battle.RunToStart();
+  battle.Run(1);
+  battle.Phone(1);
+  ASSERT_FALSE(battle.Player(0).RefPlayerCosmeticsEquipablesInBattle->CosmeticsLoaded());
+  const Model* ownStandard = DictionaryObjectCosmeticEquipable::Instance->Find("CREST_REVAZARORIV_TOWN_CENTER")
+                                 ->ArrayWrapperCosmeticEquipable()[0]
+                                 .meshLowQuality.Get();
+  EXPECT_EQ(StandardOf(battle.Login(0)).first->model.Get(), ownStandard) << "as the template has it";
+
+  handedOver = true;
+  battle.RunUntil([&] { return battle.Player(0).RefPlayerCosmeticsEquipablesInBattle->CosmeticsLoaded(); }, 10);
+  battle.Run(0.5f);
+  for (const size_t phone : {0, 1}) {
+    battle.Phone(phone);
+    EXPECT_EQ(StandardOf(battle.Login(0)).first->model.Get(), DictionaryObjectCosmeticEquipable::Instance->Find(kAquila)
+                                                                  ->ArrayWrapperCosmeticEquipable()[0]
+                                                                  .meshLowQuality.Get())
+        << "on phone " << phone;
+  }
+}
+
 // A worn look hides the owner's listed parts where its variant says so, and gives them back where it does not.
 TEST(CosmeticSlot, HidesTheOwnersListedPartsOnlyWhereTheLookSaysSo) {
   Rig rig;

@@ -88,6 +88,17 @@ PlayerCosmeticsEquipablesInBattle* SetupCosmeticEquipableOfObjectType::RefPlayer
 }
 
 void SetupCosmeticEquipableOfObjectType::OnClientStart() {
+  PlayerCosmeticsEquipablesInBattle* record = RefPlayerCosmeticsEquipablesInBattle();
+  if (!record) return;
+  // A battle may begin before its server has the players' records: what started before they came is dressed then.
+  if (!record->CosmeticsLoaded()) {
+    record->onCosmeticsLoaded.Add({this, &SetupCosmeticEquipableOfObjectType::DressFromBattleRecord});
+    return;
+  }
+  DressFromBattleRecord();
+}
+
+void SetupCosmeticEquipableOfObjectType::DressFromBattleRecord() {
   const PlayerCosmeticsEquipablesInBattle* record = RefPlayerCosmeticsEquipablesInBattle();
   if (!record) return;
   const Ref<SOObjectCosmeticEquipable> cosmetic = record->GetSOObjectCosmeticEquipable(CosmeticKey());

@@ -53,6 +53,8 @@ class SetupCosmeticEquipableOfObjectType : public NetworkBehaviour {
 
  private:
   void OnClientStart() override;
+  /// What the owner's battle record holds for this slot.
+  void DressFromBattleRecord();
 
   std::string ownerNameId;
   std::string objectTypeNameId;

@@ -11,6 +11,9 @@ namespace varnokast {
 /// with what his empire cannot wear put back to its default, and marks it loaded last.
 class PlayerCosmeticsEquipablesInBattle : public NetworkBehaviourReconnect {
  public:
+  /// Raised on each side once the server has filled it.
+  Event<> onCosmeticsLoaded;
+
   bool CosmeticsLoaded() const { return cosmeticsLoaded.Get() != 0; }
   const std::optional<std::string>& EmpireCustomColor() const { return empireCustomColor.Get(); }
   uint8_t IndexUnitSelectedAsCaptain() const { return indexUnitSelectedAsCaptain.Get(); }
@@ -26,6 +29,9 @@ class PlayerCosmeticsEquipablesInBattle : public NetworkBehaviourReconnect {
  private:
   void OnServerStart() override { StartSequence(CouFill()); }
   Sequence CouFill();
+  void OnCosmeticsLoadedChanged(uint8_t, uint8_t loaded, bool) {
+    if (loaded != 0) onCosmeticsLoaded.Raise();
+  }
 
   SyncedMap<std::string, std::string> dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId{this};
   SyncedMap<std::string, std::string> dictionaryDefault_OwnerNameObjectTypeName_ObjectCloudInventoryId{this};
@@ -33,7 +39,7 @@ class PlayerCosmeticsEquipablesInBattle : public NetworkBehaviourReconnect {
   Synced<uint8_t> indexUnitSelectedAsCaptain{this};
   Synced<uint8_t> unitCaptainLevelIndex{this};
   Synced<uint8_t> empireIdSelected{this};
-  Synced<uint8_t> cosmeticsLoaded{this};
+  Synced<uint8_t> cosmeticsLoaded{this, &PlayerCosmeticsEquipablesInBattle::OnCosmeticsLoadedChanged};
 
   AUTHORED(PlayerCosmeticsEquipablesInBattle, NetworkBehaviourReconnect, ())
 };
