@@ -159,6 +159,57 @@ TEST_F(LobbyService, ForgedCallsChangeNothing) {
             "");
 }
 
+// A custom battle's roster is its host's lobby as it stands when he asks: whoever sits at another table, or at none,
+// or has left his, stays off it.
+TEST_F(LobbyService, ACustomBattleTakesOnlyThePlayersAtItsHostsTable) {
+  const std::string ana = Player("ana");
+  const Lobby mine = Create("Mesa de Ana");
+  const std::string ben = Player("ben");
+  Join(mine.id);
+  const std::string cleo = Player("cleo");
+  const Lobby other = Create("Mesa de Cleo");
+  const std::string dan = Player("dan");
+  Join(other.id);
+  const std::string eva = Player("eva");
+  const auto ticketOf = [](const std::vector<std::string>& players) {
+    MatchTicketRequest request{.queueName = "QueueBattleCustom"};
+    for (const std::string& player : players) request.players.push_back({player, ToNode(WrapperPlayerInQueue{0})});
+    return request;
+  };
+
+  const struct {
+    const char* what;
+    const char* as;
+    std::vector<std::string> players;
+  } forged[] = {
+      {"a stranger at no table", "ana", {ana, eva}},
+      {"a guest of another table", "ana", {ana, dan}},
+      {"the host of another table", "ana", {ana, cleo}},
+      {"a guest lists his host", "ben", {ben, ana}},
+      {"a host lists her own guest and another's", "ana", {ana, ben, dan}},
+  };
+  for (const auto& ticket : forged) {
+    As(ticket.as);
+    EXPECT_EQ(RefusedFor(CreateMatchTicket(ticketOf(ticket.players))), "Forbidden") << ticket.what;
+  }
+  rig.Run(1);
+  EXPECT_THAT(services.launches, testing::IsEmpty());
+
+  As("ana");
+  ASSERT_EQ(RefusedFor(CreateMatchTicket(ticketOf({ana, ben}))), "");
+  rig.Run(1);
+  ASSERT_EQ(services.launches.size(), 1u);
+  std::vector<std::string> roster;
+  for (const RosterEntry& entry : services.launches[0].roster) roster.push_back(entry.playerId);
+  EXPECT_THAT(roster, testing::UnorderedElementsAre(ana, ben));
+
+  // Once he has left her table she may no longer take him along.
+  As("ben");
+  Await(RemoveLobbyPlayer(mine.id, ben));
+  As("ana");
+  EXPECT_EQ(RefusedFor(CreateMatchTicket(ticketOf({ana, ben}))), "Forbidden");
+}
+
 TEST_F(LobbyService, HostsWriteTheLobbyAndPlayersTheirOwnData) {
   Player("ana");
   const Lobby lobby = Create("Mesa");
