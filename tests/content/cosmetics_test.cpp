@@ -13,6 +13,7 @@
 #include "game/units/catalogue/so_unit_battle.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
 #include "game/units/entity/unit.h"
+#include "platform/model/model.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "services/configuration/services_configuration.h"
@@ -258,9 +259,12 @@ TEST_F(ShippedCosmetics, EveryStandardStandsAtTheCornerOfEachBuilding) {
         EXPECT_EQ(copied->GetObject().Find("Foot/Mount")->GetComponent<MeshRenderer>()->IsEnabled(),
                   variant.enableMeshRendererToDisableWhenCosmeticIsEquiped)
             << cost->Name() << " keeps its mount only under a standard that has no pole of its own";
+        size_t triangles = 0;
         for (const Ref<MeshRenderer>& renderer : building.GetComponentsInChildren<MeshRenderer>(Search::WithInactive)) {
           renderer->SetTeamColor(Color::Rgb(0xE0281E));
+          if (renderer->IsEnabled()) triangles += renderer->model->GetMesh().TriangleCount();
         }
+        EXPECT_LE(triangles, 1500u) << cost->prefabBuilding->soBuilding->Name() << " with its standard";
       }
     }
     const Vec2 size((flyers.size() + 0.2f) * kCell.x, (rows + 0.4f) * kCell.y * 0.8f);
