@@ -68,5 +68,33 @@ TEST(BattleLauncher, ItsCrashEndsNoBattleAndTheNextBattleHasANewOne) {
   EXPECT_THAT(log(), testing::Not(testing::HasSubstr(" error "))) << log();
 }
 
+TEST(BattleLauncher, ABattleServersCrashEndsItsOwnBattleAlone) {
+  const TemporaryFolder folder;
+  ServicesProcess services(folder.Path());
+  const std::string startFiles = folder.Path() + "/battle-start-files";
+  const auto log = [&] { return ReadFile(folder.Path() + "/services.log").value_or(""); };
+  ASSERT_TRUE(StartCustomBattle(services, 1)) << log();
+  const std::vector<int> first = ProcessesWith(startFiles);
+  ASSERT_TRUE(StartCustomBattle(services, 2)) << log();
+  const std::vector<int> launchers = ChildrenOf(services.Process().Id());
+  std::vector<int> second = ProcessesWith(startFiles);
+  ASSERT_THAT(first, testing::SizeIs(1));
+  ASSERT_THAT(second, testing::SizeIs(2));
+  std::erase(second, first[0]);
+
+  kill(first[0], SIGKILL);
+  ASSERT_TRUE(Eventually([&] { return ProcessesWith(startFiles) == second; }, 10)) << log();
+  EXPECT_TRUE(Eventually([&] { return log().find(" is over") != std::string::npos; }, 10)) << log();
+  // The other battle and the launcher go on, and the next battle starts as ever.
+  EXPECT_EQ(ProcessesWith(startFiles), second);
+  EXPECT_EQ(ChildrenOf(services.Process().Id()), launchers);
+  ASSERT_TRUE(StartCustomBattle(services, 3)) << log();
+  EXPECT_THAT(ProcessesWith(startFiles), testing::SizeIs(2));
+
+  services.Process().Signal(SIGTERM);
+  EXPECT_EQ(services.Process().Wait(), 0);
+  EXPECT_TRUE(Eventually([&] { return ProcessesWith(startFiles).empty(); }, 10));
+}
+
 }  // namespace
 }  // namespace varnokast
