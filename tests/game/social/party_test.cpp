@@ -1,4 +1,6 @@
+#include "game/battle_setup/start_gate/waiting_start_game.h"
 #include "game/core/panels/message_panels.h"
+#include "game/shell/loading/panel_loading.h"
 #include "game/shell/records/player_data_from_lobby.h"
 #include "game/social/friends/friend_rows.h"
 #include "game/social/friends/friends_lists.h"
@@ -368,6 +370,85 @@ TEST_F(Party, APartnerWhoGoesOfflineLeavesThePartyAndStopsItsSearch) {
   On(*ana.runtime);
   rig.RunUntil([] { return !PanelSearchMatch::Instance->GetObject().IsActive(); }, 5);
   EXPECT_EQ(PlayerDataFromLobby::Instance->port, 0);
+}
+
+/// What a mate does while the player is away in a campaign battle is heard once he is home again: a party that was
+/// joined or left then is shown to him, and searched for, as it stands on the mate's side.
+TEST_F(Party, AMateWhoJoinsOrLeavesDuringACampaignBattleIsSoWhenThePlayerComesHome) {
+  const Player ana = Home("ana");
+  const Player ben = Home("ben");
+  MakeFriends(rig, ana, ben);
+  On(*ana.runtime);
+  std::vector<MessageType> heard;
+  FriendsService::Current().onMessageReceived.Add(
+      [&heard](const FriendMessage& message) { heard.push_back(MessageType{message.message.messageType}); });
+  const auto hears = [&](MessageType kind) { return std::ranges::count(heard, kind) > 0; };
+  Hand hand(rig);
+  const auto playStage = [&] {
+    On(*ana.runtime);
+    rig.RunUntil([&] {
+      On(*ana.runtime);
+      return FindByName("Stage1") && FindByName("Nature") && FindByName("Nature")->IsActive();
+    });
+    rig.Run(2.5f);
+    hand.TapWorld(FindByName("Stage1")->Position());
+    rig.RunUntil([&] { return On(*ana.runtime), FindByName("PanelStageDescription")->IsActive(); });
+    rig.Run(0.5f);
+    hand.Press("Tier1");
+    rig.RunUntil([&] { return On(*ana.runtime), WaitingStartGame::BattleHasStarted(); }, 60);
+    heard.clear();
+  };
+  const auto leaveStage = [&] {
+    On(*ana.runtime);
+    ASSERT_FALSE(Scenes().Find("LobbyScene"));
+    hand.Press("Skip");
+    rig.Run(2);
+    hand.Press("PlayerSide/Surrender");
+    hand.Press("PanelConfirmation/Accept");
+    rig.RunUntil([&] { return On(*ana.runtime), hand.CanReach("PanelBattleLoserCampaing/Leave"); }, 15);
+    hand.Press("PanelBattleLoserCampaing/Leave");
+    rig.RunUntil([&] {
+      On(*ana.runtime);
+      return Scenes().Find("LobbyScene") && !PanelLoading::Instance->GetObject().IsActive();
+    });
+  };
+
+  // Ana invites Ben and goes to play a stage; he accepts while she plays.
+  hand.Press("OpenFriends");
+  rig.RunUntil([] { return PanelFriends::Instance->IsOpen(); });
+  PressRow(ben, "InviteToParty");
+  EXPECT_EQ(Notice(), "Invitacion a party envida.");
+  Hand(rig).Press("PanelFriends/Window/Close");
+  rig.RunUntil([&] { return On(*ana.runtime), !PanelFriends::Instance->GetObject().IsActive(); });
+  hand.Press("Play");
+  hand.Press("Campaign");
+  rig.Run(0.5f);
+  FindByName("CampaignCards")->Child(0).name = "FirstCampaign";
+  hand.Press("FirstCampaign/OpenScrollMap");
+  playStage();
+  On(*ben.runtime);
+  rig.RunUntil([&] { return On(*ben.runtime), PanelInformationDecision::Instance->IsOpen(); }, 3);
+  Hand(rig).Press("PanelInformationDecision/Accept");
+  rig.RunUntil([&] { return hears(MessageType::InvitePartyAcceptedByFriend); }, 5);
+  EXPECT_THAT(PartyOf(ana), ElementsAre(ana.id)) << "nothing of the party changes in the battle";
+  leaveStage();
+  rig.RunUntil([&] { return PartyOf(ana).size() == 2; }, 3);
+  EXPECT_THAT(PartyOf(ana), ElementsAre(ana.id, ben.id));
+  EXPECT_TRUE(FriendsParty::Instance->PartyOwner);
+  EXPECT_THAT(PartyOf(ben), ElementsAre(ben.id, ana.id));
+  On(*ana.runtime);
+  EXPECT_EQ(Notice(), ben.name + " se ha unido a tu grupo.");
+
+  // She plays again, and Ben leaves meanwhile.
+  hand.Press("Claim");
+  playStage();
+  On(*ben.runtime);
+  Hand(rig).Press("PartyBar/PartyButtons/LeaveParty");
+  rig.RunUntil([&] { return hears(MessageType::PlayerLeaveParty); }, 5);
+  EXPECT_THAT(PartyOf(ana), ElementsAre(ana.id, ben.id));
+  leaveStage();
+  rig.RunUntil([&] { return PartyOf(ana).size() == 1; }, 3);
+  EXPECT_THAT(PartyOf(ben), ElementsAre(ben.id));
 }
 
 }  // namespace

@@ -97,11 +97,22 @@ void FriendsEventsManagement::RemoveAllFriendsOfflineFromParty() {
   }
 }
 
-/// Back home, as after a battle: the badge and the party follow what changed meanwhile.
 void FriendsEventsManagement::OnSceneLoaded(Scene& scene) {
-  if (scene.Name() != sceneLobby) return;
+  if (scene.Name() == sceneLobby) StartSequence(CouCatchUpAtHome());
+}
+
+/// Back home, as after a battle: once the home screen's parts have started, the party hears what its mate did
+/// meanwhile, and the party and the badge follow who went offline.
+Sequence FriendsEventsManagement::CouCatchUpAtHome() {
+  while (GetIfIsInLobbyScene() && !CanObey()) co_await NextFrame();
+  if (!GetIfIsInLobbyScene()) co_return;
+  for (const FriendMessage& message : std::exchange(heldUntilHome, {})) OnMessageReceived(message);
   RemoveAllFriendsOfflineFromParty();
   if (PanelFriends::Instance) PanelFriends::Instance->RefreshAll();
+}
+
+bool FriendsEventsManagement::CanObey() const {
+  return GetIfIsInLobbyScene() && FriendsList::Instance && FriendsMessages::Instance && FriendsParty::Instance;
 }
 
 void FriendsEventsManagement::OnFocusChanged(bool focused) {
@@ -109,10 +120,14 @@ void FriendsEventsManagement::OnFocusChanged(bool focused) {
 }
 
 void FriendsEventsManagement::OnMessageReceived(const FriendMessage& message) {
-  if (!GetIfIsInLobbyScene() || !FriendsList::Instance || !FriendsMessages::Instance || !FriendsParty::Instance) {
+  const MessageType kind{message.message.messageType};
+  if (!CanObey()) {
+    // Away from home, as in a battle, the search and the invitations are not the player's to answer; but a mate who
+    // joined or left the party did so on his side, and the party would be out of step if that were forgotten.
+    const bool changesParty = kind == MessageType::InvitePartyAcceptedByFriend || kind == MessageType::PlayerLeaveParty;
+    if (changesParty && heldUntilHome.size() < kMostHeldUntilHome) heldUntilHome.push_back(message);
     return;
   }
-  const MessageType kind{message.message.messageType};
   // A lobby's password goes into no log. Each message is logged as it comes, at the level of news rather than of
   // errors: a message that came is no failure.
   Log("OnMessageReceived message type : {} content message : {}", message.message.messageType,

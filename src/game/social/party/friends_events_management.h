@@ -10,7 +10,8 @@ class Scene;
 
 /// Hears the friends service for the whole run: messages between friends, which drive the party, and changes of
 /// relationships and presence, which the friends screen and the party follow. Messages count only while the home
-/// scene is loaded; each kind is obeyed only from the one who may send it.
+/// scene is loaded, but for joins and leaves of the party, which wait until it is; each kind is obeyed only from the
+/// one who may send it.
 class FriendsEventsManagement : public Persistent<FriendsEventsManagement> {
  public:
   std::string sceneLobby = "LobbyScene";
@@ -39,6 +40,9 @@ class FriendsEventsManagement : public Persistent<FriendsEventsManagement> {
   void OnMessageReceived(const FriendMessage& message);
   void OnSceneLoaded(Scene& scene);
   void OnFocusChanged(bool focused);
+  Sequence CouCatchUpAtHome();
+  /// The home scene is loaded and its parts that the messages act on have started.
+  bool CanObey() const;
 
   void Obey(const FriendMessage& message);
   void InvitedToParty(const std::string& senderId, const std::string& senderName);
@@ -49,6 +53,9 @@ class FriendsEventsManagement : public Persistent<FriendsEventsManagement> {
   bool FromMate(const std::string& senderId) const;
 
   bool subscribed = false;
+  /// Joins and leaves of the party that came while the player was away from home, in their order.
+  std::vector<FriendMessage> heldUntilHome;
+  static constexpr size_t kMostHeldUntilHome = 16;
 
   AUTHORED(FriendsEventsManagement, Persistent,
            (sceneLobby, localizedTextAccept, localizedTextReject, localizedTextInvitationToParty,
