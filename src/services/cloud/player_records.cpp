@@ -40,7 +40,10 @@ WrapperPlayerCloudData PlayerRecords::Load(const std::string& playerId) const {
 
 void PlayerRecords::Store(const std::string& playerId, const WrapperPlayerCloudData& record) {
   std::string json = ToJson(record);
-  context.database.Execute("INSERT OR REPLACE INTO player_records VALUES (?, ?)", {playerId, json});
+  // Changed in place, rather than replaced, so that its key is left as it is.
+  context.database.Execute(
+      "INSERT INTO player_records VALUES (?, ?) ON CONFLICT (player_id) DO UPDATE SET record = excluded.record",
+      {playerId, json});
   Keep(playerId, std::move(json), record);
 }
 
