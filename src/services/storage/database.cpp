@@ -3,11 +3,17 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
+
+#include "platform/base/log.h"
 
 namespace varnokast {
 
@@ -40,7 +46,54 @@ struct Database::Connection {
   }
 };
 
+/// Copies what the log holds into the file, on a thread of its own and through a connection of its own, so that no
+/// call waits for the copy and its flushes. A checkpoint that cannot go on now is tried again at the next request.
+struct Database::Checkpointer {
+  explicit Checkpointer(const std::string& path) : path(path), file(path, SQLite::OPEN_READWRITE) {
+    // A connection finds the log only when it first reads, and a checkpoint does not read.
+    file.execAndGet("PRAGMA journal_mode");
+  }
+
+  void Ask() {
+    {
+      const std::lock_guard lock(mutex);
+      asked = true;
+    }
+    wake.notify_one();
+  }
+
+  void Run(const std::stop_token& stop) {
+    while (true) {
+      {
+        std::unique_lock lock(mutex);
+        if (!wake.wait(lock, stop, [this] { return asked; })) return;
+        asked = false;
+      }
+      // Copies only what no reader may still need; with the defaults of this connection, it flushes the log before
+      // and the file after, so a crash midway loses nothing.
+      const int result =
+          sqlite3_wal_checkpoint_v2(file.getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      if (result != SQLITE_OK && result != SQLITE_BUSY) {
+        LogError("The log of {} could not be copied into it: {}", path, sqlite3_errstr(result));
+      }
+    }
+  }
+
+  std::string path;
+  SQLite::Database file;
+  std::mutex mutex;
+  std::condition_variable_any wake;
+  bool asked = false;
+  std::jthread thread{[this](const std::stop_token& stop) { Run(stop); }};  ///< last, so that it ends first
+};
+
 namespace {
+
+/// A log this long is copied into the file on the checkpoint's thread.
+constexpr int kCheckpointFrames = 1000;
+/// While writes never pause, the log can only begin again once the writer itself has copied it all: then it does so
+/// at once, at this length.
+constexpr int kRestartFrames = 4000;
 
 void SyncOrThrow(int file, const std::string& what) {
   if (fdatasync(file) != 0) throw std::system_error(errno, std::generic_category(), "cannot flush " + what);
@@ -51,10 +104,11 @@ void SyncOrThrow(int file, const std::string& what) {
 // A commit only writes the log, and `Sync` flushes it: SQLite flushes it itself before each checkpoint copies it into
 // the file, and the file after, so the log's flush is all that a commit needs. A transaction is always open, so that
 // reads between writes take no lock of their own; a transaction of `Transact` is a savepoint, begun only when it
-// writes, so that a call that only reads costs nothing more.
+// writes, so that a call that only reads costs nothing more. The pages stay in memory, up to 64 MiB of them, rather
+// than being read again from the file on each call.
 Database::Database(const std::string& path) try : path(path), connection(std::make_unique<Connection>(path)) {
   connection->file.exec(
-      "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;"
+      "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON; PRAGMA cache_size = -65536;"
       "CREATE TABLE IF NOT EXISTS migrations (area TEXT PRIMARY KEY, version INTEGER NOT NULL)");
   if (connection->file.execAndGet("PRAGMA journal_mode").getString() == "wal") {
     log = open((path + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
@@ -63,6 +117,8 @@ Database::Database(const std::string& path) try : path(path), connection(std::ma
     const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
     const int entries = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (entries >= 0) fsync(entries), close(entries);
+    checkpointer = std::make_unique<Checkpointer>(path);
+    sqlite3_wal_hook(connection->file.getHandle(), &Database::AfterCommit, this);
   }
   connection->Run("BEGIN");
   changesBeforeGroup = Changes();
@@ -71,6 +127,7 @@ Database::Database(const std::string& path) try : path(path), connection(std::ma
 }
 
 Database::~Database() {
+  checkpointer.reset();
   // What is still uncommitted was never acknowledged, yet keeping it loses nothing.
   connection->file.tryExec("COMMIT");
   if (log >= 0) close(log);
@@ -164,6 +221,15 @@ void Database::Commit() {
     throw;
   }
   connection->Run("BEGIN");
+}
+
+int Database::AfterCommit(void* database, sqlite3* handle, const char* name, int frames) {
+  if (frames >= kRestartFrames) {
+    sqlite3_wal_checkpoint_v2(handle, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  } else if (frames >= kCheckpointFrames) {
+    static_cast<Database*>(database)->checkpointer->Ask();
+  }
+  return SQLITE_OK;
 }
 
 void Database::Sync() const {

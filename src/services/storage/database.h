@@ -8,6 +8,8 @@
 #include <string_view>
 #include <variant>
 
+struct sqlite3;
+
 namespace varnokast {
 
 /// The services' one SQLite file.
@@ -72,11 +74,15 @@ class Database {
 
  private:
   struct Connection;
+  struct Checkpointer;
+  /// Called by SQLite after each commit, with the length of the log.
+  static int AfterCommit(void* database, sqlite3* handle, const char* name, int frames);
   /// Before a write: begins the savepoints of the transactions that it is inside of.
   void OpenSavepoints();
 
   std::string path;
   std::unique_ptr<Connection> connection;
+  std::unique_ptr<Checkpointer> checkpointer;  ///< of a file with a log
   int log = -1;  ///< the write-ahead log, which a commit writes to; none for a database in memory
   int64_t changesBeforeGroup = 0;
   int depth = 0;  ///< of the transactions under way
