@@ -79,7 +79,7 @@ WrapperGenericResponse PlayerFunctions::SavePlayerCloudData(const std::string& p
     }
     change.ApplyTo(*record.CosmeticsOf(change.empireId));
   });
-  records.Store(playerId, record);
+  records.Store(playerId, std::move(record));
   return {.success = true};
 }
 
@@ -88,7 +88,7 @@ WrapperGenericResponse PlayerFunctions::SetPlayerNicknameChanged(const std::stri
   RequireValidName(nickname);
   WrapperPlayerCloudData record = records.Load(playerId);
   record.wrapperPlayerProfileConfiguration.playerNickname = nickname;
-  records.Store(playerId, record);
+  records.Store(playerId, std::move(record));
   return {.success = true};
 }
 

@@ -8,51 +8,99 @@ PlayerRecords::PlayerRecords(const ServiceContext& context) : context(context) {
   context.database.Migrate(
       "player records",
       {"CREATE TABLE player_records (player_id TEXT PRIMARY KEY REFERENCES players, record TEXT NOT NULL)"});
+  context.database.Watch({.changed =
+                              [this](std::string_view table, int64_t row) {
+                                if (table != "player_records") return;
+                                lastRow = row;
+                                Changed(row);
+                              },
+                          .undone = [this] { AllChanged(); }});
 }
 
 WrapperPlayerCloudData PlayerRecords::Load(const std::string& playerId) const {
-  std::optional<std::string> json =
-      context.database.Text("SELECT record FROM player_records WHERE player_id = ?", {playerId});
   WrapperPlayerCloudData record;
-  if (json) {
-    const auto found = kept.find(playerId);
-    if (found != kept.end() && found->second.json == *json) {
+  const auto found = kept.find(playerId);
+  if (found != kept.end() && found->second.current) {
+    record = found->second.record;
+  } else {
+    std::optional<std::string> json;
+    int64_t row = 0;
+    context.database.ForEachRow("SELECT rowid, record FROM player_records WHERE player_id = ?", {playerId},
+                                [&](const Database::Row& stored) { row = stored.Integer(0), json = stored.Text(1); });
+    if (!json) {
+      // He never saved: the new record is all there is.
+    } else if (found != kept.end() && found->second.json == *json) {
       record = found->second.record;
+      Place(found->second, row);
     } else if (std::optional<WrapperPlayerCloudData> stored = FromJson<WrapperPlayerCloudData>(*json)) {
-      record = std::move(*stored);
-      Keep(playerId, std::move(*json), record);
+      Complete(*stored);
+      Read& read = Keep(playerId, std::move(*json), std::move(*stored));
+      Place(read, row);
+      record = read.record;
     } else {
       // Failing would keep him from every call, the save that replaces it among them.
       LogError("The record of player {} in player_records cannot be read: he is served a new one until he saves",
                playerId);
     }
   }
+  Complete(record);
+  return record;
+}
 
+void PlayerRecords::Complete(WrapperPlayerCloudData& record) const {
   // Empires and slots that were added since the record was stored appear in it too.
   const std::vector<EmpireConfiguration>& empires = context.configuration.empires;
   auto& cosmetics = record.wrapperPlayerCosmetics.listWrapperEmpireCosmetics;
   cosmetics.resize(std::max(cosmetics.size(), empires.size()));
   for (size_t id = 0; id < empires.size(); ++id) {
-    cosmetics[id].dictionaryDefault_OwnerNameObjectTypeName_ObjectCloudInventoryId = empires[id].defaultCosmetics;
+    CosmeticsBySlot& defaults = cosmetics[id].dictionaryDefault_OwnerNameObjectTypeName_ObjectCloudInventoryId;
+    if (defaults != empires[id].defaultCosmetics) defaults = empires[id].defaultCosmetics;
   }
-  return record;
 }
 
-void PlayerRecords::Store(const std::string& playerId, const WrapperPlayerCloudData& record) {
+void PlayerRecords::Store(const std::string& playerId, WrapperPlayerCloudData record) {
   std::string json = ToJson(record);
   // Changed in place, rather than replaced, so that its key is left as it is.
+  lastRow = 0;
   context.database.Execute(
       "INSERT INTO player_records VALUES (?, ?) ON CONFLICT (player_id) DO UPDATE SET record = excluded.record",
       {playerId, json});
-  Keep(playerId, std::move(json), record);
+  const int64_t row = lastRow;
+  Read& read = Keep(playerId, std::move(json), std::move(record));
+  if (row != 0) Place(read, row);
 }
 
-void PlayerRecords::Keep(const std::string& playerId, std::string json, const WrapperPlayerCloudData& record) const {
+PlayerRecords::Read& PlayerRecords::Keep(const std::string& playerId, std::string json,
+                                         WrapperPlayerCloudData record) const {
   // Any one goes to make room: the players who call often are soon read again.
-  if (kept.size() >= kKeptRead && !kept.contains(playerId)) kept.erase(kept.begin());
+  if (kept.size() >= kKeptRead && !kept.contains(playerId)) {
+    byRow.erase(kept.begin()->second.row);
+    kept.erase(kept.begin());
+  }
   Read& read = kept[playerId];
   read.json = std::move(json);
-  read.record = record;
+  read.record = std::move(record);
+  read.current = false;
+  return read;
+}
+
+void PlayerRecords::Place(Read& read, int64_t row) const {
+  if (read.row != row) byRow.erase(read.row);
+  Read*& holder = byRow[row];
+  if (holder && holder != &read) holder->current = false, holder->row = 0;
+  holder = &read;
+  read.row = row;
+  read.current = true;
+}
+
+void PlayerRecords::Changed(int64_t row) const {
+  const auto found = byRow.find(row);
+  if (found == byRow.end()) return AllChanged();
+  found->second->current = false;
+}
+
+void PlayerRecords::AllChanged() const {
+  for (auto& [player, read] : kept) read.current = false;
 }
 
 }  // namespace varnokast

@@ -14,24 +14,33 @@ class PlayerRecords {
 
   /// A whole record, with an entry for each empire, also for a player who never saved anything.
   WrapperPlayerCloudData Load(const std::string& playerId) const;
-  void Store(const std::string& playerId, const WrapperPlayerCloudData& record);
+  void Store(const std::string& playerId, WrapperPlayerCloudData record);
 
  private:
   /// A stored text and what it reads as.
   struct Read {
     std::string json;
     WrapperPlayerCloudData record;
+    int64_t row = 0;  ///< its row in the table, once known
+    bool current = false;  ///< whether no write has touched the row since, nor been undone
   };
   /// How many players' records are kept read.
   static constexpr size_t kKeptRead = 4096;
 
-  void Keep(const std::string& playerId, std::string json, const WrapperPlayerCloudData& record) const;
+  Read& Keep(const std::string& playerId, std::string json, WrapperPlayerCloudData record) const;
+  /// Gives the record an entry for each empire, each with the empire's default cosmetics.
+  void Complete(WrapperPlayerCloudData& record) const;
+  /// The row is the one of `read`, and of no other.
+  void Place(Read& read, int64_t row) const;
+  void Changed(int64_t row) const;
+  void AllChanged() const;
 
   ServiceContext context;
-  /// The records read or stored lately. Reading a record's text takes longer than finding it in the file, so one whose
-  /// stored text is still the same is not read again; whatever changed the file, an undone write among them, shows in
-  /// the text.
+  /// The records read or stored lately. One whose row no write has touched since is not looked up again; one whose
+  /// stored text is still the same is not read again.
   mutable std::unordered_map<std::string, Read> kept;
+  mutable std::unordered_map<int64_t, Read*> byRow;
+  int64_t lastRow = 0;  ///< the row that the last write to the table changed
 };
 
 }  // namespace varnokast

@@ -176,6 +176,7 @@ void Database::Transact(const std::function<void()>& work) {
     if (opened >= level) {
       connection->file.tryExec("ROLLBACK TO work; RELEASE work");
       opened = level - 1;
+      TellUndone();
     }
     depth = level - 1;
     throw;
@@ -217,6 +218,7 @@ void Database::Commit() {
     connection->Run("COMMIT");
   } catch (...) {
     connection->file.tryExec("ROLLBACK");
+    TellUndone();
     connection->Run("BEGIN");
     throw;
   }
@@ -234,6 +236,19 @@ int Database::AfterCommit(void* database, sqlite3* handle, const char* name, int
 
 void Database::Sync() const {
   if (log >= 0) SyncOrThrow(log, "the log of " + path);
+}
+
+void Database::Watch(Watcher watcher) {
+  if (watchers.empty()) sqlite3_update_hook(connection->file.getHandle(), &Database::AfterChange, this);
+  watchers.push_back(std::move(watcher));
+}
+
+void Database::AfterChange(void* database, int, const char*, const char* table, long long row) {
+  for (const Watcher& watcher : static_cast<Database*>(database)->watchers) watcher.changed(table, row);
+}
+
+void Database::TellUndone() const {
+  for (const Watcher& watcher : watchers) watcher.undone();
 }
 
 void Database::OpenSavepoints() {

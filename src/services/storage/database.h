@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -69,6 +70,14 @@ class Database {
   /// thread while they are used.
   void Sync() const;
 
+  /// Told of each row that a write of this connection changes, with its table and row id, and of each undoing of
+  /// writes, which may take back any of them. Neither may use the database.
+  struct Watcher {
+    std::function<void(std::string_view table, int64_t row)> changed;
+    std::function<void()> undone;
+  };
+  void Watch(Watcher watcher);
+
   /// The path of the file, for messages.
   const std::string& Path() const { return path; }
 
@@ -79,6 +88,8 @@ class Database {
   static int AfterCommit(void* database, sqlite3* handle, const char* name, int frames);
   /// Before a write: begins the savepoints of the transactions that it is inside of.
   void OpenSavepoints();
+  void TellUndone() const;
+  static void AfterChange(void* database, int kind, const char* schema, const char* table, long long row);
 
   std::string path;
   std::unique_ptr<Connection> connection;
@@ -87,6 +98,7 @@ class Database {
   int64_t changesBeforeGroup = 0;
   int depth = 0;  ///< of the transactions under way
   int opened = 0;  ///< of those, how many have begun their savepoint: the outer ones
+  std::vector<Watcher> watchers;
 };
 
 }  // namespace varnokast
