@@ -80,6 +80,30 @@ TEST_P(EscortStage, IsWonByGuardingTheCartsAllTheWay) {
   Look({140, 0, 82}, "escort_won");
 }
 
+// A newcomer takes a while to find his army once the opening is over; on the first tier the carts are still his to save
+// if he sends his whole guard after them over twenty seconds late.
+TEST_P(EscortStage, LeavesANewcomerTimeToGatherHisGuard) {
+  if (GetParam() != 0) GTEST_SKIP() << "a newcomer starts on the first tier";
+  Begin(false);
+  battle.Run(22);
+  std::vector<Ref<Unit>> escort = Mine("swordsman");
+  for (const Ref<Unit>& archer : Mine("archer")) escort.push_back(archer);
+  escort.push_back(Mine("hero").at(0));
+  for (int step = 0; !Decided() && step < 120; ++step) {
+    OrderedSet<uint16_t> carts;
+    for (const Ref<Unit>& cart : Mine("villager")) carts.insert(cart->UnitBattleId());
+    if (carts.empty()) break;
+    const Vec3 column = UnitsUtilities::GetAverageWorldPositionOfListUnitsBattleId(carts, {});
+    for (const Ref<Unit>& guard : escort) {
+      if (guard) guard->RpcSetPositionToMoveAttacking(XZ(column + Vec3(6, 0, 0)));
+    }
+    battle.Run(3);
+  }
+  battle.RunUntil(Decided, 30);
+  battle.Run(1);
+  EXPECT_TRUE(PlayerDataFromBattleCampaing::Instance->playerWinnerStage);
+}
+
 TEST_P(EscortStage, IsLostWithTheLastCart) {
   Begin(false);
   battle.RunUntil(Decided, 300);
