@@ -15,8 +15,10 @@
 #include "platform/online/client/authentication.h"
 #include "platform/online/client/friends_service.h"
 #include "platform/online/client/lobbies.h"
+#include "platform/online/client/service_error.h"
 #include "platform/online/protocol/paths.h"
 #include "platform/render/particle_emitter.h"
+#include "services/http/refusal.h"
 #include "support/expect_log.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
@@ -164,6 +166,21 @@ TEST_F(Matchmaking, ARefusedTicketLeavesTheModesOpenAndOnlyAMissingQueueIsExplai
   EXPECT_EQ(Hand(rig).TextOf("PanelInformation/Message"), "Este modo no está disponible ahora.");
   EXPECT_TRUE(PanelSelectPlayMode::Instance->IsOpen());
   EXPECT_EQ(PlayerDataFromLobby::Instance->battleModeSelected, BattleMode::None);
+}
+
+// The services turn away a player who starts searches in a burst; he is told to wait, not left guessing.
+TEST_F(Matchmaking, APlayerWhoSearchesTooOftenIsToldToWait) {
+  AtHome();
+  ExpectLog refused("StartQueue MatchmakerServiceException Exception TooManyRequests");
+  Hand(rig).Press("Play");
+  Answer(paths::kCreateMatchTicket,
+         Refusal(ServiceError::kTooManyRequests, "TooManyRequests", "searches begin too often").Response());
+  Hand(rig).Press("Battle1vs1");
+  rig.Run(1);
+  EXPECT_EQ(Hand(rig).TextOf("PanelInformation/Message"),
+            "Has empezado demasiadas búsquedas seguidas; espera unos segundos.");
+  EXPECT_FALSE(PanelSearchMatch::Instance->GetObject().IsActive());
+  EXPECT_TRUE(PanelSelectPlayMode::Instance->IsOpen());
 }
 
 TEST_F(Matchmaking, APartyPlaysOnlyTwoAgainstTwoAndOnlyItsOwnerSearches) {

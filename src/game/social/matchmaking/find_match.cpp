@@ -157,15 +157,16 @@ Task<bool> FindMatch::StartQueue(std::string queueName, std::vector<PlayerInQueu
   request.attributes["PlayerEmpireSelected"] = ToNode(PlayerDataFromLobby::SoEmpireIdSelectedToBattle());
 
   std::optional<MatchTicket> ticket;
-  bool queueUnavailable = false;
+  const LocalizedText* explanation = nullptr;
   try {
     ticket = co_await CreateMatchTicket(std::move(request));
   } catch (const ServiceError& error) {
     LogError("StartQueue MatchmakerServiceException Exception {}", error.reason);
-    queueUnavailable = error.code == kMatchmakingBadRequest;
+    if (error.code == kMatchmakingBadRequest) explanation = &localizedStringQueueNoAvailable;
+    if (error.status == ServiceError::kTooManyRequests) explanation = &localizedStringSearchesTooOften;
   }
   if (IsDestroyed()) co_return false;
-  if (queueUnavailable) PanelInformation::Instance->ShowInformation(localizedStringQueueNoAvailable.Get());
+  if (explanation) PanelInformation::Instance->ShowInformation(explanation->Get());
   PanelLoadDataFromServer::Close();
   if (!ticket) co_return false;
   refCreateTicketResponse = ticket;

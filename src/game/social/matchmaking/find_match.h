@@ -29,6 +29,8 @@ class FindMatch : public Component {
   Ref<UiText> textTimeSearchMatch;
   LocalizedText localizedStringQueueNoAvailable;
   LocalizedText localizedStringThisPlayerIsInPartyAndCantPlayThisMode;
+  /// Told when the services turn a search away because this player began too many of them just now.
+  LocalizedText localizedStringSearchesTooOften;
 
   // Each tells whether the search has begun.
   Task<bool> StartQueueBattle1vs1();
@@ -70,7 +72,7 @@ class FindMatch : public Component {
   AUTHORED(FindMatch, Component,
            (queueNameBattle1vs1, queueNameBattle2vs2, queueNameBattlePvpAll, queueNameBattleRoyal,
             queueNameBattleCustom, intervalTimeToSearchMatch, textTimeSearchMatch, localizedStringQueueNoAvailable,
-            localizedStringThisPlayerIsInPartyAndCantPlayThisMode))
+            localizedStringThisPlayerIsInPartyAndCantPlayThisMode, localizedStringSearchesTooOften))
 };
 
 }  // namespace varnokast

@@ -10,6 +10,7 @@ class ServiceError : public std::runtime_error {
  public:
   static constexpr int kNoAnswer = 0;
   static constexpr int kUnauthorized = 401;
+  static constexpr int kTooManyRequests = 429;
 
   int status;  ///< of HTTP
   int code;  ///< the status, unless the service has a finer one
