@@ -49,7 +49,9 @@ PlayerFunctions::PlayerFunctions(const ServiceContext& context, PlayerRecords& r
   const auto function = [](const char* name) { return paths::CloudModule(kVarnokastBackend, name); };
   Router& router = context.router;
   router.ForPlayers(function("GetPlayerCloudData"),
-                    [&quests](const std::string& playerId, const Node&) { return quests.Load(playerId); });
+                    [&quests](const std::string& playerId, const Node&) -> const WrapperPlayerCloudData& {
+                      return quests.View(playerId);
+                    });
   router.ForPlayers(function("SavePlayerCloudData"), [this](const std::string& playerId, const Node& arguments) {
     return SavePlayerCloudData(playerId, arguments);
   });

@@ -17,34 +17,34 @@ PlayerRecords::PlayerRecords(const ServiceContext& context) : context(context) {
                           .undone = [this] { AllChanged(); }});
 }
 
-WrapperPlayerCloudData PlayerRecords::Load(const std::string& playerId) const {
-  WrapperPlayerCloudData record;
+WrapperPlayerCloudData PlayerRecords::Load(const std::string& playerId) const { return View(playerId); }
+
+const WrapperPlayerCloudData& PlayerRecords::View(const std::string& playerId) const {
   const auto found = kept.find(playerId);
-  if (found != kept.end() && found->second.current) {
-    record = found->second.record;
-  } else {
-    std::optional<std::string> json;
-    int64_t row = 0;
-    context.database.ForEachRow("SELECT rowid, record FROM player_records WHERE player_id = ?", {playerId},
-                                [&](const Database::Row& stored) { row = stored.Integer(0), json = stored.Text(1); });
-    if (!json) {
-      // He never saved: the new record is all there is.
-    } else if (found != kept.end() && found->second.json == *json) {
-      record = found->second.record;
-      Place(found->second, row);
-    } else if (std::optional<WrapperPlayerCloudData> stored = FromJson<WrapperPlayerCloudData>(*json)) {
+  if (found != kept.end() && found->second.current) return found->second.record;
+  std::optional<std::string> json;
+  int64_t row = 0;
+  context.database.ForEachRow("SELECT rowid, record FROM player_records WHERE player_id = ?", {playerId},
+                              [&](const Database::Row& stored) { row = stored.Integer(0), json = stored.Text(1); });
+  if (json && found != kept.end() && found->second.json == *json) {
+    Place(found->second, row);
+    return found->second.record;
+  }
+  if (json) {
+    if (std::optional<WrapperPlayerCloudData> stored = FromJson<WrapperPlayerCloudData>(*json)) {
       Complete(*stored);
       Read& read = Keep(playerId, std::move(*json), std::move(*stored));
       Place(read, row);
-      record = read.record;
-    } else {
-      // Failing would keep him from every call, the save that replaces it among them.
-      LogError("The record of player {} in player_records cannot be read: he is served a new one until he saves",
-               playerId);
+      return read.record;
     }
+    // Failing would keep him from every call, the save that replaces it among them.
+    LogError("The record of player {} in player_records cannot be read: he is served a new one until he saves",
+             playerId);
   }
-  Complete(record);
-  return record;
+  // He never saved, or what he saved is lost: a new record is all there is.
+  blank = {};
+  Complete(blank);
+  return blank;
 }
 
 void PlayerRecords::Complete(WrapperPlayerCloudData& record) const {
@@ -66,6 +66,8 @@ void PlayerRecords::Store(const std::string& playerId, WrapperPlayerCloudData re
       "INSERT INTO player_records VALUES (?, ?) ON CONFLICT (player_id) DO UPDATE SET record = excluded.record",
       {playerId, json});
   const int64_t row = lastRow;
+  // As it would be read back.
+  Complete(record);
   Read& read = Keep(playerId, std::move(json), std::move(record));
   if (row != 0) Place(read, row);
 }

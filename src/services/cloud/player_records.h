@@ -14,6 +14,8 @@ class PlayerRecords {
 
   /// A whole record, with an entry for each empire, also for a player who never saved anything.
   WrapperPlayerCloudData Load(const std::string& playerId) const;
+  /// As Load, without a copy: good until the next call of this class.
+  const WrapperPlayerCloudData& View(const std::string& playerId) const;
   void Store(const std::string& playerId, WrapperPlayerCloudData record);
 
  private:
@@ -40,7 +42,9 @@ class PlayerRecords {
   /// stored text is still the same is not read again.
   mutable std::unordered_map<std::string, Read> kept;
   mutable std::unordered_map<int64_t, Read*> byRow;
-  int64_t lastRow = 0;  ///< the row that the last write to the table changed
+  int64_t lastRow = 0;
+  mutable WrapperPlayerCloudData blank;  ///< what View gives a player with no record that can be read  ///< the row
+                                         ///< that the last write to the table changed
 };
 
 }  // namespace varnokast

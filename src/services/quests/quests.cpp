@@ -92,10 +92,14 @@ const QuestListConfiguration& Quests::ListConfiguration(size_t list) const {
   return *byList[list];
 }
 
-WrapperPlayerCloudData Quests::Load(const std::string& playerId) {
-  WrapperPlayerCloudData record = records.Load(playerId);
-  if (BringUpToDate(record.wrapperCurrentQuestsPlayer)) records.Store(playerId, record);
-  return record;
+const WrapperPlayerCloudData& Quests::View(const std::string& playerId) {
+  const WrapperPlayerCloudData& stored = records.View(playerId);
+  WrapperCurrentQuestsPlayer quests = stored.wrapperCurrentQuestsPlayer;
+  if (!BringUpToDate(quests)) return stored;
+  WrapperPlayerCloudData record = stored;
+  record.wrapperCurrentQuestsPlayer = std::move(quests);
+  records.Store(playerId, std::move(record));
+  return records.View(playerId);
 }
 
 bool Quests::BringUpToDate(WrapperCurrentQuestsPlayer& quests) const {

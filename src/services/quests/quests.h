@@ -18,7 +18,9 @@ class Quests {
 
   /// His record, its quests brought up to date: those whose time has run out, or that the catalogue no longer lists
   /// where they are, give way to new ones, and every list is filled to its count. Stored when that changed anything.
-  WrapperPlayerCloudData Load(const std::string& playerId);
+  WrapperPlayerCloudData Load(const std::string& playerId) { return View(playerId); }
+  /// As Load, without a copy: good until the next call of this class or of the player records.
+  const WrapperPlayerCloudData& View(const std::string& playerId);
 
   /// Adds a battle's (quest id, amount) pairs to the quests of `record` and pays, in soft currency and items, each tier
   /// that they finish. Tells how much soft currency that paid. A pair for a quest that he does not hold changes
