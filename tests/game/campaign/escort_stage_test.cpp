@@ -4,12 +4,14 @@
 #include "game/campaign/data/player_data_from_battle_campaing.h"
 #include "game/campaign/data/so_campaing_stage.h"
 #include "game/campaign/outcome/battle_winner_campaing.h"
+#include "game/core/drawing/camera_render_bounds_xz.h"
 #include "game/shell/records/player_data_from_lobby.h"
 #include "game/units/catalogue/so_unit_type.h"
 #include "game/units/entity/unit.h"
 #include "game/units/registry/dictionary_units_network_syncronized.h"
 #include "game/units/registry/units_utilities.h"
 #include "game/world/camera/camera_movement.h"
+#include "game/world/fog_of_war/fog_war_setup.h"
 #include "support/armies.h"
 #include "support/pictures.h"
 #include "support/stage_battle.h"
@@ -102,6 +104,18 @@ TEST_P(EscortStage, LeavesANewcomerTimeToGatherHisGuard) {
   battle.RunUntil(Decided, 30);
   battle.Run(1);
   EXPECT_TRUE(PlayerDataFromBattleCampaing::Instance->playerWinnerStage);
+}
+
+// The dead's leader speaks as his ambush rises round the carts, and the camera goes where he speaks: what it shows in
+// its middle must be ground in sight, not the fog.
+TEST_P(EscortStage, TheAmbushIsSpokenWhereItIsSeen) {
+  Begin(true);
+  battle.RunUntil([] { return static_cast<bool>(*Conversation::actualConversationTextPopup); }, 90);
+  battle.Run(2);
+  const Vec3 middle = CameraRenderBoundsXZ::Instance->BoundsRender().center;
+  EXPECT_EQ(FogWarSetup::Instance->GetWorldPositionVisibilityState({middle.x, 0, middle.z}),
+            VisibilityStateInFogWar::FullVisible);
+  Look(middle, "escort_ambush_spoken");
 }
 
 TEST_P(EscortStage, IsLostWithTheLastCart) {
