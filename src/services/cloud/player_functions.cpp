@@ -48,10 +48,8 @@ PlayerFunctions::PlayerFunctions(const ServiceContext& context, PlayerRecords& r
     : context(context), records(records), quests(quests), techTrees(techTrees), inventory(inventory) {
   const auto function = [](const char* name) { return paths::CloudModule(kVarnokastBackend, name); };
   Router& router = context.router;
-  router.ForPlayers(function("GetPlayerCloudData"),
-                    [&quests](const std::string& playerId, const Node&) -> const WrapperPlayerCloudData& {
-                      return quests.View(playerId);
-                    });
+  router.ForPlayersWritten(function("GetPlayerCloudData"),
+                           [&quests](const std::string& playerId, const Node&) { return quests.Written(playerId); });
   router.ForPlayers(function("SavePlayerCloudData"), [this](const std::string& playerId, const Node& arguments) {
     return SavePlayerCloudData(playerId, arguments);
   });

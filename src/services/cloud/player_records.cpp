@@ -47,6 +47,15 @@ const WrapperPlayerCloudData& PlayerRecords::View(const std::string& playerId) c
   return blank;
 }
 
+std::string PlayerRecords::Written(const std::string& playerId) const {
+  const WrapperPlayerCloudData& record = View(playerId);
+  const auto found = kept.find(playerId);
+  if (found == kept.end() || &found->second.record != &record) return ToJson(record);
+  std::string& written = found->second.written;
+  if (written.empty()) written = ToJson(record);
+  return written;
+}
+
 void PlayerRecords::Complete(WrapperPlayerCloudData& record) const {
   // Empires and slots that were added since the record was stored appear in it too.
   const std::vector<EmpireConfiguration>& empires = context.configuration.empires;
@@ -82,6 +91,7 @@ PlayerRecords::Read& PlayerRecords::Keep(const std::string& playerId, std::strin
   Read& read = kept[playerId];
   read.json = std::move(json);
   read.record = std::move(record);
+  read.written.clear();
   read.current = false;
   return read;
 }

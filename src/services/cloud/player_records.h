@@ -16,6 +16,8 @@ class PlayerRecords {
   WrapperPlayerCloudData Load(const std::string& playerId) const;
   /// As Load, without a copy: good until the next call of this class.
   const WrapperPlayerCloudData& View(const std::string& playerId) const;
+  /// What Load gives, as JSON.
+  std::string Written(const std::string& playerId) const;
   void Store(const std::string& playerId, WrapperPlayerCloudData record);
 
  private:
@@ -23,6 +25,7 @@ class PlayerRecords {
   struct Read {
     std::string json;
     WrapperPlayerCloudData record;
+    std::string written;  ///< the record as JSON, once asked for
     int64_t row = 0;  ///< its row in the table, once known
     bool current = false;  ///< whether no write has touched the row since, nor been undone
   };

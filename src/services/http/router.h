@@ -72,6 +72,12 @@ class Router {
     });
   }
 
+  /// As ForPlayers, for a handler that gives its reply written already, as JSON.
+  void ForPlayersWritten(const std::string& path,
+                         std::function<std::string(const std::string& playerId, const Node& arguments)> reply) {
+    AddForPlayers(path, std::move(reply));
+  }
+
   /// A stream that a signed-in player opens with a GET. `open` is given the player and the request.
   void ForPlayerStreams(
       const std::string& path,

@@ -93,13 +93,22 @@ const QuestListConfiguration& Quests::ListConfiguration(size_t list) const {
 }
 
 const WrapperPlayerCloudData& Quests::View(const std::string& playerId) {
+  Refresh(playerId);
+  return records.View(playerId);
+}
+
+std::string Quests::Written(const std::string& playerId) {
+  Refresh(playerId);
+  return records.Written(playerId);
+}
+
+void Quests::Refresh(const std::string& playerId) {
   const WrapperPlayerCloudData& stored = records.View(playerId);
   WrapperCurrentQuestsPlayer quests = stored.wrapperCurrentQuestsPlayer;
-  if (!BringUpToDate(quests)) return stored;
+  if (!BringUpToDate(quests)) return;
   WrapperPlayerCloudData record = stored;
   record.wrapperCurrentQuestsPlayer = std::move(quests);
   records.Store(playerId, std::move(record));
-  return records.View(playerId);
 }
 
 bool Quests::BringUpToDate(WrapperCurrentQuestsPlayer& quests) const {

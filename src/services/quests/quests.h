@@ -21,6 +21,8 @@ class Quests {
   WrapperPlayerCloudData Load(const std::string& playerId) { return View(playerId); }
   /// As Load, without a copy: good until the next call of this class or of the player records.
   const WrapperPlayerCloudData& View(const std::string& playerId);
+  /// What Load gives, as JSON.
+  std::string Written(const std::string& playerId);
 
   /// Adds a battle's (quest id, amount) pairs to the quests of `record` and pays, in soft currency and items, each tier
   /// that they finish. Tells how much soft currency that paid. A pair for a quest that he does not hold changes
@@ -30,6 +32,8 @@ class Quests {
   const QuestCatalogue& Catalogue() const { return catalogue; }
 
  private:
+  /// Brings his stored quests up to date.
+  void Refresh(const std::string& playerId);
   /// Whether it changed anything.
   bool BringUpToDate(WrapperCurrentQuestsPlayer& quests) const;
   const QuestListConfiguration& ListConfiguration(size_t list) const;
