@@ -78,6 +78,12 @@ Lobbies::Lobbies(const ServiceContext& context, PushChannel& push)
     const std::string data = ToJson(event);
     for (const std::string& playerId : playerIds) push.Publish(playerId, kLobbyEventKind, data);
   };
+  // Nobody would play in the seat of a player whose game is gone, or whose new game starts outside every lobby: he is
+  // sent away, which a game that comes back after all hears.
+  push.OnConnectionChanged([this](const std::string& playerId, bool connected) {
+    if (!connected) Leave(playerId, true);
+  });
+  push.OnNewGame([this](const std::string& playerId) { Leave(playerId, true); });
   Router& router = context.router;
   router.ForPlayers(paths::kQueryLobbies, [this](const std::string& playerId, const Node& arguments) {
     return Query(playerId, Arguments<LobbyQuery>(arguments));
@@ -279,9 +285,9 @@ Lobbies::Kept& Lobbies::Hosted(const std::string& playerId, const std::string& l
   return kept;
 }
 
-void Lobbies::Leave(const std::string& playerId) {
+void Lobbies::Leave(const std::string& playerId, bool sentAway) {
   const auto lobbyId = lobbyIdOfPlayer.find(playerId);
-  if (lobbyId != lobbyIdOfPlayer.end()) Remove(*byId.at(lobbyId->second), playerId, false);
+  if (lobbyId != lobbyIdOfPlayer.end()) Remove(*byId.at(lobbyId->second), playerId, sentAway);
 }
 
 void Lobbies::Remove(Kept& kept, const std::string& playerId, bool sentAway) {

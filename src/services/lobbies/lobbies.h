@@ -15,6 +15,7 @@ namespace varnokast {
 ///
 /// A player is in one lobby at most: creating or joining another first leaves the one he is in. Only the host writes
 /// the lobby's data and sends others away; each player writes only his own data. A host who leaves ends the lobby.
+/// A player whose game has gone offline, or has been started anew, has left.
 class Lobbies {
  public:
   /// Its events go to each member's push stream as "lobbyEvent".
@@ -53,8 +54,8 @@ class Lobbies {
   Kept& Find(const std::string& lobbyId);
   const Kept* FindOf(const std::string& playerId) const;
   Kept& Hosted(const std::string& playerId, const std::string& lobbyId);
-  /// Leaves the lobby that the player is in, if any.
-  void Leave(const std::string& playerId);
+  /// Leaves the lobby that the player is in, if any; one sent away is told so.
+  void Leave(const std::string& playerId, bool sentAway = false);
   void Remove(Kept& kept, const std::string& playerId, bool sentAway);
   void End(Kepts::iterator kept);
   /// After a change: the new version, and a LobbyChanged to every member.

@@ -113,6 +113,7 @@ std::unique_ptr<ServiceStream> PushChannel::Open(const std::string& playerId, st
   if (missed) stream->Add("event: resync\ndata: {}\n\n");
   mailbox.streams.push_back(stream.get());
   if (!std::exchange(mailbox.connected, true)) Tell(playerId, true);
+  if (lastEventId.empty()) TellNewGame(playerId);
   return stream;
 }
 
@@ -146,6 +147,16 @@ void PushChannel::Tick() {
     }
   }
   for (const std::string& playerId : gone) Tell(playerId, false);
+}
+
+void PushChannel::TellNewGame(const std::string& playerId) {
+  for (const auto& listener : newGameListeners) {
+    try {
+      listener(playerId);
+    } catch (const std::exception& error) {
+      LogError("A listener to {}'s new game failed: {}", playerId, error.what());
+    }
+  }
 }
 
 void PushChannel::Tell(const std::string& playerId, bool connected) {

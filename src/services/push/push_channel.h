@@ -23,6 +23,11 @@ class PushChannel {
   bool IsConnected(const std::string& playerId) const;
   /// Told once when a player's first stream opens, and once when he has been without one for long enough.
   void OnConnectionChanged(ConnectionListener listener) { connectionListeners.push_back(std::move(listener)); }
+  /// Told when a game opens a stream that resumes from no event at all: a game that has just been started, and so
+  /// holds nothing of what the player's game before it held, even if that one was closed only a moment ago.
+  void OnNewGame(std::function<void(const std::string& playerId)> listener) {
+    newGameListeners.push_back(std::move(listener));
+  }
 
   /// Sends each stream its keep-alive, lets go of old events and finds the games that are gone.
   void Tick();
@@ -46,11 +51,13 @@ class PushChannel {
   std::unique_ptr<ServiceStream> Open(const std::string& playerId, std::string_view lastEventId);
   void Close(Stream& stream);
   void Tell(const std::string& playerId, bool connected);
+  void TellNewGame(const std::string& playerId);
 
   ServiceContext context;
   uint64_t lastId;
   std::unordered_map<std::string, Mailbox> mailboxes;
   std::vector<ConnectionListener> connectionListeners;
+  std::vector<std::function<void(const std::string& playerId)>> newGameListeners;
 };
 
 }  // namespace varnokast

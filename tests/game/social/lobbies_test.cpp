@@ -324,6 +324,37 @@ TEST_F(Lobbies, ALobbyWhoseHostFallsSilentExpiresAndEndsForItsGuest) {
   EXPECT_FALSE(LobbiesManager::Instance->InLobby());
 }
 
+/// A seat is held by its player's game: a game that is closed gives it up once the services count it offline, and
+/// one that is started anew at once gives it up as it connects, since it starts outside every lobby. Either way the
+/// host's table shows who is there, and the player sits again like anyone.
+TEST_F(Lobbies, AGuestWhoseGameIsClosedOrStartedAnewGivesUpHisSeatAndSitsAgain) {
+  const Player ana = Home("ana");
+  const Player ben = Home("ben");
+  OpenRoom(ana);
+  CreateTable("Mesa de Ana");
+  Sit(ben, ana);
+  const std::vector<std::string> anaAlone = {ana.id};
+  const auto offline = static_cast<float>(services->configuration.push.offlineAfterSeconds);
+
+  rig.Stop(*ben.runtime);
+  rig.Run(offline / 2);
+  EXPECT_EQ(Seated(ana).size(), 2u) << "a blip of his connection costs him nothing";
+  rig.RunUntil([&] { return Seated(ana) == anaAlone; }, offline);
+  const Player back = Home("ben");
+  ASSERT_EQ(back.id, ben.id);
+  Sit(back, ana);
+
+  const double closedAt = rig.UnixTime();
+  rig.Stop(*back.runtime);
+  const Player again = Home("ben");
+  rig.RunUntil([&] { return Seated(ana) == anaAlone; }, 3);
+  EXPECT_LT(rig.UnixTime() - closedAt, offline) << "his seat went with his new game, before he could count as offline";
+  On(*again.runtime);
+  EXPECT_FALSE(LobbiesManager::Instance->InLobby());
+  Sit(again, ana);
+  EXPECT_EQ(Seated(ana), Seated(again));
+}
+
 TEST_F(Lobbies, ALobbyDeletedDuringItsSearchLeavesNobodyWaiting) {
   const Player ana = Home("ana");
   const Player ben = Home("ben");
