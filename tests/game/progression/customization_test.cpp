@@ -9,7 +9,9 @@
 #include "game/progression/customization/panel_empire_customization.h"
 #include "game/progression/customization/preview_object_3d_customization.h"
 #include "game/progression/inventory/dictionary_inventory_objects.h"
+#include "game/shell/home/create_dummy_unit_captain_main_screen_empire_selected.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
+#include "platform/model/model.h"
 #include "platform/online/client/authentication.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
@@ -30,12 +32,15 @@ class Customization : public testing::Test {
   Runtime& Open() {
     Runtime& phone = LaunchGame(rig);
     WaitForHome(rig);
+    OpenScreen();
+    return phone;
+  }
+  void OpenScreen() {
     hand.emplace(rig);
     hand->Press("OpenEmpires");
     FindByName("Cards")->Child(0).name = "First";
     hand->Press("First/Customize");
     rig.Run(1.5f);
-    return phone;
   }
   PreviewObject3DCustomization& Preview() { return *PreviewObject3DCustomization::Instance; }
   void PressUnit(size_t index) {
@@ -183,6 +188,54 @@ TEST_F(Customization, AChestsHelmetTheCaptainAndTheColourAreSavedAndKept) {
                 ->ActualSOObjectCosmeticEquipable()
                 ->ObjectCloudInventoryId(),
             won);
+}
+
+// An old or damaged copy of the record may hold what the empire cannot wear: a building's standard on a head, an item
+// that the game does not know, a level past the captain's last and no colour. The home screen's captain, the preview
+// and the colour view show the empire's defaults in its place, where they showed no captain or stopped.
+TEST_F(Customization, WhatTheEmpireCannotWearIsShownInItsDefaults) {
+  Runtime& first = LaunchGame(rig);
+  WaitForHome(rig);
+  WrapperEmpireCosmetics& empire = Record();
+  empire.dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId[kArchersHelmet] = "CREST_REVAZARORIV_AQUILA";
+  empire.dictionary_OwnerNameObjectTypeName_ObjectCloudInventoryId["revazarorivspearmanHelmet"] = "HELMET_OF_NOBODY";
+  empire.indexUnitSelectedAsCaptain = kArcherButton;
+  empire.unitCaptainLevelIndex = 9;
+  empire.empireCustomColor = "not a colour";
+  PlayerCloudDataManager::Instance->CachePlayerCloudDataInPlayerPrefs();
+  rig.Stop(first);
+
+  LaunchGame(rig);
+  WaitForHome(rig);
+  rig.Run(1);
+  const Model* plain = DictionaryObjectCosmeticEquipable::Instance->Find("HELMET_REVAZARORIV_ARCHER")
+                           ->ArrayWrapperCosmeticEquipable()
+                           .at(0)
+                           .meshLowQuality.Get();
+  size_t captains = 0;
+  for (const auto& scenery : FindAllByType<CreateDummyUnitCaptainMainScreenEmpireSelected>()) {
+    if (!scenery->GetObject().IsActive()) continue;
+    const SceneObject& stand = *scenery->GetObject().Find("Captain");
+    ASSERT_EQ(stand.Children().size(), 1u) << "the archer stands, at his first level";
+    const SceneObject& figure = stand.Child(0);
+    EXPECT_TRUE(figure.IsActive());
+    EXPECT_EQ(figure.Find("Helmet")->GetComponentsInChildren<MeshRenderer>().at(0)->model.Get(), plain);
+    ++captains;
+  }
+  EXPECT_EQ(captains, 1u);
+
+  OpenScreen();
+  PressUnit(kArcherButton);
+  EXPECT_EQ(Preview()
+                .RefCosmeticEquipablesReferences()
+                ->ListSetupCosmeticEquipableOfObjectType()
+                .at(0)
+                ->ActualSOObjectCosmeticEquipable()
+                ->ObjectCloudInventoryId(),
+            "HELMET_REVAZARORIV_ARCHER");
+  hand->Press("Sections/Colour");
+  rig.Run(1);
+  EXPECT_GT(ChangeColorToAllUnitsAndBuildings::Instance->RenderersRecoloured(), 30u) << "every building and unit";
 }
 
 }  // namespace

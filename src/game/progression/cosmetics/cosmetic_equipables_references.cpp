@@ -1,6 +1,5 @@
 #include "game/progression/cosmetics/cosmetic_equipables_references.h"
 
-#include "game/account/cloud/player_cloud_data_manager.h"
 #include "game/battle_setup/players/dictionary_connection_players.h"
 #include "game/buildings/entity/building.h"
 #include "game/progression/cosmetics/player_cosmetics_equipables_in_battle.h"
@@ -68,8 +67,8 @@ void SetupCosmeticEquipableOfObjectType::SetCosmeticInSceneLobbyPreview(
 }
 
 void SetupCosmeticEquipableOfObjectType::SetupAllCosmeticsLoadedFromPlayerCloudDataInLobbyPreview() {
-  const WrapperEmpireCosmetics* cosmetics =
-      PlayerCloudDataManager::Instance->CosmeticsOf(PanelEmpireCustomization::Instance->EmpireIdSelectedToCustomize());
+  const std::optional<WrapperEmpireCosmetics> cosmetics =
+      PanelEmpireCustomization::Instance->CosmeticsOfEmpireSelected();
   if (cosmetics) {
     SetupAllCosmeticsFromWrapperEmpireCosmetic(*cosmetics,
                                                PreviewObject3DCustomization::Instance->ActualLevelUnitInPreview());

@@ -3,6 +3,7 @@
 #include "game/battle_setup/empires/dictionary_so_empires_lobby.h"
 #include "game/core/drawing/blob_shadows.h"
 #include "game/progression/cosmetics/cosmetic_equipables_references.h"
+#include "game/progression/cosmetics/empire_cosmetics.h"
 #include "game/units/catalogue/so_unit_create_cost.h"
 #include "game/units/entity/unit.h"
 #include "game/units/view/unit_visual_upgrades_controller.h"
@@ -24,9 +25,10 @@ bool BelongsOnAFigure(const Ref<Component>& component) {
 Ref<SceneObject> CreateDummyWithCosmeticsUnitsBuildings::CreateUnitCaptainRepresentation(
     const WrapperPlayerEmpireSelected& choice, SceneObject& parent, Vec3 localPosition, Vec3 localScale,
     Quat localRotation) {
-  const WrapperEmpireCosmetics& cosmetics = choice.wrapperEmpireCosmetics;
   const Ref<SOEmpire> empire = (*DictionarySOEmpiresLobby::Instance)[choice.empireIdSelectedToBattle];
-  if (!empire || cosmetics.indexUnitSelectedAsCaptain >= empire->arraySOUnitCreateCost.size()) return {};
+  if (!empire) return {};
+  // The player's own record may be an old or damaged copy: what his empire cannot wear stands in its defaults.
+  const WrapperEmpireCosmetics cosmetics = CheckedEmpireCosmetics(choice.wrapperEmpireCosmetics, *empire);
 
   const Unit& unit = *empire->arraySOUnitCreateCost[cosmetics.indexUnitSelectedAsCaptain]->prefabUnit;
   SceneObject& figure = Instantiate(*unit.transformUnit3DVisual, {.parent = parent, .active = false});

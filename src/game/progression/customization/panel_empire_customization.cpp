@@ -4,6 +4,7 @@
 #include "game/account/cloud/save_cloud_data_manager.h"
 #include "game/battle_setup/empires/dictionary_so_empires_lobby.h"
 #include "game/battle_setup/empires/so_empire.h"
+#include "game/progression/cosmetics/empire_cosmetics.h"
 #include "game/progression/customization/customization_buttons.h"
 #include "game/progression/customization/preview_object_3d_customization.h"
 #include "game/shell/home/camera_movement_main_screen.h"
@@ -16,6 +17,13 @@
 namespace varnokast {
 
 uint8_t PanelEmpireCustomization::EmpireIdSelectedToCustomize() const { return soEmpireSelectedToCustomize->empireId; }
+
+std::optional<WrapperEmpireCosmetics> PanelEmpireCustomization::CosmeticsOfEmpireSelected() const {
+  const WrapperEmpireCosmetics* cosmetics =
+      PlayerCloudDataManager::Instance->CosmeticsOf(EmpireIdSelectedToCustomize());
+  if (!cosmetics) return std::nullopt;
+  return CheckedEmpireCosmetics(*cosmetics, *soEmpireSelectedToCustomize);
+}
 
 void PanelEmpireCustomization::Setup(const Ref<SOEmpire>& empire) {
   soEmpireSelectedToCustomize = empire;

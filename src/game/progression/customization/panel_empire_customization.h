@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/account/records/wrapper_empire_cosmetics.h"
 #include "game/core/panels/panel_ui.h"
 #include "platform/localization/localized_text.h"
 
@@ -17,6 +18,9 @@ class PanelEmpireCustomization : public PanelUI<PanelEmpireCustomization> {
  public:
   const Ref<SOEmpire>& SoEmpireSelectedToCustomize() const { return soEmpireSelectedToCustomize; }
   uint8_t EmpireIdSelectedToCustomize() const;
+  /// How the player's record dresses the empire, with what the empire cannot wear in its defaults; none while there is
+  /// no record.
+  std::optional<WrapperEmpireCosmetics> CosmeticsOfEmpireSelected() const;
 
   /// From the empire list: opens the screen on that empire, behind a fade.
   void Setup(const Ref<SOEmpire>& empire);

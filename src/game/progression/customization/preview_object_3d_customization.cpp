@@ -118,11 +118,11 @@ void PreviewObject3DCustomization::SetupUnitToCustomizeCosmetics(const Ref<SOUni
   if (container) {
     // A figure of the colour view wears what the empire's record holds.
     if (upgrades) upgrades->SetUnitVisualsToLevel(level);
-    if (references) {
+    const std::optional<WrapperEmpireCosmetics> cosmetics =
+        PanelEmpireCustomization::Instance->CosmeticsOfEmpireSelected();
+    if (references && cosmetics) {
       for (const auto& slot : references->ListSetupCosmeticEquipableOfObjectType()) {
-        const WrapperEmpireCosmetics* cosmetics = PlayerCloudDataManager::Instance->CosmeticsOf(
-            PanelEmpireCustomization::Instance->EmpireIdSelectedToCustomize());
-        if (cosmetics) slot->SetupAllCosmeticsFromWrapperEmpireCosmetic(*cosmetics, level);
+        slot->SetupAllCosmeticsFromWrapperEmpireCosmetic(*cosmetics, level);
       }
     }
     return;
@@ -155,8 +155,8 @@ void PreviewObject3DCustomization::SetupBuildingToCustomizeCosmetics(const SOBui
   model.SetSiblingIndex(0);
   if (!container) return;
   // A building of the colour view flies what the empire's record holds.
-  const WrapperEmpireCosmetics* cosmetics =
-      PlayerCloudDataManager::Instance->CosmeticsOf(PanelEmpireCustomization::Instance->EmpireIdSelectedToCustomize());
+  const std::optional<WrapperEmpireCosmetics> cosmetics =
+      PanelEmpireCustomization::Instance->CosmeticsOfEmpireSelected();
   if (!cosmetics) return;
   for (const auto& slot : model.GetComponentsInChildren<SetupCosmeticEquipableOfObjectType>(Search::WithInactive)) {
     slot->SetupAllCosmeticsFromWrapperEmpireCosmetic(*cosmetics, 0);
