@@ -68,7 +68,7 @@ PlayerFunctions::PlayerFunctions(const ServiceContext& context, PlayerRecords& r
 
 WrapperGenericResponse PlayerFunctions::SavePlayerCloudData(const std::string& playerId, const Node& arguments) {
   const std::vector<EmpireConfiguration>& empires = context.configuration.empires;
-  WrapperPlayerCloudData record = records.Load(playerId);
+  WrapperPlayerCloudData record = records.Take(playerId);
   Arguments<PendingChanges>(arguments).ForEach([&](const auto& change) {
     if (change.empireId >= empires.size()) throw Refusal::BadRequest("there is no such empire");
     if constexpr (std::is_same_v<std::decay_t<decltype(change)>, WrapperEmpireCosmeticsPendingToSave>) {
@@ -86,7 +86,7 @@ WrapperGenericResponse PlayerFunctions::SavePlayerCloudData(const std::string& p
 WrapperGenericResponse PlayerFunctions::SetPlayerNicknameChanged(const std::string& playerId,
                                                                  const std::string& nickname) {
   RequireValidName(nickname);
-  WrapperPlayerCloudData record = records.Load(playerId);
+  WrapperPlayerCloudData record = records.Take(playerId);
   record.wrapperPlayerProfileConfiguration.playerNickname = nickname;
   records.Store(playerId, std::move(record));
   return {.success = true};

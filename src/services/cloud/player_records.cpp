@@ -47,6 +47,15 @@ const WrapperPlayerCloudData& PlayerRecords::View(const std::string& playerId) c
   return blank;
 }
 
+WrapperPlayerCloudData PlayerRecords::Take(const std::string& playerId) {
+  const WrapperPlayerCloudData& record = View(playerId);
+  const auto found = kept.find(playerId);
+  if (found == kept.end() || &found->second.record != &record) return record;
+  WrapperPlayerCloudData taken = std::move(found->second.record);
+  Forget(found);
+  return taken;
+}
+
 std::string PlayerRecords::Written(const std::string& playerId) const {
   const WrapperPlayerCloudData& record = View(playerId);
   const auto found = kept.find(playerId);
@@ -84,16 +93,19 @@ void PlayerRecords::Store(const std::string& playerId, WrapperPlayerCloudData re
 PlayerRecords::Read& PlayerRecords::Keep(const std::string& playerId, std::string json,
                                          WrapperPlayerCloudData record) const {
   // Any one goes to make room: the players who call often are soon read again.
-  if (kept.size() >= kKeptRead && !kept.contains(playerId)) {
-    byRow.erase(kept.begin()->second.row);
-    kept.erase(kept.begin());
-  }
+  if (kept.size() >= kKeptRead && !kept.contains(playerId)) Forget(kept.begin());
   Read& read = kept[playerId];
   read.json = std::move(json);
   read.record = std::move(record);
   read.written.clear();
   read.current = false;
   return read;
+}
+
+void PlayerRecords::Forget(std::unordered_map<std::string, Read>::iterator read) const {
+  const auto row = byRow.find(read->second.row);
+  if (row != byRow.end() && row->second == &read->second) byRow.erase(row);
+  kept.erase(read);
 }
 
 void PlayerRecords::Place(Read& read, int64_t row) const {

@@ -16,6 +16,8 @@ class PlayerRecords {
   WrapperPlayerCloudData Load(const std::string& playerId) const;
   /// As Load, without a copy: good until the next call of this class.
   const WrapperPlayerCloudData& View(const std::string& playerId) const;
+  /// As Load, for a record that is to be changed and stored: it is no longer kept meanwhile.
+  WrapperPlayerCloudData Take(const std::string& playerId);
   /// What Load gives, as JSON.
   std::string Written(const std::string& playerId) const;
   void Store(const std::string& playerId, WrapperPlayerCloudData record);
@@ -35,6 +37,7 @@ class PlayerRecords {
   Read& Keep(const std::string& playerId, std::string json, WrapperPlayerCloudData record) const;
   /// Gives the record an entry for each empire, each with the empire's default cosmetics.
   void Complete(WrapperPlayerCloudData& record) const;
+  void Forget(std::unordered_map<std::string, Read>::iterator read) const;
   /// The row is the one of `read`, and of no other.
   void Place(Read& read, int64_t row) const;
   void Changed(int64_t row) const;
