@@ -159,6 +159,10 @@ TEST_F(Customization, AChestsHelmetTheCaptainAndTheColourAreSavedAndKept) {
   EXPECT_TRUE(ButtonSaveObjectsEquiped::Instance->ObjectAlreadyEquipedInThisUnit());
   hand->Press("Levels/Level3");
   hand->Press("Captain");
+  // He stays captain when the toggle is tapped again, and the toggle says so.
+  hand->Press("Captain");
+  EXPECT_TRUE(FindByName("Captain")->GetComponent<UiToggle>()->IsOn());
+  EXPECT_EQ(Record().indexUnitSelectedAsCaptain, kArcherButton);
   hand->Press("Sections/Colour");
   rig.Run(1);
   hand->Tap(*FindByName("Swatches")->Child(5).GetComponent<UiRect>());  // green

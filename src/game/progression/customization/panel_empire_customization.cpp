@@ -176,7 +176,10 @@ void PanelEmpireUnitsCustomization::SetUnitLevel(int level) {
 }
 
 void PanelEmpireUnitsCustomization::OnToggleCaptain(bool on) {
-  if (on) SetUnitSelectedAsCaptain();
+  if (on) return SetUnitSelectedAsCaptain();
+  // An empire always has a captain: a tap on the chosen one leaves him chosen, and the toggle says so again.
+  const Ref<SOUnitCreateCost>& unit = PreviewObject3DCustomization::Instance->ActualSoUnitCreateCostInPreview();
+  if (unit) UpdateStatusToggleUnitCaptain(*unit);
 }
 
 void PanelEmpireUnitsCustomization::SetUnitSelectedAsCaptain() {
