@@ -188,9 +188,8 @@ TEST_F(Account, OnlyWhatTheServicesAcceptedLeavesTheQueue) {
     EXPECT_EQ(services.CallsTo("SavePlayerCloudData"), ++calls) << refusal.status;
     EXPECT_EQ(successes, 0);
     EXPECT_FALSE(IsBusy()) << refusal.status;
-    // A refusal for good is told; an answer that only says no is not.
-    EXPECT_EQ(PanelInformation::Instance->IsOpen() || PanelInformation::Instance->IsOpening(), refusal.status != 200)
-        << refusal.status;
+    // Each refusal is told, also an answer that only says no.
+    EXPECT_TRUE(PanelInformation::Instance->IsOpen() || PanelInformation::Instance->IsOpening()) << refusal.status;
     PanelInformation::Instance->ClosePanel();
     rig.Run(1);
   }

@@ -72,7 +72,12 @@ Sequence SaveCloudDataManager::CouSend(Listener<> onSaveSuccess, int attempt) {
                                                                    QueuedArguments(sent)))
                      .success;
       Log("SendToCloudDictionaryEmpireCosmeticsDataPendingToSave Success {}", accepted ? "True" : "False");
-      if (accepted) OnAccepted(sent);
+      // An answer that says no is a refusal too: the changes stay, and the player is told.
+      if (accepted) {
+        OnAccepted(sent);
+      } else {
+        refused = true;
+      }
       break;
     } catch (const ServiceError& error) {
       LogError("SendToCloudDictionaryEmpireCosmeticsDataPendingToSave Error {}", error.what());
