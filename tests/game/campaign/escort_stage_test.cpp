@@ -82,10 +82,13 @@ TEST_P(EscortStage, IsWonByGuardingTheCartsAllTheWay) {
   Look({140, 0, 82}, "escort_won");
 }
 
+/// A newcomer starts on the first tier.
+class EscortStageForANewcomer : public EscortStage {};
+INSTANTIATE_TEST_SUITE_P(FirstTier, EscortStageForANewcomer, testing::Values(0));
+
 // A newcomer takes a while to find his army once the opening is over; on the first tier the carts are still his to save
 // if he sends his whole guard after them over twenty seconds late.
-TEST_P(EscortStage, LeavesANewcomerTimeToGatherHisGuard) {
-  if (GetParam() != 0) GTEST_SKIP() << "a newcomer starts on the first tier";
+TEST_P(EscortStageForANewcomer, LeavesTimeToGatherHisGuard) {
   Begin(false);
   battle.Run(22);
   std::vector<Ref<Unit>> escort = Mine("swordsman");
