@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "game/buildings/economy/player_population.h"
 #include "game/buildings/ordering/local_player.h"
 #include "game/campaign/conversations/conversation.h"
@@ -34,6 +36,25 @@ class EscortStage : public testing::TestWithParam<int> {
 
   static bool Decided() { return StageBattle::Decided(); }
 
+  /// A player keeps his whole guard a few metres ahead of the carts, fighting whatever comes, until the stage is
+  /// decided or no cart is left; `each` sees each of his orders and where the column stood.
+  void GuardTheCarts(const std::function<void(int, Vec3)>& each = {}) {
+    std::vector<Ref<Unit>> escort = Mine("swordsman");
+    for (const Ref<Unit>& archer : Mine("archer")) escort.push_back(archer);
+    escort.push_back(Mine("hero").at(0));
+    for (int step = 0; !Decided() && step < 120; ++step) {
+      OrderedSet<uint16_t> carts;
+      for (const Ref<Unit>& cart : Mine("villager")) carts.insert(cart->UnitBattleId());
+      if (carts.empty()) return;
+      const Vec3 column = UnitsUtilities::GetAverageWorldPositionOfListUnitsBattleId(carts, {});
+      for (const Ref<Unit>& guard : escort) {
+        if (guard) guard->RpcSetPositionToMoveAttacking(XZ(column + Vec3(6, 0, 0)));
+      }
+      if (each) each(step, column);
+      battle.Run(3);
+    }
+  }
+
   StageBattle battle{{.map = "world/maps/campaign/escort", .stageScene = "StageRevazarorivEscort"},
                      "campaign/revazaroriv/stage_2",
                      GetParam()};
@@ -56,20 +77,9 @@ TEST_P(EscortStage, IsWonByGuardingTheCartsAllTheWay) {
   EXPECT_GE(int{LocalPopulation().MaxPopulationQuantity()}, int{LocalPopulation().CurrentPopulationQuantity()})
       << "the camp has room for the column";
   Look({30, 0, 80}, "escort_camp");
-  std::vector<Ref<Unit>> escort = Mine("swordsman");
-  for (const Ref<Unit>& archer : Mine("archer")) escort.push_back(archer);
-  escort.push_back(Mine("hero").at(0));
-  // A player keeps the guard a few metres ahead of the carts, fighting whatever comes.
-  for (int step = 0; !Decided() && step < 120; ++step) {
-    OrderedSet<uint16_t> carts;
-    for (const Ref<Unit>& cart : Mine("villager")) carts.insert(cart->UnitBattleId());
-    const Vec3 column = UnitsUtilities::GetAverageWorldPositionOfListUnitsBattleId(carts, {});
-    for (const Ref<Unit>& guard : escort) {
-      if (guard) guard->RpcSetPositionToMoveAttacking(XZ(column + Vec3(6, 0, 0)));
-    }
+  GuardTheCarts([&](int step, Vec3 column) {
     if (step == 12) Look(column, "escort_ambush");
-    battle.Run(3);
-  }
+  });
   ASSERT_TRUE(Decided());
   battle.Run(1);
   EXPECT_TRUE(PlayerDataFromBattleCampaing::Instance->playerWinnerStage);
@@ -91,19 +101,7 @@ INSTANTIATE_TEST_SUITE_P(FirstTier, EscortStageForANewcomer, testing::Values(0))
 TEST_P(EscortStageForANewcomer, LeavesTimeToGatherHisGuard) {
   Begin(false);
   battle.Run(22);
-  std::vector<Ref<Unit>> escort = Mine("swordsman");
-  for (const Ref<Unit>& archer : Mine("archer")) escort.push_back(archer);
-  escort.push_back(Mine("hero").at(0));
-  for (int step = 0; !Decided() && step < 120; ++step) {
-    OrderedSet<uint16_t> carts;
-    for (const Ref<Unit>& cart : Mine("villager")) carts.insert(cart->UnitBattleId());
-    if (carts.empty()) break;
-    const Vec3 column = UnitsUtilities::GetAverageWorldPositionOfListUnitsBattleId(carts, {});
-    for (const Ref<Unit>& guard : escort) {
-      if (guard) guard->RpcSetPositionToMoveAttacking(XZ(column + Vec3(6, 0, 0)));
-    }
-    battle.Run(3);
-  }
+  GuardTheCarts();
   battle.RunUntil(Decided, 30);
   battle.Run(1);
   EXPECT_TRUE(PlayerDataFromBattleCampaing::Instance->playerWinnerStage);
