@@ -26,7 +26,7 @@ const WrapperPlayerCloudData& PlayerRecords::View(const std::string& playerId) c
   int64_t row = 0;
   context.database.ForEachRow("SELECT rowid, record FROM player_records WHERE player_id = ?", {playerId},
                               [&](const Database::Row& stored) { row = stored.Integer(0), json = stored.Text(1); });
-  if (json && found != kept.end() && found->second.json == *json) {
+  if (json && found != kept.end() && !found->second.json.empty() && found->second.json == *json) {
     Place(found->second, row);
     return found->second.record;
   }
@@ -51,9 +51,13 @@ WrapperPlayerCloudData PlayerRecords::Take(const std::string& playerId) {
   const WrapperPlayerCloudData& record = View(playerId);
   const auto found = kept.find(playerId);
   if (found == kept.end() || &found->second.record != &record) return record;
-  WrapperPlayerCloudData taken = std::move(found->second.record);
-  Forget(found);
-  return taken;
+  // It keeps its row, so that the write which follows is known to touch this record alone; with its text gone, a save
+  // that is refused leaves it to be read again.
+  Read& read = found->second;
+  read.current = false;
+  read.json.clear();
+  read.written.clear();
+  return std::move(read.record);
 }
 
 std::string PlayerRecords::Written(const std::string& playerId) const {

@@ -16,7 +16,7 @@ class PlayerRecords {
   WrapperPlayerCloudData Load(const std::string& playerId) const;
   /// As Load, without a copy: good until the next call of this class.
   const WrapperPlayerCloudData& View(const std::string& playerId) const;
-  /// As Load, for a record that is to be changed and stored: it is no longer kept meanwhile.
+  /// As Load, for a record that is to be changed and stored: it is read again unless it is stored meanwhile.
   WrapperPlayerCloudData Take(const std::string& playerId);
   /// What Load gives, as JSON.
   std::string Written(const std::string& playerId) const;
