@@ -75,6 +75,18 @@ Friends::Friends(const ServiceContext& context, const Accounts& accounts, PushCh
     }
     TellFriendsOfPresence(playerId);
   });
+  // A game started anew knows of no party, and one that comes back so soon never counted as offline: its mate is told
+  // that it has left, as its game would have told him had it known.
+  push.OnNewGame([this](const std::string& playerId) {
+    invitations.erase(playerId);
+    const std::optional<std::string> mate = MateOf(playerId);
+    if (!mate) return;
+    EndPartyOf(playerId);
+    const std::string name = this->accounts.NameOf(playerId);
+    const MessageRequest left{static_cast<uint8_t>(MessageType::PlayerLeaveParty),
+                              ToJson(MessageRequestPlayerData{playerId, name})};
+    this->push.Publish(*mate, "messageReceived", ToJson(FriendMessage{playerId, name, left}));
+  });
 }
 
 Relationships Friends::ListsOf(const std::string& playerId) const {

@@ -15,8 +15,8 @@ namespace varnokast {
 ///
 /// The parties are followed from the messages that form and end them, and kept in the database so that a restart
 /// leaves them standing: a party is formed when a player accepts the invitation of a friend who has nobody else in
-/// his party, and ends when either leaves it, goes offline, removes or blocks the other. Only a party mate is taken
-/// along on a search.
+/// his party, and ends when either leaves it, goes offline, starts his game anew, removes or blocks the other. Only a
+/// party mate is taken along on a search.
 class Friends {
  public:
   Friends(const ServiceContext& context, const Accounts& accounts, PushChannel& push);

@@ -372,6 +372,34 @@ TEST_F(Party, APartnerWhoGoesOfflineLeavesThePartyAndStopsItsSearch) {
   EXPECT_EQ(PlayerDataFromLobby::Instance->port, 0);
 }
 
+/// A game closed and started again at once never counts as offline: its party ends all the same, on the other
+/// side and in the services, so that neither a search nor an invitation takes the restarted player for a mate.
+TEST_F(Party, AMateWhoseGameIsStartedAnewIsOutOfThePartyOnBothSides) {
+  const Player ana = Home("ana");
+  const Player ben = Home("ben");
+  MakeFriends(rig, ana, ben);
+  FormParty(ana, ben);
+  ASSERT_TRUE(services->friends.InPartyWith(ana.id, ben.id));
+
+  const double closedAt = rig.UnixTime();
+  rig.Stop(*ben.runtime);
+  const Player again = Home("ben");
+  ASSERT_EQ(again.id, ben.id);
+  rig.RunUntil([&] { return PartyOf(ana).size() == 1; }, 3);
+  EXPECT_LT(rig.UnixTime() - closedAt, services->configuration.push.offlineAfterSeconds)
+      << "his new game ended the party, before he could count as offline";
+  EXPECT_FALSE(services->friends.InPartyWith(ana.id, ben.id));
+  EXPECT_FALSE(services->friends.InPartyWith(ben.id, ana.id));
+  On(*ana.runtime);
+  rig.Step(2);
+  EXPECT_FALSE(FindByName("PartyBar/Mate")->IsActive());
+
+  // They can make up again.
+  FormParty(ana, again);
+  EXPECT_THAT(PartyOf(ana), ElementsAre(ana.id, ben.id));
+  EXPECT_TRUE(services->friends.InPartyWith(ana.id, ben.id));
+}
+
 /// What a mate does while the player is away in a campaign battle is heard once he is home again: a party that was
 /// joined or left then is shown to him, and searched for, as it stands on the mate's side.
 TEST_F(Party, AMateWhoJoinsOrLeavesDuringACampaignBattleIsSoWhenThePlayerComesHome) {
