@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "game/battle_setup/start_gate/waiting_start_game.h"
+#include "game/campaign/cinematics/cinematic_mode.h"
 #include "game/campaign/conversations/conversation.h"
 #include "game/core/panels/message_panels.h"
 #include "game/core/panels/panel_ui.h"
@@ -111,6 +112,10 @@ TutorialControls FindTutorialControls() {
   AddGraphics();
   rig.RunUntil([] { return Scenes().Find("CampaingStageMainTutorial") && WaitingStartGame::BattleHasStarted(); }, 60);
   rig.RunUntil([] { return static_cast<bool>(*Conversation::actualConversationTextPopup); }, 10);
+  // The conversation opens while the stage still fades in from black. The buttons are taken as they look once it has,
+  // since a real game on a busy machine shows few frames of the fade and none may match a look taken halfway.
+  rig.RunUntil([] { return PanelCinematicScreen::Instance && !PanelCinematicScreen::Instance->imageScreenInCinematic; },
+               10);
   rig.Run(1);
   Hand hand(rig);
   const auto button = [&](std::string_view name) {
