@@ -173,6 +173,27 @@ TEST_F(BoardsAndQuests, TheRankedSummaryShowsTheTierWithItsBadgesTheRatingToTheN
   EXPECT_EQ(Hand(rig).TextOf("WinRate/Value"), "22%");
 }
 
+/// The icon beside the tier's name is in that tier's colour: a silver player sees no golden shield there.
+TEST_F(BoardsAndQuests, TheTiersIconBesideItsNameIsInTheTiersOwnColour) {
+  for (const auto& [score, tier, label] : {std::tuple{500, "Bronze", "Bronce"}, std::tuple{1000, "Silver", "Plata"},
+                                           std::tuple{2400, "Diamond", "Diamante"}}) {
+    Score("LeaderBoardRank", me, score);
+    Scenes().LoadNow("LobbyScene");
+    WaitForHome(rig);
+    rig.RunUntil(
+        [&] { return UserEloInfo::Instance->EloLoaded() && UserEloInfo::Instance->PlayerEloString() == tier; });
+    Hand(rig).Press("OpenLeaderBoards");
+    EXPECT_EQ(Hand(rig).TextOf("Tier/Label"), label);
+    const SceneObject& summary = FindAllByType<PanelMyRankInfo>().at(0)->GetObject();
+    const UiImage& badge = *summary.Find(std::string("Badge/") + tier)->GetComponent<UiImage>();
+    const UiImage& icon = *summary.Find("Tier/Icon")->GetComponent<UiImage>();
+    EXPECT_TRUE(summary.Find(std::string("Badge/") + tier)->IsActive()) << tier;
+    EXPECT_EQ(icon.sprite, badge.sprite) << tier;
+    EXPECT_EQ(static_cast<const Color&>(icon.color), static_cast<const Color&>(badge.color)) << tier;
+    Hand(rig).Press("CloseLeaderBoards");
+  }
+}
+
 TEST_F(BoardsAndQuests, TheQuestsPanelShowsEachQuestOnceWithItsProgressToTheNextGoal) {
   WrapperCurrentQuestsPlayer& quests = PlayerCloudDataManager::Instance->Record()->wrapperCurrentQuestsPlayer;
   quests.listWrapperQuestsDaily[0].currentProgress = 3;

@@ -43,8 +43,10 @@ void PanelMyRankInfo::SetupPlayerEloBatch() {
   // Diamond is the last tier: nothing comes next.
   if (badge < 4 && badge < arrayGoRankNext.size()) arrayGoRankNext[badge]->SetActive(true);
   if (imagePlayerEloRank && badge < arrayGoRankActual.size()) {
+    // The badges share one picture in the tier's own colour, which goes along with it.
     if (const Ref<UiImage> picture = arrayGoRankActual[badge]->GetComponent<UiImage>()) {
       imagePlayerEloRank->sprite = picture->sprite;
+      imagePlayerEloRank->color = picture->color;
     }
   }
 }
