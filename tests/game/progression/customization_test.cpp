@@ -194,6 +194,34 @@ TEST_F(Customization, AChestsHelmetTheCaptainAndTheColourAreSavedAndKept) {
             won);
 }
 
+// The home screen's captain is dressed anew as the player leaves the screen, not only at the next start.
+TEST_F(Customization, TheHomeScreensCaptainIsTheOneJustChosen) {
+  Open();
+  const auto standing = [] {
+    std::vector<const Model*> helmets;
+    for (const auto& scenery : FindAllByType<CreateDummyUnitCaptainMainScreenEmpireSelected>()) {
+      if (!scenery->GetObject().IsActive()) continue;
+      for (const SceneObject* figure : scenery->GetObject().Find("Captain")->Children()) {
+        helmets.push_back(figure->Find("Helmet")->GetComponentsInChildren<MeshRenderer>().at(0)->model.Get());
+      }
+    }
+    return helmets;
+  };
+  const auto helmetOf = [](const char* id) {
+    return DictionaryObjectCosmeticEquipable::Instance->Find(id)
+        ->ArrayWrapperCosmeticEquipable()
+        .at(0)
+        .meshLowQuality.Get();
+  };
+  ASSERT_THAT(standing(), testing::ElementsAre(helmetOf("HELMET_REVAZARORIV_HERO")));
+  PressUnit(kArcherButton);
+  hand->Press("Captain");
+  hand->Press("LeaveCustomization");
+  rig.Run(2);
+  ASSERT_TRUE(FindByName("PanelListEmpires")->IsActive());
+  EXPECT_THAT(standing(), testing::ElementsAre(helmetOf("HELMET_REVAZARORIV_ARCHER")));
+}
+
 // An old or damaged copy of the record may hold what the empire cannot wear: a building's standard on a head, an item
 // that the game does not know, a level past the captain's last and no colour. The home screen's captain, the preview
 // and the colour view show the empire's defaults in its place, where they showed no captain or stopped.

@@ -7,6 +7,7 @@
 #include "game/progression/cosmetics/empire_cosmetics.h"
 #include "game/progression/customization/customization_buttons.h"
 #include "game/progression/customization/preview_object_3d_customization.h"
+#include "game/shell/home/activate_main_screen_empire_selected.h"
 #include "game/shell/home/camera_movement_main_screen.h"
 #include "game/shell/home/panel_list_empires.h"
 #include "game/shell/home/transition_animation.h"
@@ -117,6 +118,8 @@ void PanelEmpireCustomization::PlayTransitionToListEmpires() {
 
 void PanelEmpireCustomization::ReturnToListEmpires() {
   ClosePanel();
+  // The empire's scenery is shown anew, so that its captain and colour are those just saved.
+  if (ActivateMainScreenEmpireSelected::Instance) ActivateMainScreenEmpireSelected::Instance->ActivateEmpire();
   PanelListEmpires::Instance->OpenPanelEnableButtonsSelectEmpire();
 }
 
