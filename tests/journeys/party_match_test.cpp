@@ -1,24 +1,31 @@
-// Two friends form a party and play two against two on one team, against two others: phones of the rig that reach
-// the real services and the battle server that they launch over the network, as a game does.
+// Two friends form a party and play two against two on one team, against two others, one of whom goes home before
+// his mate gives up: phones of the rig that reach the real services and the battle server that they launch over the
+// network, as a game does.
 
 #include <gmock/gmock.h>
 
 #include <filesystem>
 #include <thread>
 
+#include "game/account/records/battle_results.h"
 #include "game/battle_setup/start_gate/waiting_start_game.h"
+#include "game/core/panels/message_panels.h"
+#include "game/progression/rewards/panel_rewards_from_battle.h"
 #include "game/social/friends/friends_lists.h"
 #include "game/social/party/friends_party.h"
 #include "platform/base/codec.h"
 #include "platform/base/files.h"
+#include "platform/localization/localized_text.h"
 #include "platform/online/client/authentication.h"
 #include "platform/online/client/hosted_services.h"
 #include "platform/online/hosting/battle_launch.h"
 #include "platform/online/hosting/services_folder.h"
 #include "platform/online/web/curl_transport.h"
 #include "platform/online/web/web.h"
+#include "services/storage/database.h"
 #include "support/hand.h"
 #include "support/home_screen.h"
+#include "support/pictures.h"
 #include "support/services_process.h"
 
 namespace varnokast {
@@ -43,6 +50,7 @@ TEST(PartyMatch, TwoFriendsInAPartyPlayOnOneTeamAndComeHomeToTheirParty) {
   std::vector<Phone> phones;
   for (const char* profile : {"ana", "ben", "cleo", "dario"}) {
     Phone phone{&LaunchGameOnline(rig, services.Url(), profile)};
+    if (std::string_view(profile) == "cleo") AddGraphics();
     WaitForHome(rig);
     phone.id = Authentication::Current().PlayerId();
     phone.name = Authentication::Current().PlayerName();
@@ -109,17 +117,38 @@ TEST(PartyMatch, TwoFriendsInAPartyPlayOnOneTeamAndComeHomeToTheirParty) {
   EXPECT_EQ(launch.Find(phones[2].id)->team, launch.Find(phones[3].id)->team);
   EXPECT_NE(launch.Find(ana.id)->team, launch.Find(phones[2].id)->team);
 
-  // The other two give up, and everybody goes home: the friends to their party.
-  for (const Phone* loser : {&phones[2], &phones[3]}) {
-    On(*loser->runtime);
-    Hand(rig).Press("Surrender");
-    Hand(rig).Press("PanelConfirmation/Accept");
-  }
+  // The other two give up, one after the other. Cleo leaves as soon as she is beaten, while Dario plays on: she is told
+  // that what she earns is paid when the battle ends, not shown a reward of nothing.
+  const Phone& cleo = phones[2];
+  On(*cleo.runtime);
+  Hand(rig).Press("Surrender");
+  Hand(rig).Press("PanelConfirmation/Accept");
+  Hand(rig).Press("PanelBattleLoserOnline/Leave");
+  WaitForHome(rig);
+  rig.RunUntil([] { return PanelInformation::Instance->IsOpen() || PanelRewardsFromBattle::Instance->IsOpen(); }, 10);
+  rig.Run(1);
+  Screenshot(rig, "home-after-an-early-defeat");
+  EXPECT_EQ(Hand(rig).TextOf("PanelInformation/Message"), LocalizedText("rewards.paid_when_battle_ends").Get());
+  EXPECT_FALSE(PanelRewardsFromBattle::Instance->IsOpen());
+  Hand(rig).Press("PanelInformation/Accept");
+  On(*phones[3].runtime);
+  Hand(rig).Press("Surrender");
+  Hand(rig).Press("PanelConfirmation/Accept");
   for (const Phone& phone : phones) {
+    if (&phone == &cleo) continue;
     On(*phone.runtime);
     Hand(rig).Press(phone.runtime == ana.runtime || phone.runtime == ben.runtime ? "PanelBattleWinnerOnline/Leave"
                                                                                  : "PanelBattleLoserOnline/Leave");
   }
+  // And so she is, as a loser: the team's result pays her, rated and with her share of coins and experience.
+  const auto reply = Database(folder.Path() + "/services.sqlite").Text("SELECT reply FROM battle_results", {});
+  ASSERT_TRUE(reply) << log();
+  const std::vector<PlayerDataResponse> losers = FromJson<BattleResultsResponse>(*reply).value().losingPlayerData;
+  const auto paid = std::ranges::find(losers, cleo.id, &PlayerDataResponse::playerId);
+  ASSERT_NE(paid, losers.end());
+  EXPECT_GT(paid->experienceGet, 0);
+  EXPECT_GT(paid->softCurrencyGet, 0);
+  EXPECT_LT(paid->eloGet, 0);
   for (const Phone* friendOf : {&ana, &ben}) {
     On(*friendOf->runtime);
     Hand(rig).Press("Claim");

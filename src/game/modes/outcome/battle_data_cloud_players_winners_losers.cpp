@@ -141,10 +141,13 @@ void BattleDataCloudPlayersWinnersLosers::KeepResult(const QuestProgress* progre
   const Ref<PlayerDataFromBattlePvp> record = PlayerDataFromBattlePvp::Instance;
   if (!record) return LogWarning("PlayerDataFromBattlePvp Instance does not exist.");
   record->comeFromPvpBattle = true;
+  // An early defeat carries no rewards: the services work them out with everyone else's at the end, if the battle pays.
+  const bool paysAtTheEnd = !LeaderBoardOf(BattlePlayModeConfiguration::Instance->GetBattleMode()).empty();
   record->rewards = {.xpGainedInBattle = experience,
                      .softCurrencyGainedInBattle = softCurrency,
                      .eloGainedInBattle = rating,
-                     .won = won};
+                     .won = won,
+                     .paidWhenBattleEnds = !progress && paysAtTheEnd};
   if (progress) record->arrayPlayerMissionProgress = *progress;
 }
 

@@ -3,6 +3,7 @@
 #include "game/account/cloud/player_cloud_data_manager.h"
 #include "game/account/leaderboards/leader_boards_manager.h"
 #include "game/account/start_up/player_data_from_cloud_save.h"
+#include "game/core/panels/message_panels.h"
 #include "game/progression/rewards/panel_rewards_from_battle.h"
 #include "game/shell/records/player_data_from_lobby.h"
 
@@ -17,7 +18,9 @@ void PlayerDataFromBattlePvp::OnSceneLoaded(Scene& scene) {
   if (scene.Name() != "LobbyScene") return;
 
   BattleMode& mode = PlayerDataFromLobby::Instance->battleModeSelected;
-  if (mode != BattleMode::BattleCustom) {
+  if (mode != BattleMode::BattleCustom && gained.paidWhenBattleEnds) {
+    PanelInformation::Instance->ShowInformation(localizedStringPaidWhenBattleEnds.Get());
+  } else if (mode != BattleMode::BattleCustom) {
     PanelRewardsFromBattle::Instance->SetupValuesFromRankedBattle1vp1(
         gained.xpGainedInBattle, gained.softCurrencyGainedInBattle, gained.eloGainedInBattle);
   }
