@@ -376,6 +376,48 @@ TEST(Tutorial, AStepThatThePlayerHasDoneBeforeItsTurnIsDoneAsSoonAsItComes) {
   EXPECT_TRUE(hand.CanReach("PanelBattleWinnerCampaing/Leave"));
 }
 
+bool IsBright(Color color) { return std::min({color.r, color.g, color.b}) > 0.8f; }
+
+TEST(Tutorial, TheHandPointsAtTheVillagersButtonWithoutHidingItsPriceAndStaysUnderTheLeaveQuestion) {
+  Rig rig;
+  LaunchNewGame(rig);
+  AddGraphics();
+  rig.RunUntil(InTutorial, 60);
+  Step intro("seIntroEnds");
+  EndOpeningConversation(rig, true);
+  rig.Run(1.5f);
+  Hand(rig).TapWorld(Newcomer::Buildings("buildings/types/town_center", true).at(0)->Position() + kUp);
+  rig.RunUntil([&] { return intro.done == 1; }, 20);
+  rig.Run(2);
+  ASSERT_TRUE(FindByName("HandPicture")->IsActive());
+  const Ref<ButtonCreateNewUnitUI> button = Shown<ButtonCreateNewUnitUI>().at(0);
+  const Rect screen{{0, 0}, {1280, 720}};
+  const Rect hand = FindByName("HandPicture")->GetComponent<UiRect>()->ScreenRect().Intersection(screen);
+  const Rect price = button->GetObject().Find("Prices")->GetComponent<UiRect>()->ScreenRect();
+  // Through the whole of its press, the finger and the glove stay off the price: the price looks the same with the
+  // hand as without it.
+  for (int look = 0; look < 6; ++look) {
+    const Image with = Screenshot(rig, look == 0 ? "tutorial-hand-price" : "");
+    const Ref<UiImage> picture = FindByName("HandPicture")->GetComponent<UiImage>();
+    picture->SetEnabled(false);
+    const Image without = Screenshot(rig);
+    picture->SetEnabled(true);
+    int changed = 0;
+    for (int y = int(price.min.y); y < int(price.max.y); ++y) {
+      for (int x = int(price.min.x); x < int(price.max.x); ++x) changed += with.At({x, y}) != without.At({x, y});
+    }
+    EXPECT_EQ(changed, 0) << "look " << look;
+    rig.Run(0.2f);
+  }
+  const Image before = Screenshot(rig);
+  ASSERT_GT(ShareOf(before, IsBright, hand), 0.05f) << "the hand is drawn";
+
+  Hand(rig).Press("PlayerSide/Surrender");
+  rig.Run(1);
+  const Image asked = Screenshot(rig, "tutorial-hand-leave");
+  EXPECT_EQ(ShareOf(asked, IsBright, hand), 0) << "the question's veil darkens the hand too";
+}
+
 TEST(Tutorial, LeftFromTheFlagOrLostGoesHomeWithNothingSwitchedOffAndDoesNotComeBack) {
   for (const bool leave : {true, false}) {
     SCOPED_TRACE(leave ? "left from the flag" : "lost with the town centre");
