@@ -41,7 +41,7 @@ class Services {
   /// which must be synced before the answer is sent.
   ServiceAnswer Begin(const ServiceRequest& request) { return router.Begin(request); }
   /// Begin in two steps, of which this one may run on any thread: see Router::Prepare.
-  ServiceWork Prepare(const ServiceRequest& request) const { return router.Prepare(request); }
+  PreparedCall Prepare(const ServiceRequest& request) const { return router.Prepare(request); }
   /// Does what time alone brings about. Call it several times a second.
   void Tick();
 

@@ -1,3 +1,6 @@
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <thread>
 
 #include "platform/online/client/authentication.h"
@@ -5,6 +8,7 @@
 #include "platform/online/web/curl_transport.h"
 #include "services/http/http_server.h"
 #include "support/rig.h"
+#include "support/services_process.h"
 #include "support/test_services.h"
 
 namespace varnokast {
@@ -185,6 +189,46 @@ TEST(PushOverHttp, AStreamIsWrittenAsItComesAndARefusalEndsIt) {
   EXPECT_EQ(received, ": open\n\nid: 7\nevent: note\ndata: \"hello\"\n\n");
   EXPECT_EQ(refused->status, 401);
   transport->Close(other);
+  serving = false;
+  thread.join();
+}
+
+// Calls that the network threads answer by themselves keep a connection from counting as quiet, while one that sends
+// nothing is still let go of.
+TEST(PushOverHttp, AConnectionAnsweredAtOnceStaysWhileAQuietOneGoes) {
+  using namespace std::chrono_literals;
+  constexpr auto kQuiet = 300ms;
+  std::atomic<bool> serving = true;
+  HttpServer server("127.0.0.1:0", [](const ServiceRequest&) { return PreparedCall(HttpResponse{200, "{}"}); },
+                    {.requestTime = kQuiet});
+  std::thread thread([&] { server.Run([&] { return serving.load(); }); });
+  const int busy = ConnectToLoopback(server.Url());
+  const int quiet = ConnectToLoopback(server.Url());
+  const timeval patience{.tv_sec = 20};
+  setsockopt(busy, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  setsockopt(quiet, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+
+  const std::string request = "POST /call HTTP/1.1\r\nContent-Length: 0\r\n\r\n";
+  const auto call = [&] {
+    const auto began = std::chrono::steady_clock::now();
+    int answered = 0;
+    while (std::chrono::steady_clock::now() - began < 5 * kQuiet) {
+      ASSERT_EQ(write(busy, request.data(), request.size()), std::ssize(request));
+      std::string answer;
+      std::array<char, 512> chunk;
+      while (!answer.ends_with("{}")) {
+        const ssize_t count = read(busy, chunk.data(), chunk.size());
+        ASSERT_GT(count, 0) << "the busy connection was dropped after " << answered << " answers";
+        answer.append(chunk.data(), count);
+      }
+      ++answered;
+    }
+    char unread = 0;
+    EXPECT_EQ(read(quiet, &unread, 1), 0) << "the quiet connection was not let go of";
+  };
+  call();
+  close(busy);
+  close(quiet);
   serving = false;
   thread.join();
 }

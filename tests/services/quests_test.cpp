@@ -101,6 +101,57 @@ TEST_F(QuestsAndBoards, AQuestWhoseTimeRanOutIsReplaced) {
   EXPECT_EQ(quests.listWrapperQuestsWeekly[0].currentProgress, 50);
 }
 
+// A record read again is answered by the thread that reads the request, and never once something changed it: a battle,
+// a save, a write that was undone, or the running out of a quest.
+TEST_F(QuestsAndBoards, ARecordAnsweredAtOnceIsNeverOneThatChanged) {
+  const std::string path = paths::CloudModule(kVarnokastBackend, "GetPlayerCloudData");
+  // Its record, and whether the answer came at once.
+  const auto read = [&](const std::string& player) {
+    const std::string token = services->tokens.IssueAccess(player, 60);
+    PreparedCall prepared = services->Prepare({HttpMethod::Post, path, token, "{}"});
+    const bool atOnce = std::holds_alternative<HttpResponse>(prepared);
+    const HttpResponse answer =
+        atOnce ? std::get<HttpResponse>(prepared) : std::get<HttpResponse>(std::get<ServiceWork>(prepared)());
+    return std::pair(FromJson<WrapperPlayerCloudData>(answer.body).value(), atOnce);
+  };
+  const auto colour = [](const WrapperPlayerCloudData& record) { return record.CosmeticsOf(0)->empireCustomColor; };
+  // The first read gives him his quests, which the next finds stored.
+  EXPECT_FALSE(read(ana).second);
+  EXPECT_FALSE(read(ana).second);
+  EXPECT_TRUE(read(ana).second);
+
+  Duel(ana, bruno, {1, 5});
+  auto [afterBattle, battleAtOnce] = read(ana);
+  EXPECT_FALSE(battleAtOnce);
+  EXPECT_EQ(afterBattle.wrapperCurrentQuestsPlayer.listWrapperQuestsDaily[0].currentProgress, 5);
+  EXPECT_TRUE(read(ana).second);
+
+  const HttpResponse saved =
+      Call(ana, paths::CloudModule(kVarnokastBackend, "SavePlayerCloudData"),
+           R"({"argWrapperEmpireCustomColorPendingToSave": {"colorHexagesimalCode": "00ff00"}})");
+  ASSERT_EQ(saved.status, 200) << saved.body;
+  EXPECT_EQ(colour(read(ana).first), "00ff00");
+  EXPECT_TRUE(read(ana).second);
+
+  // Read, and so offered, inside the transaction that is then undone.
+  EXPECT_THROW(services->database.Transact([&] {
+    WrapperPlayerCloudData changed = services->records.Load(ana);
+    changed.CosmeticsOf(0)->empireCustomColor = "0000ff";
+    services->records.Store(ana, changed);
+    EXPECT_EQ(colour(read(ana).first), "0000ff");
+    EXPECT_TRUE(read(ana).second);
+    throw std::runtime_error("undone");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(colour(read(ana).first), "00ff00");
+
+  EXPECT_TRUE(read(ana).second);
+  services.SkipAhead(25 * 3600);
+  auto [later, laterAtOnce] = read(ana);
+  EXPECT_FALSE(laterAtOnce);
+  EXPECT_THAT(Ids(later.wrapperCurrentQuestsPlayer.listWrapperQuestsDaily), ElementsAre(3, 1));
+}
+
 TEST_F(QuestsAndBoards, StoredQuestsThatTheCatalogueDoesNotKnowAreReplaced) {
   WrapperPlayerCloudData record = services->records.Load(ana);
   const std::string now = FormatUtc(rig.UnixTime());

@@ -48,8 +48,10 @@ PlayerFunctions::PlayerFunctions(const ServiceContext& context, PlayerRecords& r
     : context(context), records(records), quests(quests), techTrees(techTrees), inventory(inventory) {
   const auto function = [](const char* name) { return paths::CloudModule(kVarnokastBackend, name); };
   Router& router = context.router;
-  router.ForPlayersWritten(function("GetPlayerCloudData"),
-                           [&quests](const std::string& playerId, const Node&) { return quests.Written(playerId); });
+  router.ForPlayersWritten(
+      function("GetPlayerCloudData"),
+      [&quests](const std::string& playerId, const Node&) { return quests.Written(playerId); },
+      [&records, now = context.now](const std::string& playerId) { return records.Offered(playerId, now()); });
   router.ForPlayers(function("SavePlayerCloudData"), [this](const std::string& playerId, const Node& arguments) {
     return SavePlayerCloudData(playerId, arguments);
   });

@@ -54,9 +54,10 @@ WrapperPlayerCloudData PlayerRecords::Take(const std::string& playerId) {
   // It keeps its row, so that the write which follows is known to touch this record alone; with its text gone, a save
   // that is refused leaves it to be read again.
   Read& read = found->second;
+  Withdraw(read);
   read.current = false;
   read.json.clear();
-  read.written.clear();
+  read.written.reset();
   return std::move(read.record);
 }
 
@@ -64,9 +65,33 @@ std::string PlayerRecords::Written(const std::string& playerId) const {
   const WrapperPlayerCloudData& record = View(playerId);
   const auto found = kept.find(playerId);
   if (found == kept.end() || &found->second.record != &record) return ToJson(record);
-  std::string& written = found->second.written;
-  if (written.empty()) written = ToJson(record);
-  return written;
+  std::shared_ptr<const std::string>& written = found->second.written;
+  if (!written) written = std::make_shared<const std::string>(ToJson(record));
+  return *written;
+}
+
+void PlayerRecords::Offer(const std::string& playerId, double from, double until) const {
+  const auto found = kept.find(playerId);
+  if (found == kept.end() || !found->second.current || !found->second.written) return;
+  const std::lock_guard lock(offering);
+  offered.insert_or_assign(playerId, OfferedText{found->second.written, from, until});
+}
+
+std::optional<std::string> PlayerRecords::Offered(const std::string& playerId, double now) const {
+  std::shared_ptr<const std::string> written;
+  {
+    const std::lock_guard lock(offering);
+    const auto found = offered.find(playerId);
+    if (found == offered.end() || now < found->second.from || now >= found->second.until) return std::nullopt;
+    written = found->second.written;
+  }
+  return *written;
+}
+
+void PlayerRecords::Withdraw(const Read& read) const {
+  if (!read.player) return;
+  const std::lock_guard lock(offering);
+  offered.erase(*read.player);
 }
 
 void PlayerRecords::Complete(WrapperPlayerCloudData& record) const {
@@ -98,10 +123,13 @@ PlayerRecords::Read& PlayerRecords::Keep(const std::string& playerId, std::strin
                                          WrapperPlayerCloudData record) const {
   // Any one goes to make room: the players who call often are soon read again.
   if (kept.size() >= kKeptRead && !kept.contains(playerId)) Forget(kept.begin());
-  Read& read = kept[playerId];
+  const auto [entry, added] = kept.try_emplace(playerId);
+  Read& read = entry->second;
+  read.player = &entry->first;
+  Withdraw(read);
   read.json = std::move(json);
   read.record = std::move(record);
-  read.written.clear();
+  read.written.reset();
   read.current = false;
   return read;
 }
@@ -109,13 +137,18 @@ PlayerRecords::Read& PlayerRecords::Keep(const std::string& playerId, std::strin
 void PlayerRecords::Forget(std::unordered_map<std::string, Read>::iterator read) const {
   const auto row = byRow.find(read->second.row);
   if (row != byRow.end() && row->second == &read->second) byRow.erase(row);
+  Withdraw(read->second);
   kept.erase(read);
 }
 
 void PlayerRecords::Place(Read& read, int64_t row) const {
   if (read.row != row) byRow.erase(read.row);
   Read*& holder = byRow[row];
-  if (holder && holder != &read) holder->current = false, holder->row = 0;
+  if (holder && holder != &read) {
+    holder->current = false;
+    holder->row = 0;
+    Withdraw(*holder);
+  }
   holder = &read;
   read.row = row;
   read.current = true;
@@ -125,10 +158,13 @@ void PlayerRecords::Changed(int64_t row) const {
   const auto found = byRow.find(row);
   if (found == byRow.end()) return AllChanged();
   found->second->current = false;
+  Withdraw(*found->second);
 }
 
 void PlayerRecords::AllChanged() const {
   for (auto& [player, read] : kept) read.current = false;
+  const std::lock_guard lock(offering);
+  offered.clear();
 }
 
 }  // namespace varnokast

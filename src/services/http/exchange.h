@@ -51,6 +51,10 @@ using ServiceAnswer = std::variant<HttpResponse, DeferredResponse>;
 /// What is left of a call for the serving thread, once what any thread can do for it is done.
 using ServiceWork = std::function<ServiceAnswer()>;
 
+/// What the thread that reads a request makes of it: the answer itself, when that thread could give it, or the work
+/// that is left for the serving thread.
+using PreparedCall = std::variant<HttpResponse, ServiceWork>;
+
 constexpr size_t kMaxRequestBodyBytes = 64 << 10;
 
 }  // namespace varnokast

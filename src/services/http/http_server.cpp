@@ -142,6 +142,8 @@ class HttpServer::Listener {
     asio::io_context::executor_type executor;  ///< the thread's
     Tcp::socket socket;
     asio::ip::address peer;
+    /// When the thread last answered a call itself, without the serving thread, which has `quietSince` told by it.
+    std::atomic<SteadyClock::rep> answeredAt = 0;
   };
 
   /// What the serving thread keeps of a connection.
@@ -178,7 +180,13 @@ class HttpServer::Listener {
         CommitAndSync();
       }
       const auto stale = SteadyClock::now() - limits.requestTime;
-      while (!open.empty() && open.front().quietSince < stale) DropQuietest();
+      while (!open.empty() && open.front().quietSince < stale) {
+        if (AnsweredAt(open.front()) >= stale) {
+          Requeue();
+        } else {
+          DropQuietest();
+        }
+      }
       timer.expires_after(kTickInterval);
       co_await timer.async_wait(asio::use_awaitable);
     }
@@ -199,7 +207,12 @@ class HttpServer::Listener {
       // One that has gone already is not served.
       link->peer = link->socket.remote_endpoint(error).address();
       if (error) continue;
-      if (open.size() + streams.size() >= limits.connections) DropQuietest();
+      if (open.size() + streams.size() >= limits.connections) {
+        for (size_t looked = 0; looked < open.size() && AnsweredAt(open.front()) > open.front().quietSince; ++looked) {
+          Requeue();
+        }
+        DropQuietest();
+      }
       link->socket.set_option(Tcp::no_delay(true), error);
       const auto connection = open.insert(open.end(), {.link = link});
       asio::co_spawn(link->executor, Serve(link, connection), [this, connection](const std::exception_ptr& failure) {
@@ -232,8 +245,15 @@ class HttpServer::Listener {
         const std::string sender = SenderOf(parser.get(), link->peer);
         asio::steady_timer stored(link->executor, SteadyClock::time_point::max());
         const ServiceRequest request = RequestOf(parser.get(), sender);
-        reply = co_await asio::co_spawn(context, Respond(connection, request, handler(request), &stored),
-                                        asio::use_awaitable);
+        PreparedCall prepared = handler(request);
+        if (HttpResponse* answer = std::get_if<HttpResponse>(&prepared)) {
+          reply.answer = std::move(*answer);
+          link->answeredAt.store(SteadyClock::now().time_since_epoch().count(), std::memory_order_relaxed);
+        } else {
+          reply = co_await asio::co_spawn(
+              context, Respond(connection, request, std::get<ServiceWork>(std::move(prepared)), &stored),
+              asio::use_awaitable);
+        }
         // The flush wakes the answer here, rather than behind the calls that queue for the serving thread meanwhile.
         if (reply.group) co_await stored.async_wait(Into(error));
         error.clear();
@@ -434,6 +454,18 @@ class HttpServer::Listener {
       if (onHangUp) onHangUp();
       AwaitSignal();
     });
+  }
+
+  /// When its network thread last answered a call of the connection by itself.
+  static SteadyClock::time_point AnsweredAt(const Connection& connection) {
+    return SteadyClock::time_point(SteadyClock::duration(connection.link->answeredAt.load(std::memory_order_relaxed)));
+  }
+
+  /// Moves the quietest connection, which its network thread has answered lately, behind the others.
+  void Requeue() {
+    Connection& quietest = open.front();
+    quietest.quietSince = std::max(quietest.quietSince, AnsweredAt(quietest));
+    open.splice(open.end(), open, open.begin());
   }
 
   /// A stream goes only when no other connection is left to drop.

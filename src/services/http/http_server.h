@@ -33,9 +33,9 @@ struct HttpDurability {
 /// write answers. No connection is ever waited for, so slow ones delay nobody.
 class HttpServer {
  public:
-  /// Called on a thread that reads requests, for what can be done there; what it gives runs on the serving thread, and
-  /// deferred work on a few threads of the server's own.
-  using Handler = std::function<ServiceWork(const ServiceRequest&)>;
+  /// Called on a thread that reads requests, for what can be done there: an answer given there is sent at once;
+  /// work runs on the serving thread, and deferred work on a few threads of the server's own.
+  using Handler = std::function<PreparedCall(const ServiceRequest&)>;
   /// Asked first about every GET. Nothing means that the request is no stream's, and goes to the handler.
   using Streamer = std::function<std::optional<StreamReply>(const ServiceRequest&)>;
 

@@ -66,6 +66,22 @@ void Router::AddForPlayers(const std::string& path, std::function<std::string(co
   };
 }
 
+void Router::ForPlayersWritten(const std::string& path,
+                               std::function<std::string(const std::string&, const Node&)> reply,
+                               std::function<std::optional<std::string>(const std::string&)> atOnce) {
+  routes[path] =
+      [this, reply = std::make_shared<const decltype(reply)>(std::move(reply)),
+       atOnce = std::make_shared<const decltype(atOnce)>(std::move(atOnce))](const ServiceRequest& request) -> Routed {
+    std::string playerId = tokens.PlayerOf(request.bearer);
+    RequirePost(request);
+    Node arguments = ArgumentsOf(request);
+    if (std::optional<std::string> json = (*atOnce)(playerId)) return std::move(*json);
+    return Checked([reply, playerId = std::move(playerId), arguments = std::move(arguments)] {
+      return Prepared((*reply)(playerId, arguments));
+    });
+  };
+}
+
 void Router::AddForBattleServers(const std::string& path,
                                  std::function<std::string(const BattleCredential&, const Node&)> reply) {
   routes[path] = [this,
@@ -135,24 +151,30 @@ HttpResponse Answering(Database& database, std::string_view path, Reply reply) {
 
 }  // namespace
 
-ServiceWork Router::Prepare(const ServiceRequest& request) const {
+PreparedCall Router::Prepare(const ServiceRequest& request) const {
   const auto answered = [](HttpResponse response) {
-    return [response = std::move(response)] { return ServiceAnswer(response); };
+    return ServiceWork([response = std::move(response)] { return ServiceAnswer(response); });
   };
   if (request.body.size() > kMaxRequestBodyBytes) return answered(Refusal::TooLarge().Response());
   const auto route = routes.find(request.path);
   if (route == routes.end()) return answered(Refusal::NotFound("there is no such call").Response());
-  Checked checked;
+  Routed routed;
   try {
-    checked = route->second(request);
+    routed = route->second(request);
   } catch (...) {
     // Refused on the serving thread, as if the handler had refused.
-    checked = [failure = std::current_exception()]() -> Prepared { std::rethrow_exception(failure); };
+    routed = Checked([failure = std::current_exception()]() -> Prepared { std::rethrow_exception(failure); });
   }
-  return [this, route, checked = std::move(checked)] { return Begin(route->first, checked); };
+  if (std::string* json = std::get_if<std::string>(&routed)) return HttpResponse{200, std::move(*json)};
+  return ServiceWork(
+      [this, route, checked = std::get<Checked>(std::move(routed))] { return Begin(route->first, checked); });
 }
 
-ServiceAnswer Router::Begin(const ServiceRequest& request) const { return Prepare(request)(); }
+ServiceAnswer Router::Begin(const ServiceRequest& request) const {
+  PreparedCall prepared = Prepare(request);
+  if (HttpResponse* answer = std::get_if<HttpResponse>(&prepared)) return std::move(*answer);
+  return std::get<ServiceWork>(prepared)();
+}
 
 ServiceAnswer Router::Begin(const std::string& path, const Checked& checked) const {
   std::optional<SlowReply> slow;

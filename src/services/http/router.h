@@ -77,6 +77,11 @@ class Router {
                          std::function<std::string(const std::string& playerId, const Node& arguments)> reply) {
     AddForPlayers(path, std::move(reply));
   }
+  /// As ForPlayersWritten, for a call that `atOnce` may answer on the thread that reads it, without waiting for the
+  /// serving thread; where it gives nothing, `reply` answers there. `atOnce` must be safe on any thread.
+  void ForPlayersWritten(const std::string& path,
+                         std::function<std::string(const std::string& playerId, const Node& arguments)> reply,
+                         std::function<std::optional<std::string>(const std::string& playerId)> atOnce);
 
   /// A stream that a signed-in player opens with a GET. `open` is given the player and the request.
   void ForPlayerStreams(
@@ -100,8 +105,9 @@ class Router {
   /// Never throws: the answer, or the work that it waits for.
   ServiceAnswer Begin(const ServiceRequest& request) const;
   /// As Begin, in two steps: this one checks the caller's token and reads the arguments, and may run on any thread
-  /// once every route has been added; what it gives runs the handler, on the serving thread, while the request lasts.
-  ServiceWork Prepare(const ServiceRequest& request) const;
+  /// once every route has been added; it gives the answer, where that thread can, or what runs the handler, on the
+  /// serving thread, while the request lasts.
+  PreparedCall Prepare(const ServiceRequest& request) const;
   /// Nothing when the path is no stream's, so that the request is handled as any other. Never throws.
   std::optional<StreamReply> OpenStream(const ServiceRequest& request) const;
 
@@ -114,6 +120,8 @@ class Router {
   using Prepared = std::variant<std::string, SlowReply>;
   /// The handler of a call whose caller has been checked, with its arguments.
   using Checked = std::function<Prepared()>;
+  /// What a route makes of a request on the thread that reads it: the reply's JSON, or the handler that gives it.
+  using Routed = std::variant<std::string, Checked>;
 
   ServiceAnswer Begin(const std::string& path, const Checked& checked) const;
 
@@ -134,7 +142,7 @@ class Router {
   struct PathHash : std::hash<std::string_view> {
     using is_transparent = void;
   };
-  std::unordered_map<std::string, std::function<Checked(const ServiceRequest&)>, PathHash, std::equal_to<>> routes;
+  std::unordered_map<std::string, std::function<Routed(const ServiceRequest&)>, PathHash, std::equal_to<>> routes;
   std::unordered_map<std::string, std::function<std::unique_ptr<ServiceStream>(const ServiceRequest&)>, PathHash,
                      std::equal_to<>>
       streams;

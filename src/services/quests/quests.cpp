@@ -1,6 +1,7 @@
 #include "services/quests/quests.h"
 
 #include <ctime>
+#include <limits>
 
 #include "game/account/records/cloud_replies.h"
 #include "platform/base/log.h"
@@ -93,26 +94,34 @@ const QuestListConfiguration& Quests::ListConfiguration(size_t list) const {
 }
 
 const WrapperPlayerCloudData& Quests::View(const std::string& playerId) {
-  Refresh(playerId);
+  double until = 0;
+  Refresh(playerId, context.now(), until);
   return records.View(playerId);
 }
 
 std::string Quests::Written(const std::string& playerId) {
-  Refresh(playerId);
-  return records.Written(playerId);
+  const double now = context.now();
+  double until = 0;
+  const bool changed = Refresh(playerId, now, until);
+  std::string written = records.Written(playerId);
+  // Until the first of his quests runs out, reading it again would give the same; a record that this call changed
+  // waits for the next read.
+  if (!changed) records.Offer(playerId, now, until);
+  return written;
 }
 
-void Quests::Refresh(const std::string& playerId) {
+bool Quests::Refresh(const std::string& playerId, double now, double& until) {
   const WrapperPlayerCloudData& stored = records.View(playerId);
   WrapperCurrentQuestsPlayer quests = stored.wrapperCurrentQuestsPlayer;
-  if (!BringUpToDate(quests)) return;
+  if (!BringUpToDate(quests, now, until)) return false;
   WrapperPlayerCloudData record = stored;
   record.wrapperCurrentQuestsPlayer = std::move(quests);
   records.Store(playerId, std::move(record));
+  return true;
 }
 
-bool Quests::BringUpToDate(WrapperCurrentQuestsPlayer& quests) const {
-  const double now = context.now();
+bool Quests::BringUpToDate(WrapperCurrentQuestsPlayer& quests, double now, double& until) const {
+  until = std::numeric_limits<double>::infinity();
   bool changed = false;
   const auto lists = ListsOf(quests);
   for (size_t index = 0; index < QuestCatalogue::kLists; ++index) {
@@ -134,6 +143,7 @@ bool Quests::BringUpToDate(WrapperCurrentQuestsPlayer& quests) const {
         continue;
       }
       changed |= TakeTiersOf(*found, quest);
+      until = std::min(until, *given + found->expirationTimeInHours * kSecondsAnHour);
       kept.push_back(std::move(quest));
     }
     const auto held = [&](uint16_t id) { return std::ranges::count(kept, id, &WrapperQuest::questId) > 0; };

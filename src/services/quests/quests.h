@@ -32,10 +32,11 @@ class Quests {
   const QuestCatalogue& Catalogue() const { return catalogue; }
 
  private:
-  /// Brings his stored quests up to date.
-  void Refresh(const std::string& playerId);
-  /// Whether it changed anything.
-  bool BringUpToDate(WrapperCurrentQuestsPlayer& quests) const;
+  /// Brings his stored quests up to date at `now`, and tells whether that changed them; when it did not, `until` is
+  /// when the first of them runs out.
+  bool Refresh(const std::string& playerId, double now, double& until);
+  /// Whether it changed anything, and when it could next, as Refresh says.
+  bool BringUpToDate(WrapperCurrentQuestsPlayer& quests, double now, double& until) const;
   const QuestListConfiguration& ListConfiguration(size_t list) const;
 
   ServiceContext context;
