@@ -6,6 +6,7 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERS
 endif()
 
 option(VARNOKAST_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(VARNOKAST_THREAD_SANITIZE "Build with ThreadSanitizer" OFF)
 option(VARNOKAST_BATCHES "Compile the sources of a folder in batches" ON)
 set(VARNOKAST_GAME_OPTIMISATION "" CACHE STRING "Optimisation flag for everything above the platform")
 
@@ -25,6 +26,9 @@ if(VARNOKAST_SANITIZE)
   add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+elseif(VARNOKAST_THREAD_SANITIZE)
+  add_compile_options(-O1 -fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
 else()
   add_compile_options(-O2)
 endif()
