@@ -394,21 +394,29 @@ TEST(Tutorial, TheHandPointsAtTheVillagersButtonWithoutHidingItsPriceAndStaysUnd
   const Rect screen{{0, 0}, {1280, 720}};
   const Rect hand = FindByName("HandPicture")->GetComponent<UiRect>()->ScreenRect().Intersection(screen);
   const Rect price = button->GetObject().Find("Prices")->GetComponent<UiRect>()->ScreenRect();
-  // Through the whole of its press, the finger and the glove stay off the price: the price looks the same with the
-  // hand as without it.
-  for (int look = 0; look < 6; ++look) {
+  const Rect whole = button->GetComponent<UiRect>()->ScreenRect();
+  // Through the whole of its press, the finger touches the button and the glove stays off it: its price looks the same
+  // with the hand as without it, and the most of the button too.
+  float mostHidden = 0;
+  for (int look = 0; look < 8; ++look) {
     const Image with = Screenshot(rig, look == 0 ? "tutorial-hand-price" : "");
     const Ref<UiImage> picture = FindByName("HandPicture")->GetComponent<UiImage>();
     picture->SetEnabled(false);
     const Image without = Screenshot(rig);
     picture->SetEnabled(true);
-    int changed = 0;
-    for (int y = int(price.min.y); y < int(price.max.y); ++y) {
-      for (int x = int(price.min.x); x < int(price.max.x); ++x) changed += with.At({x, y}) != without.At({x, y});
-    }
-    EXPECT_EQ(changed, 0) << "look " << look;
-    rig.Run(0.2f);
+    const auto hidden = [&](const Rect& area) {
+      int changed = 0;
+      for (int y = int(area.min.y); y < int(area.max.y); ++y) {
+        for (int x = int(area.min.x); x < int(area.max.x); ++x) changed += with.At({x, y}) != without.At({x, y});
+      }
+      return float(changed) / (area.Size().x * area.Size().y);
+    };
+    EXPECT_EQ(hidden(price), 0) << "look " << look;
+    mostHidden = std::max(mostHidden, hidden(whole));
+    rig.Run(0.25f);
   }
+  EXPECT_GT(mostHidden, 0) << "the finger touches the button";
+  EXPECT_LT(mostHidden, 0.15f) << "the glove hides the button";
   const Image before = Screenshot(rig);
   ASSERT_GT(ShareOf(before, IsBright, hand), 0.05f) << "the hand is drawn";
 

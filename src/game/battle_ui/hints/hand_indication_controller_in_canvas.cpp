@@ -13,7 +13,7 @@ void HandIndicationControllerInCanvas::OnCreate() {
 }
 
 void HandIndicationControllerInCanvas::ActivateHandIndicationInCanvas(bool activate, Vec3 position, float rotationZ) {
-  rectTransform->at = position;
+  rectTransform->at = position + Vec3(offsetOverElement, 0);
   rectTransform->GetObject().SetLocalRotation(Euler({0, 0, rotationZ}));
   rawImageHandIndicationInCanvas->sprite =
       activate ? Sprite::OfTexture(HandIndicationController::Instance->RenderTextureHandIndicationOnCanvas())

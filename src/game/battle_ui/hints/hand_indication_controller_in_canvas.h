@@ -20,8 +20,12 @@ class HandIndicationControllerInCanvas : public Component {
 
   Ref<UiRect> rectTransform;
   Ref<UiImage> rawImageHandIndicationInCanvas;
+  /// From the middle of what the hand presses to where its fingertip rests, in points: towards a corner, so that the
+  /// glove lies beyond the element rather than over it.
+  Vec2 offsetOverElement;
 
-  AUTHORED(HandIndicationControllerInCanvas, Component, (rectTransform, rawImageHandIndicationInCanvas))
+  AUTHORED(HandIndicationControllerInCanvas, Component,
+           (rectTransform, rawImageHandIndicationInCanvas, offsetOverElement))
 };
 
 }  // namespace varnokast
