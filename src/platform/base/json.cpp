@@ -76,8 +76,13 @@ class JsonBuilder {
 /// Quoted and escaped. Text of plain printable ASCII, by far the most common, is copied as it is; anything else
 /// (escapes, UTF-8, broken UTF-8, which becomes U+FFFD) goes through the library.
 void AppendJsonString(std::string_view text, std::string& out) {
-  const bool plain = std::ranges::all_of(text, [](char c) { return c >= 0x20 && c <= 0x7E && c != '"' && c != '\\'; });
-  if (!plain) {
+  // Looked at whole rather than up to the first odd letter, which lets the compiler test many letters at a time.
+  bool odd = false;
+  for (const char letter : text) {
+    const auto code = static_cast<unsigned char>(letter);
+    odd |= (code < 0x20) | (code > 0x7E) | (code == '"') | (code == '\\');
+  }
+  if (odd) {
     out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
     return;
   }
