@@ -142,7 +142,8 @@ class HttpServer::Listener {
     asio::io_context::executor_type executor;  ///< the thread's
     Tcp::socket socket;
     asio::ip::address peer;
-    /// When the thread last answered a call itself, without the serving thread, which has `quietSince` told by it.
+    /// When this thread last answered one of its calls by itself: the serving thread, which keeps `quietSince`, never
+    /// hears of those.
     std::atomic<SteadyClock::rep> answeredAt = 0;
   };
 
