@@ -166,11 +166,14 @@ std::string EndPanelShown(const GameProcess& game, const Controls& controls) {
 bool PressWhenShown(const GameProcess& game, const Button& button) {
   float difference = 1;
   const auto shown = [&] { return (difference = Difference(LookAt(game.Picture(), button.at), button.look)) < kAlike; };
-  // A veil that has all but gone still catches a tap, so the button is pressed until it goes.
+  // A veil that has all but gone still catches a tap, so the button is pressed until it goes. A busy game may take
+  // longer than a second to take it away after a press that it did catch: gone after any press counts.
+  bool clicked = false;
   const bool pressed = Eventually(
       [&] {
-        if (!shown()) return false;
+        if (!shown()) return clicked;
         game.Click(button.at);
+        clicked = true;
         return Eventually([&] { return !shown(); }, 1);
       },
       30);
