@@ -29,6 +29,9 @@ class KilledMidBattle : public testing::Test {
   void SetUp() override {
     WriteFileAtomically(home.Path() + "/varnokast/profiles/bruno/preferences.json",
                         R"({"SoEmpireIdSelectedToBattle": 1})");
+    // The games start the services where they last listened, and again there once they are killed. A port of the
+    // system's range for clients may be another test's connection by then, so they are given one of our stretch.
+    WriteFileAtomically(services.UrlFile(), fmt::format("http://127.0.0.1:{}", ports.First()));
     ana.emplace(home.Path(), "ana");
     bruno.emplace(home.Path(), "bruno");
     StartBattle();
@@ -75,6 +78,7 @@ class KilledMidBattle : public testing::Test {
   }
 
   const Controls controls = FindControls();
+  const BattlePorts ports;
   const TemporaryFolder home;
   ServicesFolder services{home.Path() + "/varnokast/services"};
   std::optional<GameProcess> ana;

@@ -357,20 +357,23 @@ TEST(ServicesProgram, SendPlayersWhereABattleServerThatReadItsInputSaysItListens
                         "--battle-server, \"-\", --address, battles.example.org, --port, \"{}\", --probes, \"{}\"]\n",
                         ports.First(), ports.Last() - 2, ports.Last(), probes));
   const std::string log = folder.Path() + "/services.log";
-  // The replacement listens where the first did, as a deployment's does: that is where the battle looks for them.
-  std::string listen = "127.0.0.1:0";
+  // The replacement listens where the first did, as a deployment's does: that is where the battle looks for them. A
+  // port of our stretch, since one of the system's range for clients may be another test's by then.
+  const std::string listen = fmt::format("127.0.0.1:{}", ports.First());
   const auto start = [&] {
     std::filesystem::remove(files.UrlFile());
     auto services =
         std::make_unique<ChildProcess>(std::vector<std::string>{ProgramFolder() + "/varnokast-services", "--listen",
                                                                 listen, "--data", folder.Path(), "--config", site},
                                        ChildProcess::Options{.outputFile = log});
-    while (!std::filesystem::exists(files.UrlFile())) std::this_thread::sleep_for(2ms);
+    while (!std::filesystem::exists(files.UrlFile())) {
+      if (services->ExitStatus()) throw std::runtime_error(ReadFile(log).value_or("the services ended"));
+      std::this_thread::sleep_for(2ms);
+    }
     return services;
   };
   std::unique_ptr<ChildProcess> services = start();
   const std::string url = ReadFile(files.UrlFile()).value();
-  listen = url.substr(url.find("//") + 2);
   ServicesClient client(url);
 
   std::vector<std::pair<std::string, std::string>> tickets;  // token, ticket

@@ -46,7 +46,9 @@ ServicesProcess::ServicesProcess(const std::string& dataFolder, const std::strin
                                           ports.Last(), configuration));
   const std::string program = (programs.empty() ? ProgramFolder() : programs) + "/varnokast-services";
   process = std::make_unique<ChildProcess>(
-      std::vector<std::string>{program, "--listen", listen, "--data", dataFolder, "--config", ranges},
+      std::vector<std::string>{program, "--listen",
+                               listen.empty() ? fmt::format("127.0.0.1:{}", ports.First()) : listen, "--data",
+                               dataFolder, "--config", ranges},
       ChildProcess::Options{.outputFile = folder.File("services.log")});
   while ((url = ReadFile(folder.UrlFile()).value_or("")).empty()) {
     if (process->ExitStatus()) throw std::runtime_error(ReadFile(folder.File("services.log")).value_or("no services"));

@@ -25,8 +25,9 @@ class ServicesClient {
   std::unique_ptr<HttpTransport> transport = MakeCurlTransport();
 };
 
-/// A stretch of ports for battle servers that no other holder on this machine has while this one lives: the tests of
-/// other checkouts may run at the same time, and battle servers of the same ports would shut each other out.
+/// A stretch of ports for battle servers, and for the services that launch them, that no other holder on this machine
+/// has while this one lives: the tests of other checkouts may run at the same time, and battle servers of the same
+/// ports would shut each other out.
 class BattlePorts {
  public:
   /// As many stretches of 50 ports, one after the other.
@@ -45,15 +46,16 @@ class BattlePorts {
   std::vector<std::unique_ptr<FileLock>> locks;
 };
 
-/// The real `varnokast-services` on a free loopback port, killed with this object. Their battle servers take ports of
-/// their own stretch.
+/// The real `varnokast-services` on a loopback port, killed with this object. Their battle servers take ports of their
+/// own stretch.
 class ServicesProcess : public ServicesClient {
  public:
-  /// Returns once they listen, at `listen` or on a free loopback port. They are the program of that folder, or of this
-  /// program's folder, and so are the battle servers that they launch. `configuration` is YAML that overrides entries
-  /// of the shipped configuration.
+  /// Returns once they listen, at `listen` or else on the first TCP port of their stretch: below the system's range for
+  /// the ports of clients, so that services started again there never find a connection of another test on it. They
+  /// are the program of that folder, or of this program's folder, and so are the battle servers that they launch.
+  /// `configuration` is YAML that overrides entries of the shipped configuration.
   explicit ServicesProcess(const std::string& dataFolder, const std::string& programs = {},
-                           const std::string& configuration = {}, const std::string& listen = "127.0.0.1:0",
+                           const std::string& configuration = {}, const std::string& listen = {},
                            int portStretches = 1);
 
   ChildProcess& Process() { return *process; }
