@@ -408,8 +408,10 @@ TEST(ServicesProgram, SendPlayersWhereABattleServerThatReadItsInputSaysItListens
   const auto& [token, id] = tickets[1];
   const std::string address = fmt::format(R"({{"address": "battles.example.org", "port": {}}})", ports.Last());
   EXPECT_TRUE(client.Post(paths::kBattleTicket, address, token).Succeeded());
-  // It told the services, so it is ready for its players, and healthy for as long as its frames run.
-  EXPECT_EQ(StatusOfGet(probes, "/ready"), "HTTP/1.1 200 OK");
+  // It told the services, so it is ready for its players, and healthy for as long as its frames run. The services
+  // send players there as soon as they hear of it, and the server is ready once their answer has come back to it.
+  std::string ready;
+  EXPECT_TRUE(Eventually([&] { return (ready = StatusOfGet(probes, "/ready")) == "HTTP/1.1 200 OK"; }, 30)) << ready;
   EXPECT_EQ(StatusOfGet(probes, "/health"), "HTTP/1.1 200 OK");
 
   services->Signal(SIGUSR2);
