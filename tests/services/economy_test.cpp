@@ -192,6 +192,23 @@ TEST_F(MetaEconomy, OnlyTheLastRecordedRewardIsDoubledAndOnlyOnce) {
   EXPECT_EQ(Script(ana, "Claimx2SoftHardCurrency").status, 409) << "a tier won again paid nothing";
 }
 
+// The rewards panel doubles the coins that it shows, the battle's and its quests' tiers together: the doubling pays
+// that much again, so that the counter and the balance agree.
+TEST_F(MetaEconomy, ADoublingPaysAgainTheCoinsShownWithTheQuestsTiers) {
+  const Player bruno = NewPlayer();
+  const std::string duel = services.tokens.IssueCredential({RandomHex(8), "QueueBattle1vs1", {ana.id, bruno.id}}, 60);
+  // The season's one quest, whose first tier this battle finishes.
+  const BattleResultsRequest outcome{{ana.id}, {bruno.id}, {{7, 10000}}, {{}}, 150, "LeaderBoardBattle1vs1"};
+  const HttpResponse reply = services.Handle(
+      {HttpMethod::Post, paths::CloudModule(kVarnokastBackend, "ProcessBattleResults"), duel, ToJson(outcome)});
+  ASSERT_EQ(reply.status, 200) << reply.body;
+  const int64_t shown = FromJson<BattleResultsResponse>(reply.body).value().winningPlayerData.at(0).softCurrencyGet;
+  ASSERT_EQ(Soft(ana), shown);
+  ASSERT_GT(shown, services.configuration.rewards.win.softCurrency) << "a quest's tier was paid beside the battle";
+  ASSERT_EQ(Script(ana, "Claimx2SoftHardCurrency").status, 200);
+  EXPECT_EQ(Soft(ana), 2 * shown);
+}
+
 TEST_F(MetaEconomy, TheDevelopersGrantIsRefusedUnlessTheServicesAllowIt) {
   EXPECT_FALSE(ServicesConfiguration::Load().developerGrant.allowed);
   EXPECT_EQ(Script(ana, "AddSoftHardCurrencysToPlayerForTest").status, 403);

@@ -41,10 +41,10 @@ bool Balances::Debit(const std::string& playerId, const char* currencyId, int64_
              {amount, playerId, currencyId}) == 1;
 }
 
-void Balances::CreditReward(const std::string& playerId, int64_t softCurrency) {
+void Balances::CreditReward(const std::string& playerId, int64_t softCurrency, std::optional<int64_t> shown) {
   database.Transact([&] {
     Credit(playerId, kSoftCurrencyId, softCurrency);
-    database.Execute("INSERT OR REPLACE INTO last_rewards VALUES (?, ?, 0)", {playerId, softCurrency});
+    database.Execute("INSERT OR REPLACE INTO last_rewards VALUES (?, ?, 0)", {playerId, shown.value_or(softCurrency)});
   });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "services/service_context.h"
 
 namespace varnokast {
@@ -18,9 +20,9 @@ class Balances {
   /// Takes `amount` if the player has that much, and tells whether it did.
   bool Debit(const std::string& playerId, const char* currencyId, int64_t amount);
 
-  /// Credits what a battle or a campaign stage paid in soft currency, and keeps it as the reward that the player may
-  /// have doubled once. A reward of 0 leaves nothing to double.
-  void CreditReward(const std::string& playerId, int64_t softCurrency);
+  /// Credits what a battle or a campaign stage paid in soft currency, and keeps the reward as the player is shown it,
+  /// by default that same amount, as the one that he may have doubled once. A reward of 0 leaves nothing to double.
+  void CreditReward(const std::string& playerId, int64_t softCurrency, std::optional<int64_t> shown = {});
   /// Credits the last reward once more, and tells how much: 0 when there is none or it was doubled already.
   int64_t DoubleLastReward(const std::string& playerId);
 

@@ -160,13 +160,14 @@ PlayerDataResponse BattleResults::Pay(const std::string& playerId, bool won, flo
     return static_cast<int16_t>(std::min(base.*kind + minutes * rewards.perMinute.*kind, int{INT16_MAX}));
   };
   const int16_t battlePaid = total(&Reward::softCurrency);
-  // The quests' tiers are paid beside the battle's coins, which alone may be doubled.
+  // The quests' tiers are paid beside the battle's coins; the player is shown both together, and a doubling pays
+  // what he was shown.
   const PlayerDataResponse paid{
       .playerId = playerId,
       .eloGet = static_cast<int16_t>(statistics.*rating - before),
       .experienceGet = total(&Reward::experience),
       .softCurrencyGet = static_cast<int16_t>(std::min<int64_t>(battlePaid + questsPaid, INT16_MAX))};
-  balances.CreditReward(playerId, battlePaid);
+  balances.CreditReward(playerId, battlePaid, paid.softCurrencyGet);
   CreditExperience(playerId, paid.experienceGet);
   return paid;
 }
