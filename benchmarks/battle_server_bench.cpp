@@ -12,8 +12,8 @@
 namespace varnokast {
 namespace {
 
-/// From a custom ticket, which matches at once, to Found. Beside the real server's start that holds up to 50 ms in
-/// which the matchmaker has not yet looked at the ticket.
+/// From a custom ticket of a host alone at his table, which matches at once, to Found. Beside the real server's start
+/// that holds up to 50 ms in which the matchmaker has not yet looked at the ticket.
 void BattleServerStart(benchmark::State& state) {
   const TemporaryFolder folder;
   ServicesProcess services(folder.Path());
@@ -23,6 +23,7 @@ void BattleServerStart(benchmark::State& state) {
     // A host of his own each time, since a player holds one battle at a time, and the last still waits for its players.
     const std::string proof = fmt::format(R"({{"secret": "{:040}", "createAccount": true}})", hosts++);
     const SignInReply host = FromJson<SignInReply>(services.Post(paths::kSignInAnonymously, proof).body).value();
+    services.OpenLobbyAlone(host.accessToken);
     const std::string request =
         ToJson(MatchTicketRequest{.players = {{host.playerId}}, .queueName = "QueueBattleCustom"});
     const auto began = std::chrono::steady_clock::now();

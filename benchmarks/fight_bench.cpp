@@ -578,11 +578,13 @@ void HundredBattlesAtOnce(benchmark::State& state) {
     fmt::print("Pss of the {} battle servers: mean {:.2f} MiB, largest {:.2f} MiB\n", servers.size(),
                pssSum / static_cast<double>(servers.size()), pssMib);
 
-    // Each start is a custom battle of one player, which the services launch at once, and which ends as nobody else
-    // comes. It is timed from the services' log: the launch, once the match is made, to the report that it listens.
+    // Each start is a custom battle of one player alone at his table, which the services launch at once, and which ends
+    // as nobody else comes. It is timed from the services' log: the launch, once the match is made, to the report that
+    // it listens.
     std::vector<double> starts;
     for (int start = 0; start < kStarts; ++start) {
       const SignInReply host = signIn();
+      services.OpenLobbyAlone(host.accessToken);
       const std::string ticket =
           services
               .Post(paths::kCreateMatchTicket,

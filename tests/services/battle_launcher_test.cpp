@@ -18,10 +18,12 @@
 namespace varnokast {
 namespace {
 
-/// A custom battle of one new host, which the services launch at once. Whether its ticket read Found.
+/// A custom battle of one new host alone at his table, which the services launch at once. Whether its ticket read
+/// Found.
 bool StartCustomBattle(ServicesProcess& services, int host) {
   const std::string proof = fmt::format(R"({{"secret": "{:040}", "createAccount": true}})", host);
   const SignInReply reply = FromJson<SignInReply>(services.Post(paths::kSignInAnonymously, proof).body).value();
+  services.OpenLobbyAlone(reply.accessToken);
   const std::string ticket =
       services
           .Post(paths::kCreateMatchTicket,

@@ -153,14 +153,15 @@ TEST_F(LobbyService, ForgedCallsChangeNothing) {
   As("ana");
   EXPECT_TRUE(Await(UpdateLobby({.id = lobby.id, .data = {{"BattleModeCustomServerData", "{}"}}})).isLocked);
   // The host may put the lobby's own players on the roster.
-  EXPECT_EQ(RefusedFor(CreateMatchTicket(
-                {.players = {{ana, ToNode(WrapperPlayerInQueue{0})}, {ben, ToNode(WrapperPlayerInQueue{1})}},
-                 .queueName = "QueueBattleCustom"})),
+  EXPECT_EQ(RefusedFor(CreateMatchTicket({.players = {{ana, ToNode(WrapperPlayerInQueue{0})},
+                                                      {ben, ToNode(WrapperPlayerInQueue{1})},
+                                                      {cleo, ToNode(WrapperPlayerInQueue{1})}},
+                                          .queueName = "QueueBattleCustom"})),
             "");
 }
 
 // A custom battle's roster is its host's lobby as it stands when he asks: whoever sits at another table, or at none,
-// or has left his, stays off it.
+// or has left his, stays off it, nobody at the table is left out, and nobody starts one without a table of his own.
 TEST_F(LobbyService, ACustomBattleTakesOnlyThePlayersAtItsHostsTable) {
   const std::string ana = Player("ana");
   const Lobby mine = Create("Mesa de Ana");
@@ -187,6 +188,9 @@ TEST_F(LobbyService, ACustomBattleTakesOnlyThePlayersAtItsHostsTable) {
       {"the host of another table", "ana", {ana, cleo}},
       {"a guest lists his host", "ben", {ben, ana}},
       {"a host lists her own guest and another's", "ana", {ana, ben, dan}},
+      {"a host leaves her guest out", "ana", {ana}},
+      {"a guest lists himself alone", "ben", {ben}},
+      {"a player at no table lists himself", "eva", {eva}},
   };
   for (const auto& ticket : forged) {
     As(ticket.as);
@@ -203,11 +207,12 @@ TEST_F(LobbyService, ACustomBattleTakesOnlyThePlayersAtItsHostsTable) {
   for (const RosterEntry& entry : services.launches[0].roster) roster.push_back(entry.playerId);
   EXPECT_THAT(roster, testing::UnorderedElementsAre(ana, ben));
 
-  // Once he has left her table she may no longer take him along.
+  // Once he has left her table she may no longer take him along, and she plays alone at it.
   As("ben");
   Await(RemoveLobbyPlayer(mine.id, ben));
   As("ana");
   EXPECT_EQ(RefusedFor(CreateMatchTicket(ticketOf({ana, ben}))), "Forbidden");
+  EXPECT_EQ(RefusedFor(CreateMatchTicket(ticketOf({ana}))), "");
 }
 
 TEST_F(LobbyService, HostsWriteTheLobbyAndPlayersTheirOwnData) {

@@ -2,6 +2,7 @@
 #include "platform/base/codec.h"
 #include "platform/online/client/cloud.h"
 #include "platform/online/client/device_secret.h"
+#include "platform/online/client/lobbies.h"
 #include "platform/online/client/matchmaking.h"
 #include "platform/online/client/platform_sign_in.h"
 #include "platform/online/client/remote_configuration.h"
@@ -494,6 +495,7 @@ TEST_F(Matches, ABurstOfCustomTicketsHoldsOneServerAndLeavesRoomForADuel) {
   services->configuration.matchmaking.maxBattles = 2;
   games.push_back(&SignIn("vandal"));
   const std::string vandal = Me().PlayerId();
+  Await(CreateLobby({.name = "Mesa", .maxPlayers = 2}));
   const auto listen = [&] {
     for (const BattleLaunch& launch : services.launches) {
       services->Handle({HttpMethod::Post, paths::kBattleListening, launch.credential, R"({"address": ""})"});

@@ -10,6 +10,7 @@
 
 #include "platform/base/codec.h"
 #include "platform/base/files.h"
+#include "platform/online/protocol/lobbies.h"
 #include "platform/online/protocol/messages.h"
 #include "platform/online/protocol/paths.h"
 
@@ -68,6 +69,12 @@ std::string ServicesClient::SignIn(int account) {
   const HttpResponse answer =
       Post(paths::kSignInAnonymously, fmt::format(R"({{"secret": "{:040}", "createAccount": true}})", account));
   return FromJson<SignInReply>(answer.body).value().accessToken;
+}
+
+void ServicesClient::OpenLobbyAlone(const std::string& bearer) {
+  const HttpResponse answer =
+      Post(paths::kCreateLobby, ToJson(CreateLobbyRequest{.name = "Mesa", .maxPlayers = 2}), bearer);
+  if (!answer.Succeeded()) throw std::runtime_error("the lobby was refused: " + answer.body);
 }
 
 int ConnectToLoopback(const std::string& url) {

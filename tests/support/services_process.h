@@ -16,6 +16,9 @@ class ServicesClient {
   HttpResponse Post(const std::string& path, std::string body = "{}", std::string bearer = {});
   /// The access token of the anonymous account with that number.
   std::string SignIn(int account = 0);
+  /// Makes a lobby that the player of `bearer` sits at alone, which he needs to make a custom battle's ticket of his
+  /// own. Throws when it is refused.
+  void OpenLobbyAlone(const std::string& bearer);
 
  protected:
   ServicesClient() = default;

@@ -123,12 +123,10 @@ void Lobbies::Tick() {
   }
 }
 
-bool Lobbies::MayPutOnRoster(const std::string& holderId, const std::vector<std::string>& playerIds) const {
+bool Lobbies::IsRosterOfHostedLobby(const std::string& holderId, const std::vector<std::string>& playerIds) const {
   const Kept* kept = FindOf(holderId);
-  const bool hosts = kept && kept->lobby.hostId == holderId;
-  return std::ranges::all_of(playerIds, [&](const std::string& playerId) {
-    return playerId == holderId || (hosts && kept->lobby.Player(playerId));
-  });
+  if (!kept || kept->lobby.hostId != holderId || playerIds.size() != kept->lobby.players.size()) return false;
+  return std::ranges::all_of(playerIds, [&](const std::string& playerId) { return kept->lobby.Player(playerId); });
 }
 
 LobbyQueryReply Lobbies::Query(const std::string& playerId, const LobbyQuery& query) const {

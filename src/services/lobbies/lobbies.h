@@ -23,9 +23,9 @@ class Lobbies {
 
   void Tick();
 
-  /// Whether every player listed other than `holderId` is in the lobby that `holderId` hosts: nobody else may be put
-  /// on the roster of the battle that such a host starts.
-  bool MayPutOnRoster(const std::string& holderId, const std::vector<std::string>& playerIds) const;
+  /// Whether `holderId` hosts a lobby and `playerIds`, each once, are all of its players: the roster of a custom battle
+  /// is its host's lobby, so nobody is put on it who did not sit at that table, and nobody starts one without a table.
+  bool IsRosterOfHostedLobby(const std::string& holderId, const std::vector<std::string>& playerIds) const;
 
   size_t Count() const { return lobbies.size(); }
 

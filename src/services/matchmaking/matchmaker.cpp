@@ -93,8 +93,9 @@ std::vector<RosterEntry> Matchmaker::CheckedPlayers(const std::string& playerId,
   }
   std::vector<std::string> playerIds;
   for (const RosterEntry& player : players) playerIds.push_back(player.playerId);
-  if (queue->custom && !lobbies.MayPutOnRoster(playerId, playerIds)) {
-    throw Refusal::Forbidden("a custom battle takes only the players of its host's lobby");
+  if (queue->custom && !lobbies.IsRosterOfHostedLobby(playerId, playerIds)) {
+    throw Refusal::Forbidden(
+        "a custom battle's ticket lists all the players of the lobby that its holder hosts, and no others");
   }
   return players;
 }

@@ -18,7 +18,7 @@ namespace varnokast {
 /// lobby.
 class Matchmaker {
  public:
-  /// A custom battle's ticket may list, besides its holder, only the players of the lobby that the holder hosts.
+  /// A custom battle's ticket is made by the host of a lobby and lists just the lobby's players.
   Matchmaker(const ServiceContext& context, const Accounts& accounts, const Friends& friends, BattleServers& servers,
              const Lobbies& lobbies);
 

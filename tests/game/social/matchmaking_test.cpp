@@ -249,6 +249,7 @@ TEST_F(Matchmaking, ACustomTicketMatchesAloneAndItsHostBringsHisTeamMates) {
   Runtime& guestPhone = AtHome("guest");
   const std::string guest = Authentication::Current().PlayerId();
   Runtime& rivalPhone = AtHome("rival");
+  const std::string rival = Authentication::Current().PlayerId();
   Runtime& hostPhone = AtHome("host");
   const std::string host = Authentication::Current().PlayerId();
   Task<Lobby> created = CreateLobby({.name = "Mesa", .playerData = onTeam("1")});
@@ -261,7 +262,7 @@ TEST_F(Matchmaking, ACustomTicketMatchesAloneAndItsHostBringsHisTeamMates) {
   On(hostPhone);
   LobbiesManager::Instance->refLobbyActual = created.Result();
   LobbiesManager::Instance->PlayerCreatedLobby = true;
-  FindMatch::Instance->StartQueueBattleCustom({{host, 0}, {guest, 1}});
+  FindMatch::Instance->StartQueueBattleCustom({{host, 0}, {rival, 1}, {guest, 1}});
   rig.RunUntil([&] { return !services.launches.empty(); });
   EXPECT_EQ(services.launches[0].hostPlayerId, host);
   ServerListens();
