@@ -70,6 +70,21 @@ TEST(BattleLauncher, ItsCrashEndsNoBattleAndTheNextBattleHasANewOne) {
   EXPECT_THAT(log(), testing::Not(testing::HasSubstr(" error "))) << log();
 }
 
+// A battle server holds a place that others may wait for, so one that its players never join soon ends by itself.
+TEST(BattleLauncher, ABattleThatNobodyJoinsEndsWithinSeconds) {
+  const TemporaryFolder folder;
+  ServicesProcess services(folder.Path());
+  const std::string startFiles = folder.Path() + "/battle-start-files";
+  const auto log = [&] { return ReadFile(folder.Path() + "/services.log").value_or(""); };
+  ASSERT_TRUE(StartCustomBattle(services, 1)) << log();
+  const auto found = std::chrono::steady_clock::now();
+  ASSERT_THAT(ProcessesWith(startFiles), testing::SizeIs(1));
+  ASSERT_TRUE(Eventually([&] { return ProcessesWith(startFiles).empty(); }, 30)) << log();
+  const std::chrono::duration<double> lasted = std::chrono::steady_clock::now() - found;
+  EXPECT_LT(lasted.count(), 12) << log();
+  EXPECT_TRUE(Eventually([&] { return log().find(" is over") != std::string::npos; }, 10)) << log();
+}
+
 TEST(BattleLauncher, ABattleServersCrashEndsItsOwnBattleAlone) {
   const TemporaryFolder folder;
   ServicesProcess services(folder.Path());

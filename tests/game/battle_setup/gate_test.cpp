@@ -81,8 +81,9 @@ TEST(StartGate, CallsTheBattleOffWithoutTwoTeamsOrACustomBattlesHost) {
     options.start = false;
     TestBattle battle(options);
     battle.frameSeconds = 0.1f;
-    // Longer than the time to connect, and shorter than a server waits for anyone at all.
-    battle.Run(12);
+    // Shorter than a server waits for anyone at all, and long enough that the time to connect would be over by the
+    // look below if its clock ran from the server's start.
+    battle.Run(6);
     for (const size_t index : present) battle.Join(index);
     battle.Phone(present[0]);
     battle.Run(8);
@@ -99,8 +100,9 @@ TEST(StartGate, CallsTheBattleOffWithoutTwoTeamsOrACustomBattlesHost) {
 TEST(StartGate, AServerThatNobodyJoinsExits) {
   TestBattle battle({.mode = BattleMode::Battle1vs1, .start = false});
   battle.frameSeconds = 0.1f;
-  // Soon, since it holds a place that others may wait for: it gives up after 15 s, and leaves 5 s later.
-  battle.RunUntil([&] { return battle.Server().ExitCode() == 0; }, 22);
+  // Soon, since it holds a place that others may wait for: it gives up after 8 s, and with nobody to tell leaves at
+  // once.
+  battle.RunUntil([&] { return battle.Server().ExitCode() == 0; }, 9);
 }
 
 TEST(StartGate, StartsWithThoseWhoCameAndSeatsNobodyLater) {

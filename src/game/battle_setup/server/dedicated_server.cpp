@@ -44,9 +44,9 @@ std::optional<BattleTicket> DedicatedServer::Admit(std::string_view ticket, cons
 
 bool DedicatedServer::MayPresent(std::string_view ticket) const { return tickets.MayPresent(ticket, Time::Unix()); }
 
-Task<> DedicatedServer::StopServerRunning() {
+Task<> DedicatedServer::StopServerRunning(bool anyoneToTell) {
   constexpr int kGrace = 5000;
-  co_await Milliseconds(kGrace);
+  if (anyoneToTell) co_await Milliseconds(kGrace);
   NetworkServer::Current().Stop();
   Runtime::Current().Quit();
 }

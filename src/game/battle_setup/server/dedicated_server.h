@@ -25,8 +25,8 @@ class DedicatedServer : public Object {
   std::optional<BattleTicket> Admit(std::string_view ticket, const std::string& login);
   /// Whether a connection that shows this ticket may go on to name its player.
   bool MayPresent(std::string_view ticket) const;
-  /// Leaves the last calls time to arrive, and quits.
-  Task<> StopServerRunning();
+  /// Leaves the last calls time to arrive, and quits; at once when there is nobody left to hear them.
+  Task<> StopServerRunning(bool anyoneToTell = true);
   /// Whether it listens and the services have taken it, so that players are on their way.
   bool IsReady() const { return ready; }
 

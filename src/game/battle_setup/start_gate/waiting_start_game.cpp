@@ -36,7 +36,8 @@ Sequence WaitingStartGame::CouRunGate() {
   if (dedicated) {
     if (!CanBePlayedOnline()) {
       RpcSendMessageLeftPlayersToStartBattle();
-      dedicated->StopServerRunning();
+      // A battle that nobody came to frees its place for others at once.
+      dedicated->StopServerRunning(!hashSetPlayerIdReady.empty());
       co_return;
     }
     quantityPlayersToStartGame = static_cast<uint8_t>(hashSetPlayerIdReady.size());
@@ -63,9 +64,10 @@ Sequence WaitingStartGame::CouWaitForReports(bool online) {
 
 /// The time limit runs from the first join, because matched phones are still polling and loading before that.
 Sequence WaitingStartGame::CouWaitForPlayers() {
-  // Long enough for a matched phone to poll, fetch its ticket and load; a server that nobody comes to holds a slot that
-  // others wait for.
-  constexpr float kSecondsForAnyoneToCome = 15;
+  // The first of a match's phones comes within 3 s of the start on a busy machine: it polls every 2 s, fetches its
+  // ticket and loads. This leaves it more than twice that; a server that nobody comes to holds a place that others
+  // wait for.
+  constexpr float kSecondsForAnyoneToCome = 8;
   const bool givesUp =
       BattlePlayModeConfiguration::Instance->refServerJsonConfiguration.enableDisconnectServerIfAllPlayersNoConnect;
   const float giveUpAt = Time::Now() + kSecondsForAnyoneToCome;
