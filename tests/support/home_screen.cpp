@@ -1,7 +1,10 @@
 #include "support/home_screen.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
+#include "game/battle_setup/start_gate/waiting_start_game.h"
 #include "game/campaign/tutorial/launcher_main_tutorial.h"
 #include "game/shell/home/panel_home.h"
 #include "game/shell/loading/panel_loading.h"
@@ -43,6 +46,30 @@ Runtime& LaunchGameOnline(Rig& rig, const std::string& servicesUrl, const std::s
   HostedServices::Current().locate = [servicesUrl] { return servicesUrl; };
   Scenes().LoadNow(Setting("firstScene"));
   return phone;
+}
+
+std::vector<Runtime*> PlayDuelOnline(Rig& rig, const std::string& servicesUrl,
+                                     const std::array<const char*, 2>& names) {
+  const auto began = std::chrono::steady_clock::now();
+  rig.onFrame.Add(
+      [&rig, began](float) { std::this_thread::sleep_until(began + std::chrono::duration<double>(rig.Now())); });
+  std::vector<Runtime*> phones;
+  for (const char* name : names) {
+    phones.push_back(&LaunchGameOnline(rig, servicesUrl, name));
+    WaitForHome(rig);
+  }
+  for (Runtime* phone : phones) {
+    On(*phone);
+    Hand(rig).Press("Play");
+    Hand(rig).Press("Battle1vs1");
+  }
+  rig.RunUntil(
+      [&] {
+        return std::ranges::all_of(phones,
+                                   [](Runtime* phone) { return On(*phone), WaitingStartGame::BattleHasStarted(); });
+      },
+      90);
+  return phones;
 }
 
 void MarkTutorialPlayed(const std::string& preferencesFile) {

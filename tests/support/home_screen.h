@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <vector>
 
 #include "support/rig.h"
 
@@ -15,6 +17,10 @@ Runtime& LaunchNewGame(Rig& rig, const std::string& name = "phone");
 void MarkTutorialPlayed(const std::string& preferencesFile);
 /// As `LaunchGame`, served by real services at that URL, which it reaches over the network as a game does.
 Runtime& LaunchGameOnline(Rig& rig, const std::string& servicesUrl, const std::string& name);
+/// Two phones of these names, served by real services at that URL, each search a duel from the Play screen; steps
+/// until its battle has begun on both of them, in real time, which the battle server keeps too.
+std::vector<Runtime*> PlayDuelOnline(Rig& rig, const std::string& servicesUrl,
+                                     const std::array<const char*, 2>& names = {"ana", "bruno"});
 /// Whether the current runtime's loading screen has given way to the home screen.
 bool IsHomeShown();
 /// Steps until it has.

@@ -20,6 +20,8 @@ constexpr double kTimeToAuthenticate = 3;  ///< seconds
 constexpr size_t kMostStrangers = 64;
 constexpr size_t kMaxBacklog = 2 * 1024 * 1024;  ///< bytes
 constexpr int kMaxEventsPerFrame = 4096;
+/// A flood drops strangers by the thousand: the log tells of one in each stretch of this long, and of how many more.
+constexpr double kStrangersToldEvery = 10;  ///< seconds
 
 }  // namespace
 
@@ -127,6 +129,7 @@ void NetworkServer::Receive() {
     }
   }
   DropOverdueClients();
+  if (strangersUntold > 0 && Time::Real() - strangersToldAt >= kStrangersToldEvery) TellOfDroppedStrangers();
 }
 
 void NetworkServer::Handle(TransportKind kind, const TransportEvent& event) {
@@ -244,8 +247,23 @@ std::vector<std::shared_ptr<net::RemoteClient>> NetworkServer::AllClients() cons
 }
 
 void NetworkServer::Refuse(Client& client, const std::string& reason) {
-  LogWarning("Client {} is dropped: {}", client.connection.clientId, reason);
+  const bool admitted = client.stage == ClientStage::Admitted;
+  if (!admitted && Time::Real() - strangersToldAt < kStrangersToldEvery) {
+    ++strangersUntold;
+  } else {
+    if (!admitted) TellOfDroppedStrangers();
+    LogWarning("Client {} is dropped: {}", client.connection.clientId, reason);
+  }
   Disconnect(client.connection, reason);
+}
+
+void NetworkServer::TellOfDroppedStrangers() {
+  if (strangersUntold > 0) {
+    LogWarning("{} more clients who had not been admitted were dropped in the last {:.0f} s", strangersUntold,
+               Time::Real() - strangersToldAt);
+  }
+  strangersUntold = 0;
+  strangersToldAt = Time::Real();
 }
 
 void NetworkServer::Drop(Client& client) {

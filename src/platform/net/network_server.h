@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 
 #include "platform/net/connection.h"
@@ -80,7 +81,9 @@ class NetworkServer final : public Object {
   std::shared_ptr<Client> Find(Connection connection) const;
   /// A copy, since what a client's message or departure sets off may drop others.
   std::vector<std::shared_ptr<Client>> AllClients() const;
+  /// Logs why, but of clients who have not been admitted only one in each stretch of time, and later how many more.
   void Refuse(Client& client, const std::string& reason);
+  void TellOfDroppedStrangers();
   void Drop(Client& client);
 
   Network& network;
@@ -90,6 +93,8 @@ class NetworkServer final : public Object {
   std::optional<Ref<Authenticator>> authenticator;
   int32_t nextClientId = 0;
   bool closing = false;
+  int strangersUntold = 0;
+  double strangersToldAt = -std::numeric_limits<double>::infinity();
 
   std::vector<Ref<Scene>> openingScenes;
   uint64_t openingFrame = 0;

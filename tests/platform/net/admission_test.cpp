@@ -2,6 +2,7 @@
 #include "platform/net/network.h"
 #include "platform/net/peers.h"
 #include "platform/net/replication/protocol.h"
+#include "support/expect_log.h"
 
 namespace varnokast {
 namespace {
@@ -153,6 +154,8 @@ TEST_F(Admission, OnlyWhomTheAuthenticatorPassesSeesAnything) {
 TEST_F(Admission, StrangersAreSentAwaySoonAndTakeNobodysPlace) {
   Add<Doorman>();
   Make().Spawn();
+  const AllowLog dropped("is dropped");
+  const AllowLog untold("more clients who had not been admitted were dropped");
   std::vector<std::unique_ptr<Intruder>> idle;
   std::vector<std::unique_ptr<Intruder>> forgers;
   for (int count = 0; count < 150; ++count) idle.push_back(std::make_unique<Intruder>(wire, kPort));
@@ -179,6 +182,12 @@ TEST_F(Admission, StrangersAreSentAwaySoonAndTakeNobodysPlace) {
   }
   On(server);
   EXPECT_EQ(NetworkServer::Current().Clients().size(), 1u);
+
+  // The log tells of the first of them, and later of how many more went, where a line for each would fill it.
+  rig.Run(10);
+  EXPECT_THAT(dropped.lines, testing::SizeIs(1));
+  ASSERT_THAT(untold.lines, testing::SizeIs(1));
+  EXPECT_GE(std::stoi(untold.lines[0]), 150) << untold.lines[0];
 }
 
 TEST_F(Admission, AClientGivesUpOnAServerThatIsNotThere) {
