@@ -41,11 +41,17 @@ bool StartCustomBattle(ServicesProcess& services, int host) {
   return assignment.status == MatchStatus::Found;
 }
 
-TEST(BattleLauncher, ItsCrashEndsNoBattleAndTheNextBattleHasANewOne) {
+/// Real services, which fork their battle servers from their launcher.
+class ForkedBattles : public testing::Test {
+ protected:
+  std::string log() const { return ReadFile(folder.Path() + "/services.log").value_or(""); }
+
   const TemporaryFolder folder;
-  ServicesProcess services(folder.Path());
+  ServicesProcess services{folder.Path()};
   const std::string startFiles = folder.Path() + "/battle-start-files";
-  const auto log = [&] { return ReadFile(folder.Path() + "/services.log").value_or(""); };
+};
+
+TEST_F(ForkedBattles, ItsCrashEndsNoBattleAndTheNextBattleHasANewOne) {
   ASSERT_TRUE(StartCustomBattle(services, 1)) << log();
   const std::vector<int> launchers = ChildrenOf(services.Process().Id());
   ASSERT_THAT(launchers, testing::SizeIs(1));
@@ -71,11 +77,7 @@ TEST(BattleLauncher, ItsCrashEndsNoBattleAndTheNextBattleHasANewOne) {
 }
 
 // A battle server holds a place that others may wait for, so one that its players never join soon ends by itself.
-TEST(BattleLauncher, ABattleThatNobodyJoinsEndsWithinSeconds) {
-  const TemporaryFolder folder;
-  ServicesProcess services(folder.Path());
-  const std::string startFiles = folder.Path() + "/battle-start-files";
-  const auto log = [&] { return ReadFile(folder.Path() + "/services.log").value_or(""); };
+TEST_F(ForkedBattles, ABattleThatNobodyJoinsEndsWithinSeconds) {
   ASSERT_TRUE(StartCustomBattle(services, 1)) << log();
   const auto found = std::chrono::steady_clock::now();
   ASSERT_THAT(ProcessesWith(startFiles), testing::SizeIs(1));
@@ -85,11 +87,7 @@ TEST(BattleLauncher, ABattleThatNobodyJoinsEndsWithinSeconds) {
   EXPECT_TRUE(Eventually([&] { return log().find(" is over") != std::string::npos; }, 10)) << log();
 }
 
-TEST(BattleLauncher, ABattleServersCrashEndsItsOwnBattleAlone) {
-  const TemporaryFolder folder;
-  ServicesProcess services(folder.Path());
-  const std::string startFiles = folder.Path() + "/battle-start-files";
-  const auto log = [&] { return ReadFile(folder.Path() + "/services.log").value_or(""); };
+TEST_F(ForkedBattles, ABattleServersCrashEndsItsOwnBattleAlone) {
   ASSERT_TRUE(StartCustomBattle(services, 1)) << log();
   const std::vector<int> first = ProcessesWith(startFiles);
   ASSERT_TRUE(StartCustomBattle(services, 2)) << log();
