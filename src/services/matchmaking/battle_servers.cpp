@@ -84,12 +84,15 @@ void BattleServers::Tick() {
     } else if (ended && !battle->listening && battle->launches < kLaunchesAllowed) {
       Relaunch(*battle++);
     } else {
-      if (battle->listening) {
-        Log("Battle {} is over", battle->launch.battleId);
-      } else {
-        LogError("Battle {} failed: its server never listened", battle->launch.battleId);
-      }
+      // Said once what the battle left is gone, so that whoever reads the log finds the folder as it says.
+      const std::string battleId = battle->launch.battleId;
+      const bool listened = battle->listening;
       battle = battles.erase(battle);
+      if (listened) {
+        Log("Battle {} is over", battleId);
+      } else {
+        LogError("Battle {} failed: its server never listened", battleId);
+      }
     }
   }
 }
