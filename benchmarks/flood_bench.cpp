@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <sstream>
 #include <thread>
 
@@ -64,10 +65,13 @@ void FloodedBattleServer(benchmark::State& state) {
     flooded = measure();
     strangers = flood.Connected();
   }
+  const bool stayed =
+      std::ranges::all_of(phones, [](Runtime* phone) { return On(*phone), WaitingStartGame::BattleHasStarted(); });
+  // Stopping them cleanly ends the battle that they launched.
+  services.Process().Signal(SIGTERM);
+  services.Process().Wait();
   if (strangers == 0) return state.SkipWithError("no stranger reached the battle server");
-  for (Runtime* phone : phones) {
-    if (On(*phone), !WaitingStartGame::BattleHasStarted()) return state.SkipWithError("a phone has left the battle");
-  }
+  if (!stayed) return state.SkipWithError("a phone has left the battle");
   fmt::print("Connections of strangers that the battle server took and dropped: {}\n", strangers);
   state.counters["battle_quiet_cpu_ms_per_s"] = quiet;
   state.counters["battle_flooded_cpu_ms_per_s"] = flooded;
