@@ -43,17 +43,21 @@ TEST(SpecialEvent, TheShippedConfigurationScattersRelicsThatAUnitPicksUpForItsOw
   battle.Phone(1);
   EXPECT_EQ(Collectables().size(), 30u);
 
-  // A villager of seat 1 with a relic at his feet, which he touches at the next check.
+  // Two villagers of seat 1 with a relic at their feet, which both touch at the next check: it is picked up once.
   battle.Server();
   const Vec3 place(80, 0, 80);
   const SOUnitCreateCost& cost = *DictionarySOUnitType::Instance->GetSOUnitCreateCost(
       1, Content::Current().Load<SOUnitType>("units/types/villager"));
-  Unit& villager = Unit::Create(cost, place, TestBattle::Player(1));
-  villager.Spawn(TestBattle::Player(1).RefNetworkConnection);
-  const Ref<Unit> walker = villager;
+  std::vector<Ref<Unit>> walkers;
+  for (int count = 0; count < 2; ++count) {
+    Unit& villager = Unit::Create(cost, place, TestBattle::Player(1));
+    villager.Spawn(TestBattle::Player(1).RefNetworkConnection);
+    walkers.push_back(villager);
+  }
   battle.Run(0.5f);
   battle.Server();
-  relics.front()->GetObject().SetPosition(walker->GetObject().Position() * Vec3(1, 0, 1));
+  relics.front()->GetObject().SetPosition((walkers[0]->GetObject().Position() + walkers[1]->GetObject().Position()) *
+                                          Vec3(0.5f, 0, 0.5f));
   battle.Run(1.5f);
   battle.Server();
   EXPECT_EQ(Collectables().size(), 29u);

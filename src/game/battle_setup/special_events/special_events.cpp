@@ -90,7 +90,6 @@ void ObjectCollectableInBattle::CheckCollision() {
   found.clear();
   UnitsUtilities::GetListUnitBattleIdCollisionWithSphere(found, GetObject().Position(), kTouchRadius,
                                                          layerMaskUnitCollision);
-  bool collected = false;
   for (const uint16_t id : found) {
     const Ref<Unit> unit = (*DictionaryUnitsNetworkSyncronized::Instance)[id];
     if (!unit) continue;
@@ -100,9 +99,10 @@ void ObjectCollectableInBattle::CheckCollision() {
          owner->RefPlayerQuestManagerInBattle->ListQuestCountValuesInBattle()) {
       auto* collecting = dynamic_cast<QuestCountCollectable*>(counter.Get());
       if (!collecting) continue;
+      // Only the first that touches it picks it up, however many touch it at once.
       collecting->AddCollectable(soCollectableType.Get());
-      if (!std::exchange(collected, true)) Despawn();
-      break;
+      Despawn();
+      return;
     }
   }
 }
