@@ -113,8 +113,9 @@ TEST_F(KilledMidBattle, TheBattleServerSendsBothGamesHomeToMeetAgain) {
     EXPECT_TRUE(ComesHome(*game, 2)) << game->Output();
   }
   EXPECT_THAT(StoredResults(), IsEmpty());
-  // The services see the battle end with its server, and launch the next as ever.
-  EXPECT_THAT(ServicesLog(), testing::HasSubstr(" is over"));
+  // The services see the battle end with its server, on a look of their own that the games do not wait for, and
+  // launch the next as ever.
+  EXPECT_TRUE(Eventually([&] { return ServicesLog().find(" is over") != std::string::npos; }, 30)) << ServicesLog();
   StartBattle();
   for (GameProcess* game : Games()) EXPECT_THAT(game->Logged(" error "), IsEmpty()) << game->Output();
   EXPECT_THAT(ServicesLog(), testing::Not(testing::HasSubstr(" error "))) << ServicesLog();
