@@ -58,6 +58,8 @@ void Avoidance::Gather(std::span<Walker* const> walkers) {
   std::ranges::sort(order, std::less(), &Place::key);
 
   bodies.clear();
+  keys.clear();
+  outlines.clear();
   for (size_t next = 0; next < order.size(); ++next) {
     // The order has the walkers out of their turn in memory.
     if (next + 4 < order.size()) PrefetchWhole(*walkers[order[next + 4].walker]);
@@ -75,6 +77,8 @@ void Avoidance::Gather(std::span<Walker* const> walkers) {
     body.onLastLeg = walker->IsOnLastLeg();
     body.arrived = walker->arrived;
     body.walking = walker->walking && walker->canMove;
+    keys.push_back(place.key);
+    outlines.push_back({body.position, body.radius, body.walking});
     if (!body.walking) continue;
     const Vec2 toCorner = walker->NextCorner() - body.position;
     body.cornerDistance = Length(toCorner);
@@ -87,21 +91,24 @@ void Avoidance::MeetNeighbours() {
   contacts.clear();
   const auto count = static_cast<uint32_t>(bodies.size());
   uint32_t nextRow = 0;
+  // Meeting changes neither the keys nor the outlines.
+  const uint64_t* const key = keys.data();
+  const Outline* const outline = outlines.data();
   for (uint32_t body = 0; body < count; ++body) {
-    const Body& near = bodies[body];
-    const int row = RowOf(order[body].key);
+    const Outline near = outline[body];
+    const int row = RowOf(key[body]);
     const float left = near.position.x - reach;
     const float right = near.position.x + reach;
     // From where each sweep starts, no place lies in an earlier row, so one comparison finds the end of its stretch.
     const auto meetAll = [&](uint32_t other, int sweptRow) {
-      for (const uint64_t end = KeyOf(sweptRow, right); other < count && order[other].key <= end; ++other) {
-        const Body& far = bodies[other];
+      for (const uint64_t end = KeyOf(sweptRow, right); other < count && key[other] <= end; ++other) {
+        const Outline& far = outline[other];
         const float range = near.radius + far.radius + (near.walking || far.walking ? kLookAhead : kContactRange);
         const float squaredDistance = LengthSquared(far.position - near.position);
         if (squaredDistance <= range * range) Meet(body, other, squaredDistance);
       }
     };
-    for (const uint64_t start = KeyOf(row + 1, left); nextRow < count && order[nextRow].key < start;) ++nextRow;
+    for (const uint64_t start = KeyOf(row + 1, left); nextRow < count && key[nextRow] < start;) ++nextRow;
     meetAll(body + 1, row);
     meetAll(nextRow, row + 1);
   }
@@ -112,7 +119,7 @@ void Avoidance::Meet(uint32_t firstPlace, uint32_t secondPlace, float squaredDis
   Body& second = bodies[secondPlace];
   const float radii = first.radius + second.radius;
   const float distance = std::sqrt(squaredDistance);
-  if (distance < radii + kContactRange) contacts.push_back({firstPlace, secondPlace});
+  if (distance < radii + kContactRange) contacts.push_back({firstPlace, secondPlace, Overlapping(first, second)});
   if (first.walking) Anticipate(first, second, distance);
   if (second.walking) Anticipate(second, first, distance);
 }
@@ -185,11 +192,10 @@ void Avoidance::Separate(Contact& contact, float seconds) {
   if (contact.restingAt == shoves) return;
   contact.restingAt = shoves;
   const Vec2 offset = second.position - first.position;
-  const float radii = Spacing(first, second);
   const float squaredDistance = LengthSquared(offset);
-  const float limit = first.walking || second.walking ? radii : radii - kRestingOverlap;
-  if (squaredDistance >= limit * limit) return;
+  if (squaredDistance >= contact.overlapping) return;
 
+  const float radii = Spacing(first, second);
   const float distance = std::sqrt(squaredDistance);
   const auto angle = static_cast<float>(contact.first + 7 * contact.second);
   const Vec2 direction = distance > 1e-4f ? offset / distance : Vec2(std::cos(angle), std::sin(angle));
@@ -212,6 +218,12 @@ void Avoidance::Separate(Contact& contact, float seconds) {
   };
   shove(first, second, -direction, firstGive);
   shove(second, first, direction, secondGive);
+}
+
+float Avoidance::Overlapping(const Body& first, const Body& second) {
+  const float radii = Spacing(first, second);
+  const float limit = first.walking || second.walking ? radii : radii - kRestingOverlap;
+  return limit * limit;
 }
 
 void Avoidance::Finish(const Body& body, Walker& walker, float seconds) {

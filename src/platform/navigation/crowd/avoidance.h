@@ -56,9 +56,18 @@ class Avoidance {
     uint64_t key;
     uint32_t walker;
   };
+  /// What the sweep reads of a body, apart from the rest, so that its pass over the neighbours reads few lines.
+  struct Outline {
+    Vec2 position;
+    float radius;
+    bool walking;
+  };
   struct Contact {
     uint32_t first;  ///< places in `bodies`, which keep still once gathered
     uint32_t second;
+    /// The square of the distance under which the two overlap. What it depends on holds still within a step, so it is
+    /// worked out once, when the pair is found.
+    float overlapping;
     /// The two bodies' shoves when the pair was last found to need none. Nothing else that separation reads of them
     /// changes within a step, so until either moves the pair needs none again.
     uint32_t restingAt = UINT32_MAX;
@@ -72,6 +81,7 @@ class Avoidance {
   static Vec2 Course(const Body& body, Walker& walker, float seconds);
   void Advance(Body& body, Walker& walker, float seconds) const;
   void Separate(Contact& contact, float seconds);
+  static float Overlapping(const Body& first, const Body& second);
   static void Finish(const Body& body, Walker& walker, float seconds);
 
   /// How close two bodies may come. Two that have stalled face to face squeeze past each other.
@@ -85,6 +95,8 @@ class Avoidance {
   float reach = 0;  ///< metres within which two bodies notice each other
   std::vector<Place> order;
   std::vector<Body> bodies;
+  std::vector<uint64_t> keys;  ///< those of `order`, one after the other
+  std::vector<Outline> outlines;  ///< of `bodies`, as gathered
   std::vector<Contact> contacts;
 };
 
