@@ -89,7 +89,7 @@ class Caller {
 
 // A call that wrote is answered only once a flush that began after its commit has returned, and what is written while
 // one flush is under way is committed together and waits for the next; calls that only read are answered meanwhile.
-// A flush that fails fails the calls that waited for it.
+// A flush that fails fails the calls that waited for it, and every write after it.
 TEST(DurableAnswers, WaitForTheirFlushInGroupsWhileReadsGoOn) {
   SlowDisk disk;
   std::atomic<int64_t> changes = 0;
@@ -158,6 +158,16 @@ TEST(DurableAnswers, WaitForTheirFlushInGroupsWhileReadsGoOn) {
   EXPECT_FALSE(first.Answered());
   disk.Allow(1);
   EXPECT_EQ(first.Status(), 500);
+
+  // The disk seems sound again, yet what the failed flush held may be gone: later writes are refused as well.
+  {
+    const std::lock_guard lock(disk.mutex);
+    disk.failing = false;
+  }
+  first.Send("/write");
+  EXPECT_EQ(first.Status(), 500);
+  reader.Send("/read");
+  EXPECT_EQ(reader.Status(), 200);
 }
 
 }  // namespace

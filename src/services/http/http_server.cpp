@@ -413,6 +413,7 @@ class HttpServer::Listener {
     } catch (const std::exception& error) {
       return Finish(ending, error.what());
     }
+    if (!lostFlush.empty()) return Finish(ending, lostFlush);
     flushing = std::move(ending);
     asio::post(syncer, [this] {
       try {
@@ -435,7 +436,12 @@ class HttpServer::Listener {
 
   void Finish(const std::shared_ptr<Group>& ended, const std::string& failure) {
     if (!failure.empty()) {
-      LogError("Writes could not be put on disk, and their calls fail: {}", failure);
+      // Once a flush has failed, the system may have dropped what it held of the log, and a later flush that succeeds
+      // says nothing of it: no later write can be promised to be on disk until the services start again.
+      if (lostFlush.empty()) {
+        LogError("Writes could not be put on disk, and their calls fail until the services restart: {}", failure);
+      }
+      lostFlush = failure;
       ended->failed = true;
     }
     for (auto& [link, stored] : ended->waiting) {
@@ -494,6 +500,7 @@ class HttpServer::Listener {
   std::shared_ptr<Group> flushing;  ///< whose writes are committed and being flushed, if any
   std::atomic<bool> flushed = false;  ///< set by the flush when it returns, with `flushFailure`
   std::string flushFailure;  ///< why the flush failed, if it did
+  std::string lostFlush;  ///< why a flush failed, once one has: every later write fails too
   /// One a network thread, each with connections of its own: a thread that waits for the network is woken once for all
   /// that the serving thread hands it meanwhile. Before the serving one, which holds answers that resume connections.
   std::deque<asio::io_context> networks;
